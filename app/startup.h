@@ -1,0 +1,7 @@
+#pragma once
+
+// Puts the stored bearer token into Session::token. The credential store is
+// asked first; when it holds none, a clear-text "token" that an earlier
+// installation left in the settings store is taken and moved into the
+// credential store, and removed from the settings once the store holds it.
+void restoreToken();

@@ -1,0 +1,7 @@
+#include "window/mainwindow.h"
+
+void MainWindow::startShow(int from)
+{
+    // The full-screen show arrives with the slide show work.
+    Q_UNUSED(from);
+}

@@ -1,0 +1,181 @@
+#include "document/deck.h"
+#include "window/mainwindow.h"
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QJsonObject threeSlideDeck()
+{
+    QJsonArray slides;
+    for (const char* bg : {"#111111", "#222222", "#333333"}) {
+        QJsonObject s = newSlide();
+        s.insert("bg", bg);
+        slides.append(s);
+    }
+    return QJsonObject{{"theme", "office"}, {"zarovu", slides}};
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initialState()
+    {
+        MainWindow w;
+        QCOMPARE(w.deck, newDeckObject());
+        QCOMPARE(w.cur, 0);
+        QCOMPARE(w.selEl, -1);
+        QCOMPARE(w.colorIdx, 0);
+        QVERIFY(!w.rendering);
+        QVERIFY(w.docId.isEmpty());
+        QCOMPARE(w.docPicker->count(), 0);
+        QCOMPARE(w.slideList->count(), 0);
+        QVERIFY(w.status->text().isEmpty());
+        QVERIFY(w.scene->items().isEmpty());
+        QCOMPARE(w.net->parent(), &w);
+    }
+
+    void frame()
+    {
+        MainWindow w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
+        QCOMPARE(w.size(), QSize(1080, 700));
+
+        const QList<QToolBar*> bars = w.findChildren<QToolBar*>();
+        QCOMPARE(bars.size(), 1);
+        QToolBar* bar = bars.first();
+        QCOMPARE(bar->windowTitle(), QStringLiteral("Main"));
+        const QList<QAction*> actions = bar->actions();
+        QCOMPARE(actions.size(), 7);
+
+        auto* title = qobject_cast<QLabel*>(bar->widgetForAction(actions[0]));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral(" Velmora Zarovu   "));
+        QCOMPARE(bar->widgetForAction(actions[1]), w.docPicker);
+        QCOMPARE(w.docPicker->minimumWidth(), 220);
+        QCOMPARE(actions[2]->text(), QStringLiteral("New Deck"));
+        QCOMPARE(actions[3]->text(), QStringLiteral("Save"));
+        QCOMPARE(bar->widgetForAction(actions[4]), w.status);
+        auto* drive = qobject_cast<QPushButton*>(bar->widgetForAction(actions[5]));
+        QVERIFY(drive);
+        QCOMPARE(drive->text(), QStringLiteral("Drive"));
+        QCOMPARE(drive->toolTip(), QStringLiteral("Open from / save to your Stowra"));
+        QVERIFY(bar->widgetForAction(actions[6]));
+
+        const QList<QDockWidget*> docks = w.findChildren<QDockWidget*>();
+        QCOMPARE(docks.size(), 1);
+        QCOMPARE(docks.first()->windowTitle(), QStringLiteral("Zarovu"));
+        QCOMPARE(docks.first()->widget(), w.slideList);
+        QCOMPARE(docks.first()->minimumWidth(), 150);
+        QCOMPARE(docks.first()->maximumWidth(), 150);
+        QCOMPARE(w.dockWidgetArea(docks.first()), Qt::LeftDockWidgetArea);
+
+        QCOMPARE(w.scene->sceneRect(), QRectF(0, 0, 960, 540));
+        QCOMPARE(w.view->scene(), w.scene);
+        QCOMPARE(w.view->backgroundBrush().style(), Qt::SolidPattern);
+        QCOMPARE(w.view->backgroundBrush().color(), QColor(QStringLiteral("#e9ebee")));
+
+        auto* layout = qobject_cast<QVBoxLayout*>(w.centralWidget()->layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
+        QCOMPARE(layout->spacing(), 0);
+        QCOMPARE(layout->count(), 2);
+        QVERIFY(qobject_cast<QTabWidget*>(layout->itemAt(0)->widget()));
+        QCOMPARE(layout->itemAt(1)->widget(), w.view);
+        QCOMPARE(layout->stretch(0), 0);
+        QCOMPARE(layout->stretch(1), 1);
+    }
+
+    void renderListShowsOneRowPerSlide()
+    {
+        MainWindow w;
+        w.deck = threeSlideDeck();
+        w.cur = 1;
+        w.renderList();
+        QCOMPARE(w.slideList->count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w.slideList->item(i)->text(), QStringLiteral("Slide %1").arg(i + 1));
+        QCOMPARE(w.slideList->currentRow(), 1);
+        // The rebuild did not reach the row handler, which would have reset selEl.
+        w.selEl = 0;
+        w.renderList();
+        QCOMPARE(w.selEl, 0);
+        QCOMPARE(w.cur, 1);
+    }
+
+    void rowHandlerMovesCurAndClearsSelection()
+    {
+        MainWindow w;
+        w.deck = threeSlideDeck();
+        w.renderList();
+        w.selEl = 2;
+        w.slideList->setCurrentRow(2);
+        QCOMPARE(w.cur, 2);
+        QCOMPARE(w.selEl, -1);
+    }
+
+    void withSelElWithoutSelectionOnlyReports()
+    {
+        MainWindow w;
+        w.deck = threeSlideDeck();
+        const QJsonObject before = w.deck;
+        bool called = false;
+        w.withSelEl([&](QJsonObject&) { called = true; });
+        QVERIFY(!called);
+        QCOMPARE(w.deck, before);
+        QCOMPARE(w.status->text(), QStringLiteral("  Select an element first"));
+    }
+
+    void withSelElEditsTheSelectedElementOfTheCurrentSlide()
+    {
+        MainWindow w;
+        w.deck = threeSlideDeck();
+        w.cur = 2;
+        w.addElement(QJsonObject{{"type", "text"}, {"text", "a"}});
+        w.addElement(QJsonObject{{"type", "text"}, {"text", "b"}});
+        w.selEl = 1;
+        w.withSelEl([](QJsonObject& el) { el.insert("text", "B"); });
+        const QJsonArray els = w.slides().at(2)["elements"].toArray();
+        QCOMPARE(els.at(0)["text"].toString(), QStringLiteral("a"));
+        QCOMPARE(els.at(1)["text"].toString(), QStringLiteral("B"));
+        QVERIFY(w.slides().at(0)["elements"].toArray().isEmpty());
+    }
+
+    void addElementAppendsLastAndKeepsSelection()
+    {
+        MainWindow w;
+        w.addElement(QJsonObject{{"type", "shape"}});
+        w.selEl = 0;
+        w.addElement(QJsonObject{{"type", "text"}, {"text", "top"}});
+        QCOMPARE(w.selEl, 0);
+        const QJsonArray els = w.slides().at(0)["elements"].toArray();
+        QCOMPARE(els.size(), 2);
+        QCOMPARE(els.last()["text"].toString(), QStringLiteral("top"));
+    }
+
+    void slidesIsASnapshot()
+    {
+        MainWindow w;
+        QJsonArray copy = w.slides();
+        copy.append(newSlide());
+        QCOMPARE(w.slides().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,134 @@
+#include "app/session.h"
+#include "support/httpstub.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        qunsetenv("VELMORA_API");
+        Session::token.clear();
+    }
+
+    void apiBase_data()
+    {
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unset") << false << QString() << QStringLiteral(ZAROVU_DEFAULT_API);
+        QTest::newRow("plain") << true << "http://127.0.0.1:9" << "http://127.0.0.1:9";
+        QTest::newRow("one slash") << true << "http://127.0.0.1:9/" << "http://127.0.0.1:9";
+        QTest::newRow("two slashes") << true << "http://127.0.0.1:9//" << "http://127.0.0.1:9/";
+        QTest::newRow("prefix path") << true << "https://h.example/suite/" << "https://h.example/suite";
+    }
+
+    void apiBase()
+    {
+        QFETCH(bool, set);
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        if (set)
+            qputenv("VELMORA_API", value.toUtf8());
+        QCOMPARE(Session::apiBase(), expected);
+        // Computed afresh: a change of the variable shows at the next call.
+        qputenv("VELMORA_API", "http://other.example/");
+        QCOMPARE(Session::apiBase(), QStringLiteral("http://other.example"));
+    }
+
+    void defaultOriginIsHttpsWithoutTrailingSlash()
+    {
+        const QString origin = QStringLiteral(ZAROVU_DEFAULT_API);
+        QVERIFY(origin.startsWith(QLatin1String("https://")));
+        QVERIFY(!origin.endsWith(QLatin1Char('/')));
+    }
+
+    void twoSlashesGiveTwoSlashesBeforeThePath()
+    {
+        qputenv("VELMORA_API", "http://127.0.0.1:9//");
+        const QUrl url = serviceUrl(Session::apiBase(), QStringLiteral("/api/me"));
+        QCOMPARE(url.toString(), QStringLiteral("http://127.0.0.1:9//api/me"));
+    }
+
+    void authReq_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("no token") << QString() << QByteArray();
+        QTest::newRow("ascii") << "abc.DEF-123" << QByteArray("Bearer abc.DEF-123");
+        QTest::newRow("non-ascii") << QStringLiteral("tök€n") << QByteArray("Bearer t\xc3\xb6k\xe2\x82\xacn");
+    }
+
+    void authReq()
+    {
+        QFETCH(QString, token);
+        QFETCH(QByteArray, header);
+        Session::token = token;
+        const QUrl url(QStringLiteral("http://127.0.0.1:9/api/me"));
+        const QNetworkRequest req = Session::authReq(url);
+        QCOMPARE(req.url(), url);
+        QCOMPARE(req.hasRawHeader("Authorization"), !header.isEmpty());
+        QCOMPARE(req.rawHeader("Authorization"), header);
+        // Nothing else is set here.
+        QCOMPARE(req.rawHeaderList().size(), header.isEmpty() ? 0 : 1);
+        QVERIFY(!req.header(QNetworkRequest::ContentTypeHeader).isValid());
+    }
+
+    void tokenReachesTheWireAsUtf8()
+    {
+        HttpStub stub;
+        Session::token = QStringLiteral("tök€n");
+        QNetworkAccessManager net;
+        QNetworkReply* reply = net.get(Session::authReq(serviceUrl(stub.baseUrl(), QStringLiteral("/api/me"))));
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        QVERIFY(done.wait(5000));
+        reply->deleteLater();
+        QCOMPARE(stub.requests().size(), 1);
+        QCOMPARE(stub.requests().first().header("authorization"), QByteArray("Bearer t\xc3\xb6k\xe2\x82\xacn"));
+    }
+
+    void idIsOnePathSegment_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QByteArray>("encoded");
+        QTest::newRow("unreserved") << "aZ09-_.~" << QByteArray("aZ09-_.~");
+        QTest::newRow("slash") << "a/b" << QByteArray("a%2Fb");
+        QTest::newRow("dot segments") << "../me" << QByteArray("..%2Fme");
+        QTest::newRow("question") << "a?app=x" << QByteArray("a%3Fapp%3Dx");
+        QTest::newRow("hash") << "a#b" << QByteArray("a%23b");
+        QTest::newRow("percent") << "100%25" << QByteArray("100%2525");
+        QTest::newRow("space") << "my deck" << QByteArray("my%20deck");
+        QTest::newRow("non-ascii") << QStringLiteral("présentation✓") << QByteArray("pr%C3%A9sentation%E2%9C%93");
+    }
+
+    void idIsOnePathSegment()
+    {
+        QFETCH(QString, id);
+        QFETCH(QByteArray, encoded);
+        QCOMPARE(pathSegment(id).toLatin1(), encoded);
+
+        HttpStub stub;
+        QNetworkAccessManager net;
+        const QUrl url = serviceUrl(stub.baseUrl(), QStringLiteral("/api/documents/") + pathSegment(id));
+        QNetworkReply* reply = net.get(Session::authReq(url));
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        QVERIFY(done.wait(5000));
+        reply->deleteLater();
+
+        QCOMPARE(stub.requests().size(), 1);
+        const HttpStub::Request& req = stub.requests().first();
+        QCOMPARE(req.rawPath, QByteArray("/api/documents/") + encoded);
+        QVERIFY(req.rawQuery.isEmpty());
+        const QByteArray segment = req.rawPath.mid(int(qstrlen("/api/documents/")));
+        QVERIFY(!segment.contains('/'));
+        QCOMPARE(QString::fromUtf8(QByteArray::fromPercentEncoding(segment)), id);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"
