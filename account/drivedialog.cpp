@@ -1,8 +1,7 @@
 #include "account/drivedialog.h"
 
 void DriveDialog::show(QWidget* parent, const QString& appId, const QString& docId,
-                       const QString& title, ImportCallback onImported)
-{
+                       const QString& title, ImportCallback onImported) {
     // The dialog arrives with the Drive work.
     Q_UNUSED(parent);
     Q_UNUSED(appId);

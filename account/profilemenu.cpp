@@ -2,9 +2,8 @@
 
 #include <QToolButton>
 
-QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp,
-                                 const QString& appId, const QString& clientVersion)
-{
+QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, const QString& appId,
+                                 const QString& clientVersion) {
     // The menu, initials and accent arrive with the account work.
     Q_UNUSED(settingsApp);
     Q_UNUSED(appId);

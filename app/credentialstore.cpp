@@ -16,8 +16,7 @@ bool storeUnavailable = false;
 // Returns false on a time-out; the job then deletes itself whenever the store
 // answers, with nobody listening. A job that finished is the caller's to
 // release.
-bool runBounded(QKeychain::Job* job)
-{
+bool runBounded(QKeychain::Job* job) {
     job->setAutoDelete(false);
     QEventLoop loop;
     bool finished = false;
@@ -36,13 +35,11 @@ bool runBounded(QKeychain::Job* job)
 
 } // namespace
 
-bool CredentialStore::knownUnavailable()
-{
+bool CredentialStore::knownUnavailable() {
     return storeUnavailable;
 }
 
-CredentialStore::ReadResult CredentialStore::readToken()
-{
+CredentialStore::ReadResult CredentialStore::readToken() {
     if (storeUnavailable)
         return {};
     auto* job = new QKeychain::ReadPasswordJob(kService);
@@ -63,8 +60,7 @@ CredentialStore::ReadResult CredentialStore::readToken()
     }
 }
 
-bool CredentialStore::writeToken(const QString& token)
-{
+bool CredentialStore::writeToken(const QString& token) {
     if (storeUnavailable)
         return false;
     auto* job = new QKeychain::WritePasswordJob(kService);
@@ -82,8 +78,7 @@ bool CredentialStore::writeToken(const QString& token)
     return true;
 }
 
-bool CredentialStore::deleteToken()
-{
+bool CredentialStore::deleteToken() {
     if (storeUnavailable)
         return false;
     auto* job = new QKeychain::DeletePasswordJob(kService);

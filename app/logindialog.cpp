@@ -17,16 +17,15 @@ namespace {
 const QString kUnreachable = QStringLiteral("Can't reach the server. Check your connection.");
 }
 
-LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent)
-{
+LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Sign in - Velmora Zarovu"));
     setMinimumWidth(380);
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(
-        QStringLiteral("<b style='font-size:16px;color:#C43E1C'>Velmora Zarovu</b><br>"
-                       "Sign in with your Orvane organization account"),
-        this);
+    auto* heading =
+        new QLabel(QStringLiteral("<b style='font-size:16px;color:#C43E1C'>Velmora Zarovu</b><br>"
+                                  "Sign in with your Orvane organization account"),
+                   this);
     heading->setWordWrap(true);
     layout->addWidget(heading);
 
@@ -55,8 +54,7 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent)
 
 LoginDialog::~LoginDialog() = default;
 
-void LoginDialog::doLogin()
-{
+void LoginDialog::doLogin() {
     if (emailEdit->text().isEmpty() || passwordEdit->text().isEmpty()) {
         errorLabel->setText(QStringLiteral("Enter your email and password."));
         return;

@@ -5,8 +5,7 @@
 
 #include <QSettings>
 
-void restoreToken()
-{
+void restoreToken() {
     const CredentialStore::ReadResult stored = CredentialStore::readToken();
     if (stored.status == CredentialStore::Status::Ok && !stored.token.isEmpty()) {
         Session::token = stored.token;

@@ -1,25 +1,21 @@
 #include "document/deck.h"
 
-QJsonObject newSlide()
-{
+QJsonObject newSlide() {
     return QJsonObject{{QStringLiteral("bg"), QStringLiteral("#ffffff")},
                        {QStringLiteral("elements"), QJsonArray()},
                        {QStringLiteral("transition"), QStringLiteral("None")}};
 }
 
-QJsonObject newDeckObject()
-{
+QJsonObject newDeckObject() {
     return QJsonObject{{QStringLiteral("theme"), QStringLiteral("office")},
                        {QStringLiteral("zarovu"), QJsonArray{newSlide()}}};
 }
 
-QJsonArray slidesOf(const QJsonObject& deck)
-{
+QJsonArray slidesOf(const QJsonObject& deck) {
     return deck.value(QStringLiteral("zarovu")).toArray();
 }
 
-bool editSlide(QJsonObject& deck, int cur, const SlideEdit& fn)
-{
+bool editSlide(QJsonObject& deck, int cur, const SlideEdit& fn) {
     QJsonArray slides = slidesOf(deck);
     if (cur < 0 || cur >= slides.size())
         return false;
@@ -30,8 +26,7 @@ bool editSlide(QJsonObject& deck, int cur, const SlideEdit& fn)
     return true;
 }
 
-bool editElement(QJsonObject& deck, int cur, int selEl, const SlideEdit& fn)
-{
+bool editElement(QJsonObject& deck, int cur, int selEl, const SlideEdit& fn) {
     if (selEl < 0)
         return false;
     bool called = false;
@@ -48,8 +43,7 @@ bool editElement(QJsonObject& deck, int cur, int selEl, const SlideEdit& fn)
     return called;
 }
 
-void appendElement(QJsonObject& slide, const QJsonObject& el)
-{
+void appendElement(QJsonObject& slide, const QJsonObject& el) {
     QJsonArray elements = slide.value(QStringLiteral("elements")).toArray();
     elements.append(el);
     slide.insert(QStringLiteral("elements"), elements);

@@ -2,18 +2,15 @@
 
 #include <QLabel>
 
-QJsonArray MainWindow::slides() const
-{
+QJsonArray MainWindow::slides() const {
     return slidesOf(deck);
 }
 
-void MainWindow::withCur(const SlideEdit& fn)
-{
+void MainWindow::withCur(const SlideEdit& fn) {
     editSlide(deck, cur, fn);
 }
 
-void MainWindow::withSelEl(const SlideEdit& fn)
-{
+void MainWindow::withSelEl(const SlideEdit& fn) {
     if (selEl < 0) {
         status->setText(QStringLiteral("  Select an element first"));
         return;
@@ -22,8 +19,7 @@ void MainWindow::withSelEl(const SlideEdit& fn)
     renderSlide();
 }
 
-void MainWindow::addElement(const QJsonObject& el)
-{
+void MainWindow::addElement(const QJsonObject& el) {
     withCur([&el](QJsonObject& slide) { appendElement(slide, el); });
     renderSlide();
 }

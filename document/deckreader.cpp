@@ -1,7 +1,6 @@
 #include "document/deckreader.h"
 
-SlideFields readSlide(const QJsonObject& slide)
-{
+SlideFields readSlide(const QJsonObject& slide) {
     SlideFields f;
     f.bg = slide.value(QStringLiteral("bg")).toString(QStringLiteral("#ffffff"));
     f.elements = slide.value(QStringLiteral("elements")).toArray();
@@ -9,8 +8,7 @@ SlideFields readSlide(const QJsonObject& slide)
     return f;
 }
 
-ElementFields readElement(const QJsonObject& element)
-{
+ElementFields readElement(const QJsonObject& element) {
     ElementFields f;
     f.type = element.value(QStringLiteral("type")).toString();
     f.x = element.value(QStringLiteral("x")).toDouble(0);

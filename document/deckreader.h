@@ -8,9 +8,9 @@
 // reads as its default. Reading never repairs the Deck.
 
 struct SlideFields {
-    QString bg;         // "#ffffff"
+    QString bg;          // "#ffffff"
     QJsonArray elements; // empty
-    QString transition; // "None"
+    QString transition;  // "None"
 };
 
 struct ElementFields {

@@ -1,7 +1,6 @@
 #include "window/mainwindow.h"
 
-void MainWindow::startShow(int from)
-{
+void MainWindow::startShow(int from) {
     // The full-screen show arrives with the slide show work.
     Q_UNUSED(from);
 }

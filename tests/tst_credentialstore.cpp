@@ -13,15 +13,13 @@ class TestCredentialStore : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
+    void init() {
         QVERIFY(CredentialStore::deleteToken());
         QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu")).clear();
         Session::token.clear();
     }
 
-    void writeReadDelete()
-    {
+    void writeReadDelete() {
         QCOMPARE(CredentialStore::readToken().status, Status::NotFound);
         QVERIFY(CredentialStore::writeToken(QStringLiteral("tök€n-1")));
         const CredentialStore::ReadResult read = CredentialStore::readToken();
@@ -36,8 +34,7 @@ private slots:
         QVERIFY(!CredentialStore::knownUnavailable());
     }
 
-    void startUpReadsTheStoredToken()
-    {
+    void startUpReadsTheStoredToken() {
         QVERIFY(CredentialStore::writeToken(QStringLiteral("stored")));
         {
             // A leftover in the settings does not win over the credential store.
@@ -48,8 +45,7 @@ private slots:
         QCOMPARE(Session::token, QStringLiteral("stored"));
     }
 
-    void startUpMovesAClearTextTokenIntoTheStore()
-    {
+    void startUpMovesAClearTextTokenIntoTheStore() {
         const QByteArray legacy = "legacy-clear-text-token-5f2a";
         QString settingsFile;
         {
@@ -71,8 +67,7 @@ private slots:
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root() + "/home", legacy));
     }
 
-    void startUpWithNothingStoredLeavesTheTokenEmpty()
-    {
+    void startUpWithNothingStoredLeavesTheTokenEmpty() {
         restoreToken();
         QVERIFY(Session::token.isEmpty());
     }

@@ -12,8 +12,7 @@ class TestCredentialStoreNoBus : public QObject {
     Q_OBJECT
 
 private slots:
-    void startUpFallsBackWithinTheBound()
-    {
+    void startUpFallsBackWithinTheBound() {
         QElapsedTimer clock;
         clock.start();
         restoreToken();
@@ -22,8 +21,7 @@ private slots:
         QVERIFY(CredentialStore::knownUnavailable());
     }
 
-    void aSignedInTokenLivesInTheProcessOnly()
-    {
+    void aSignedInTokenLivesInTheProcessOnly() {
         const QByteArray token = "process-only-token-8c1d";
         Session::token = QString::fromLatin1(token);
         QElapsedTimer clock;
@@ -36,8 +34,7 @@ private slots:
         QCOMPARE(CredentialStore::readToken().status, CredentialStore::Status::Unavailable);
     }
 
-    void aClearTextTokenIsUsedButNotLost()
-    {
+    void aClearTextTokenIsUsedButNotLost() {
         {
             QSettings s(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
             s.setValue("token", "left-by-an-earlier-install");

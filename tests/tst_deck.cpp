@@ -6,8 +6,7 @@
 
 namespace {
 
-QJsonObject parse(const char* json)
-{
+QJsonObject parse(const char* json) {
     return QJsonDocument::fromJson(QByteArray(json)).object();
 }
 
@@ -38,23 +37,20 @@ class TestDeck : public QObject {
     Q_OBJECT
 
 private slots:
-    void newDeckHasExactlyThemeAndOneBlankSlide()
-    {
+    void newDeckHasExactlyThemeAndOneBlankSlide() {
         const QJsonObject expected = parse(kBlankDeck);
         QCOMPARE(newDeckObject(), expected);
         QCOMPARE(newSlide().keys(), (QStringList{"bg", "elements", "transition"}));
     }
 
-    void editSlideOutsideRangeChangesNothing_data()
-    {
+    void editSlideOutsideRangeChangesNothing_data() {
         QTest::addColumn<int>("cur");
         QTest::newRow("negative") << -1;
         QTest::newRow("past the end") << 2;
         QTest::newRow("far past the end") << 1000;
     }
 
-    void editSlideOutsideRangeChangesNothing()
-    {
+    void editSlideOutsideRangeChangesNothing() {
         QFETCH(int, cur);
         QJsonObject deck = parse(kRichDeck);
         const QJsonObject before = deck;
@@ -64,8 +60,7 @@ private slots:
         QCOMPARE(deck, before);
     }
 
-    void editSlideWritesBackAndKeepsUnknownMembers()
-    {
+    void editSlideWritesBackAndKeepsUnknownMembers() {
         QJsonObject deck = parse(kRichDeck);
         QVERIFY(editSlide(deck, 0, [](QJsonObject& s) { s.insert("bg", "#000000"); }));
         QJsonObject expected = parse(kRichDeck);
@@ -77,8 +72,7 @@ private slots:
         QCOMPARE(deck, expected);
     }
 
-    void editElementChangesOnlyTheSelectedElement()
-    {
+    void editElementChangesOnlyTheSelectedElement() {
         QJsonObject deck = parse(kRichDeck);
         QVERIFY(editElement(deck, 0, 0, [](QJsonObject& el) {
             QJsonObject style = el.value("style").toObject();
@@ -90,11 +84,11 @@ private slots:
         QCOMPARE(el["style"]["font"].toString(), QStringLiteral("Serif"));
         QCOMPARE(el["z"].toInt(), 7);
         // The element of an unknown type stays as it was.
-        QCOMPARE(slidesOf(deck).at(0)["elements"][1].toObject(), parse(kRichDeck)["zarovu"][0]["elements"][1].toObject());
+        QCOMPARE(slidesOf(deck).at(0)["elements"][1].toObject(),
+                 parse(kRichDeck)["zarovu"][0]["elements"][1].toObject());
     }
 
-    void editElementOutsideRangeChangesNothing_data()
-    {
+    void editElementOutsideRangeChangesNothing_data() {
         QTest::addColumn<int>("cur");
         QTest::addColumn<int>("selEl");
         QTest::newRow("no selection") << 0 << -1;
@@ -103,8 +97,7 @@ private slots:
         QTest::newRow("slide out of range") << 5 << 0;
     }
 
-    void editElementOutsideRangeChangesNothing()
-    {
+    void editElementOutsideRangeChangesNothing() {
         QFETCH(int, cur);
         QFETCH(int, selEl);
         QJsonObject deck = parse(kRichDeck);
@@ -114,40 +107,40 @@ private slots:
         QCOMPARE(deck, parse(kRichDeck));
     }
 
-    void appendElementCreatesMissingElementsArray()
-    {
+    void appendElementCreatesMissingElementsArray() {
         QJsonObject slide{{"bg", "#ffffff"}};
         appendElement(slide, QJsonObject{{"type", "shape"}});
         QCOMPARE(slide.value("elements").toArray().size(), 1);
 
         QJsonObject deck = parse(kRichDeck);
-        editSlide(deck, 0, [](QJsonObject& s) { appendElement(s, QJsonObject{{"type", "text"}, {"text", "new"}}); });
+        editSlide(deck, 0, [](QJsonObject& s) {
+            appendElement(s, QJsonObject{{"type", "text"}, {"text", "new"}});
+        });
         const QJsonArray els = slidesOf(deck).at(0)["elements"].toArray();
         QCOMPARE(els.size(), 3);
         QCOMPARE(els.last()["text"].toString(), QStringLiteral("new"));
     }
 
-    void slidesOfWrongTypeIsEmpty()
-    {
+    void slidesOfWrongTypeIsEmpty() {
         QVERIFY(slidesOf(QJsonObject{}).isEmpty());
         QVERIFY(slidesOf(parse(R"({"zarovu": {"0": {}}})")).isEmpty());
     }
 
-    void readSlideDefaults_data()
-    {
+    void readSlideDefaults_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("bg");
         QTest::addColumn<int>("elements");
         QTest::addColumn<QString>("transition");
         QTest::newRow("empty") << QByteArray("{}") << "#ffffff" << 0 << "None";
-        QTest::newRow("wrong types") << QByteArray(R"({"bg": 5, "elements": {}, "transition": true})")
-                                     << "#ffffff" << 0 << "None";
-        QTest::newRow("given") << QByteArray(R"({"bg": "red", "elements": [{}, 1], "transition": "Wipe"})")
+        QTest::newRow("wrong types")
+            << QByteArray(R"({"bg": 5, "elements": {}, "transition": true})") << "#ffffff" << 0
+            << "None";
+        QTest::newRow("given") << QByteArray(
+                                      R"({"bg": "red", "elements": [{}, 1], "transition": "Wipe"})")
                                << "red" << 2 << "Wipe";
     }
 
-    void readSlideDefaults()
-    {
+    void readSlideDefaults() {
         QFETCH(QByteArray, json);
         const SlideFields f = readSlide(QJsonDocument::fromJson(json).object());
         QTEST(f.bg, "bg");
@@ -155,8 +148,7 @@ private slots:
         QTEST(f.transition, "transition");
     }
 
-    void readElementDefaults()
-    {
+    void readElementDefaults() {
         const ElementFields empty = readElement(QJsonObject{});
         QVERIFY(empty.type.isEmpty());
         QCOMPARE(empty.x, 0.0);
@@ -177,7 +169,8 @@ private slots:
         QCOMPARE(wrong.color, QStringLiteral("#000000"));
         QCOMPARE(wrong.fill, QStringLiteral("#c43e1c"));
 
-        const ElementFields text = readElement(parse(kRichDeck)["zarovu"][0]["elements"][0].toObject());
+        const ElementFields text =
+            readElement(parse(kRichDeck)["zarovu"][0]["elements"][0].toObject());
         QCOMPARE(text.type, QStringLiteral("text"));
         QCOMPARE(text.text, QStringLiteral("Hello"));
         QCOMPARE(text.h, 50.0);

@@ -1,4 +1,5 @@
 #include "document/deck.h"
+#include "support/httpstub.h"
 #include "window/mainwindow.h"
 
 #include <QComboBox>
@@ -17,8 +18,7 @@
 
 namespace {
 
-QJsonObject threeSlideDeck()
-{
+QJsonObject threeSlideDeck() {
     QJsonArray slides;
     for (const char* bg : {"#111111", "#222222", "#333333"}) {
         QJsonObject s = newSlide();
@@ -34,8 +34,16 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initialState()
-    {
+    void initTestCase() {
+        // The service never answers here: these tests are about the frame
+        // and the primitives, undisturbed by document replies.
+        HttpStub::Reply never;
+        never.never = true;
+        stub.replyWith(never);
+        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+    }
+
+    void initialState() {
         MainWindow w;
         QCOMPARE(w.deck, newDeckObject());
         QCOMPARE(w.cur, 0);
@@ -50,8 +58,7 @@ private slots:
         QCOMPARE(w.net->parent(), &w);
     }
 
-    void frame()
-    {
+    void frame() {
         MainWindow w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
         QCOMPARE(w.size(), QSize(1080, 700));
@@ -101,8 +108,7 @@ private slots:
         QCOMPARE(layout->stretch(1), 1);
     }
 
-    void renderListShowsOneRowPerSlide()
-    {
+    void renderListShowsOneRowPerSlide() {
         MainWindow w;
         w.deck = threeSlideDeck();
         w.cur = 1;
@@ -118,8 +124,7 @@ private slots:
         QCOMPARE(w.cur, 1);
     }
 
-    void rowHandlerMovesCurAndClearsSelection()
-    {
+    void rowHandlerMovesCurAndClearsSelection() {
         MainWindow w;
         w.deck = threeSlideDeck();
         w.renderList();
@@ -129,8 +134,7 @@ private slots:
         QCOMPARE(w.selEl, -1);
     }
 
-    void withSelElWithoutSelectionOnlyReports()
-    {
+    void withSelElWithoutSelectionOnlyReports() {
         MainWindow w;
         w.deck = threeSlideDeck();
         const QJsonObject before = w.deck;
@@ -141,8 +145,7 @@ private slots:
         QCOMPARE(w.status->text(), QStringLiteral("  Select an element first"));
     }
 
-    void withSelElEditsTheSelectedElementOfTheCurrentSlide()
-    {
+    void withSelElEditsTheSelectedElementOfTheCurrentSlide() {
         MainWindow w;
         w.deck = threeSlideDeck();
         w.cur = 2;
@@ -156,8 +159,7 @@ private slots:
         QVERIFY(w.slides().at(0)["elements"].toArray().isEmpty());
     }
 
-    void addElementAppendsLastAndKeepsSelection()
-    {
+    void addElementAppendsLastAndKeepsSelection() {
         MainWindow w;
         w.addElement(QJsonObject{{"type", "shape"}});
         w.selEl = 0;
@@ -168,13 +170,15 @@ private slots:
         QCOMPARE(els.last()["text"].toString(), QStringLiteral("top"));
     }
 
-    void slidesIsASnapshot()
-    {
+    void slidesIsASnapshot() {
         MainWindow w;
         QJsonArray copy = w.slides();
         copy.append(newSlide());
         QCOMPARE(w.slides().size(), 1);
     }
+
+private:
+    HttpStub stub;
 };
 
 QTEST_MAIN(TestMainWindow)

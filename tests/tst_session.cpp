@@ -10,26 +10,27 @@ class TestSession : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
+    void cleanup() {
         qunsetenv("VELMORA_API");
         Session::token.clear();
     }
 
-    void apiBase_data()
-    {
+    void apiBase_data() {
         QTest::addColumn<bool>("set");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
         QTest::newRow("unset") << false << QString() << QStringLiteral(ZAROVU_DEFAULT_API);
-        QTest::newRow("plain") << true << "http://127.0.0.1:9" << "http://127.0.0.1:9";
-        QTest::newRow("one slash") << true << "http://127.0.0.1:9/" << "http://127.0.0.1:9";
-        QTest::newRow("two slashes") << true << "http://127.0.0.1:9//" << "http://127.0.0.1:9/";
-        QTest::newRow("prefix path") << true << "https://h.example/suite/" << "https://h.example/suite";
+        QTest::newRow("plain") << true << "http://127.0.0.1:9"
+                               << "http://127.0.0.1:9";
+        QTest::newRow("one slash") << true << "http://127.0.0.1:9/"
+                                   << "http://127.0.0.1:9";
+        QTest::newRow("two slashes") << true << "http://127.0.0.1:9//"
+                                     << "http://127.0.0.1:9/";
+        QTest::newRow("prefix path") << true << "https://h.example/suite/"
+                                     << "https://h.example/suite";
     }
 
-    void apiBase()
-    {
+    void apiBase() {
         QFETCH(bool, set);
         QFETCH(QString, value);
         QFETCH(QString, expected);
@@ -41,31 +42,28 @@ private slots:
         QCOMPARE(Session::apiBase(), QStringLiteral("http://other.example"));
     }
 
-    void defaultOriginIsHttpsWithoutTrailingSlash()
-    {
+    void defaultOriginIsHttpsWithoutTrailingSlash() {
         const QString origin = QStringLiteral(ZAROVU_DEFAULT_API);
         QVERIFY(origin.startsWith(QLatin1String("https://")));
         QVERIFY(!origin.endsWith(QLatin1Char('/')));
     }
 
-    void twoSlashesGiveTwoSlashesBeforeThePath()
-    {
+    void twoSlashesGiveTwoSlashesBeforeThePath() {
         qputenv("VELMORA_API", "http://127.0.0.1:9//");
         const QUrl url = serviceUrl(Session::apiBase(), QStringLiteral("/api/me"));
         QCOMPARE(url.toString(), QStringLiteral("http://127.0.0.1:9//api/me"));
     }
 
-    void authReq_data()
-    {
+    void authReq_data() {
         QTest::addColumn<QString>("token");
         QTest::addColumn<QByteArray>("header");
         QTest::newRow("no token") << QString() << QByteArray();
         QTest::newRow("ascii") << "abc.DEF-123" << QByteArray("Bearer abc.DEF-123");
-        QTest::newRow("non-ascii") << QStringLiteral("tök€n") << QByteArray("Bearer t\xc3\xb6k\xe2\x82\xacn");
+        QTest::newRow("non-ascii")
+            << QStringLiteral("tök€n") << QByteArray("Bearer t\xc3\xb6k\xe2\x82\xacn");
     }
 
-    void authReq()
-    {
+    void authReq() {
         QFETCH(QString, token);
         QFETCH(QByteArray, header);
         Session::token = token;
@@ -79,21 +77,21 @@ private slots:
         QVERIFY(!req.header(QNetworkRequest::ContentTypeHeader).isValid());
     }
 
-    void tokenReachesTheWireAsUtf8()
-    {
+    void tokenReachesTheWireAsUtf8() {
         HttpStub stub;
         Session::token = QStringLiteral("tök€n");
         QNetworkAccessManager net;
-        QNetworkReply* reply = net.get(Session::authReq(serviceUrl(stub.baseUrl(), QStringLiteral("/api/me"))));
+        QNetworkReply* reply =
+            net.get(Session::authReq(serviceUrl(stub.baseUrl(), QStringLiteral("/api/me"))));
         QSignalSpy done(reply, &QNetworkReply::finished);
         QVERIFY(done.wait(5000));
         reply->deleteLater();
         QCOMPARE(stub.requests().size(), 1);
-        QCOMPARE(stub.requests().first().header("authorization"), QByteArray("Bearer t\xc3\xb6k\xe2\x82\xacn"));
+        QCOMPARE(stub.requests().first().header("authorization"),
+                 QByteArray("Bearer t\xc3\xb6k\xe2\x82\xacn"));
     }
 
-    void idIsOnePathSegment_data()
-    {
+    void idIsOnePathSegment_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QByteArray>("encoded");
         QTest::newRow("unreserved") << "aZ09-_.~" << QByteArray("aZ09-_.~");
@@ -103,18 +101,19 @@ private slots:
         QTest::newRow("hash") << "a#b" << QByteArray("a%23b");
         QTest::newRow("percent") << "100%25" << QByteArray("100%2525");
         QTest::newRow("space") << "my deck" << QByteArray("my%20deck");
-        QTest::newRow("non-ascii") << QStringLiteral("présentation✓") << QByteArray("pr%C3%A9sentation%E2%9C%93");
+        QTest::newRow("non-ascii")
+            << QStringLiteral("présentation✓") << QByteArray("pr%C3%A9sentation%E2%9C%93");
     }
 
-    void idIsOnePathSegment()
-    {
+    void idIsOnePathSegment() {
         QFETCH(QString, id);
         QFETCH(QByteArray, encoded);
         QCOMPARE(pathSegment(id).toLatin1(), encoded);
 
         HttpStub stub;
         QNetworkAccessManager net;
-        const QUrl url = serviceUrl(stub.baseUrl(), QStringLiteral("/api/documents/") + pathSegment(id));
+        const QUrl url =
+            serviceUrl(stub.baseUrl(), QStringLiteral("/api/documents/") + pathSegment(id));
         QNetworkReply* reply = net.get(Session::authReq(url));
         QSignalSpy done(reply, &QNetworkReply::finished);
         QVERIFY(done.wait(5000));

@@ -3,13 +3,11 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
-void MainWindow::renderSlide()
-{
+void MainWindow::renderSlide() {
     // Drawing arrives with the canvas work.
 }
 
-void MainWindow::onSceneSelectionChanged()
-{
+void MainWindow::onSceneSelectionChanged() {
     if (rendering)
         return;
     selEl = -1;
@@ -18,8 +16,7 @@ void MainWindow::onSceneSelectionChanged()
         selEl = selected.first()->data(0).toInt();
 }
 
-void MainWindow::onSlideRowChanged(int row)
-{
+void MainWindow::onSlideRowChanged(int row) {
     if (row < 0)
         return;
     cur = row;

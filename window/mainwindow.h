@@ -13,6 +13,7 @@ class QGraphicsView;
 class QLabel;
 class QListWidget;
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // The editor window. It holds the open presentation (the Deck with the
 // current-slide and selected-element indices) and the frame around it. Its
@@ -69,6 +70,19 @@ public:
     bool rendering;
 
 private:
+    // Document service client bookkeeping (document/documentclient.cpp)
+    void createDeck(const QJsonObject& content, bool bySave);
+    void onListReply(QNetworkReply* reply, bool openFirst);
+    void onOpenReply(QNetworkReply* reply, const QString& id, quint64 seq);
+    void onCreateReply(QNetworkReply* reply, quint64 generation, bool bySave);
+    void onSaveReply(QNetworkReply* reply);
+    void selectOpenDocInPicker();
+    QString openDocTitle() const;
+    quint64 openSeq = 0;         // number of the newest open request
+    quint64 deckGeneration = 0;  // bumped whenever the Deck is replaced
+    quint64 creatingGeneration = 0; // the Deck a create request is outstanding for; 0 for none
+    bool saveAfterCreate = false;
+
     void onSceneSelectionChanged();
     void onSlideRowChanged(int row);
     void onPickerChanged();

@@ -3,8 +3,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-void MainWindow::renderList()
-{
+void MainWindow::renderList() {
     // Blocked, so a rebuild never reaches the row handler and never redraws.
     const QSignalBlocker blocker(slideList);
     slideList->clear();

@@ -4,8 +4,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-HttpStub::HttpStub(QObject* parent) : QObject(parent)
-{
+HttpStub::HttpStub(QObject* parent) : QObject(parent) {
     m_handler = [](const Request&) { return Reply{}; };
     connect(&m_server, &QTcpServer::newConnection, this, &HttpStub::onNewConnection);
     if (!m_server.listen(QHostAddress::LocalHost, 0))
@@ -14,26 +13,22 @@ HttpStub::HttpStub(QObject* parent) : QObject(parent)
 
 HttpStub::~HttpStub() = default;
 
-QString HttpStub::baseUrl() const
-{
+QString HttpStub::baseUrl() const {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
 }
 
-void HttpStub::replyWith(const Reply& reply)
-{
+void HttpStub::replyWith(const Reply& reply) {
     m_handler = [reply](const Request&) { return reply; };
 }
 
-HttpStub::Reply HttpStub::json(int status, const QByteArray& body)
-{
+HttpStub::Reply HttpStub::json(int status, const QByteArray& body) {
     Reply r;
     r.status = status;
     r.body = body;
     return r;
 }
 
-void HttpStub::onNewConnection()
-{
+void HttpStub::onNewConnection() {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
@@ -44,8 +39,7 @@ void HttpStub::onNewConnection()
     }
 }
 
-void HttpStub::onReadyRead(QTcpSocket* socket)
-{
+void HttpStub::onReadyRead(QTcpSocket* socket) {
     QByteArray& buffer = m_buffers[socket];
     buffer += socket->readAll();
 
@@ -66,7 +60,8 @@ void HttpStub::onReadyRead(QTcpSocket* socket)
             const QByteArray line = lines.at(i).trimmed();
             const qsizetype colon = line.indexOf(':');
             if (colon > 0)
-                req.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+                req.headers.insert(line.left(colon).trimmed().toLower(),
+                                   line.mid(colon + 1).trimmed());
         }
         const qsizetype length = req.header("content-length").toLongLong();
         if (buffer.size() < headerEnd + 4 + length)
@@ -91,8 +86,7 @@ void HttpStub::onReadyRead(QTcpSocket* socket)
     }
 }
 
-void HttpStub::answer(QTcpSocket* socket, const Reply& reply)
-{
+void HttpStub::answer(QTcpSocket* socket, const Reply& reply) {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Stub\r\n";
     for (const auto& [name, value] : reply.headers)
         out += name + ": " + value + "\r\n";

@@ -19,8 +19,8 @@ class HttpStub : public QObject {
 public:
     struct Request {
         QByteArray method;
-        QByteArray rawPath;  // as sent, still percent-encoded
-        QByteArray rawQuery; // as sent, without the "?"
+        QByteArray rawPath;                   // as sent, still percent-encoded
+        QByteArray rawQuery;                  // as sent, without the "?"
         QMap<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
 

@@ -1,0 +1,398 @@
+// The window's document client against a scripted service: the wire format
+// of every request, and that no failed or late reply can destroy work.
+#include "app/session.h"
+#include "document/deck.h"
+#include "support/httpstub.h"
+#include "window/mainwindow.h"
+
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+namespace {
+
+using Reply = HttpStub::Reply;
+using Request = HttpStub::Request;
+
+QJsonObject deckWithTitle(const QString& marker) {
+    QJsonObject slide = newSlide();
+    slide.insert("elements", QJsonArray{QJsonObject{{"type", "text"}, {"text", marker}}});
+    return QJsonObject{
+        {"theme", "office"}, {"zarovu", QJsonArray{slide, newSlide()}}, {"extra", marker}};
+}
+
+QByteArray docBody(const QString& id, const QJsonObject& content) {
+    return QJsonDocument(QJsonObject{{"id", id}, {"title", id}, {"content", content}}).toJson();
+}
+
+const QByteArray kTwoDocs = R"({"documents": [{"id": "a/1", "title": "Alpha"},
+                                               {"id": "b?2", "title": "Beta"}]})";
+
+// A scripted service holding documents "a/1" and "b?2"; tests override single
+// routes through the maps.
+struct Service {
+    HttpStub stub;
+    QByteArray list = kTwoDocs;
+    QMap<QByteArray, Reply> overrides; // "METHOD rawPath" -> reply
+
+    Service() {
+        stub.setHandler([this](const Request& r) {
+            const QByteArray key = r.method + ' ' + r.rawPath;
+            if (overrides.contains(key))
+                return overrides.value(key);
+            if (key == "GET /api/documents")
+                return HttpStub::json(200, list);
+            if (key == "GET /api/documents/a%2F1")
+                return HttpStub::json(200, docBody("a/1", deckWithTitle("alpha")));
+            if (key == "GET /api/documents/b%3F2")
+                return HttpStub::json(200, docBody("b?2", deckWithTitle("beta")));
+            if (key == "POST /api/documents")
+                return HttpStub::json(201, R"({"id": "new-1"})");
+            if (r.method == "PUT")
+                return HttpStub::json(200, "{}");
+            return HttpStub::json(404, R"({"detail": "Not found."})");
+        });
+        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+    }
+
+    QList<Request> requests(const QByteArray& method) const {
+        QList<Request> out;
+        for (const Request& r : stub.requests())
+            if (r.method == method)
+                out.append(r);
+        return out;
+    }
+};
+
+// Waits until the window has opened "a/1" at start-up.
+void waitOpened(MainWindow& w, const QString& id) {
+    QTRY_COMPARE_WITH_TIMEOUT(w.docId, id, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 5000);
+}
+
+QString firstText(const MainWindow& w) {
+    return w.slides().at(0)["elements"][0]["text"].toString();
+}
+
+// A port on which nothing listens: connections are refused.
+QString refusedBase() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+} // namespace
+
+class TestDocumentClient : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Session::token = QStringLiteral("tok-123"); }
+
+    void startUpListsAndOpensTheFirst() {
+        Service svc;
+        MainWindow w;
+        waitOpened(w, "a/1");
+
+        const Request list = svc.stub.requests().at(0);
+        QCOMPARE(list.method, QByteArray("GET"));
+        QCOMPARE(list.rawPath, QByteArray("/api/documents"));
+        QCOMPARE(list.rawQuery, QByteArray("app=slides"));
+        QCOMPARE(list.header("authorization"), QByteArray("Bearer tok-123"));
+        QVERIFY(!list.hasHeader("content-type"));
+        const Request open = svc.stub.requests().at(1);
+        QCOMPARE(open.method, QByteArray("GET"));
+        QCOMPARE(open.rawPath, QByteArray("/api/documents/a%2F1"));
+        QCOMPARE(open.header("authorization"), QByteArray("Bearer tok-123"));
+
+        QCOMPARE(w.docPicker->count(), 2);
+        QCOMPARE(w.docPicker->itemText(1), QStringLiteral("Beta"));
+        QCOMPARE(w.docPicker->itemData(1).toString(), QStringLiteral("b?2"));
+        QCOMPARE(w.deck, deckWithTitle("alpha"));
+        QCOMPARE(w.slideList->count(), 2);
+        QCOMPARE(w.cur, 0);
+        QCOMPARE(w.selEl, -1);
+    }
+
+    void pickerOpensAnotherAndNotTheOpenOne() {
+        Service svc;
+        MainWindow w;
+        waitOpened(w, "a/1");
+        svc.stub.clearRequests();
+
+        w.docPicker->setCurrentIndex(0); // already open: nothing is sent
+        w.cur = 1;
+        w.selEl = 0;
+        w.docPicker->setCurrentIndex(1);
+        QCOMPARE(w.status->text(), QStringLiteral("  Opening…"));
+        waitOpened(w, "b?2");
+        QCOMPARE(svc.stub.requests().size(), 1);
+        QCOMPARE(svc.stub.requests().at(0).rawPath, QByteArray("/api/documents/b%3F2"));
+        QCOMPARE(firstText(w), QStringLiteral("beta"));
+        QCOMPARE(w.cur, 0);
+        QCOMPARE(w.selEl, -1);
+    }
+
+    void openWithoutSlidesGetsOneBlankSlide_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("no content") << QByteArray(R"({"id": "a/1"})");
+        QTest::newRow("empty content") << QByteArray(R"({"content": {}})");
+        QTest::newRow("empty slides") << QByteArray(R"({"content": {"zarovu": [], "keep": 1}})");
+        QTest::newRow("slides not an array")
+            << QByteArray(R"({"content": {"zarovu": "x", "keep": 1}})");
+    }
+
+    void openWithoutSlidesGetsOneBlankSlide() {
+        QFETCH(QByteArray, body);
+        Service svc;
+        svc.overrides.insert("GET /api/documents/a%2F1", HttpStub::json(200, body));
+        MainWindow w;
+        waitOpened(w, "a/1");
+        QCOMPARE(w.slides(), QJsonArray{newSlide()});
+        if (body.contains("keep"))
+            QCOMPARE(w.deck.value("keep").toInt(), 1);
+        QCOMPARE(w.slideList->count(), 1);
+    }
+
+    void failedOpenKeepsThePresentation_data() {
+        QTest::addColumn<Reply>("reply");
+        QTest::newRow("server error") << HttpStub::json(500, R"({"detail": "Boom."})");
+        QTest::newRow("not found") << HttpStub::json(404, R"({"detail": "Not found."})");
+        QTest::newRow("unauthorized") << HttpStub::json(401, R"({"detail": "Sign in again."})");
+        QTest::newRow("body not json") << HttpStub::json(200, "<html>oops</html>");
+        QTest::newRow("body a json array") << HttpStub::json(200, "[1, 2]");
+        Reply truncated = HttpStub::json(200, R"({"content": {"zarovu": [)");
+        QTest::newRow("truncated json") << truncated;
+    }
+
+    void failedOpenKeepsThePresentation() {
+        QFETCH(Reply, reply);
+        Service svc;
+        svc.overrides.insert("GET /api/documents/b%3F2", reply);
+        MainWindow w;
+        waitOpened(w, "a/1");
+        w.cur = 1;
+
+        w.docPicker->setCurrentIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(),
+                                  QStringLiteral("  Couldn't open the presentation"), 5000);
+        QCOMPARE(w.docId, QStringLiteral("a/1"));
+        QCOMPARE(w.deck, deckWithTitle("alpha"));
+        QCOMPARE(w.cur, 1);
+        QCOMPARE(w.docPicker->currentIndex(), 0);
+
+        // A save afterwards still goes to the presentation that is open.
+        w.save();
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 5000);
+        QCOMPARE(svc.requests("PUT").size(), 1);
+        QCOMPARE(svc.requests("PUT").at(0).rawPath, QByteArray("/api/documents/a%2F1"));
+    }
+
+    void openRepliesOvertakingEachOther() {
+        Service svc;
+        Reply slowAlpha = HttpStub::json(200, docBody("a/1", deckWithTitle("alpha-late")));
+        slowAlpha.delayMs = 400;
+        MainWindow w;
+        waitOpened(w, "a/1");
+        svc.overrides.insert("GET /api/documents/a%2F1", slowAlpha);
+
+        QSignalSpy finished(w.net, &QNetworkAccessManager::finished);
+        w.openDoc("a/1");                // answered late
+        w.docPicker->setCurrentIndex(1); // chosen last, answered at once
+        waitOpened(w, "b?2");
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 5000); // the late reply has arrived
+        QCOMPARE(w.docId, QStringLiteral("b?2"));
+        QCOMPARE(firstText(w), QStringLiteral("beta"));
+        QCOMPARE(w.docPicker->currentIndex(), 1);
+    }
+
+    void saveWireFormatAndOutcome_data() {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("accepted") << HttpStub::json(200, "{}") << "  Saved";
+        Reply noBody = HttpStub::json(204, "");
+        QTest::newRow("accepted without body") << noBody << "  Saved";
+        QTest::newRow("server error") << HttpStub::json(500, R"({"detail": "Disk full."})")
+                                      << "  Couldn't save the presentation";
+        QTest::newRow("forbidden")
+            << HttpStub::json(403, R"({"detail": ["x"]})") << "  Couldn't save the presentation";
+    }
+
+    void saveWireFormatAndOutcome() {
+        QFETCH(Reply, reply);
+        QFETCH(QString, outcome);
+        Service svc;
+        svc.overrides.insert("PUT /api/documents/a%2F1", reply);
+        MainWindow w;
+        waitOpened(w, "a/1");
+        w.addElement(QJsonObject{{"type", "shape"}, {"x", 5}});
+
+        w.save();
+        QCOMPARE(w.status->text(), QStringLiteral("  Saving…"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), outcome, 5000);
+        const QList<Request> puts = svc.requests("PUT");
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(puts.at(0).rawPath, QByteArray("/api/documents/a%2F1"));
+        QCOMPARE(puts.at(0).header("authorization"), QByteArray("Bearer tok-123"));
+        QCOMPARE(puts.at(0).header("content-type"), QByteArray("application/json"));
+        const QJsonObject expected{{"title", "Alpha"}, {"content", w.deck}};
+        QCOMPARE(puts.at(0).body, QJsonDocument(expected).toJson(QJsonDocument::Indented));
+    }
+
+    void saveThatNeverAnswersNeverSaysSaved() {
+        Service svc;
+        Reply never;
+        never.never = true;
+        svc.overrides.insert("PUT /api/documents/a%2F1", never);
+        MainWindow w;
+        waitOpened(w, "a/1");
+        w.save();
+        QTest::qWait(300);
+        QCOMPARE(w.status->text(), QStringLiteral("  Saving…"));
+    }
+
+    void saveWithoutServiceIsReported() {
+        Service svc;
+        MainWindow w;
+        waitOpened(w, "a/1");
+        qputenv("VELMORA_API", refusedBase().toUtf8());
+        w.save();
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(),
+                                  QStringLiteral("  Couldn't save the presentation"), 5000);
+    }
+
+    void emptyAccountCreatesOne() {
+        Service svc;
+        svc.list = R"({"documents": []})";
+        MainWindow w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.docId, QStringLiteral("new-1"), 5000);
+        const QList<Request> posts = svc.requests("POST");
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.at(0).rawPath, QByteArray("/api/documents"));
+        QCOMPARE(posts.at(0).header("content-type"), QByteArray("application/json"));
+        QCOMPARE(posts.at(0).header("authorization"), QByteArray("Bearer tok-123"));
+        const QJsonObject expected{
+            {"app", "zarovu"}, {"title", "Untitled presentation"}, {"content", newDeckObject()}};
+        QCOMPARE(posts.at(0).body, QJsonDocument(expected).toJson(QJsonDocument::Indented));
+        QCOMPARE(w.slideList->count(), 1);
+        // The picker is refilled once the presentation exists.
+        QTRY_COMPARE_WITH_TIMEOUT(svc.requests("GET").size(), 2, 5000);
+    }
+
+    void failedListIsNotAnEmptyAccount_data() {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("server error") << HttpStub::json(503, R"({"detail": "Down."})") << false;
+        QTest::newRow("body not json") << HttpStub::json(200, "Bad gateway") << false;
+        QTest::newRow("connection refused") << Reply{} << true;
+    }
+
+    void failedListIsNotAnEmptyAccount() {
+        QFETCH(Reply, reply);
+        QFETCH(bool, refused);
+        Service svc;
+        svc.overrides.insert("GET /api/documents", reply);
+        if (refused)
+            qputenv("VELMORA_API", refusedBase().toUtf8());
+        MainWindow w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Can't reach the service"),
+                                  5000);
+        QVERIFY(svc.requests("POST").isEmpty());
+        QVERIFY(w.docId.isEmpty());
+    }
+
+    void saveDuringNewDeckWaitsForTheNewId() {
+        Service svc;
+        Reply slowCreate = HttpStub::json(201, R"({"id": "new-1"})");
+        slowCreate.delayMs = 300;
+        svc.overrides.insert("POST /api/documents", slowCreate);
+        MainWindow w;
+        waitOpened(w, "a/1");
+
+        w.newDeck();
+        w.save();
+        w.save();
+        QCOMPARE(w.status->text(), QStringLiteral("  Saving…"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 5000);
+        QCOMPARE(svc.requests("POST").size(), 1);
+        const QList<Request> puts = svc.requests("PUT");
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(puts.at(0).rawPath, QByteArray("/api/documents/new-1"));
+        const QJsonObject sent = QJsonDocument::fromJson(puts.at(0).body).object();
+        QCOMPARE(sent.value("content").toObject(), newDeckObject());
+        QCOMPARE(sent.value("title").toString(), QStringLiteral("Untitled presentation"));
+        QCOMPARE(w.docId, QStringLiteral("new-1"));
+    }
+
+    void failedCreateLeavesNothingToOverwrite() {
+        Service svc;
+        svc.overrides.insert("POST /api/documents", HttpStub::json(500, R"({"detail": "No."})"));
+        MainWindow w;
+        waitOpened(w, "a/1");
+
+        w.newDeck();
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(),
+                                  QStringLiteral("  Couldn't create the presentation"), 5000);
+        QVERIFY(w.docId.isEmpty());
+        w.addElement(QJsonObject{{"type", "text"}, {"text", "keep me"}});
+
+        // Save stores the Deck as it is, as a new presentation, never over "a/1".
+        svc.overrides.remove("POST /api/documents");
+        w.save();
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 5000);
+        QVERIFY(svc.requests("PUT").isEmpty());
+        const QJsonObject created =
+            QJsonDocument::fromJson(svc.requests("POST").last().body).object();
+        QCOMPARE(created["content"]["zarovu"][0]["elements"][0]["text"].toString(),
+                 QStringLiteral("keep me"));
+        QCOMPARE(w.docId, QStringLiteral("new-1"));
+        QCOMPARE(firstText(w), QStringLiteral("keep me"));
+    }
+
+    void openAfterNewDeckWins() {
+        Service svc;
+        Reply slowCreate = HttpStub::json(201, R"({"id": "new-1"})");
+        slowCreate.delayMs = 300;
+        svc.overrides.insert("POST /api/documents", slowCreate);
+        MainWindow w;
+        waitOpened(w, "a/1");
+
+        w.newDeck();
+        w.docPicker->setCurrentIndex(1);
+        waitOpened(w, "b?2");
+        // The late create reply only makes the new presentation appear.
+        QTRY_COMPARE_WITH_TIMEOUT(svc.requests("GET").size(), 4, 5000);
+        QCOMPARE(w.docId, QStringLiteral("b?2"));
+        QCOMPARE(firstText(w), QStringLiteral("beta"));
+    }
+
+    void refillSelectsTheOpenPresentation() {
+        Service svc;
+        MainWindow w;
+        waitOpened(w, "a/1");
+        w.docPicker->setCurrentIndex(1);
+        waitOpened(w, "b?2");
+        // The service now lists the other one first.
+        svc.list = R"({"documents": [{"id": "a/1", "title": "Alpha"}, {"title": "No id"},
+                                      {"id": "b?2", "title": "Beta renamed"}]})";
+        svc.stub.clearRequests();
+        w.refreshList(false);
+        QTRY_COMPARE_WITH_TIMEOUT(w.docPicker->count(), 3, 5000);
+        QCOMPARE(w.docPicker->currentText(), QStringLiteral("Beta renamed"));
+        // An entry without an id opens nothing.
+        w.docPicker->setCurrentIndex(1);
+        QTest::qWait(200);
+        QCOMPARE(svc.stub.requests().size(), 1);
+        QCOMPARE(w.docId, QStringLiteral("b?2"));
+    }
+};
+
+QTEST_MAIN(TestDocumentClient)
+#include "tst_documentclient.moc"

@@ -1,0 +1,190 @@
+// The sign-in dialog against a scripted service: what it sends, and what it
+// shows for every kind of failure.
+#include "app/logindialog.h"
+#include "app/session.h"
+#include "support/httpstub.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kUnreachable = QStringLiteral("Can't reach the server. Check your connection.");
+
+struct Dialog {
+    LoginDialog dialog{nullptr};
+    QLineEdit* email;
+    QLineEdit* password;
+    QLabel* error;
+    QPushButton* button;
+
+    Dialog() {
+        const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
+        email = edits.at(0);
+        password = edits.at(1);
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        error = labels.at(1);
+        button = dialog.findChild<QPushButton*>();
+    }
+};
+
+} // namespace
+
+class TestLoginDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Session::token.clear(); }
+
+    void layout() {
+        Dialog d;
+        QCOMPARE(d.dialog.windowTitle(), QStringLiteral("Sign in - Velmora Zarovu"));
+        QCOMPARE(d.dialog.minimumWidth(), 380);
+        QCOMPARE(d.email->placeholderText(), QStringLiteral("Work email"));
+        QCOMPARE(d.password->placeholderText(), QStringLiteral("Password"));
+        QCOMPARE(d.password->echoMode(), QLineEdit::Password);
+        QCOMPARE(d.button->text(), QStringLiteral("Sign in"));
+        QVERIFY(d.error->text().isEmpty());
+        QCOMPARE(d.error->styleSheet(), QStringLiteral("color:#c62828"));
+    }
+
+    void emptyFieldsSendNothing_data() {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("both empty") << ""
+                                    << "";
+        QTest::newRow("no password") << "a@b.example"
+                                     << "";
+        QTest::newRow("no email") << ""
+                                  << "pw";
+    }
+
+    void emptyFieldsSendNothing() {
+        QFETCH(QString, email);
+        QFETCH(QString, password);
+        HttpStub stub;
+        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+        Dialog d;
+        d.email->setText(email);
+        d.password->setText(password);
+        d.dialog.doLogin();
+        QCOMPARE(d.error->text(), QStringLiteral("Enter your email and password."));
+        QVERIFY(d.button->isEnabled());
+        QVERIFY(stub.requests().isEmpty());
+    }
+
+    void successSendsTrimmedEmailAndExactPassword() {
+        HttpStub stub;
+        stub.replyWith(HttpStub::json(200, R"({"token": "fresh-token"})"));
+        qputenv("VELMORA_API", (stub.baseUrl() + "/").toUtf8());
+        Session::token = QString(); // no bearer on the sign-in even if one were held
+        Dialog d;
+        d.email->setText("  ana@firm.example \t");
+        d.password->setText(" p@ss wörd ");
+        QTimer::singleShot(0, &d.dialog, [&] { QTest::keyClick(d.password, Qt::Key_Return); });
+        QCOMPARE(d.dialog.exec(), int(QDialog::Accepted));
+
+        QCOMPARE(Session::token, QStringLiteral("fresh-token"));
+        QCOMPARE(stub.requests().size(), 1);
+        const HttpStub::Request& r = stub.requests().first();
+        QCOMPARE(r.method, QByteArray("POST"));
+        QCOMPARE(r.rawPath, QByteArray("/api/auth/native-login"));
+        QCOMPARE(r.header("content-type"), QByteArray("application/json"));
+        QVERIFY(!r.hasHeader("authorization"));
+        const QJsonObject expected{{"email", "ana@firm.example"}, {"password", " p@ss wörd "}};
+        QCOMPARE(r.body, QJsonDocument(expected).toJson(QJsonDocument::Indented));
+    }
+
+    void failures_data() {
+        QTest::addColumn<HttpStub::Reply>("reply");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("wrong password")
+            << HttpStub::json(401, R"({"detail": "Incorrect email or password."})")
+            << "Incorrect email or password.";
+        QTest::newRow("throttled")
+            << HttpStub::json(429, R"({"detail": "Too many attempts."})") << "Too many attempts.";
+        QTest::newRow("detail an array")
+            << HttpStub::json(422, R"({"detail": [{"msg": "x"}]})") << kUnreachable;
+        QTest::newRow("detail an object")
+            << HttpStub::json(400, R"({"detail": {"a": 1}})") << kUnreachable;
+        QTest::newRow("detail empty") << HttpStub::json(401, R"({"detail": ""})") << kUnreachable;
+        QTest::newRow("error without body") << HttpStub::json(502, "") << kUnreachable;
+        QTest::newRow("error html") << HttpStub::json(500, "<h1>500</h1>") << kUnreachable;
+        QTest::newRow("ok without token")
+            << HttpStub::json(200, R"({"detail": "Account locked."})") << "Account locked.";
+        QTest::newRow("ok with empty token")
+            << HttpStub::json(200, R"({"token": ""})") << kUnreachable;
+        QTest::newRow("ok token not a string")
+            << HttpStub::json(200, R"({"token": 42})") << kUnreachable;
+        QTest::newRow("ok not json") << HttpStub::json(200, "token=abc") << kUnreachable;
+    }
+
+    void failures() {
+        QFETCH(HttpStub::Reply, reply);
+        QFETCH(QString, shown);
+        HttpStub stub;
+        stub.replyWith(reply);
+        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+        Dialog d;
+        d.email->setText("ana@firm.example");
+        d.password->setText("pw");
+        d.dialog.doLogin();
+        QCOMPARE(d.error->text(), shown);
+        QVERIFY(d.button->isEnabled());
+        QVERIFY(Session::token.isEmpty());
+        QCOMPARE(d.email->text(), QStringLiteral("ana@firm.example"));
+        QCOMPARE(d.password->text(), QStringLiteral("pw"));
+    }
+
+    void unreachableService() {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        qputenv("VELMORA_API", QByteArray("http://127.0.0.1:") + QByteArray::number(port));
+        Dialog d;
+        d.email->setText("ana@firm.example");
+        d.password->setText("pw");
+        d.dialog.doLogin();
+        QCOMPARE(d.error->text(), kUnreachable);
+        QVERIFY(d.button->isEnabled());
+    }
+
+    void waitsInPlaceWithTheButtonDisabled() {
+        HttpStub stub;
+        HttpStub::Reply slow = HttpStub::json(401, R"({"detail": "Incorrect email or password."})");
+        slow.delayMs = 200;
+        stub.replyWith(slow);
+        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+        Dialog d;
+        d.email->setText("ana@firm.example");
+        d.password->setText("pw");
+        bool sawWaiting = false;
+        connect(&stub, &HttpStub::requestReceived, this, [&] {
+            sawWaiting = !d.button->isEnabled() &&
+                         d.error->text() == QStringLiteral("Signing in...") && d.email->isEnabled();
+        });
+        d.dialog.doLogin();
+        QVERIFY(sawWaiting);
+        QCOMPARE(d.error->text(), QStringLiteral("Incorrect email or password."));
+    }
+
+    void escapeRejectsWithoutRequest() {
+        HttpStub stub;
+        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+        Dialog d;
+        QTimer::singleShot(0, &d.dialog, [&] { QTest::keyClick(&d.dialog, Qt::Key_Escape); });
+        QCOMPARE(d.dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(stub.requests().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestLoginDialog)
+#include "tst_logindialog.moc"
