@@ -1,0 +1,117 @@
+// The editor against our real service on 127.0.0.1, with a real Secret
+// Service: sign in, first start, edit, save, reopen, and the second start.
+#include "app/credentialstore.h"
+#include "app/logindialog.h"
+#include "app/session.h"
+#include "app/startup.h"
+#include "document/deck.h"
+#include "support/localservice.h"
+#include "window/mainwindow.h"
+
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Members this client does not know, at every level of the Deck.
+const char* kForeign = R"({"owner": {"team": "sales"}, "slideNotes": "speak slowly",
+                           "elementExtra": [1, "two", null]})";
+
+int signIns(LocalService& service) {
+    return int(service.log().count("POST /api/auth/native-login"));
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(service.addUser("ana@firm.example", "Ana Example", "correct horse"));
+        QVERIFY(service.start());
+        qputenv("VELMORA_API", service.baseUrl().toUtf8());
+    }
+
+    void signInThroughTheDialog() {
+        LoginDialog dialog(nullptr);
+        const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
+        auto* button = dialog.findChild<QPushButton*>();
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+
+        // A wrong password first: the service's message is shown.
+        edits.at(0)->setText(" ana@firm.example ");
+        edits.at(1)->setText("wrong");
+        dialog.doLogin();
+        QCOMPARE(labels.at(1)->text(), QStringLiteral("Incorrect email or password."));
+
+        edits.at(1)->setText("correct horse");
+        QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(!Session::token.isEmpty());
+        QCOMPARE(CredentialStore::readToken().token, Session::token);
+    }
+
+    void firstStartCreatesEditSaveAndReopen() {
+        QString id;
+        QJsonObject saved;
+        {
+            MainWindow w;
+            QTRY_VERIFY_WITH_TIMEOUT(!w.docId.isEmpty(), 10000);
+            QCOMPARE(w.slides(), QJsonArray{newSlide()});
+            QCOMPARE(w.slideList->count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(w.docPicker->count(), 1, 10000);
+            QCOMPARE(w.docPicker->currentText(), QStringLiteral("Untitled presentation"));
+            id = w.docId;
+
+            const QJsonObject foreign = QJsonDocument::fromJson(kForeign).object();
+            w.deck.insert("owner", foreign["owner"]);
+            w.withCur([&](QJsonObject& slide) {
+                slide.insert("notes", foreign["slideNotes"]);
+                slide.insert("bg", "#204060");
+            });
+            w.addElement(QJsonObject{{"type", "text"},
+                                     {"text", "Grüße, 世界"},
+                                     {"x", 40},
+                                     {"y", 30},
+                                     {"w", 400},
+                                     {"extra", foreign["elementExtra"]}});
+            w.addElement(QJsonObject{{"type", "sticker"}, {"mood", "happy"}});
+            w.selEl = 0;
+            w.withSelEl([](QJsonObject& el) { el.insert("style", QJsonObject{{"size", 40}}); });
+
+            w.save();
+            QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 10000);
+            saved = w.deck;
+        }
+
+        MainWindow again;
+        QTRY_COMPARE_WITH_TIMEOUT(again.docId, id, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(again.status->text(), QStringLiteral("  Opened"), 10000);
+        QCOMPARE(again.deck, saved);
+        QCOMPARE(again.slides().at(0)["elements"][1]["mood"].toString(), QStringLiteral("happy"));
+    }
+
+    void secondStartUsesTheStoredToken() {
+        const int before = signIns(service);
+        Session::token.clear();
+        restoreToken();
+        QVERIFY(!Session::token.isEmpty());
+
+        MainWindow w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
+        QCOMPARE(signIns(service), before);
+    }
+
+private:
+    LocalService service;
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
