@@ -51,6 +51,36 @@ public:
     // Ribbon (window/ribbon.cpp)
     QWidget* buildRibbon();
 
+    // Ribbon parts (window/ribbon.cpp): one group of buttons over its caption,
+    // whose label is handed out through captionLabel when given; one tab page
+    // of groups packed to the left.
+    static QWidget* makeGroup(const QString& caption, const QList<QWidget*>& widgets,
+                              QLabel** captionLabel = nullptr);
+    static QWidget* makePage(const QList<QWidget*>& groups);
+    // Slide commands (window/slidecommands.cpp)
+    void addSlide();
+    void duplicateSlide();
+    void deleteSlide();
+    void moveSlideUp();
+    void moveSlideDown();
+    // Formatting commands on the selected element (window/formatcommands.cpp)
+    void toggleBold();
+    void growFont();
+    void shrinkFont();
+    void nextColor();
+    // Insert commands (window/insertcommands.cpp)
+    void insertTextBox();
+    void insertRectangle();
+    void insertEllipse();
+    void insertLine();
+    void insertPicture();
+    // Design, transition and show commands (window/designcommands.cpp)
+    void applyTheme(const QString& color);
+    void setBackground(const QString& color);
+    void setTransition(const QString& name);
+    void showFromStart();
+    void showFromCurrent();
+
     // Slide show (show/)
     void startShow(int from);
 

@@ -1,0 +1,73 @@
+#include "window/formatcommands.h"
+
+#include "window/mainwindow.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace FormatCommands {
+
+namespace {
+
+void setStyle(QJsonObject& element, const QString& key, const QJsonValue& value) {
+    QJsonObject style = element.value(QStringLiteral("style")).toObject();
+    style.insert(key, value);
+    element.insert(QStringLiteral("style"), style);
+}
+
+double sizeOf(const QJsonObject& element) {
+    return element.value(QStringLiteral("style"))
+        .toObject()
+        .value(QStringLiteral("size"))
+        .toDouble(kDefaultSize);
+}
+
+} // namespace
+
+void toggleBold(QJsonObject& element) {
+    const bool bold =
+        element.value(QStringLiteral("style")).toObject().value(QStringLiteral("bold")).toBool();
+    setStyle(element, QStringLiteral("bold"), !bold);
+}
+
+void growFont(QJsonObject& element) {
+    setStyle(element, QStringLiteral("size"), std::min(sizeOf(element) + kSizeStep, kMaxSize));
+}
+
+void shrinkFont(QJsonObject& element) {
+    setStyle(element, QStringLiteral("size"), std::max(sizeOf(element) - kSizeStep, kMinSize));
+}
+
+int nextPaletteIndex(int colorIdx) {
+    // Stays within the palette for any colorIdx, negative ones included.
+    const int count = int(kPalette.size());
+    return (colorIdx % count + count + 1) % count;
+}
+
+void applyColor(QJsonObject& element, const QString& color) {
+    const bool shape = element.value(QStringLiteral("type")).toString() == QLatin1String("shape");
+    setStyle(element, shape ? QStringLiteral("fill") : QStringLiteral("color"), color);
+}
+
+} // namespace FormatCommands
+
+void MainWindow::toggleBold() {
+    withSelEl(FormatCommands::toggleBold);
+}
+
+void MainWindow::growFont() {
+    withSelEl(FormatCommands::growFont);
+}
+
+void MainWindow::shrinkFont() {
+    withSelEl(FormatCommands::shrinkFont);
+}
+
+void MainWindow::nextColor() {
+    // The walk advances on every click, also when nothing is selected.
+    colorIdx = FormatCommands::nextPaletteIndex(colorIdx);
+    const QString color = FormatCommands::kPalette[colorIdx].toString();
+    withSelEl([&color](QJsonObject& element) { FormatCommands::applyColor(element, color); });
+    status->setText(QStringLiteral("  Color ") + color);
+}
