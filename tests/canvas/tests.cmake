@@ -5,3 +5,5 @@ target_link_libraries(zarovu_canvas_fixture PUBLIC zarovu_client)
 
 zarovu_add_test(NAME tst_canvas SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvas.cpp
     LIBS zarovu_canvas_fixture)
+zarovu_add_test(NAME tst_canvaspictures SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvaspictures.cpp
+    LIBS zarovu_canvas_fixture)
