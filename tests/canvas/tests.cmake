@@ -7,3 +7,5 @@ zarovu_add_test(NAME tst_canvas SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvas.cpp
     LIBS zarovu_canvas_fixture)
 zarovu_add_test(NAME tst_canvaspictures SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvaspictures.cpp
     LIBS zarovu_canvas_fixture)
+zarovu_add_test(NAME tst_elementitem SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_elementitem.cpp
+    LIBS zarovu_client)
