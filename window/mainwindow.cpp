@@ -69,7 +69,13 @@ MainWindow::MainWindow(QWidget* parent)
     refreshList(true);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Qt deletes the scene only after this object has stopped being a
+    // MainWindow; clearing it then deselects the selected item, which must
+    // not reach the selection handler.
+    scene->disconnect(this);
+}
 
 QString MainWindow::base() const
 {

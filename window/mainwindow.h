@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/deck.h"
+#include "window/picturecache.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -47,6 +48,8 @@ public:
 
     // Canvas (window/canvas.cpp)
     void renderSlide();
+    // Pictures decoded at their drawn size, kept between redraws.
+    PictureCache pictures;
 
     // Ribbon (window/ribbon.cpp)
     QWidget* buildRibbon();

@@ -1,0 +1,134 @@
+// Times MainWindow::renderSlide on a slide of 40 elements, six of them
+// 12-megapixel photos shown at 400 by 300: with the picture cache warm, and
+// with the cache keeping nothing, so every redraw reads every picture again.
+
+#include "window/mainwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kPhotos = 6;
+constexpr int kElements = 40;
+constexpr int kWarmRuns = 300;
+constexpr int kUncachedRuns = 15;
+
+// A 4000 by 3000 picture with gradients and grain, so it compresses and
+// decodes like a photo rather than like a flat colour.
+QImage photo(int seed) {
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    quint32 grain = 2654435761u * quint32(seed + 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            grain = grain * 1664525u + 1013904223u;
+            const int noise = int(grain >> 27);
+            line[x] = qRgb((x / 16 + seed * 40 + noise) & 0xff, (y / 12 + noise) & 0xff,
+                           ((x + y) / 28 + seed * 15) & 0xff);
+        }
+    }
+    return image;
+}
+
+QJsonObject element(int i, const QStringList& photos) {
+    const double x = (i % 8) * 115;
+    const double y = (i / 8) * 105;
+    if (i % 7 == 0 && i / 7 < photos.size())
+        return QJsonObject{{"type", "image"}, {"src", photos.at(i / 7)},
+                           {"x", x},          {"y", y},
+                           {"w", 400},        {"h", 300}};
+    switch (i % 4) {
+    case 0:
+        return QJsonObject{
+            {"type", "text"}, {"text", QStringLiteral("Text box %1 with a few words").arg(i)},
+            {"x", x},         {"y", y},
+            {"w", 110},       {"style", QJsonObject{{"size", 14}, {"bold", i % 3 == 0}}}};
+    case 1:
+        return QJsonObject{{"type", "shape"}, {"x", x}, {"y", y}, {"w", 90}, {"h", 60}};
+    case 2:
+        return QJsonObject{{"type", "shape"}, {"shape", "ellipse"}, {"x", x}, {"y", y}, {"w", 90},
+                           {"h", 60}};
+    default:
+        return QJsonObject{{"type", "shape"}, {"shape", "line"}, {"x", x},
+                           {"y", y},          {"w", 100},        {"h", 0}};
+    }
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Milliseconds of each of runs redraws.
+std::vector<double> timeRedraws(MainWindow& w, int runs) {
+    std::vector<double> ms;
+    QElapsedTimer timer;
+    for (int i = 0; i < runs; ++i) {
+        timer.start();
+        w.renderSlide();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "bench-canvas: no temporary directory\n");
+        return 1;
+    }
+    // Offscreen by default; the window's own requests and settings stay on
+    // this machine and in the temporary directory.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("VELMORA_API", "http://127.0.0.1:9");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    QApplication app(argc, argv);
+
+    QStringList photos;
+    for (int i = 0; i < kPhotos; ++i) {
+        const QString path = dir.filePath(QStringLiteral("photo%1.jpg").arg(i));
+        if (!photo(i).save(path, "JPEG", 90)) {
+            std::fprintf(stderr, "bench-canvas: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        photos.append(QUrl::fromLocalFile(path).toString());
+    }
+
+    QJsonArray elements;
+    for (int i = 0; i < kElements; ++i)
+        elements.append(element(i, photos));
+    MainWindow w;
+    w.deck = QJsonObject{{"theme", "office"},
+                         {"zarovu", QJsonArray{QJsonObject{{"elements", elements}}}}};
+    w.cur = 0;
+    w.selEl = 3;
+
+    const double cold = timeRedraws(w, 1).front();
+    const std::vector<double> warm = timeRedraws(w, kWarmRuns);
+    w.pictures.setMaxBytes(0);
+    const std::vector<double> uncached = timeRedraws(w, kUncachedRuns);
+
+    const double warmMedian = median(warm);
+    const double uncachedMedian = median(uncached);
+    std::printf("%d elements, %d pictures of 4000x3000 drawn at 400x300; %d warm and %d "
+                "uncached redraws; first redraw %.1f ms\n",
+                kElements, kPhotos, kWarmRuns, kUncachedRuns, cold);
+    std::printf("canvas redraw: warm median %.2f ms, max %.2f ms; uncached median %.1f ms; "
+                "speedup %.1fx\n",
+                warmMedian, *std::max_element(warm.begin(), warm.end()), uncachedMedian,
+                uncachedMedian / warmMedian);
+    return 0;
+}

@@ -1,0 +1,39 @@
+#include "slidefixture.h"
+
+#include "window/elementitem.h"
+#include "window/mainwindow.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QPainter>
+
+namespace SlideFixture {
+
+QJsonObject slideOf(const QJsonArray& elements) {
+    return QJsonObject{{"elements", elements}};
+}
+
+void show(MainWindow& w, const QJsonArray& slides) {
+    w.deck = QJsonObject{{"theme", "office"}, {"zarovu", slides}};
+    w.cur = 0;
+    w.renderSlide();
+}
+
+QGraphicsItem* itemFor(QGraphicsScene* scene, int index) {
+    const QList<QGraphicsItem*> items = scene->items();
+    for (QGraphicsItem* item : items) {
+        if ((item->flags() & QGraphicsItem::ItemIsSelectable) && item->data(0).toInt() == index)
+            return item;
+    }
+    return nullptr;
+}
+
+QImage renderScene(QGraphicsScene* scene) {
+    QImage image(kSlideRect.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), kSlideRect);
+    return image;
+}
+
+} // namespace SlideFixture

@@ -1,0 +1,262 @@
+#include "slidefixture.h"
+
+#include "window/mainwindow.h"
+#include "window/picturecache.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(PictureLoad)
+
+using namespace SlideFixture;
+
+namespace {
+
+QImage solid(QSize size, const QColor& colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QString urlOf(const QString& path) {
+    return QUrl::fromLocalFile(path).toString();
+}
+
+QJsonObject picture(const QJsonValue& src, double w, double h) {
+    return QJsonObject{{"type", "image"}, {"src", src}, {"x", 30}, {"y", 40}, {"w", w}, {"h", h}};
+}
+
+// A picture element, then a text box whose index must not move.
+QJsonArray pictureThenText(const QJsonObject& picture) {
+    return {slideOf({picture, QJsonObject{{"type", "text"}, {"text", "after"}}})};
+}
+
+QGraphicsPixmapItem* pictureAt0(MainWindow& w) {
+    return qgraphicsitem_cast<QGraphicsPixmapItem*>(itemFor(w.scene, 0));
+}
+
+bool near(const QColor& a, const QColor& b) {
+    return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 &&
+           qAbs(a.blue() - b.blue()) < 24;
+}
+
+} // namespace
+
+class TestCanvasPictures : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        QVERIFY(solid({20, 10}, Qt::red).save(path("red.png")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
+
+        QFile notes(path("notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("not a picture\n");
+        notes.close();
+
+        // A real picture with a sparse tail that passes the file-size limit.
+        QVERIFY(QFile::copy(path("red.png"), path("long.png")));
+        QVERIFY(QFile::resize(path("long.png"), kMaxPictureFileBytes + 1));
+
+        // A header that declares far more pixels than allowed, and no pixels.
+        QFile claims(path("claims.pgm"));
+        QVERIFY(claims.open(QIODevice::WriteOnly));
+        claims.write("P5\n12000 12000\n255\n");
+        claims.write(QByteArray(64, '\x80'));
+        claims.close();
+
+        // A photo-sized picture, left half red and right half blue.
+        QImage halves = solid({2000, 1500}, Qt::red);
+        QPainter(&halves).fillRect(1000, 0, 1000, 1500, Qt::blue);
+        QVERIFY(halves.save(path("halves.jpg"), "JPEG", 95));
+    }
+
+    void pictureShows() {
+        MainWindow w;
+        show(w, pictureThenText(picture(urlOf(path("red.png")), 100.7, 50.2)));
+        QGraphicsPixmapItem* item = pictureAt0(w);
+        QVERIFY(item);
+        QCOMPARE(item->pos(), QPointF(30, 40));
+        QCOMPARE(item->pixmap().size(), QSize(100, 50));
+        QCOMPARE(item->flags(), QGraphicsItem::ItemIsSelectable);
+        QCOMPARE(itemFor(w.scene, 1)->type(), int(QGraphicsTextItem::Type));
+
+        const QImage image = renderScene(w.scene);
+        QCOMPARE(image.pixelColor(30, 40), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(129, 89), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(130, 60), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(60, 90), QColor(Qt::white));
+    }
+
+    void pictureFollowsItsFile() {
+        const QString file = path("follow.png");
+        QVERIFY(solid({8, 8}, Qt::red).save(file));
+        MainWindow w;
+        show(w, pictureThenText(picture(urlOf(file), 40, 40)));
+        QVERIFY(pictureAt0(w));
+
+        QVERIFY(QFile::rename(file, path("away.png")));
+        w.renderSlide();
+        QVERIFY(!pictureAt0(w));
+        QCOMPARE(itemFor(w.scene, 1)->type(), int(QGraphicsTextItem::Type));
+
+        QVERIFY(QFile::rename(path("away.png"), file));
+        w.renderSlide();
+        QVERIFY(pictureAt0(w));
+        QCOMPARE(pictureAt0(w)->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+
+        // Saved over with another picture of the same size, a moment later.
+        QVERIFY(solid({8, 8}, Qt::blue).save(file));
+        QFile changed(file);
+        QVERIFY(changed.open(QIODevice::ReadWrite));
+        QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(10),
+                                    QFile::FileModificationTime));
+        changed.close();
+        w.renderSlide();
+        QVERIFY(pictureAt0(w));
+        QCOMPARE(pictureAt0(w)->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    }
+
+    void srcThatDrawsNothing_data() {
+        QTest::addColumn<QJsonValue>("src");
+        QTest::newRow("bare path") << QJsonValue(path("red.png"));
+        QTest::newRow("missing file") << QJsonValue(urlOf(path("missing.png")));
+        QTest::newRow("http URL") << QJsonValue("http://127.0.0.1:9/red.png");
+        QTest::newRow("empty") << QJsonValue("");
+        QTest::newRow("not a string") << QJsonValue(12);
+        QTest::newRow("directory") << QJsonValue(urlOf(path("folder")));
+        QTest::newRow("device") << QJsonValue("file:///dev/zero");
+        QTest::newRow("FIFO") << QJsonValue(urlOf(path("fifo")));
+        QTest::newRow("not a picture") << QJsonValue(urlOf(path("notes.txt")));
+        QTest::newRow("file too long") << QJsonValue(urlOf(path("long.png")));
+        QTest::newRow("too many pixels") << QJsonValue(urlOf(path("claims.pgm")));
+    }
+
+    void srcThatDrawsNothing() {
+        QFETCH(QJsonValue, src);
+        MainWindow w;
+        show(w, pictureThenText(picture(src, 40, 40)));
+        QVERIFY(!itemFor(w.scene, 0));
+        QCOMPARE(itemFor(w.scene, 1)->type(), int(QGraphicsTextItem::Type));
+        QCOMPARE(w.scene->items().size(), 2);
+    }
+
+    void drawnSize_data() {
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("w below 1") << 0.9 << 30.0 << true << QSize(0, 0);
+        QTest::newRow("h 0") << 30.0 << 0.0 << true << QSize(0, 0);
+        QTest::newRow("negative") << -5.0 << -5.0 << true << QSize(0, 0);
+        QTest::newRow("just 1 by 1") << 1.99 << 1.0 << true << QSize(1, 1);
+        QTest::newRow("huge and thin") << 1e300 << 0.5 << true << QSize(0, 0);
+        QTest::newRow("beyond the drawn-size limit") << 10000.0 << 10000.0 << false << QSize();
+        QTest::newRow("far beyond an int") << 1e300 << 1e300 << false << QSize();
+    }
+
+    void drawnSize() {
+        QFETCH(double, w);
+        QFETCH(double, h);
+        QFETCH(bool, drawn);
+        QFETCH(QSize, size);
+        MainWindow wnd;
+        show(wnd, pictureThenText(picture(urlOf(path("red.png")), w, h)));
+        QGraphicsPixmapItem* item = pictureAt0(wnd);
+        QCOMPARE(item != nullptr, drawn);
+        if (item) {
+            QCOMPARE(item->pixmap().size(), size);
+            QCOMPARE(item->data(0), QVariant(0));
+        }
+    }
+
+    void emptySizeStillNeedsAPicture() {
+        MainWindow w;
+        show(w, pictureThenText(picture(urlOf(path("notes.txt")), 0, 0)));
+        QVERIFY(!itemFor(w.scene, 0));
+    }
+
+    void loadOutcome_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<PictureLoad>("outcome");
+        QTest::newRow("picture") << path("red.png") << PictureLoad::Loaded;
+        QTest::newRow("no path") << QString() << PictureLoad::NotARegularFile;
+        QTest::newRow("directory") << path("folder") << PictureLoad::NotARegularFile;
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << PictureLoad::NotARegularFile;
+        QTest::newRow("FIFO") << path("fifo") << PictureLoad::NotARegularFile;
+        QTest::newRow("file too long") << path("long.png") << PictureLoad::FileTooLarge;
+        QTest::newRow("too many pixels") << path("claims.pgm") << PictureLoad::TooManyPixels;
+        QTest::newRow("not a picture") << path("notes.txt") << PictureLoad::Undecodable;
+    }
+
+    void loadOutcome() {
+        QFETCH(QString, file);
+        QFETCH(PictureLoad, outcome);
+        const LoadedPicture loaded = loadPicture(file, QSize(30, 20));
+        QCOMPARE(loaded.outcome, outcome);
+        QCOMPARE(loaded.pixmap.size(),
+                 outcome == PictureLoad::Loaded ? QSize(30, 20) : QSize(0, 0));
+    }
+
+    void largePictureDecodedAtDrawnSize() {
+        const LoadedPicture loaded = loadPicture(path("halves.jpg"), QSize(100, 75));
+        QCOMPARE(loaded.outcome, PictureLoad::Loaded);
+        const QImage image = loaded.pixmap.toImage();
+        QCOMPARE(image.size(), QSize(100, 75));
+        QVERIFY(near(image.pixelColor(10, 37), Qt::red));
+        QVERIFY(near(image.pixelColor(45, 5), Qt::red));
+        QVERIFY(near(image.pixelColor(55, 70), Qt::blue));
+        QVERIFY(near(image.pixelColor(90, 37), Qt::blue));
+    }
+
+    void redrawReusesDecodedPictures() {
+        MainWindow w;
+        show(w, pictureThenText(picture(urlOf(path("halves.jpg")), 400, 300)));
+        const qint64 first = pictureAt0(w)->pixmap().cacheKey();
+        w.renderSlide();
+        QCOMPARE(pictureAt0(w)->pixmap().cacheKey(), first);
+
+        // With no budget every redraw decodes again.
+        w.pictures.setMaxBytes(0);
+        w.renderSlide();
+        const qint64 uncached = pictureAt0(w)->pixmap().cacheKey();
+        QVERIFY(uncached != first);
+        w.renderSlide();
+        QVERIFY(pictureAt0(w)->pixmap().cacheKey() != uncached);
+        QCOMPARE(w.pictures.usedBytes(), 0);
+    }
+
+    void cacheStaysWithinItsBudget() {
+        const qsizetype onePicture = 100 * 100 * 4;
+        PictureCache cache(2 * onePicture);
+        for (int side = 100; side < 105; ++side) {
+            QVERIFY(cache.picture(path("red.png"), side, side));
+            QVERIFY(cache.usedBytes() <= cache.maxBytes());
+        }
+        QVERIFY(cache.usedBytes() >= onePicture);
+        // A picture larger than the whole budget is drawn but not kept.
+        const std::optional<QPixmap> big = cache.picture(path("red.png"), 300, 300);
+        QVERIFY(big);
+        QCOMPARE(big->size(), QSize(300, 300));
+        QVERIFY(cache.usedBytes() <= cache.maxBytes());
+    }
+};
+
+QTEST_MAIN(TestCanvasPictures)
+#include "tst_canvaspictures.moc"

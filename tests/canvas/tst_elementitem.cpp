@@ -1,0 +1,114 @@
+#include "window/elementitem.h"
+#include "window/picturecache.h"
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+Q_DECLARE_METATYPE(DrawRules)
+
+namespace {
+
+QJsonObject shaped(const char* shape, double h) {
+    return QJsonObject{{"type", "shape"}, {"shape", shape}, {"x", 10},
+                       {"y", 20},         {"w", 100},       {"h", h}};
+}
+
+// The box an item covers in its own coordinates, whatever its kind.
+QRectF boxOf(QGraphicsItem* item) {
+    if (auto* rect = qgraphicsitem_cast<QGraphicsRectItem*>(item))
+        return rect->rect();
+    if (auto* ellipse = qgraphicsitem_cast<QGraphicsEllipseItem*>(item))
+        return ellipse->rect();
+    return QRectF(item->pos(), item->boundingRect().size());
+}
+
+} // namespace
+
+// The canvas and the show draw through the same builder; these are the
+// places where their rules part.
+class TestElementItem : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    PictureCache pictures;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(dir.filePath(QStringLiteral("p.png"))));
+    }
+
+    void rules_data() {
+        QTest::addColumn<QJsonObject>("element");
+        QTest::addColumn<DrawRules>("rules");
+        QTest::addColumn<int>("itemType");
+        QTest::addColumn<QRectF>("box");
+
+        const int rect = QGraphicsRectItem::Type;
+        const QJsonObject picture{
+            {"type", "image"}, {"src", QUrl::fromLocalFile(dir.filePath("p.png")).toString()},
+            {"x", 10},         {"y", 20},
+            {"w", 100},        {"h", 50}};
+        const QJsonObject text{{"type", "text"}, {"text", "t"}, {"x", 10}, {"y", 20}};
+
+        QTest::newRow("ellipse, canvas")
+            << shaped("ellipse", 50) << DrawRules::Canvas << int(QGraphicsEllipseItem::Type)
+            << QRectF(10, 20, 100, 50);
+        QTest::newRow("ellipse, show")
+            << shaped("ellipse", 50) << DrawRules::Show << rect << QRectF(10, 20, 100, 50);
+        QTest::newRow("line of height 0, canvas")
+            << shaped("line", 0) << DrawRules::Canvas << rect << QRectF(10, 20, 100, 3);
+        QTest::newRow("line of height 0, show")
+            << shaped("line", 0) << DrawRules::Show << rect << QRectF(10, 20, 100, 0);
+        QTest::newRow("line of height 1, show")
+            << shaped("line", 1) << DrawRules::Show << rect << QRectF(10, 20, 100, 1);
+        QTest::newRow("text, show")
+            << text << DrawRules::Show << int(QGraphicsTextItem::Type) << QRectF();
+        QTest::newRow("picture, show") << picture << DrawRules::Show
+                                       << int(QGraphicsPixmapItem::Type) << QRectF(10, 20, 100, 50);
+    }
+
+    void rules() {
+        QFETCH(QJsonObject, element);
+        QFETCH(DrawRules, rules);
+        QFETCH(int, itemType);
+        QFETCH(QRectF, box);
+        const std::unique_ptr<QGraphicsItem> item(buildElementItem(element, 7, rules, pictures));
+        QVERIFY(item);
+        QCOMPARE(item->type(), itemType);
+        if (!box.isNull())
+            QCOMPARE(boxOf(item.get()), box);
+        if (rules == DrawRules::Canvas) {
+            QCOMPARE(item->flags(), QGraphicsItem::ItemIsSelectable);
+            QCOMPARE(item->data(0), QVariant(7));
+        } else {
+            QCOMPARE(item->flags(), QGraphicsItem::GraphicsItemFlags());
+            QVERIFY(!item->data(0).isValid());
+        }
+    }
+
+    void unknownTypeBuildsNothing_data() {
+        QTest::addColumn<DrawRules>("rules");
+        QTest::newRow("canvas") << DrawRules::Canvas;
+        QTest::newRow("show") << DrawRules::Show;
+    }
+
+    void unknownTypeBuildsNothing() {
+        QFETCH(DrawRules, rules);
+        QVERIFY(!buildElementItem(QJsonObject{{"type", "chart"}}, 0, rules, pictures));
+        QVERIFY(!buildElementItem(QJsonObject{}, 0, rules, pictures));
+    }
+};
+
+QTEST_MAIN(TestElementItem)
+#include "tst_elementitem.moc"

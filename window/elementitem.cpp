@@ -1,0 +1,98 @@
+#include "window/elementitem.h"
+
+#include "document/deckreader.h"
+#include "window/picturecache.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
+#include <QJsonObject>
+#include <QPen>
+#include <QUrl>
+
+namespace {
+
+// A line is a bar of the fill colour, kept visible on the canvas however
+// thin its box.
+constexpr double kMinLineHeight = 3;
+
+// Colour strings that do not parse give the invalid colour, used as it is.
+QBrush solidBrush(const QString& colour) {
+    return QBrush(QColor::fromString(colour));
+}
+
+QGraphicsItem* textItem(const ElementFields& el) {
+    // The text is plain: markup in it shows literally.
+    auto* item = new QGraphicsTextItem(el.text);
+    QFont font;
+    font.setPointSizeF(el.size);
+    font.setWeight(el.bold ? QFont::Bold : QFont::Normal);
+    item->setFont(font);
+    item->setDefaultTextColor(QColor::fromString(el.color));
+    item->setPos(el.x, el.y);
+    item->setTextWidth(el.w);
+    return item;
+}
+
+QGraphicsItem* shapeItem(const ElementFields& el, DrawRules rules) {
+    QRectF box(el.x, el.y, el.w, el.h);
+    QAbstractGraphicsShapeItem* item = nullptr;
+    if (rules == DrawRules::Canvas && el.shape == QLatin1String("ellipse")) {
+        item = new QGraphicsEllipseItem(box);
+    } else {
+        if (rules == DrawRules::Canvas && el.shape == QLatin1String("line") &&
+            box.height() < kMinLineHeight)
+            box.setHeight(kMinLineHeight);
+        item = new QGraphicsRectItem(box);
+    }
+    item->setPen(Qt::NoPen);
+    item->setBrush(solidBrush(el.fill));
+    return item;
+}
+
+QGraphicsItem* pictureItem(const ElementFields& el, PictureCache& pictures) {
+    // Only a file URL names a picture; any other string, a bare path
+    // included, gives an empty path.
+    const QString path = QUrl(el.src, QUrl::TolerantMode).toLocalFile();
+    const std::optional<QPixmap> picture = pictures.picture(path, el.w, el.h);
+    if (!picture)
+        return nullptr;
+    auto* item = new QGraphicsPixmapItem(*picture);
+    item->setPos(el.x, el.y);
+    return item;
+}
+
+} // namespace
+
+QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules rules,
+                                PictureCache& pictures) {
+    const ElementFields el = readElement(element);
+    QGraphicsItem* item = nullptr;
+    if (el.type == QLatin1String("text"))
+        item = textItem(el);
+    else if (el.type == QLatin1String("shape"))
+        item = shapeItem(el, rules);
+    else if (el.type == QLatin1String("image"))
+        item = pictureItem(el, pictures);
+    if (!item)
+        return nullptr;
+
+    if (rules == DrawRules::Canvas) {
+        item->setFlags(QGraphicsItem::ItemIsSelectable);
+        item->setData(0, index);
+    } else {
+        item->setFlags({});
+    }
+    return item;
+}
+
+QGraphicsRectItem* buildSlideBackground(const QString& bg) {
+    auto* item = new QGraphicsRectItem(kSlideRect);
+    item->setPen(Qt::NoPen);
+    item->setBrush(solidBrush(bg));
+    return item;
+}
