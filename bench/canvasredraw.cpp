@@ -110,6 +110,8 @@ int main(int argc, char** argv) {
     QJsonArray elements;
     for (int i = 0; i < kElements; ++i)
         elements.append(element(i, photos));
+    // The window's start-up list request goes to a closed loopback port.
+    qputenv("VELMORA_API", "http://127.0.0.1:9");
     MainWindow w;
     w.deck = QJsonObject{{"theme", "office"},
                          {"zarovu", QJsonArray{QJsonObject{{"elements", elements}}}}};

@@ -36,6 +36,8 @@ private slots:
         QFETCH(QString, expected);
         if (set)
             qputenv("VELMORA_API", value.toUtf8());
+        else
+            qunsetenv("VELMORA_API");
         QCOMPARE(Session::apiBase(), expected);
         // Computed afresh: a change of the variable shows at the next call.
         qputenv("VELMORA_API", "http://other.example/");

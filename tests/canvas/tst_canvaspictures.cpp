@@ -1,3 +1,4 @@
+#include "support/silentservice.h"
 #include "slidefixture.h"
 
 #include "window/mainwindow.h"
@@ -256,6 +257,9 @@ private slots:
         QCOMPARE(big->size(), QSize(300, 300));
         QVERIFY(cache.usedBytes() <= cache.maxBytes());
     }
+
+private:
+    SilentService silent;
 };
 
 QTEST_MAIN(TestCanvasPictures)

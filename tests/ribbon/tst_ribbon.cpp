@@ -1,3 +1,4 @@
+#include "support/silentservice.h"
 #include "ribbonfinder.h"
 #include "window/mainwindow.h"
 
@@ -162,6 +163,9 @@ private slots:
         QVERIFY(w.status->text().isEmpty());
         QCOMPARE(w.colorIdx, 0);
     }
+
+private:
+    SilentService silent;
 };
 
 QTEST_MAIN(TestRibbon)

@@ -1,3 +1,4 @@
+#include "support/silentservice.h"
 #include "document/deck.h"
 #include "ribbonfinder.h"
 #include "window/insertcommands.h"
@@ -387,6 +388,9 @@ private slots:
         QCOMPARE(w.cur, 1);
         QCOMPARE(w.selEl, 0);
     }
+
+private:
+    SilentService silent;
 };
 
 QTEST_MAIN(TestRibbonCommands)
