@@ -20,8 +20,7 @@
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), net(new QNetworkAccessManager(this)), docPicker(nullptr),
       slideList(nullptr), scene(nullptr), view(nullptr), status(nullptr), transLabel(nullptr),
-      cur(0), selEl(-1), colorIdx(0), rendering(false)
-{
+      cur(0), selEl(-1), colorIdx(0), rendering(false) {
     setWindowTitle(QStringLiteral("Velmora Zarovu"));
     resize(1080, 700);
 
@@ -69,29 +68,25 @@ MainWindow::MainWindow(QWidget* parent)
     refreshList(true);
 }
 
-MainWindow::~MainWindow()
-{
+MainWindow::~MainWindow() {
     // Qt deletes the scene only after this object has stopped being a
     // MainWindow; clearing it then deselects the selected item, which must
     // not reach the selection handler.
     scene->disconnect(this);
 }
 
-QString MainWindow::base() const
-{
+QString MainWindow::base() const {
     return Session::apiBase();
 }
 
-void MainWindow::onPickerChanged()
-{
+void MainWindow::onPickerChanged() {
     const QString id = docPicker->currentData(Qt::UserRole).toString();
     if (id.isEmpty() || id == docId)
         return;
     openDoc(id);
 }
 
-void MainWindow::onDriveClicked()
-{
+void MainWindow::onDriveClicked() {
     DriveDialog::show(this, QStringLiteral("zarovu"), docId, docPicker->currentText(),
                       [this](QString id) {
                           refreshList(false);

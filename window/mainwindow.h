@@ -111,8 +111,8 @@ private:
     void onSaveReply(QNetworkReply* reply);
     void selectOpenDocInPicker();
     QString openDocTitle() const;
-    quint64 openSeq = 0;         // number of the newest open request
-    quint64 deckGeneration = 0;  // bumped whenever the Deck is replaced
+    quint64 openSeq = 0;            // number of the newest open request
+    quint64 deckGeneration = 0;     // bumped whenever the Deck is replaced
     quint64 creatingGeneration = 0; // the Deck a create request is outstanding for; 0 for none
     bool saveAfterCreate = false;
 

@@ -1,5 +1,5 @@
-#include "support/silentservice.h"
 #include "slidefixture.h"
+#include "support/silentservice.h"
 
 #include "window/mainwindow.h"
 #include "window/picturecache.h"

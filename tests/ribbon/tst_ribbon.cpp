@@ -1,5 +1,5 @@
-#include "support/silentservice.h"
 #include "ribbonfinder.h"
+#include "support/silentservice.h"
 #include "window/mainwindow.h"
 
 #include <QBoxLayout>

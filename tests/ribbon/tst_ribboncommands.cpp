@@ -1,6 +1,6 @@
-#include "support/silentservice.h"
 #include "document/deck.h"
 #include "ribbonfinder.h"
+#include "support/silentservice.h"
 #include "window/insertcommands.h"
 #include "window/mainwindow.h"
 

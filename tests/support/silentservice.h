@@ -8,8 +8,7 @@
 // at.
 class SilentService {
 public:
-    SilentService()
-    {
+    SilentService() {
         HttpStub::Reply never;
         never.never = true;
         m_stub.replyWith(never);
