@@ -26,6 +26,21 @@ Reply noFile() {
     return Reply::error(404, QStringLiteral("There is no file with this id."));
 }
 
+// The reply for what the store found: ok, or the given 404, or a 503 when
+// the database failed.
+Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound) {
+    switch (outcome) {
+    case Outcome::Ok:
+        return ok;
+    case Outcome::NotFound:
+    case Outcome::Conflict:
+        return notFound;
+    case Outcome::Failed:
+        break;
+    }
+    return unavailable();
+}
+
 QString isoTime(qint64 ms) {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
 }
@@ -175,38 +190,36 @@ Outcome Api::authenticate(const QString& token, Account* account) {
 }
 
 Reply Api::listDocuments(const Account& caller, const Call& call) {
+    return listReply(caller, call, &Store::documents, QStringLiteral("documents"),
+                     QStringLiteral("saved_at"));
+}
+
+Reply Api::listReply(const Account& caller, const Call& call, Lister lister, const QString& key,
+                     const QString& timeKey) {
     Reply error;
     QString app;
     if (!queryApplication(call, &app, &error))
         return error;
-    QList<DocumentSummary> docs;
-    if (m_store.documents(caller.id, app, &docs) != Outcome::Ok)
+    QList<ListEntry> entries;
+    if ((m_store.*lister)(caller.id, app, &entries) != Outcome::Ok)
         return unavailable();
     QJsonArray list;
-    for (const DocumentSummary& d : std::as_const(docs)) {
-        list.append(QJsonObject{{QStringLiteral("id"), d.id},
-                                {QStringLiteral("title"), d.title},
-                                {QStringLiteral("saved_at"), isoTime(d.savedAt)}});
+    for (const ListEntry& e : std::as_const(entries)) {
+        list.append(QJsonObject{{QStringLiteral("id"), e.id},
+                                {QStringLiteral("title"), e.title},
+                                {timeKey, isoTime(e.time)}});
     }
-    return Reply::ok({{QStringLiteral("documents"), list}});
+    return Reply::ok({{key, list}});
 }
 
 Reply Api::getDocument(const Account& caller, const Call& call) {
     if (!wellFormedId(call.id))
         return noDocument();
     Document doc;
-    switch (m_store.document(caller.id, call.id, &doc)) {
-    case Outcome::Ok:
-        break;
-    case Outcome::NotFound:
-    case Outcome::Conflict:
-        return noDocument();
-    case Outcome::Failed:
-        return unavailable();
-    }
+    const Outcome found = m_store.document(caller.id, call.id, &doc);
     Reply reply = Reply::ok({{QStringLiteral("id"), doc.id}, {QStringLiteral("title"), doc.title}});
     reply.content = doc.content;
-    return reply;
+    return answer(found, reply, noDocument());
 }
 
 Reply Api::createDocument(const Account& caller, const Call& call) {
@@ -238,17 +251,9 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
         return error;
     if (!wellFormedId(call.id))
         return noDocument();
-    switch (m_store.saveDocument(caller.id, call.id, title,
-                                 QJsonDocument(content).toJson(QJsonDocument::Compact))) {
-    case Outcome::Ok:
-        return Reply::ok({{QStringLiteral("id"), call.id}});
-    case Outcome::NotFound:
-    case Outcome::Conflict:
-        return noDocument();
-    case Outcome::Failed:
-        break;
-    }
-    return unavailable();
+    const Outcome saved = m_store.saveDocument(
+        caller.id, call.id, title, QJsonDocument(content).toJson(QJsonDocument::Compact));
+    return answer(saved, Reply::ok({{QStringLiteral("id"), call.id}}), noDocument());
 }
 
 Reply Api::me(const Account& caller, const Call&) {
@@ -299,20 +304,8 @@ QString Api::downloadFile(const QString& name) const {
 }
 
 Reply Api::driveFiles(const Account& caller, const Call& call) {
-    Reply error;
-    QString app;
-    if (!queryApplication(call, &app, &error))
-        return error;
-    QList<FileSummary> files;
-    if (m_store.files(caller.id, app, &files) != Outcome::Ok)
-        return unavailable();
-    QJsonArray list;
-    for (const FileSummary& f : std::as_const(files)) {
-        list.append(QJsonObject{{QStringLiteral("id"), f.id},
-                                {QStringLiteral("title"), f.title},
-                                {QStringLiteral("created_at"), isoTime(f.createdAt)}});
-    }
-    return Reply::ok({{QStringLiteral("files"), list}});
+    return listReply(caller, call, &Store::files, QStringLiteral("files"),
+                     QStringLiteral("created_at"));
 }
 
 Reply Api::driveSave(const Account& caller, const Call& call) {
@@ -325,16 +318,8 @@ Reply Api::driveSave(const Account& caller, const Call& call) {
     if (!wellFormedId(docId))
         return noDocument();
     QString fileId;
-    switch (m_store.saveToDrive(caller.id, docId, title, &fileId)) {
-    case Outcome::Ok:
-        return Reply::ok({{QStringLiteral("id"), fileId}}, 201);
-    case Outcome::NotFound:
-    case Outcome::Conflict:
-        return noDocument();
-    case Outcome::Failed:
-        break;
-    }
-    return unavailable();
+    const Outcome saved = m_store.saveToDrive(caller.id, docId, title, &fileId);
+    return answer(saved, Reply::ok({{QStringLiteral("id"), fileId}}, 201), noDocument());
 }
 
 Reply Api::driveImport(const Account& caller, const Call& call) {
@@ -345,14 +330,6 @@ Reply Api::driveImport(const Account& caller, const Call& call) {
     if (!wellFormedId(fileId))
         return noFile();
     QString docId;
-    switch (m_store.importFromDrive(caller.id, fileId, &docId)) {
-    case Outcome::Ok:
-        return Reply::ok({{QStringLiteral("id"), docId}}, 201);
-    case Outcome::NotFound:
-    case Outcome::Conflict:
-        return noFile();
-    case Outcome::Failed:
-        break;
-    }
-    return unavailable();
+    const Outcome imported = m_store.importFromDrive(caller.id, fileId, &docId);
+    return answer(imported, Reply::ok({{QStringLiteral("id"), docId}}, 201), noFile());
 }

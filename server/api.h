@@ -43,6 +43,11 @@ public:
     static QString application(const QString& name);
 
 private:
+    using Lister = Outcome (Store::*)(const QString& accountId, const QString& app,
+                                      QList<ListEntry>* out);
+    Reply listReply(const Account& caller, const Call& call, Lister lister, const QString& key,
+                    const QString& timeKey);
+
     Store& m_store;
     ApiSettings m_settings;
 };

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <malloc.h>
 #include <pthread.h>
 #include <string>
 #include <sys/stat.h>
@@ -135,6 +136,15 @@ int serve(const QStringList& args) {
                 QStringLiteral("--downloads: %1 is not a directory").arg(dir.filePath()));
         settings.downloadsDir = dir.absoluteFilePath();
     }
+
+#ifdef __GLIBC__
+    // Replies of large presentations take several megabytes each. By default
+    // glibc hands such blocks back to the kernel when they are freed, and the
+    // next request faults every page in again, which costs more than building
+    // the reply. Keep them in the heap instead.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
 
     std::unique_ptr<Database> database;
     if (!openDatabase(parser, &database, &exitCode))

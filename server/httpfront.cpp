@@ -56,8 +56,8 @@ void sendJson(httplib::Response& res, const Reply& reply) {
     res.set_header("Cache-Control", "no-store");
     if (reply.status == 401)
         res.set_header("WWW-Authenticate", "Bearer");
-    const QByteArray text = reply.serialized();
-    res.set_content(text.constData(), size_t(text.size()), "application/json");
+    res.body = reply.serialized();
+    res.set_header("Content-Type", "application/json");
 }
 
 QString genericDetail(int status, qint64 maxBody) {
@@ -262,13 +262,22 @@ HttpFront::HttpFront(Api& api, FrontSettings settings)
     // Fills the body of the errors the library answers by itself (a request
     // that cannot be parsed, a body over the limit); handler replies already
     // have theirs.
-    s.set_error_handler(httplib::Server::HandlerWithResponse(
-        [maxBody](const httplib::Request&, httplib::Response& res) {
-            if (!res.body.empty())
-                return httplib::Server::HandlerResponse::Unhandled;
-            sendJson(res, Reply::error(res.status, genericDetail(res.status, maxBody)));
+    s.set_error_handler(httplib::Server::HandlerWithResponse([maxBody](const httplib::Request& req,
+                                                                       httplib::Response& res) {
+        if (!res.body.empty())
+            return httplib::Server::HandlerResponse::Unhandled;
+        // The library caps form-encoded bodies far below --max-body.
+        if (res.status == 413 &&
+            req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) ==
+                0) {
+            sendJson(res, Reply::error(
+                              413, QStringLiteral("Form-encoded request bodies are limited to "
+                                                  "8192 bytes; send JSON as application/json.")));
             return httplib::Server::HandlerResponse::Handled;
-        }));
+        }
+        sendJson(res, Reply::error(res.status, genericDetail(res.status, maxBody)));
+        return httplib::Server::HandlerResponse::Handled;
+    }));
     s.set_exception_handler(
         [maxBody](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
             sendJson(res, Reply::error(500, genericDetail(500, maxBody)));

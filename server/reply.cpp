@@ -1,6 +1,7 @@
 #include "server/reply.h"
 
 #include <QJsonDocument>
+#include <string_view>
 
 Reply Reply::error(int status, const QString& detail) {
     return {status, QJsonObject{{QStringLiteral("detail"), detail}}, {}};
@@ -13,13 +14,18 @@ QJsonObject Reply::json() const {
     return whole;
 }
 
-QByteArray Reply::serialized() const {
-    QByteArray text = QJsonDocument(body).toJson(QJsonDocument::Compact);
+std::string Reply::serialized() const {
+    const QByteArray object = QJsonDocument(body).toJson(QJsonDocument::Compact);
     if (content.isEmpty())
-        return text;
-    text.chop(1); // the closing brace
+        return object.toStdString();
+    static const std::string_view key = "\"content\":";
+    std::string text;
+    text.reserve(size_t(object.size() + content.size()) + key.size() + 1);
+    text.append(object.constData(), size_t(object.size() - 1)); // without the closing brace
     if (!body.isEmpty())
         text += ',';
-    text.append("\"content\":").append(content).append('}');
+    text.append(key);
+    text.append(content.constData(), size_t(content.size()));
+    text += '}';
     return text;
 }

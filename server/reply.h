@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <string>
 
 // What a request handler answers: a status and a JSON object.
 struct Reply {
@@ -20,8 +21,9 @@ struct Reply {
 
     // The whole object, "content" included.
     QJsonObject json() const;
-    // The whole object as compact JSON text.
-    QByteArray serialized() const;
+    // The whole object as compact JSON text, built in one buffer that the
+    // HTTP side can send without copying it again.
+    std::string serialized() const;
 };
 
 // What a handler is given besides the caller's account.

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class Database;
 class QSqlDatabase;
 class QSqlError;
+class QSqlQuery;
 
 struct Account {
     QString id;
@@ -16,10 +18,11 @@ struct Account {
     bool velmoraIncluded = false;
 };
 
-struct DocumentSummary {
+// A line of a list of documents or files; time is when it was last saved.
+struct ListEntry {
     QString id;
     QString title;
-    qint64 savedAt = 0;
+    qint64 time = 0;
 };
 
 struct Document {
@@ -28,12 +31,6 @@ struct Document {
     QString title;
     QByteArray content; // compact JSON text of an object, exactly as stored
     qint64 savedAt = 0;
-};
-
-struct FileSummary {
-    QString id;
-    QString title;
-    qint64 createdAt = 0;
 };
 
 struct SignInFailures {
@@ -65,7 +62,7 @@ public:
     Outcome clearSignInFailures(const QString& email);
 
     // Newest-saved first.
-    Outcome documents(const QString& accountId, const QString& app, QList<DocumentSummary>* out);
+    Outcome documents(const QString& accountId, const QString& app, QList<ListEntry>* out);
     Outcome document(const QString& accountId, const QString& id, Document* out);
     Outcome createDocument(const QString& accountId, const QString& app, const QString& title,
                            const QByteArray& content, QString* id);
@@ -73,13 +70,24 @@ public:
                          const QByteArray& content);
 
     // Newest first.
-    Outcome files(const QString& accountId, const QString& app, QList<FileSummary>* out);
+    Outcome files(const QString& accountId, const QString& app, QList<ListEntry>* out);
     Outcome saveToDrive(const QString& accountId, const QString& documentId, const QString& title,
                         QString* fileId);
     Outcome importFromDrive(const QString& accountId, const QString& fileId, QString* documentId);
 
 private:
+    using Work = std::function<Outcome(QSqlDatabase& db)>;
+    // Runs work on this thread's connection.
+    Outcome read(const Work& work);
+    // Runs work in one write transaction, committed when the work answers Ok.
+    Outcome write(const Work& work);
+    // Runs a prepared query; a failure is logged and answers Failed.
+    Outcome exec(QSqlQuery& query);
     Outcome failed(const QSqlError& error);
+    Outcome findAccount(const char* sql, const QString& key, Account* account,
+                        QByteArray* passwordHash);
+    Outcome list(const char* sql, const QString& accountId, const QString& app,
+                 QList<ListEntry>* out);
     Outcome nextSaveTime(QSqlDatabase& db, const QString& accountId, qint64* savedAt);
 
     Database& m_database;

@@ -176,7 +176,8 @@ private slots:
         const QByteArray stored = R"({"zarovu":[{"t":"ü"}],"x":1})";
         Reply reply = Reply::ok({{QStringLiteral("id"), QStringLiteral("abc")}});
         reply.content = stored;
-        const QJsonObject parsed = QJsonDocument::fromJson(reply.serialized()).object();
+        const QJsonObject parsed =
+            QJsonDocument::fromJson(QByteArray::fromStdString(reply.serialized())).object();
         QCOMPARE(parsed, reply.json());
         QCOMPARE(parsed.value(QStringLiteral("content")).toObject(),
                  QJsonDocument::fromJson(stored).object());
@@ -185,7 +186,7 @@ private slots:
         Reply bare;
         bare.content = stored;
         QCOMPARE(
-            QJsonDocument::fromJson(bare.serialized()).object(),
+            QJsonDocument::fromJson(QByteArray::fromStdString(bare.serialized())).object(),
             (QJsonObject{{QStringLiteral("content"), QJsonDocument::fromJson(stored).object()}}));
     }
 
@@ -253,10 +254,10 @@ private slots:
         QCOMPARE(store.saveDocument(owner.id, created.last(), QStringLiteral("saved"), "{}"),
                  Outcome::Ok);
         created.prepend(created.takeLast());
-        QList<DocumentSummary> docs;
+        QList<ListEntry> docs;
         QCOMPARE(store.documents(owner.id, QStringLiteral("zarovu"), &docs), Outcome::Ok);
         QStringList listed;
-        for (const DocumentSummary& d : std::as_const(docs))
+        for (const ListEntry& d : std::as_const(docs))
             listed << d.id;
         QCOMPARE(listed, created);
     }
