@@ -1,7 +1,5 @@
-#include <cstdio>
+#include "server/cli.h"
 
-int main()
-{
-    std::fputs("velmora-server: not built yet\n", stderr);
-    return 1;
+int main(int argc, char** argv) {
+    return runCommandLine(argc, argv);
 }

@@ -1,0 +1,335 @@
+#include "server/api.h"
+
+#include "server/credentials.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+
+namespace {
+
+const QString kZarovu = QStringLiteral("zarovu");
+
+Reply unavailable() {
+    return Reply::error(503, QStringLiteral("The service cannot reach its database right now. "
+                                            "Try again in a moment."));
+}
+
+Reply noDocument() {
+    return Reply::error(404, QStringLiteral("There is no presentation with this id."));
+}
+
+Reply noFile() {
+    return Reply::error(404, QStringLiteral("There is no file with this id."));
+}
+
+// The reply for what the store found: ok, or the given 404, or a 503 when
+// the database failed.
+Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound) {
+    switch (outcome) {
+    case Outcome::Ok:
+        return ok;
+    case Outcome::NotFound:
+    case Outcome::Conflict:
+        return notFound;
+    case Outcome::Failed:
+        break;
+    }
+    return unavailable();
+}
+
+QString isoTime(qint64 ms) {
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
+// Required members of a request body. Each check answers false and fills
+// *error when the member is missing or of another type.
+bool readString(const QJsonObject& body, const QString& key, QString* out, Reply* error) {
+    const QJsonValue v = body.value(key);
+    if (v.isUndefined()) {
+        *error = Reply::error(400, QStringLiteral("The request needs \"%1\", a string.").arg(key));
+        return false;
+    }
+    if (!v.isString()) {
+        *error = Reply::error(400, QStringLiteral("\"%1\" must be a string.").arg(key));
+        return false;
+    }
+    *out = v.toString();
+    return true;
+}
+
+// A string that is stored as it is: PostgreSQL text cannot hold U+0000, so
+// it is refused on every database alike.
+bool readText(const QJsonObject& body, const QString& key, QString* out, Reply* error) {
+    if (!readString(body, key, out, error))
+        return false;
+    if (out->contains(QChar(0))) {
+        *error = Reply::error(
+            400, QStringLiteral("\"%1\" must not contain the character U+0000.").arg(key));
+        return false;
+    }
+    return true;
+}
+
+// Ids this service hands out are 32 lower-case hex digits; anything else
+// names nothing and never reaches the database.
+bool wellFormedId(const QString& id) {
+    if (id.size() != 32)
+        return false;
+    for (const QChar c : id) {
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+              (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    }
+    return true;
+}
+
+bool readObject(const QJsonObject& body, const QString& key, QJsonObject* out, Reply* error) {
+    const QJsonValue v = body.value(key);
+    if (v.isUndefined()) {
+        *error =
+            Reply::error(400, QStringLiteral("The request needs \"%1\", a JSON object.").arg(key));
+        return false;
+    }
+    if (!v.isObject()) {
+        *error = Reply::error(400, QStringLiteral("\"%1\" must be a JSON object.").arg(key));
+        return false;
+    }
+    *out = v.toObject();
+    return true;
+}
+
+bool readApplication(const QString& name, bool present, QString* out, Reply* error) {
+    if (!present) {
+        *error =
+            Reply::error(400, QStringLiteral("The request needs \"app\", the application's name."));
+        return false;
+    }
+    *out = Api::application(name);
+    if (out->isEmpty()) {
+        *error = Reply::error(
+            400,
+            QStringLiteral("This service holds no application named \"%1\".").arg(name.left(64)));
+        return false;
+    }
+    return true;
+}
+
+bool queryApplication(const Call& call, QString* app, Reply* error) {
+    return readApplication(call.query.value(QStringLiteral("app")),
+                           call.query.contains(QStringLiteral("app")), app, error);
+}
+
+} // namespace
+
+QString Api::application(const QString& name) {
+    if (name == kZarovu || name == QLatin1String("slides"))
+        return kZarovu;
+    return {};
+}
+
+Reply Api::signIn(const QJsonObject& body) {
+    Reply error;
+    QString email;
+    QString password;
+    if (!readString(body, QStringLiteral("email"), &email, &error) ||
+        !readString(body, QStringLiteral("password"), &password, &error))
+        return error;
+
+    if (email.contains(QChar(0))) {
+        Credentials::verifyNothing(password);
+        return Reply::error(401, QStringLiteral("Incorrect email or password."));
+    }
+
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    SignInFailures failures;
+    if (m_store.signInFailures(email, &failures) != Outcome::Ok)
+        return unavailable();
+    const qint64 lockedUntil = failures.windowStart + m_settings.signInFailureWindowMs;
+    if (failures.count >= m_settings.maxSignInFailures && lockedUntil > now) {
+        const qint64 minutes = (lockedUntil - now + 59999) / 60000;
+        const QString wait =
+            minutes <= 1 ? QStringLiteral("a minute") : QStringLiteral("%1 minutes").arg(minutes);
+        return Reply::error(429, QStringLiteral("Too many failed sign-ins for this account. "
+                                                "Try again in %1.")
+                                     .arg(wait));
+    }
+
+    Account account;
+    QByteArray hash;
+    const Outcome found = m_store.accountByEmail(email, &account, &hash);
+    if (found == Outcome::Failed)
+        return unavailable();
+    bool valid = false;
+    if (found == Outcome::Ok)
+        valid = Credentials::verifyPassword(password, hash);
+    else
+        Credentials::verifyNothing(password);
+    if (!valid) {
+        if (m_store.recordSignInFailure(email, now, m_settings.signInFailureWindowMs) !=
+            Outcome::Ok)
+            return unavailable();
+        return Reply::error(401, QStringLiteral("Incorrect email or password."));
+    }
+    if (failures.count > 0 && m_store.clearSignInFailures(email) != Outcome::Ok)
+        return unavailable();
+
+    const QString token = Credentials::newToken();
+    if (m_store.addToken(account.id, Credentials::tokenHash(token)) != Outcome::Ok)
+        return unavailable();
+    return Reply::ok({{QStringLiteral("token"), token}});
+}
+
+Outcome Api::authenticate(const QString& token, Account* account) {
+    if (token.isEmpty())
+        return Outcome::NotFound;
+    return m_store.accountByToken(Credentials::tokenHash(token), account);
+}
+
+Reply Api::listDocuments(const Account& caller, const Call& call) {
+    return listReply(caller, call, &Store::documents, QStringLiteral("documents"),
+                     QStringLiteral("saved_at"));
+}
+
+Reply Api::listReply(const Account& caller, const Call& call, Lister lister, const QString& key,
+                     const QString& timeKey) {
+    Reply error;
+    QString app;
+    if (!queryApplication(call, &app, &error))
+        return error;
+    QList<ListEntry> entries;
+    if ((m_store.*lister)(caller.id, app, &entries) != Outcome::Ok)
+        return unavailable();
+    QJsonArray list;
+    for (const ListEntry& e : std::as_const(entries)) {
+        list.append(QJsonObject{{QStringLiteral("id"), e.id},
+                                {QStringLiteral("title"), e.title},
+                                {timeKey, isoTime(e.time)}});
+    }
+    return Reply::ok({{key, list}});
+}
+
+Reply Api::getDocument(const Account& caller, const Call& call) {
+    if (!wellFormedId(call.id))
+        return noDocument();
+    Document doc;
+    const Outcome found = m_store.document(caller.id, call.id, &doc);
+    Reply reply = Reply::ok({{QStringLiteral("id"), doc.id}, {QStringLiteral("title"), doc.title}});
+    reply.content = doc.content;
+    return answer(found, reply, noDocument());
+}
+
+Reply Api::createDocument(const Account& caller, const Call& call) {
+    Reply error;
+    QString appName;
+    QString title;
+    QJsonObject content;
+    if (!readString(call.body, QStringLiteral("app"), &appName, &error) ||
+        !readText(call.body, QStringLiteral("title"), &title, &error) ||
+        !readObject(call.body, QStringLiteral("content"), &content, &error))
+        return error;
+    QString app;
+    if (!readApplication(appName, true, &app, &error))
+        return error;
+    QString id;
+    if (m_store.createDocument(caller.id, app, title,
+                               QJsonDocument(content).toJson(QJsonDocument::Compact),
+                               &id) != Outcome::Ok)
+        return unavailable();
+    return Reply::ok({{QStringLiteral("id"), id}}, 201);
+}
+
+Reply Api::saveDocument(const Account& caller, const Call& call) {
+    Reply error;
+    QString title;
+    QJsonObject content;
+    if (!readText(call.body, QStringLiteral("title"), &title, &error) ||
+        !readObject(call.body, QStringLiteral("content"), &content, &error))
+        return error;
+    if (!wellFormedId(call.id))
+        return noDocument();
+    const Outcome saved = m_store.saveDocument(
+        caller.id, call.id, title, QJsonDocument(content).toJson(QJsonDocument::Compact));
+    return answer(saved, Reply::ok({{QStringLiteral("id"), call.id}}), noDocument());
+}
+
+Reply Api::me(const Account& caller, const Call&) {
+    return Reply::ok({
+        {QStringLiteral("user"), QJsonObject{{QStringLiteral("name"), caller.name},
+                                             {QStringLiteral("email"), caller.email}}},
+        {QStringLiteral("plan_label"), caller.plan},
+        {QStringLiteral("velmora"),
+         QJsonObject{{QStringLiteral("included"), caller.velmoraIncluded}}},
+    });
+}
+
+Reply Api::updates(const Account&, const Call& call) {
+    Reply error;
+    QString app;
+    if (!queryApplication(call, &app, &error))
+        return error;
+    if (call.query.value(QStringLiteral("client")) != QLatin1String("qt"))
+        return Reply::error(404, QStringLiteral("There are no updates for this client."));
+    return Reply::ok({{QStringLiteral("version"), m_settings.latestVersion}});
+}
+
+Reply Api::download(const Account&, const Call& call) {
+    const Reply none =
+        Reply::error(404, QStringLiteral("No download is available for this application."));
+    const QString app = application(call.id);
+    if (app.isEmpty() || m_settings.downloadsDir.isEmpty())
+        return none;
+    // The newest file whose name starts with the application's name.
+    const QFileInfoList candidates = QDir(m_settings.downloadsDir)
+                                         .entryInfoList({QString(app + QLatin1Char('*'))},
+                                                        QDir::Files | QDir::Readable, QDir::Time);
+    if (candidates.isEmpty())
+        return none;
+    const QString url = QStringLiteral("/downloads/") +
+                        QString::fromLatin1(QUrl::toPercentEncoding(candidates.first().fileName()));
+    return Reply::ok({{QStringLiteral("url"), url}});
+}
+
+QString Api::downloadFile(const QString& name) const {
+    if (m_settings.downloadsDir.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) ||
+        name.startsWith(QLatin1Char('.')) || name.contains(QChar(0)))
+        return {};
+    const QFileInfo info(QDir(m_settings.downloadsDir), name);
+    if (!info.isFile() || !info.isReadable())
+        return {};
+    return info.absoluteFilePath();
+}
+
+Reply Api::driveFiles(const Account& caller, const Call& call) {
+    return listReply(caller, call, &Store::files, QStringLiteral("files"),
+                     QStringLiteral("created_at"));
+}
+
+Reply Api::driveSave(const Account& caller, const Call& call) {
+    Reply error;
+    QString docId;
+    QString title;
+    if (!readString(call.body, QStringLiteral("doc_id"), &docId, &error) ||
+        !readText(call.body, QStringLiteral("title"), &title, &error))
+        return error;
+    if (!wellFormedId(docId))
+        return noDocument();
+    QString fileId;
+    const Outcome saved = m_store.saveToDrive(caller.id, docId, title, &fileId);
+    return answer(saved, Reply::ok({{QStringLiteral("id"), fileId}}, 201), noDocument());
+}
+
+Reply Api::driveImport(const Account& caller, const Call& call) {
+    Reply error;
+    QString fileId;
+    if (!readString(call.body, QStringLiteral("file_id"), &fileId, &error))
+        return error;
+    if (!wellFormedId(fileId))
+        return noFile();
+    QString docId;
+    const Outcome imported = m_store.importFromDrive(caller.id, fileId, &docId);
+    return answer(imported, Reply::ok({{QStringLiteral("id"), docId}}, 201), noFile());
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "server/reply.h"
+#include "server/store.h"
+
+struct ApiSettings {
+    QString latestVersion;
+    QString downloadsDir; // empty: no downloads offered
+    int maxSignInFailures = 5;
+    qint64 signInFailureWindowMs = 15 * 60 * 1000;
+};
+
+// The request handlers. None of them knows about HTTP: each takes the
+// caller's account and the call (path id, query, parsed body) and answers a
+// status and a JSON object.
+class Api {
+public:
+    using Handler = Reply (Api::*)(const Account& caller, const Call& call);
+
+    Api(Store& store, ApiSettings settings) : m_store(store), m_settings(std::move(settings)) {}
+
+    Reply signIn(const QJsonObject& body);
+    // The account a bearer token belongs to; NotFound for an unknown token.
+    Outcome authenticate(const QString& token, Account* account);
+
+    Reply listDocuments(const Account& caller, const Call& call);
+    Reply getDocument(const Account& caller, const Call& call);
+    Reply createDocument(const Account& caller, const Call& call);
+    Reply saveDocument(const Account& caller, const Call& call);
+    Reply me(const Account& caller, const Call& call);
+    Reply updates(const Account& caller, const Call& call);
+    Reply download(const Account& caller, const Call& call);
+    Reply driveFiles(const Account& caller, const Call& call);
+    Reply driveSave(const Account& caller, const Call& call);
+    Reply driveImport(const Account& caller, const Call& call);
+
+    // The file a download path names, or an empty string when there is no
+    // such file in the downloads directory.
+    QString downloadFile(const QString& name) const;
+
+    // The presentation application has two names, "zarovu" and "slides";
+    // both give "zarovu". Empty for an application this service does not hold.
+    static QString application(const QString& name);
+
+private:
+    using Lister = Outcome (Store::*)(const QString& accountId, const QString& app,
+                                      QList<ListEntry>* out);
+    Reply listReply(const Account& caller, const Call& call, Lister lister, const QString& key,
+                    const QString& timeKey);
+
+    Store& m_store;
+    ApiSettings m_settings;
+};

@@ -1,0 +1,327 @@
+#include "server/cli.h"
+
+#include "server/api.h"
+#include "server/credentials.h"
+#include "server/database.h"
+#include "server/httpfront.h"
+#include "server/log.h"
+#include "server/store.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <malloc.h>
+#include <pthread.h>
+#include <string>
+#include <sys/stat.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const char* const kUsage =
+    "Usage:\n"
+    "  velmora-server serve [--listen 127.0.0.1:8750] [--database sqlite:PATH | postgresql://...]\n"
+    "                       [--latest-version " VELMORA_VERSION
+    "] [--downloads DIR] [--max-body BYTES]\n"
+    "                       [--threads N]\n"
+    "  velmora-server user add --email E --name N [--plan TEXT] [--velmora-included]\n"
+    "                          [--database ...]   (the password is read from standard input)\n";
+
+int usageError(const QString& message) {
+    std::cerr << "velmora-server: " << message.toStdString() << "\n\n" << kUsage;
+    return 2;
+}
+
+void say(const QString& message) {
+    writeLogLine("velmora-server: " + message.toUtf8());
+}
+
+const QCommandLineOption kDatabase(QStringLiteral("database"),
+                                   QStringLiteral("sqlite:PATH or a postgresql:// URL."),
+                                   QStringLiteral("url"));
+
+// Parses the options after the command words; false after reporting a problem.
+bool parseOptions(QCommandLineParser& parser, const QStringList& args, int* exitCode) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    if (!parser.parse(QStringList{QStringLiteral("velmora-server")} + args)) {
+        *exitCode = usageError(parser.errorText());
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::cout << kUsage;
+        *exitCode = 0;
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        *exitCode = usageError(QStringLiteral("unexpected argument ") +
+                               parser.positionalArguments().first());
+        return false;
+    }
+    return true;
+}
+
+// Opens the database named on the command line and brings its schema up to date.
+bool openDatabase(const QCommandLineParser& parser, std::unique_ptr<Database>* out, int* exitCode) {
+    DatabaseConfig config = DatabaseConfig::defaultConfig();
+    QString error;
+    if (parser.isSet(kDatabase) &&
+        !DatabaseConfig::parse(parser.value(kDatabase), &config, &error)) {
+        *exitCode = usageError(error);
+        return false;
+    }
+    auto database = std::make_unique<Database>(config);
+    if (database->migrate(&error) < 0) {
+        say(QStringLiteral("cannot use the database %1: %2").arg(config.describe(), error));
+        *exitCode = 1;
+        return false;
+    }
+    *out = std::move(database);
+    return true;
+}
+
+bool parseCount(const QString& text, qint64 min, qint64 max, qint64* out) {
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < min || value > max)
+        return false;
+    *out = value;
+    return true;
+}
+
+int serve(const QStringList& args) {
+    const QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Address and port."),
+                                    QStringLiteral("host:port"), QStringLiteral("127.0.0.1:8750"));
+    const QCommandLineOption latest(
+        QStringLiteral("latest-version"),
+        QStringLiteral("The client version offered by the update check."),
+        QStringLiteral("version"), QStringLiteral(VELMORA_VERSION));
+    const QCommandLineOption downloads(QStringLiteral("downloads"),
+                                       QStringLiteral("Directory of the client downloads."),
+                                       QStringLiteral("dir"));
+    const QCommandLineOption maxBody(QStringLiteral("max-body"),
+                                     QStringLiteral("Largest request body accepted, in bytes."),
+                                     QStringLiteral("bytes"), QStringLiteral("33554432"));
+    const QCommandLineOption threads(
+        QStringLiteral("threads"),
+        QStringLiteral("Worker threads, each with its own database connection."),
+        QStringLiteral("n"), QStringLiteral("64"));
+    QCommandLineParser parser;
+    parser.addOptions({listen, kDatabase, latest, downloads, maxBody, threads});
+    int exitCode = 0;
+    if (!parseOptions(parser, args, &exitCode))
+        return exitCode;
+
+    FrontSettings front;
+    if (!parseListenAddress(parser.value(listen), &front.host, &front.port))
+        return usageError(QStringLiteral("--listen needs HOST:PORT, as in 127.0.0.1:8750"));
+    qint64 count = 0;
+    if (!parseCount(parser.value(maxBody), 1, qint64(1) << 40, &count))
+        return usageError(QStringLiteral("--max-body needs a number of bytes"));
+    front.maxBody = count;
+    if (!parseCount(parser.value(threads), 1, 1024, &count))
+        return usageError(QStringLiteral("--threads needs a number from 1 to 1024"));
+    front.threads = int(count);
+    ApiSettings settings;
+    settings.latestVersion = parser.value(latest);
+    if (parser.isSet(downloads)) {
+        const QFileInfo dir(parser.value(downloads));
+        if (!dir.isDir())
+            return usageError(
+                QStringLiteral("--downloads: %1 is not a directory").arg(dir.filePath()));
+        settings.downloadsDir = dir.absoluteFilePath();
+    }
+
+#ifdef __GLIBC__
+    // Replies of large presentations take several megabytes each. By default
+    // glibc hands such blocks back to the kernel when they are freed, and the
+    // next request faults every page in again, which costs more than building
+    // the reply. Keep them in the heap instead.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+
+    std::unique_ptr<Database> database;
+    if (!openDatabase(parser, &database, &exitCode))
+        return exitCode;
+    database->releaseConnection();
+    Store store(*database);
+    Api api(store, settings);
+
+    // SIGINT and SIGTERM are taken by one thread that stops the server; every
+    // other thread, the workers included, inherits this mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    HttpFront http(api, front);
+    const int port = http.bind();
+    if (port < 0) {
+        say(QStringLiteral("cannot listen on %1").arg(parser.value(listen)));
+        return 1;
+    }
+    const QString host = front.host.contains(QLatin1Char(':'))
+                             ? QLatin1Char('[') + front.host + QLatin1Char(']')
+                             : front.host;
+    say(QStringLiteral("listening on http://%1:%2 (database %3, schema version %4)")
+            .arg(host)
+            .arg(port)
+            .arg(database->config().describe())
+            .arg(Database::schemaVersion()));
+
+    std::atomic<bool> finished{false};
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        if (!finished)
+            say(QStringLiteral("stopping on %1").arg(signal == SIGINT ? "SIGINT" : "SIGTERM"));
+        http.stop();
+    });
+    const bool served = http.serve();
+    finished = true;
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    if (!served) {
+        say(QStringLiteral("stopped: the listening socket failed"));
+        return 1;
+    }
+    say(QStringLiteral("stopped"));
+    return 0;
+}
+
+// The password comes from standard input, never from the command line; on a
+// terminal it is typed without echo.
+bool readPassword(QString* password) {
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal) {
+        std::cerr << "Password: " << std::flush;
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    std::string line;
+    const bool got = bool(std::getline(std::cin, line)) || !line.empty();
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        std::cerr << '\n';
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    *password = QString::fromStdString(line);
+    return got;
+}
+
+int userAdd(const QStringList& args) {
+    const QCommandLineOption email(QStringLiteral("email"), QStringLiteral("Sign-in e-mail."),
+                                   QStringLiteral("email"));
+    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Display name."),
+                                  QStringLiteral("name"));
+    const QCommandLineOption plan(QStringLiteral("plan"),
+                                  QStringLiteral("Plan shown in the account menu."),
+                                  QStringLiteral("text"), QStringLiteral("Personal"));
+    const QCommandLineOption included(QStringLiteral("velmora-included"),
+                                      QStringLiteral("The plan includes Velmora."));
+    QCommandLineParser parser;
+    parser.addOptions({email, name, plan, included, kDatabase});
+    int exitCode = 0;
+    if (!parseOptions(parser, args, &exitCode))
+        return exitCode;
+
+    Account account;
+    account.email = parser.value(email).trimmed();
+    account.name = parser.value(name).trimmed();
+    account.plan = parser.value(plan);
+    account.velmoraIncluded = parser.isSet(included);
+    const qsizetype at = account.email.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at == account.email.size() - 1 || account.email.contains(QLatin1Char(' ')))
+        return usageError(QStringLiteral("--email needs an e-mail address"));
+    if (account.name.isEmpty())
+        return usageError(QStringLiteral("--name needs the account's display name"));
+
+    QString password;
+    if (!readPassword(&password) || password.isEmpty()) {
+        say(QStringLiteral("no password on standard input; the account was not added"));
+        return 1;
+    }
+    std::unique_ptr<Database> database;
+    if (!openDatabase(parser, &database, &exitCode))
+        return exitCode;
+    Store store(*database);
+    const QByteArray hash = Credentials::hashPassword(password);
+    if (hash.isEmpty()) {
+        say(QStringLiteral("could not hash the password; the account was not added"));
+        return 1;
+    }
+    QString id;
+    switch (store.addAccount(account, hash, &id)) {
+    case Outcome::Ok:
+        say(QStringLiteral("added the account %1").arg(account.email));
+        return 0;
+    case Outcome::Conflict:
+        say(QStringLiteral("an account with the e-mail %1 already exists").arg(account.email));
+        return 1;
+    case Outcome::NotFound:
+    case Outcome::Failed:
+        break;
+    }
+    say(QStringLiteral("the account was not added"));
+    return 1;
+}
+
+} // namespace
+
+bool parseListenAddress(const QString& text, QString* host, int* port) {
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return false;
+    QString h = text.left(colon);
+    if (h.startsWith(QLatin1Char('[')) && h.endsWith(QLatin1Char(']')))
+        h = h.mid(1, h.size() - 2);
+    else if (h.contains(QLatin1Char(':')))
+        return false;
+    bool ok = false;
+    const int p = text.mid(colon + 1).toInt(&ok);
+    if (!ok || p < 0 || p > 65535 || h.isEmpty())
+        return false;
+    *host = h;
+    *port = p;
+    return true;
+}
+
+int runCommandLine(int argc, char** argv) {
+    // Files the server creates (the SQLite database among them) are for its
+    // own user only.
+    umask(077);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velmora-server"));
+    if (!Credentials::init()) {
+        say(QStringLiteral("cannot initialise the cryptography library"));
+        return 1;
+    }
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == QLatin1String("--help") ||
+        args.first() == QLatin1String("-h")) {
+        std::cout << kUsage;
+        return args.isEmpty() ? 2 : 0;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        std::cout << "velmora-server " VELMORA_VERSION "\n";
+        return 0;
+    }
+    if (args.first() == QLatin1String("serve"))
+        return serve(args.mid(1));
+    if (args.size() >= 2 && args.at(0) == QLatin1String("user") &&
+        args.at(1) == QLatin1String("add"))
+        return userAdd(args.mid(2));
+    return usageError(QStringLiteral("unknown command ") + args.join(QLatin1Char(' ')).left(80));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+#include <string>
+
+// What a request handler answers: a status and a JSON object.
+struct Reply {
+    int status = 200;
+    QJsonObject body;
+    // When not empty: the compact JSON text of the body's "content" member.
+    // A stored document is handed on as stored, without being parsed and
+    // written again on every fetch.
+    QByteArray content;
+
+    static Reply ok(const QJsonObject& body, int status = 200) { return {status, body, {}}; }
+    // Every error is {"detail": "<a sentence for a person>"}.
+    static Reply error(int status, const QString& detail);
+
+    // The whole object, "content" included.
+    QJsonObject json() const;
+    // The whole object as compact JSON text, built in one buffer that the
+    // HTTP side can send without copying it again.
+    std::string serialized() const;
+};
+
+// What a handler is given besides the caller's account.
+struct Call {
+    QString id;                    // the id at the end of the path, for routes that have one
+    QHash<QString, QString> query; // query parameters, decoded
+    QJsonObject body;              // the request body, for routes that take one
+};

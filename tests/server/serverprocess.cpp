@@ -1,0 +1,72 @@
+#include "serverprocess.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <csignal>
+
+ServerProcess::~ServerProcess() {
+    if (isRunning()) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+bool ServerProcess::start(const QStringList& extraArgs) {
+    m_process.setProgram(QStringLiteral(VELMORA_SERVER_BINARY));
+    m_process.setArguments(QStringList{QStringLiteral("serve"), QStringLiteral("--listen"),
+                                       QStringLiteral("127.0.0.1:0"), QStringLiteral("--database"),
+                                       m_database} +
+                           extraArgs);
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start();
+    if (!m_process.waitForStarted(10000))
+        return false;
+    static const QRegularExpression listening(
+        QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
+    const qsizetype from = m_log.size();
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && isRunning()) {
+        m_process.waitForReadyRead(100);
+        m_log += m_process.readAllStandardError();
+        const QRegularExpressionMatch match = listening.match(QString::fromUtf8(m_log.mid(from)));
+        if (match.hasMatch()) {
+            m_port = match.captured(1).toInt();
+            return true;
+        }
+    }
+    m_log += m_process.readAllStandardError();
+    qWarning("velmora-server did not start:\n%s", m_log.mid(from).constData());
+    return false;
+}
+
+bool ServerProcess::stop(int signal) {
+    if (!isRunning())
+        return false;
+    ::kill(pid_t(m_process.processId()), signal);
+    const bool finished = m_process.waitForFinished(30000);
+    m_log += m_process.readAllStandardError();
+    return finished && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}
+
+QByteArray ServerProcess::log() {
+    m_log += m_process.readAllStandardError();
+    return m_log;
+}
+
+int ServerProcess::addUser(const QString& email, const QString& name,
+                           const QByteArray& passwordInput, const QStringList& extraArgs) {
+    QProcess add;
+    add.setProgram(QStringLiteral(VELMORA_SERVER_BINARY));
+    add.setArguments(QStringList{QStringLiteral("user"), QStringLiteral("add"),
+                                 QStringLiteral("--email"), email, QStringLiteral("--name"), name,
+                                 QStringLiteral("--database"), m_database} +
+                     extraArgs);
+    add.start();
+    if (!add.waitForStarted(10000))
+        return -1;
+    add.write(passwordInput);
+    add.closeWriteChannel();
+    if (!add.waitForFinished(60000))
+        return -1;
+    return add.exitStatus() == QProcess::NormalExit ? add.exitCode() : -1;
+}

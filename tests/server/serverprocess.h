@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// A real velmora-server process serving on 127.0.0.1 with an ephemeral port.
+class ServerProcess {
+public:
+    explicit ServerProcess(QString database) : m_database(std::move(database)) {}
+    ~ServerProcess();
+
+    // Starts "serve" and waits until the server reports its port.
+    bool start(const QStringList& extraArgs = {});
+    // Sends the signal and waits; true when the server exited with code 0.
+    bool stop(int signal);
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    const QString& database() const { return m_database; }
+    // Everything the server wrote to standard error, over all its runs.
+    QByteArray log();
+
+    // Runs "user add" with the password on standard input; returns the exit code.
+    int addUser(const QString& email, const QString& name, const QByteArray& passwordInput,
+                const QStringList& extraArgs = {});
+
+private:
+    QString m_database;
+    QProcess m_process;
+    QByteArray m_log;
+    int m_port = 0;
+};

@@ -1,0 +1,289 @@
+// The service's pieces without HTTP: the request handlers on a temporary
+// SQLite database, and the parsing and formatting helpers.
+
+#include "server/api.h"
+#include "server/cli.h"
+#include "server/credentials.h"
+#include "server/database.h"
+#include "server/requestlog.h"
+#include "server/store.h"
+#include "support/testenv.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlQuery>
+#include <QTest>
+#include <memory>
+
+class TestServerHandlers : public QObject {
+    Q_OBJECT
+
+private:
+    int dbCount = 0;
+
+    std::unique_ptr<Database> freshDatabase() {
+        DatabaseConfig config;
+        config.kind = DatabaseConfig::Kind::Sqlite;
+        config.path = TestEnv::root() + QStringLiteral("/handlers-%1.db").arg(++dbCount);
+        auto db = std::make_unique<Database>(config);
+        QString error;
+        if (db->migrate(&error) != Database::schemaVersion())
+            qWarning("migrate: %s", qPrintable(error));
+        return db;
+    }
+
+    static Account addAccount(Store& store, const QString& email, const QString& password) {
+        Account account;
+        account.email = email;
+        account.name = QStringLiteral("Someone");
+        account.plan = QStringLiteral("Personal");
+        const Outcome added =
+            store.addAccount(account, Credentials::hashPassword(password), &account.id);
+        if (added != Outcome::Ok)
+            qWarning("addAccount failed");
+        return account;
+    }
+
+    static int signInStatus(Api& api, const QString& email, const QString& password) {
+        return api
+            .signIn({{QStringLiteral("email"), email}, {QStringLiteral("password"), password}})
+            .status;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(Credentials::init()); }
+
+    void databaseConfig_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("describe");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("options");
+        QTest::newRow("sqlite") << "sqlite:/var/lib/v.db" << true << "sqlite:/var/lib/v.db"
+                                << ""
+                                << "";
+        QTest::newRow("sqlite, two slashes")
+            << "sqlite:///var/lib/v.db" << true << "sqlite:/var/lib/v.db"
+            << ""
+            << "";
+        QTest::newRow("sqlite without path") << "sqlite:" << false << ""
+                                             << ""
+                                             << "";
+        QTest::newRow("postgresql") << "postgresql://velmora:p%40ss%3Aw@db.example:5433/"
+                                       "office?sslmode=require&connect_timeout=5"
+                                    << true << "postgresql://velmora@db.example:5433/office"
+                                    << "p@ss:w"
+                                    << "sslmode=require;connect_timeout=5";
+        QTest::newRow("postgres, socket directory")
+            << "postgres:///office?host=/run/postgresql" << true
+            << "postgresql:///office?host=/run/postgresql"
+            << ""
+            << "";
+        QTest::newRow("option that would add another")
+            << "postgresql://h/db?sslmode=disable;x" << false << ""
+            << ""
+            << "";
+        QTest::newRow("other scheme") << "mysql://h/db" << false << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("bare path") << "/var/lib/v.db" << false << ""
+                                   << ""
+                                   << "";
+    }
+
+    void databaseConfig() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(QString, describe);
+        QFETCH(QString, password);
+        QFETCH(QString, options);
+        DatabaseConfig config;
+        QString error;
+        QCOMPARE(DatabaseConfig::parse(text, &config, &error), valid);
+        if (!valid) {
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QCOMPARE(config.describe(), describe);
+        QCOMPARE(config.password, password);
+        QCOMPARE(config.options, options);
+        QVERIFY(!config.describe().contains(QLatin1String("p@ss")));
+    }
+
+    void relativeSqlitePathIsMadeAbsolute() {
+        DatabaseConfig config;
+        QString error;
+        QVERIFY(DatabaseConfig::parse(QStringLiteral("sqlite:data/v.db"), &config, &error));
+        QVERIFY(config.path.startsWith(QLatin1Char('/')));
+        QVERIFY(config.path.endsWith(QLatin1String("/data/v.db")));
+    }
+
+    void listenAddress_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::newRow("v4") << "127.0.0.1:8750" << true << "127.0.0.1" << 8750;
+        QTest::newRow("any port") << "127.0.0.1:0" << true << "127.0.0.1" << 0;
+        QTest::newRow("v6") << "[::1]:9000" << true << "::1" << 9000;
+        QTest::newRow("v6 without brackets") << "::1:9000" << false << "" << 0;
+        QTest::newRow("no port") << "127.0.0.1" << false << "" << 0;
+        QTest::newRow("port too large") << "127.0.0.1:70000" << false << "" << 0;
+        QTest::newRow("no host") << ":8750" << false << "" << 0;
+    }
+
+    void listenAddress() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QString h;
+        int p = -1;
+        QCOMPARE(parseListenAddress(text, &h, &p), valid);
+        if (valid) {
+            QCOMPARE(h, host);
+            QCOMPARE(p, port);
+        }
+    }
+
+    void requestLog_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("plain") << QByteArray("GET") << QByteArray("/api/me")
+                               << QByteArray("GET /api/me 200 1.5 ms");
+        QTest::newRow("query values dropped")
+            << QByteArray("GET") << QByteArray("/api/updates?client=qt&app=zarovu&flag")
+            << QByteArray("GET /api/updates?client=&app=&flag= 200 1.5 ms");
+        QTest::newRow("encoded id kept as sent")
+            << QByteArray("PUT") << QByteArray("/api/documents/a%2Fb")
+            << QByteArray("PUT /api/documents/a%2Fb 200 1.5 ms");
+        QTest::newRow("no forged lines")
+            << QByteArray("GET") << QByteArray("/x\n2024 GET /fake 200\x01")
+            << QByteArray("GET /x%0A2024%20GET%20/fake%20200%01 200 1.5 ms");
+        QTest::newRow("unparsed request")
+            << QByteArray() << QByteArray() << QByteArray("- - 200 1.5 ms");
+    }
+
+    void requestLog() {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, line);
+        QCOMPARE(requestLogLine(method, target, 200, 1.5), line);
+    }
+
+    void replySplicesStoredContent() {
+        const QByteArray stored = R"({"zarovu":[{"t":"ü"}],"x":1})";
+        Reply reply = Reply::ok({{QStringLiteral("id"), QStringLiteral("abc")}});
+        reply.content = stored;
+        const QJsonObject parsed =
+            QJsonDocument::fromJson(QByteArray::fromStdString(reply.serialized())).object();
+        QCOMPARE(parsed, reply.json());
+        QCOMPARE(parsed.value(QStringLiteral("content")).toObject(),
+                 QJsonDocument::fromJson(stored).object());
+        QCOMPARE(parsed.value(QStringLiteral("id")).toString(), QStringLiteral("abc"));
+
+        Reply bare;
+        bare.content = stored;
+        QCOMPARE(
+            QJsonDocument::fromJson(QByteArray::fromStdString(bare.serialized())).object(),
+            (QJsonObject{{QStringLiteral("content"), QJsonDocument::fromJson(stored).object()}}));
+    }
+
+    void applicationNames() {
+        QCOMPARE(Api::application(QStringLiteral("zarovu")), QStringLiteral("zarovu"));
+        QCOMPARE(Api::application(QStringLiteral("slides")), QStringLiteral("zarovu"));
+        QCOMPARE(Api::application(QStringLiteral("Slides")), QString());
+        QCOMPARE(Api::application(QStringLiteral("calc")), QString());
+    }
+
+    void migrationIsIdempotentAndRefusesNewerSchema() {
+        auto db = freshDatabase();
+        QString error;
+        QCOMPARE(db->migrate(&error), Database::schemaVersion());
+        {
+            QSqlDatabase conn = db->connection();
+            QSqlQuery q(conn);
+            QVERIFY(q.exec(QStringLiteral("UPDATE schema_version SET version = 99")));
+        }
+        QCOMPARE(db->migrate(&error), -1);
+        QVERIFY2(error.contains(QLatin1String("newer")), qPrintable(error));
+    }
+
+    void handlersWorkWithoutHttp() {
+        auto db = freshDatabase();
+        Store store(*db);
+        Api api(store, {});
+        const Account owner =
+            addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("pw"));
+        const Account other =
+            addAccount(store, QStringLiteral("x@example.com"), QStringLiteral("pw"));
+        const QJsonObject content{
+            {QStringLiteral("zarovu"), QJsonArray{QJsonObject{{QStringLiteral("k"), 1}}}},
+            {QStringLiteral("extra"), QStringLiteral("é")}};
+        Call create;
+        create.body = {{QStringLiteral("app"), QStringLiteral("slides")},
+                       {QStringLiteral("title"), QStringLiteral("T")},
+                       {QStringLiteral("content"), content}};
+        const Reply created = api.createDocument(owner, create);
+        QCOMPARE(created.status, 201);
+
+        Call get;
+        get.id = created.body.value(QStringLiteral("id")).toString();
+        const Reply got = api.getDocument(owner, get);
+        QCOMPARE(got.status, 200);
+        QCOMPARE(got.json().value(QStringLiteral("content")).toObject(), content);
+        QCOMPARE(api.getDocument(other, get).json(),
+                 api.getDocument(other, Call{QString(32, QLatin1Char('0')), {}, {}}).json());
+        QCOMPARE(api.getDocument(other, get).status, 404);
+    }
+
+    void listOrderHoldsWithinOneMillisecond() {
+        auto db = freshDatabase();
+        Store store(*db);
+        const Account owner =
+            addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("pw"));
+        QStringList created;
+        for (int i = 0; i < 6; ++i) {
+            QString id;
+            QCOMPARE(store.createDocument(owner.id, QStringLiteral("zarovu"), QString::number(i),
+                                          "{}", &id),
+                     Outcome::Ok);
+            created.prepend(id);
+        }
+        QCOMPARE(store.saveDocument(owner.id, created.last(), QStringLiteral("saved"), "{}"),
+                 Outcome::Ok);
+        created.prepend(created.takeLast());
+        QList<ListEntry> docs;
+        QCOMPARE(store.documents(owner.id, QStringLiteral("zarovu"), &docs), Outcome::Ok);
+        QStringList listed;
+        for (const ListEntry& d : std::as_const(docs))
+            listed << d.id;
+        QCOMPARE(listed, created);
+    }
+
+    void signInFailures() {
+        auto db = freshDatabase();
+        Store store(*db);
+        addAccount(store, QStringLiteral("s@example.com"), QStringLiteral("right"));
+        const QString email = QStringLiteral("s@example.com");
+
+        ApiSettings settings;
+        settings.maxSignInFailures = 2;
+        Api api(store, settings);
+        // A success clears the failures before it.
+        QCOMPARE(signInStatus(api, email, QStringLiteral("wrong")), 401);
+        QCOMPARE(signInStatus(api, email, QStringLiteral("right")), 200);
+        QCOMPARE(signInStatus(api, email, QStringLiteral("wrong")), 401);
+        QCOMPARE(signInStatus(api, email, QStringLiteral("wrong")), 401);
+        QCOMPARE(signInStatus(api, email, QStringLiteral("right")), 429);
+
+        // Failures older than the window no longer count.
+        settings.signInFailureWindowMs = 1;
+        Api forgetful(store, settings);
+        QCOMPARE(signInStatus(forgetful, email, QStringLiteral("right")), 200);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerHandlers)
+#include "tst_server_handlers.moc"
