@@ -100,6 +100,7 @@ private slots:
 
     void secondStartUsesTheStoredToken() {
         const int before = signIns(service);
+        QCOMPARE(before, 2); // the two attempts in the dialog, as the service logged them
         Session::token.clear();
         restoreToken();
         QVERIFY(!Session::token.isEmpty());
