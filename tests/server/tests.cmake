@@ -1,16 +1,16 @@
 # The service. tst_server_handlers calls the request handlers directly;
 # tst_server_http starts the real velmora-server binary and talks HTTP to it,
 # once on SQLite and once on a throwaway PostgreSQL cluster.
-set(SERVER_TESTS ${CMAKE_CURRENT_LIST_DIR})
+set(ZAROVU_SERVER_TESTS ${CMAKE_CURRENT_LIST_DIR})
 
 zarovu_add_test(NAME tst_server_handlers
-    SOURCES ${SERVER_TESTS}/tst_server_handlers.cpp
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_handlers.cpp
     LIBS velmora_server_core)
 
 zarovu_add_test(NAME tst_server_http
-    SOURCES ${SERVER_TESTS}/tst_server_http.cpp
-            ${SERVER_TESTS}/serverprocess.cpp ${SERVER_TESTS}/serverprocess.h
-            ${SERVER_TESTS}/apiclient.cpp ${SERVER_TESTS}/apiclient.h
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_http.cpp
+            ${ZAROVU_SERVER_TESTS}/serverprocess.cpp ${ZAROVU_SERVER_TESTS}/serverprocess.h
+            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
     LIBS Qt6::Network
     TIMEOUT 240)
 target_compile_definitions(tst_server_http PRIVATE
@@ -20,7 +20,7 @@ add_dependencies(tst_server_http velmora-server)
 # The same suite on PostgreSQL: the wrapper starts a cluster on a loopback
 # port in a temporary directory, runs the test against it and always stops it.
 add_test(NAME tst_server_http_postgresql
-    COMMAND ${ZAROVU_TEST_WRAPPER} isolated ${SERVER_TESTS}/with-postgresql $<TARGET_FILE:tst_server_http>)
+    COMMAND ${ZAROVU_TEST_WRAPPER} isolated ${ZAROVU_SERVER_TESTS}/with-postgresql $<TARGET_FILE:tst_server_http>)
 set_tests_properties(tst_server_http_postgresql PROPERTIES
     TIMEOUT 240
     LABELS postgresql
