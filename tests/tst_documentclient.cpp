@@ -60,6 +60,13 @@ struct Service {
         qputenv("VELMORA_API", stub.baseUrl().toUtf8());
     }
 
+    // The create request is answered only after a while.
+    void answerCreateLate() {
+        Reply late = HttpStub::json(201, R"({"id": "new-1"})");
+        late.delayMs = 300;
+        overrides.insert("POST /api/documents", late);
+    }
+
     QList<Request> requests(const QByteArray& method) const {
         QList<Request> out;
         for (const Request& r : stub.requests())
@@ -310,9 +317,7 @@ private slots:
 
     void saveDuringNewDeckWaitsForTheNewId() {
         Service svc;
-        Reply slowCreate = HttpStub::json(201, R"({"id": "new-1"})");
-        slowCreate.delayMs = 300;
-        svc.overrides.insert("POST /api/documents", slowCreate);
+        svc.answerCreateLate();
         MainWindow w;
         waitOpened(w, "a/1");
 
@@ -358,9 +363,7 @@ private slots:
 
     void openAfterNewDeckWins() {
         Service svc;
-        Reply slowCreate = HttpStub::json(201, R"({"id": "new-1"})");
-        slowCreate.delayMs = 300;
-        svc.overrides.insert("POST /api/documents", slowCreate);
+        svc.answerCreateLate();
         MainWindow w;
         waitOpened(w, "a/1");
 
