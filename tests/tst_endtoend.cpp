@@ -5,7 +5,7 @@
 #include "app/session.h"
 #include "app/startup.h"
 #include "document/deck.h"
-#include "support/localservice.h"
+#include "support/serverprocess.h"
 #include "window/mainwindow.h"
 
 #include <QComboBox>
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -23,7 +24,7 @@ namespace {
 const char* kForeign = R"({"owner": {"team": "sales"}, "slideNotes": "speak slowly",
                            "elementExtra": [1, "two", null]})";
 
-int signIns(LocalService& service) {
+int signIns(ServerProcess& service) {
     return int(service.log().count("POST /api/auth/native-login"));
 }
 
@@ -34,7 +35,7 @@ class TestEndToEnd : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(service.addUser("ana@firm.example", "Ana Example", "correct horse"));
+        QCOMPARE(service.addUser("ana@firm.example", "Ana Example", "correct horse\n"), 0);
         QVERIFY(service.start());
         qputenv("VELMORA_API", service.baseUrl().toUtf8());
     }
@@ -111,7 +112,8 @@ private slots:
     }
 
 private:
-    LocalService service;
+    QTemporaryDir dir;
+    ServerProcess service{QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("velmora.db"))};
 };
 
 QTEST_MAIN(TestEndToEnd)

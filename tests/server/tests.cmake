@@ -9,13 +9,9 @@ zarovu_add_test(NAME tst_server_handlers
 
 zarovu_add_test(NAME tst_server_http
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_http.cpp
-            ${ZAROVU_SERVER_TESTS}/serverprocess.cpp ${ZAROVU_SERVER_TESTS}/serverprocess.h
             ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
-    LIBS Qt6::Network
+    LIBS zarovu_e2e_support Qt6::Network
     TIMEOUT 240)
-target_compile_definitions(tst_server_http PRIVATE
-    VELMORA_SERVER_BINARY="$<TARGET_FILE:velmora-server>")
-add_dependencies(tst_server_http velmora-server)
 
 # The same suite on PostgreSQL: the wrapper starts a cluster on a loopback
 # port in a temporary directory, runs the test against it and always stops it.

@@ -3,7 +3,7 @@
 // wrapper hands over in VELMORA_TEST_DATABASE).
 
 #include "apiclient.h"
-#include "serverprocess.h"
+#include "support/serverprocess.h"
 #include "support/testenv.h"
 
 #include <QDir>
