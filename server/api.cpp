@@ -41,23 +41,47 @@ Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound) {
     return unavailable();
 }
 
+// What the store keeps of a presentation's content.
+QByteArray compact(const QJsonObject& content) {
+    return QJsonDocument(content).toJson(QJsonDocument::Compact);
+}
+
 QString isoTime(qint64 ms) {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
 }
 
-// Required members of a request body. Each check answers false and fills
-// *error when the member is missing or of another type.
+// A required member of a request body, of the given type; what names the
+// type in the messages ("a string"). Answers false and fills *error when the
+// member is missing or of another type.
+bool readMember(const QJsonObject& body, const QString& key, QJsonValue::Type type,
+                const char* what, QJsonValue* out, Reply* error) {
+    *out = body.value(key);
+    if (out->isUndefined()) {
+        *error = Reply::error(
+            400, QStringLiteral("The request needs \"%1\", %2.").arg(key, QLatin1String(what)));
+        return false;
+    }
+    if (out->type() != type) {
+        *error =
+            Reply::error(400, QStringLiteral("\"%1\" must be %2.").arg(key, QLatin1String(what)));
+        return false;
+    }
+    return true;
+}
+
 bool readString(const QJsonObject& body, const QString& key, QString* out, Reply* error) {
-    const QJsonValue v = body.value(key);
-    if (v.isUndefined()) {
-        *error = Reply::error(400, QStringLiteral("The request needs \"%1\", a string.").arg(key));
+    QJsonValue v;
+    if (!readMember(body, key, QJsonValue::String, "a string", &v, error))
         return false;
-    }
-    if (!v.isString()) {
-        *error = Reply::error(400, QStringLiteral("\"%1\" must be a string.").arg(key));
-        return false;
-    }
     *out = v.toString();
+    return true;
+}
+
+bool readObject(const QJsonObject& body, const QString& key, QJsonObject* out, Reply* error) {
+    QJsonValue v;
+    if (!readMember(body, key, QJsonValue::Object, "a JSON object", &v, error))
+        return false;
+    *out = v.toObject();
     return true;
 }
 
@@ -84,21 +108,6 @@ bool wellFormedId(const QString& id) {
               (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
             return false;
     }
-    return true;
-}
-
-bool readObject(const QJsonObject& body, const QString& key, QJsonObject* out, Reply* error) {
-    const QJsonValue v = body.value(key);
-    if (v.isUndefined()) {
-        *error =
-            Reply::error(400, QStringLiteral("The request needs \"%1\", a JSON object.").arg(key));
-        return false;
-    }
-    if (!v.isObject()) {
-        *error = Reply::error(400, QStringLiteral("\"%1\" must be a JSON object.").arg(key));
-        return false;
-    }
-    *out = v.toObject();
     return true;
 }
 
@@ -183,10 +192,16 @@ Reply Api::signIn(const QJsonObject& body) {
     return Reply::ok({{QStringLiteral("token"), token}});
 }
 
-Outcome Api::authenticate(const QString& token, Account* account) {
-    if (token.isEmpty())
-        return Outcome::NotFound;
-    return m_store.accountByToken(Credentials::tokenHash(token), account);
+bool Api::authenticate(const QString& token, Account* account, Reply* refusal) {
+    const Outcome found = token.isEmpty()
+                              ? Outcome::NotFound
+                              : m_store.accountByToken(Credentials::tokenHash(token), account);
+    if (found == Outcome::Ok)
+        return true;
+    *refusal = answer(
+        found, {},
+        Reply::error(401, QStringLiteral("Your session is not valid any more. Sign in again.")));
+    return false;
 }
 
 Reply Api::listDocuments(const Account& caller, const Call& call) {
@@ -235,9 +250,7 @@ Reply Api::createDocument(const Account& caller, const Call& call) {
     if (!readApplication(appName, true, &app, &error))
         return error;
     QString id;
-    if (m_store.createDocument(caller.id, app, title,
-                               QJsonDocument(content).toJson(QJsonDocument::Compact),
-                               &id) != Outcome::Ok)
+    if (m_store.createDocument(caller.id, app, title, compact(content), &id) != Outcome::Ok)
         return unavailable();
     return Reply::ok({{QStringLiteral("id"), id}}, 201);
 }
@@ -251,8 +264,7 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
         return error;
     if (!wellFormedId(call.id))
         return noDocument();
-    const Outcome saved = m_store.saveDocument(
-        caller.id, call.id, title, QJsonDocument(content).toJson(QJsonDocument::Compact));
+    const Outcome saved = m_store.saveDocument(caller.id, call.id, title, compact(content));
     return answer(saved, Reply::ok({{QStringLiteral("id"), call.id}}), noDocument());
 }
 

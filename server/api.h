@@ -20,8 +20,10 @@ public:
     Api(Store& store, ApiSettings settings) : m_store(store), m_settings(std::move(settings)) {}
 
     Reply signIn(const QJsonObject& body);
-    // The account a bearer token belongs to; NotFound for an unknown token.
-    Outcome authenticate(const QString& token, Account* account);
+    // Finds the account a bearer token belongs to. Otherwise answers false
+    // with the reply to send: 401 for an unknown token, 503 when the
+    // database failed.
+    bool authenticate(const QString& token, Account* account, Reply* refusal);
 
     Reply listDocuments(const Account& caller, const Call& call);
     Reply getDocument(const Account& caller, const Call& call);

@@ -56,8 +56,8 @@ void verifyNothing(const QString& password) {
 QString newToken() {
     unsigned char bytes[32];
     randombytes_buf(bytes, sizeof bytes);
-    const int variant = sodium_base64_VARIANT_URLSAFE_NO_PADDING;
-    char out[sodium_base64_ENCODED_LEN(sizeof bytes, sodium_base64_VARIANT_URLSAFE_NO_PADDING)];
+    constexpr int variant = sodium_base64_VARIANT_URLSAFE_NO_PADDING;
+    char out[sodium_base64_ENCODED_LEN(sizeof bytes, variant)];
     sodium_bin2base64(out, sizeof out, bytes, sizeof bytes, variant);
     sodium_memzero(bytes, sizeof bytes);
     return QString::fromLatin1(out);

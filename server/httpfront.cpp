@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <httplib.h>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -41,11 +42,11 @@ const Route kRoutes[] = {
 
 const std::string kDownloads = "/downloads/";
 
-bool pathMatches(const Route& route, const std::string& path, std::string* id) {
-    const std::string pattern = route.path;
+bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {
+    const std::string_view pattern = route.path;
     if (pattern.back() != '/')
         return path == pattern;
-    if (path.size() <= pattern.size() || path.compare(0, pattern.size(), pattern) != 0)
+    if (path.size() <= pattern.size() || path.substr(0, pattern.size()) != pattern)
         return false;
     *id = path.substr(pattern.size());
     return true;
@@ -116,14 +117,15 @@ void HttpFront::Impl::handle(const httplib::Request& req, httplib::Response& res
     }
 
     const Route* route = nullptr;
-    std::string id;
+    std::string_view id;
     std::string allowed;
     for (const Route& r : kRoutes) {
-        std::string rid;
+        std::string_view rid;
         if (!pathMatches(r, path, &rid))
             continue;
         allowed += (allowed.empty() ? "" : ", ") + std::string(r.method);
-        if (req.method == r.method || (req.method == "HEAD" && std::string(r.method) == "GET")) {
+        const std::string_view method = r.method;
+        if (req.method == method || (req.method == "HEAD" && method == "GET")) {
             route = &r;
             id = rid;
         }
@@ -143,7 +145,7 @@ void HttpFront::Impl::handle(const httplib::Request& req, httplib::Response& res
         return;
 
     Call call;
-    call.id = QString::fromStdString(id);
+    call.id = QString::fromUtf8(id.data(), qsizetype(id.size()));
     for (const auto& [key, value] : req.params) {
         const QString name = QString::fromStdString(key);
         if (!call.query.contains(name))
@@ -183,20 +185,10 @@ bool HttpFront::Impl::authenticate(const httplib::Request& req, httplib::Respons
                                             "This request needs a bearer token: sign in first.")));
         return false;
     }
-    switch (api.authenticate(QString::fromUtf8(token), account)) {
-    case Outcome::Ok:
+    Reply refusal;
+    if (api.authenticate(QString::fromUtf8(token), account, &refusal))
         return true;
-    case Outcome::NotFound:
-    case Outcome::Conflict:
-        sendJson(res, Reply::error(401, QStringLiteral(
-                                            "Your session is not valid any more. Sign in again.")));
-        return false;
-    case Outcome::Failed:
-        break;
-    }
-    sendJson(res,
-             Reply::error(503, QStringLiteral("The service cannot reach its database right now. "
-                                              "Try again in a moment.")));
+    sendJson(res, refusal);
     return false;
 }
 

@@ -45,7 +45,7 @@ Outcome Store::exec(QSqlQuery& query) {
     return query.exec() ? Outcome::Ok : failed(query.lastError());
 }
 
-Outcome Store::read(const Work& work) {
+Outcome Store::run(const Work& work) {
     QSqlDatabase db = m_database.connection();
     if (!db.isOpen())
         return failed(db.lastError());
@@ -65,6 +65,14 @@ Outcome Store::write(const Work& work) {
     return tx.commit() ? Outcome::Ok : failed(tx.error());
 }
 
+Outcome Store::writeNew(QString* id, const NewRowWork& work) {
+    const QString newId = Credentials::newId();
+    const Outcome outcome = write([&](QSqlDatabase& db) { return work(db, newId); });
+    if (outcome == Outcome::Ok)
+        *id = newId;
+    return outcome;
+}
+
 // Save times only ever increase within an account, so "newest saved first"
 // holds even for saves within the same millisecond.
 Outcome Store::nextSaveTime(QSqlDatabase& db, const QString& accountId, qint64* savedAt) {
@@ -80,8 +88,7 @@ Outcome Store::nextSaveTime(QSqlDatabase& db, const QString& accountId, qint64* 
 
 Outcome Store::addAccount(const Account& account, const QByteArray& passwordHash, QString* id) {
     const QString key = emailKey(account.email);
-    const QString newId = Credentials::newId();
-    const Outcome outcome = write([&](QSqlDatabase& db) {
+    return writeNew(id, [&](QSqlDatabase& db, const QString& newId) {
         QSqlQuery existing = prepared(db, "SELECT 1 FROM accounts WHERE email_key = ?", {key});
         if (exec(existing) != Outcome::Ok)
             return Outcome::Failed;
@@ -103,14 +110,11 @@ Outcome Store::addAccount(const Account& account, const QByteArray& passwordHash
             return Outcome::Conflict;
         return failed(q.lastError());
     });
-    if (outcome == Outcome::Ok)
-        *id = newId;
-    return outcome;
 }
 
 Outcome Store::findAccount(const char* sql, const QString& key, Account* account,
                            QByteArray* passwordHash) {
-    return read([&](QSqlDatabase& db) {
+    return run([&](QSqlDatabase& db) {
         QSqlQuery q = prepared(db, sql, {key});
         if (exec(q) != Outcome::Ok)
             return Outcome::Failed;
@@ -140,7 +144,7 @@ Outcome Store::accountByToken(const QByteArray& tokenHash, Account* account) {
 }
 
 Outcome Store::addToken(const QString& accountId, const QByteArray& tokenHash) {
-    return read([&](QSqlDatabase& db) {
+    return run([&](QSqlDatabase& db) {
         QSqlQuery q = prepared(
             db, "INSERT INTO tokens (hash, account_id, created_at) VALUES (?, ?, ?)",
             {QString::fromLatin1(tokenHash), accountId, QDateTime::currentMSecsSinceEpoch()});
@@ -149,7 +153,7 @@ Outcome Store::addToken(const QString& accountId, const QByteArray& tokenHash) {
 }
 
 Outcome Store::signInFailures(const QString& email, SignInFailures* failures) {
-    return read([&](QSqlDatabase& db) {
+    return run([&](QSqlDatabase& db) {
         QSqlQuery q =
             prepared(db, "SELECT failures, window_start FROM signin_failures WHERE email_key = ?",
                      {emailKey(email)});
@@ -186,7 +190,7 @@ Outcome Store::recordSignInFailure(const QString& email, qint64 now, qint64 wind
 }
 
 Outcome Store::clearSignInFailures(const QString& email) {
-    return read([&](QSqlDatabase& db) {
+    return run([&](QSqlDatabase& db) {
         QSqlQuery q =
             prepared(db, "DELETE FROM signin_failures WHERE email_key = ?", {emailKey(email)});
         return exec(q);
@@ -195,7 +199,7 @@ Outcome Store::clearSignInFailures(const QString& email) {
 
 Outcome Store::list(const char* sql, const QString& accountId, const QString& app,
                     QList<ListEntry>* out) {
-    return read([&](QSqlDatabase& db) {
+    return run([&](QSqlDatabase& db) {
         QSqlQuery q = prepared(db, sql, {accountId, app});
         if (exec(q) != Outcome::Ok)
             return Outcome::Failed;
@@ -226,7 +230,7 @@ Outcome Store::document(const QString& accountId, const QString& id, Document* o
                             " WHERE id = ? AND account_id = ?"
                           : "SELECT id, app, title, content, saved_at FROM documents"
                             " WHERE id = ? AND account_id = ?";
-    return read([&](QSqlDatabase& db) {
+    return run([&](QSqlDatabase& db) {
         QSqlQuery q = prepared(db, sql, {id, accountId});
         if (exec(q) != Outcome::Ok)
             return Outcome::Failed;
@@ -243,8 +247,7 @@ Outcome Store::document(const QString& accountId, const QString& id, Document* o
 
 Outcome Store::createDocument(const QString& accountId, const QString& app, const QString& title,
                               const QByteArray& content, QString* id) {
-    const QString newId = Credentials::newId();
-    const Outcome outcome = write([&](QSqlDatabase& db) {
+    return writeNew(id, [&](QSqlDatabase& db, const QString& newId) {
         qint64 savedAt = 0;
         if (nextSaveTime(db, accountId, &savedAt) != Outcome::Ok)
             return Outcome::Failed;
@@ -255,9 +258,6 @@ Outcome Store::createDocument(const QString& accountId, const QString& app, cons
                      {newId, accountId, app, title, QString::fromUtf8(content), savedAt, savedAt});
         return exec(q);
     });
-    if (outcome == Outcome::Ok)
-        *id = newId;
-    return outcome;
 }
 
 Outcome Store::saveDocument(const QString& accountId, const QString& id, const QString& title,
@@ -278,8 +278,7 @@ Outcome Store::saveToDrive(const QString& accountId, const QString& documentId,
                            const QString& title, QString* fileId) {
     // The copy is made inside the database, so the content is never altered
     // on the way.
-    const QString newId = Credentials::newId();
-    const Outcome outcome = write([&](QSqlDatabase& db) {
+    return writeNew(fileId, [&](QSqlDatabase& db, const QString& newId) {
         QSqlQuery q =
             prepared(db,
                      "INSERT INTO files (id, account_id, app, title, content, created_at)"
@@ -288,15 +287,11 @@ Outcome Store::saveToDrive(const QString& accountId, const QString& documentId,
                      {newId, title, QDateTime::currentMSecsSinceEpoch(), documentId, accountId});
         return exec(q) == Outcome::Ok ? oneRow(q) : Outcome::Failed;
     });
-    if (outcome == Outcome::Ok)
-        *fileId = newId;
-    return outcome;
 }
 
 Outcome Store::importFromDrive(const QString& accountId, const QString& fileId,
                                QString* documentId) {
-    const QString newId = Credentials::newId();
-    const Outcome outcome = write([&](QSqlDatabase& db) {
+    return writeNew(documentId, [&](QSqlDatabase& db, const QString& newId) {
         qint64 savedAt = 0;
         if (nextSaveTime(db, accountId, &savedAt) != Outcome::Ok)
             return Outcome::Failed;
@@ -307,7 +302,4 @@ Outcome Store::importFromDrive(const QString& accountId, const QString& fileId,
                                {newId, savedAt, savedAt, fileId, accountId});
         return exec(q) == Outcome::Ok ? oneRow(q) : Outcome::Failed;
     });
-    if (outcome == Outcome::Ok)
-        *documentId = newId;
-    return outcome;
 }

@@ -77,10 +77,15 @@ public:
 
 private:
     using Work = std::function<Outcome(QSqlDatabase& db)>;
-    // Runs work on this thread's connection.
-    Outcome read(const Work& work);
+    using NewRowWork = std::function<Outcome(QSqlDatabase& db, const QString& newId)>;
+    // Runs work on this thread's connection outside a transaction: a read, or
+    // a single statement.
+    Outcome run(const Work& work);
     // Runs work in one write transaction, committed when the work answers Ok.
     Outcome write(const Work& work);
+    // Runs work that adds a row under a fresh id in one write transaction;
+    // the id is handed out in *id once committed.
+    Outcome writeNew(QString* id, const NewRowWork& work);
     // Runs a prepared query; a failure is logged and answers Failed.
     Outcome exec(QSqlQuery& query);
     Outcome failed(const QSqlError& error);
