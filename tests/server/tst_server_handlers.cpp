@@ -59,36 +59,28 @@ private slots:
         QTest::addColumn<QString>("describe");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("options");
-        QTest::newRow("sqlite") << "sqlite:/var/lib/v.db" << true << "sqlite:/var/lib/v.db"
-                                << ""
-                                << "";
-        QTest::newRow("sqlite, two slashes")
-            << "sqlite:///var/lib/v.db" << true << "sqlite:/var/lib/v.db"
-            << ""
-            << "";
-        QTest::newRow("sqlite without path") << "sqlite:" << false << ""
-                                             << ""
-                                             << "";
-        QTest::newRow("postgresql") << "postgresql://velmora:p%40ss%3Aw@db.example:5433/"
-                                       "office?sslmode=require&connect_timeout=5"
-                                    << true << "postgresql://velmora@db.example:5433/office"
-                                    << "p@ss:w"
-                                    << "sslmode=require;connect_timeout=5";
-        QTest::newRow("postgres, socket directory")
-            << "postgres:///office?host=/run/postgresql" << true
-            << "postgresql:///office?host=/run/postgresql"
-            << ""
-            << "";
-        QTest::newRow("option that would add another")
-            << "postgresql://h/db?sslmode=disable;x" << false << ""
-            << ""
-            << "";
-        QTest::newRow("other scheme") << "mysql://h/db" << false << ""
-                                      << ""
-                                      << "";
-        QTest::newRow("bare path") << "/var/lib/v.db" << false << ""
-                                   << ""
-                                   << "";
+        const auto accepted = [](const char* name, const char* text, const char* describe,
+                                 const char* password = "", const char* options = "") {
+            QTest::newRow(name) << QString::fromUtf8(text) << true << QString::fromUtf8(describe)
+                                << QString::fromUtf8(password) << QString::fromUtf8(options);
+        };
+        const auto refused = [](const char* name, const char* text) {
+            QTest::newRow(name) << QString::fromUtf8(text) << false << QString() << QString()
+                                << QString();
+        };
+        accepted("sqlite", "sqlite:/var/lib/v.db", "sqlite:/var/lib/v.db");
+        accepted("sqlite, two slashes", "sqlite:///var/lib/v.db", "sqlite:/var/lib/v.db");
+        refused("sqlite without path", "sqlite:");
+        accepted("postgresql",
+                 "postgresql://velmora:p%40ss%3Aw@db.example:5433/"
+                 "office?sslmode=require&connect_timeout=5",
+                 "postgresql://velmora@db.example:5433/office", "p@ss:w",
+                 "sslmode=require;connect_timeout=5");
+        accepted("postgres, socket directory", "postgres:///office?host=/run/postgresql",
+                 "postgresql:///office?host=/run/postgresql");
+        refused("option that would add another", "postgresql://h/db?sslmode=disable;x");
+        refused("other scheme", "mysql://h/db");
+        refused("bare path", "/var/lib/v.db");
     }
 
     void databaseConfig() {

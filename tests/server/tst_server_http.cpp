@@ -106,11 +106,16 @@ private:
     QStringList issuedTokens;
     QString aliceDoc; // a presentation of Alice's that the error tests must leave alone
 
+    ApiClient::Answer postSignIn(const QString& email, const QByteArray& password) {
+        return api.post(QStringLiteral("/api/auth/native-login"), {},
+                        {{QStringLiteral("email"), email},
+                         {QStringLiteral("password"), QString::fromUtf8(password)}});
+    }
+
+    // The token of a successful sign-in, remembered for the final check;
+    // empty when refused.
     QString signIn(const QString& email, const QByteArray& password) {
-        const ApiClient::Answer a =
-            api.post(QStringLiteral("/api/auth/native-login"), {},
-                     {{QStringLiteral("email"), email},
-                      {QStringLiteral("password"), QString::fromUtf8(password)}});
+        const ApiClient::Answer a = postSignIn(email, password);
         const QString token = a.json.value(QStringLiteral("token")).toString();
         if (!token.isEmpty())
             issuedTokens << token;
@@ -132,8 +137,20 @@ private:
             .toArray();
     }
 
+    QJsonArray listFiles(const QString& token, const QString& app = QStringLiteral("zarovu")) {
+        return api.get(QStringLiteral("/api/drive/files?app=") + app, token)
+            .json.value(QStringLiteral("files"))
+            .toArray();
+    }
+
     ApiClient::Answer fetch(const QString& token, const QString& id) {
         return api.get(QStringLiteral("/api/documents/") + segment(id), token);
+    }
+
+    ApiClient::Answer save(const QString& token, const QString& id, const QString& title,
+                           const QJsonObject& content) {
+        return api.put(QStringLiteral("/api/documents/") + segment(id), token,
+                       {{QStringLiteral("title"), title}, {QStringLiteral("content"), content}});
     }
 
     // What the error tests compare before and after: Alice's list and the
@@ -224,10 +241,7 @@ private slots:
         QFETCH(QString, email);
         QFETCH(QByteArray, password);
         QFETCH(int, status);
-        const ApiClient::Answer a =
-            api.post(QStringLiteral("/api/auth/native-login"), {},
-                     {{QStringLiteral("email"), email},
-                      {QStringLiteral("password"), QString::fromUtf8(password)}});
+        const ApiClient::Answer a = postSignIn(email, password);
         QCOMPARE(a.status, status);
         QVERIFY(a.contentType.startsWith("application/json"));
         if (status == 401) {
@@ -242,18 +256,14 @@ private slots:
     }
 
     void signInIsRefusedAfterRepeatedFailures() {
-        const QJsonObject wrong{{QStringLiteral("email"), kErinEmail},
-                                {QStringLiteral("password"), QStringLiteral("guess")}};
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(api.post(QStringLiteral("/api/auth/native-login"), {}, wrong).status, 401);
-        ApiClient::Answer a = api.post(QStringLiteral("/api/auth/native-login"), {}, wrong);
+            QCOMPARE(postSignIn(kErinEmail, "guess").status, 401);
+        ApiClient::Answer a = postSignIn(kErinEmail, "guess");
         QCOMPARE(a.status, 429);
         QVERIFY(a.detail().startsWith(QLatin1String("Too many failed sign-ins")));
         // The right password does not get through either while the lock holds,
         // whatever the case of the e-mail.
-        a = api.post(QStringLiteral("/api/auth/native-login"), {},
-                     {{QStringLiteral("email"), kErinEmail.toUpper()},
-                      {QStringLiteral("password"), QString::fromUtf8(kErinPassword)}});
+        a = postSignIn(kErinEmail.toUpper(), kErinPassword);
         QCOMPARE(a.status, 429);
         QVERIFY(!a.json.contains(QStringLiteral("token")));
         // Other accounts are not affected.
@@ -379,9 +389,7 @@ private slots:
         QCOMPARE(ids(listDocs(token)), (QStringList{c, b, a}));
 
         const ApiClient::Answer saved =
-            api.put(QStringLiteral("/api/documents/") + a, token,
-                    {{QStringLiteral("title"), QStringLiteral("A2")},
-                     {QStringLiteral("content"), deck(QStringLiteral("a2"))}});
+            save(token, a, QStringLiteral("A2"), deck(QStringLiteral("a2")));
         QVERIFY(saved.status >= 200 && saved.status < 300);
         // Both names of the application give the same list.
         const QJsonArray list = listDocs(token);
@@ -409,11 +417,7 @@ private slots:
         QJsonObject changed = richContent();
         changed.remove(QStringLiteral("unknownTop"));
         changed.insert(QStringLiteral("added"), QStringLiteral("ß"));
-        QCOMPARE(api.put(QStringLiteral("/api/documents/") + id, aliceToken,
-                         {{QStringLiteral("title"), QStringLiteral("t")},
-                          {QStringLiteral("content"), changed}})
-                     .status,
-                 200);
+        QCOMPARE(save(aliceToken, id, QStringLiteral("t"), changed).status, 200);
         got = fetch(aliceToken, id);
         QCOMPARE(got.json.value(QStringLiteral("content")).toObject(), changed);
     }
@@ -466,9 +470,7 @@ private slots:
 
         QCOMPARE(aliceState(), before);
         QCOMPARE(listDocs(bobToken), bobDocs);
-        const QJsonArray bobFiles = api.get(QStringLiteral("/api/drive/files?app=zarovu"), bobToken)
-                                        .json.value(QStringLiteral("files"))
-                                        .toArray();
+        const QJsonArray bobFiles = listFiles(bobToken);
         QVERIFY(!ids(bobFiles).contains(file.json.value(QStringLiteral("id")).toString()));
         QVERIFY(!ids(listDocs(bobToken)).contains(aliceDoc));
     }
@@ -482,9 +484,7 @@ private slots:
         QCOMPARE(a.status, 201);
         const QString file1 = a.json.value(QStringLiteral("id")).toString();
         // The file is a copy: later saves of the presentation do not change it.
-        QCOMPARE(api.put(QStringLiteral("/api/documents/") + doc, token,
-                         {{QStringLiteral("title"), QStringLiteral("Quarterly review")},
-                          {QStringLiteral("content"), deck(QStringLiteral("later"))}})
+        QCOMPARE(save(token, doc, QStringLiteral("Quarterly review"), deck(QStringLiteral("later")))
                      .status,
                  200);
         a = api.post(QStringLiteral("/api/drive/save"), token,
@@ -492,15 +492,11 @@ private slots:
         QCOMPARE(a.status, 201);
         const QString file2 = a.json.value(QStringLiteral("id")).toString();
 
-        const QJsonArray files = api.get(QStringLiteral("/api/drive/files?app=zarovu"), token)
-                                     .json.value(QStringLiteral("files"))
-                                     .toArray();
+        const QJsonArray files = listFiles(token);
         QCOMPARE(ids(files).mid(0, 2), (QStringList{file2, file1}));
         QCOMPARE(files.at(1).toObject().value(QStringLiteral("title")).toString(),
                  QStringLiteral("Review v1"));
-        QCOMPARE(files, api.get(QStringLiteral("/api/drive/files?app=slides"), token)
-                            .json.value(QStringLiteral("files"))
-                            .toArray());
+        QCOMPARE(files, listFiles(token, QStringLiteral("slides")));
 
         a = api.post(QStringLiteral("/api/drive/import"), token,
                      {{QStringLiteral("file_id"), file1}});
