@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalBlocker>
+#include <utility>
 
 // The window's client of the document service. Every request is sent and
 // answered asynchronously; a failed request (network error, error status or a
@@ -64,17 +65,21 @@ void MainWindow::onListReply(QNetworkReply* reply, bool openFirst) {
         openDoc(docPicker->itemData(0, Qt::UserRole).toString());
 }
 
+int MainWindow::openDocIndex() const {
+    // A presentation created a moment ago may not be listed yet.
+    return docId.isEmpty() ? -1 : docPicker->findData(docId, Qt::UserRole);
+}
+
 QString MainWindow::openDocTitle() const {
     // The picker's entry of the open presentation, which is the current one
-    // once the picker lists it; a presentation created a moment ago may not
-    // be listed yet.
-    const int index = docId.isEmpty() ? -1 : docPicker->findData(docId, Qt::UserRole);
+    // once the picker lists it.
+    const int index = openDocIndex();
     const QString title = index >= 0 ? docPicker->itemText(index) : QString();
     return title.isEmpty() ? kUntitled : title;
 }
 
 void MainWindow::selectOpenDocInPicker() {
-    const int index = docId.isEmpty() ? -1 : docPicker->findData(docId, Qt::UserRole);
+    const int index = openDocIndex();
     if (index >= 0) {
         const QSignalBlocker blocker(docPicker);
         docPicker->setCurrentIndex(index);
@@ -105,6 +110,7 @@ void MainWindow::onOpenReply(QNetworkReply* reply, const QString& id, quint64 se
     if (slidesOf(deck).isEmpty())
         deck.insert(QStringLiteral("zarovu"), QJsonArray{newSlide()});
     ++deckGeneration;
+    createPending = false;
     saveAfterCreate = false;
     cur = 0;
     selEl = -1;
@@ -123,7 +129,7 @@ void MainWindow::newDeck() {
 
 void MainWindow::createDeck(const QJsonObject& content, bool bySave) {
     const quint64 generation = ++deckGeneration;
-    creatingGeneration = generation;
+    createPending = true;
     saveAfterCreate = false;
     // Open replies still on their way are older than this choice.
     ++openSeq;
@@ -145,27 +151,24 @@ void MainWindow::onCreateReply(QNetworkReply* reply, quint64 generation, bool by
             refreshList(false);
         return;
     }
-    creatingGeneration = 0;
-    const QString id = answer.body.value(QStringLiteral("id")).toString();
-    docId = answer.ok ? id : QString();
+    createPending = false;
+    const bool saveNow = std::exchange(saveAfterCreate, false);
+    docId = answer.ok ? answer.body.value(QStringLiteral("id")).toString() : QString();
     renderList();
     renderSlide();
     if (docId.isEmpty()) {
-        saveAfterCreate = false;
         status->setText(QStringLiteral("  Couldn't create the presentation"));
         return;
     }
     refreshList(false);
     if (bySave)
         status->setText(QStringLiteral("  Saved"));
-    if (saveAfterCreate) {
-        saveAfterCreate = false;
+    if (saveNow)
         save();
-    }
 }
 
 void MainWindow::save() {
-    if (creatingGeneration != 0 && creatingGeneration == deckGeneration) {
+    if (createPending) {
         // The new presentation has no id yet: save it as soon as it has one.
         saveAfterCreate = true;
         status->setText(QStringLiteral("  Saving…"));

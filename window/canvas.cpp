@@ -37,8 +37,12 @@ void MainWindow::renderSlide() {
     }
     rendering = false;
 
+    showTransition(slide.transition);
+}
+
+void MainWindow::showTransition(const QString& transition) {
     if (transLabel)
-        transLabel->setText(QStringLiteral("Transition: ") % slide.transition);
+        transLabel->setText(QStringLiteral("Transition: ") % transition);
 }
 
 void MainWindow::onSceneSelectionChanged() {

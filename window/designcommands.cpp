@@ -35,8 +35,7 @@ void MainWindow::setBackground(const QString& color) {
 void MainWindow::setTransition(const QString& name) {
     withCur([&name](QJsonObject& slide) { slide.insert(QStringLiteral("transition"), name); });
     // Neither the canvas nor the slide list shows transitions, so nothing is redrawn.
-    if (transLabel)
-        transLabel->setText(QStringLiteral("Transition: ") + name);
+    showTransition(name);
     status->setText(QStringLiteral("  Transition: ") + name);
 }
 

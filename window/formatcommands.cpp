@@ -1,5 +1,6 @@
 #include "window/formatcommands.h"
 
+#include "document/deckreader.h"
 #include "window/mainwindow.h"
 
 #include <QLabel>
@@ -16,27 +17,20 @@ void setStyle(QJsonObject& element, const QString& key, const QJsonValue& value)
     element.insert(QStringLiteral("style"), style);
 }
 
-double sizeOf(const QJsonObject& element) {
-    return element.value(QStringLiteral("style"))
-        .toObject()
-        .value(QStringLiteral("size"))
-        .toDouble(kDefaultSize);
-}
-
 } // namespace
 
 void toggleBold(QJsonObject& element) {
-    const bool bold =
-        element.value(QStringLiteral("style")).toObject().value(QStringLiteral("bold")).toBool();
-    setStyle(element, QStringLiteral("bold"), !bold);
+    setStyle(element, QStringLiteral("bold"), !readElement(element).bold);
 }
 
 void growFont(QJsonObject& element) {
-    setStyle(element, QStringLiteral("size"), std::min(sizeOf(element) + kSizeStep, kMaxSize));
+    setStyle(element, QStringLiteral("size"),
+             std::min(readElement(element).size + kSizeStep, kMaxSize));
 }
 
 void shrinkFont(QJsonObject& element) {
-    setStyle(element, QStringLiteral("size"), std::max(sizeOf(element) - kSizeStep, kMinSize));
+    setStyle(element, QStringLiteral("size"),
+             std::max(readElement(element).size - kSizeStep, kMinSize));
 }
 
 int nextPaletteIndex(int colorIdx) {

@@ -16,8 +16,7 @@ inline constexpr std::array<QStringView, 6> kPalette{u"#000000", u"#c43e1c", u"#
                                                      u"#217346", u"#7a3e9d", u"#ffffff"};
 
 // Font sizes stay within these bounds; a missing or non-numeric size reads as
-// the default.
-inline constexpr double kDefaultSize = 24;
+// the Deck's default.
 inline constexpr double kSizeStep = 4;
 inline constexpr double kMinSize = 8;
 inline constexpr double kMaxSize = 200;

@@ -48,6 +48,8 @@ public:
 
     // Canvas (window/canvas.cpp)
     void renderSlide();
+    // Names transition in the ribbon's transition label, when there is one.
+    void showTransition(const QString& transition);
     // Pictures decoded at their drawn size, kept between redraws.
     PictureCache pictures;
 
@@ -109,11 +111,12 @@ private:
     void onOpenReply(QNetworkReply* reply, const QString& id, quint64 seq);
     void onCreateReply(QNetworkReply* reply, quint64 generation, bool bySave);
     void onSaveReply(QNetworkReply* reply);
+    int openDocIndex() const;
     void selectOpenDocInPicker();
     QString openDocTitle() const;
-    quint64 openSeq = 0;            // number of the newest open request
-    quint64 deckGeneration = 0;     // bumped whenever the Deck is replaced
-    quint64 creatingGeneration = 0; // the Deck a create request is outstanding for; 0 for none
+    quint64 openSeq = 0;        // number of the newest open request
+    quint64 deckGeneration = 0; // bumped whenever the Deck is replaced
+    bool createPending = false; // the open Deck awaits the id of its create request
     bool saveAfterCreate = false;
 
     void onSceneSelectionChanged();

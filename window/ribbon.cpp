@@ -20,9 +20,9 @@ struct Choice {
 // A text-only ribbon button wired to command. The caption and tip also serve
 // as the accessible name and description, so assistive technology and
 // automation find the button by what it shows.
-template <typename Command>
+template <typename Slot>
 QToolButton* commandButton(MainWindow* window, const QString& caption, const QString& tip,
-                           Command command) {
+                           Slot command) {
     auto* button = new QToolButton;
     button->setText(caption);
     button->setToolTip(tip);
@@ -32,6 +32,20 @@ QToolButton* commandButton(MainWindow* window, const QString& caption, const QSt
     button->setMinimumWidth(30);
     QObject::connect(button, &QAbstractButton::clicked, window, command);
     return button;
+}
+
+// A button whose command takes no value.
+struct Command {
+    QString caption;
+    QString tip;
+    void (MainWindow::*run)();
+};
+
+QList<QWidget*> commandButtons(MainWindow* window, const QList<Command>& commands) {
+    QList<QWidget*> buttons;
+    for (const Command& command : commands)
+        buttons.append(commandButton(window, command.caption, command.tip, command.run));
+    return buttons;
 }
 
 // One button per choice, each calling apply with its value.
@@ -96,46 +110,42 @@ QWidget* MainWindow::buildRibbon() {
     auto* ribbon = new QTabWidget;
     ribbon->setMaximumHeight(96);
 
-    QWidget* slideGroup =
-        makeGroup(QStringLiteral("Zarovu"),
-                  {commandButton(this, QStringLiteral("New Slide"), QStringLiteral("Add slide"),
-                                 &MainWindow::addSlide),
-                   commandButton(this, QStringLiteral("Duplicate"),
-                                 QStringLiteral("Duplicate slide"), &MainWindow::duplicateSlide),
-                   commandButton(this, QStringLiteral("Delete"), QStringLiteral("Delete slide"),
-                                 &MainWindow::deleteSlide),
-                   commandButton(this, QStringLiteral("\u2191 Up"), QStringLiteral("Move slide up"),
-                                 &MainWindow::moveSlideUp),
-                   commandButton(this, QStringLiteral("\u2193 Down"),
-                                 QStringLiteral("Move slide down"), &MainWindow::moveSlideDown)});
-    QToolButton* bold =
-        commandButton(this, QStringLiteral("B"), QStringLiteral("Bold"), &MainWindow::toggleBold);
-    QFont boldFont = bold->font();
+    QWidget* slideGroup = makeGroup(
+        QStringLiteral("Zarovu"),
+        commandButtons(
+            this,
+            {{QStringLiteral("New Slide"), QStringLiteral("Add slide"), &MainWindow::addSlide},
+             {QStringLiteral("Duplicate"), QStringLiteral("Duplicate slide"),
+              &MainWindow::duplicateSlide},
+             {QStringLiteral("Delete"), QStringLiteral("Delete slide"), &MainWindow::deleteSlide},
+             {QStringLiteral("\u2191 Up"), QStringLiteral("Move slide up"),
+              &MainWindow::moveSlideUp},
+             {QStringLiteral("\u2193 Down"), QStringLiteral("Move slide down"),
+              &MainWindow::moveSlideDown}}));
+    const QList<QWidget*> fontButtons = commandButtons(
+        this,
+        {{QStringLiteral("B"), QStringLiteral("Bold"), &MainWindow::toggleBold},
+         {QStringLiteral("A+"), QStringLiteral("Grow font"), &MainWindow::growFont},
+         {QStringLiteral("A-"), QStringLiteral("Shrink font"), &MainWindow::shrinkFont},
+         {QStringLiteral("Color"), QStringLiteral("Font/fill color"), &MainWindow::nextColor}});
+    QFont boldFont = fontButtons.first()->font();
     boldFont.setWeight(QFont::Bold);
-    bold->setFont(boldFont);
-    QWidget* fontGroup =
-        makeGroup(QStringLiteral("Font (selected)"),
-                  {bold,
-                   commandButton(this, QStringLiteral("A+"), QStringLiteral("Grow font"),
-                                 &MainWindow::growFont),
-                   commandButton(this, QStringLiteral("A-"), QStringLiteral("Shrink font"),
-                                 &MainWindow::shrinkFont),
-                   commandButton(this, QStringLiteral("Color"), QStringLiteral("Font/fill color"),
-                                 &MainWindow::nextColor)});
+    fontButtons.first()->setFont(boldFont);
+    QWidget* fontGroup = makeGroup(QStringLiteral("Font (selected)"), fontButtons);
     ribbon->addTab(makePage({slideGroup, fontGroup}), QStringLiteral("Home"));
 
-    QWidget* insertGroup =
-        makeGroup(QStringLiteral("Insert"),
-                  {commandButton(this, QStringLiteral("Text Box"), QStringLiteral("Insert text"),
-                                 &MainWindow::insertTextBox),
-                   commandButton(this, QStringLiteral("Rectangle"),
-                                 QStringLiteral("Insert rectangle"), &MainWindow::insertRectangle),
-                   commandButton(this, QStringLiteral("Ellipse"), QStringLiteral("Insert ellipse"),
-                                 &MainWindow::insertEllipse),
-                   commandButton(this, QStringLiteral("Line"), QStringLiteral("Insert line"),
-                                 &MainWindow::insertLine),
-                   commandButton(this, QStringLiteral("Picture"), QStringLiteral("Insert image"),
-                                 &MainWindow::insertPicture)});
+    QWidget* insertGroup = makeGroup(
+        QStringLiteral("Insert"),
+        commandButtons(
+            this, {{QStringLiteral("Text Box"), QStringLiteral("Insert text"),
+                    &MainWindow::insertTextBox},
+                   {QStringLiteral("Rectangle"), QStringLiteral("Insert rectangle"),
+                    &MainWindow::insertRectangle},
+                   {QStringLiteral("Ellipse"), QStringLiteral("Insert ellipse"),
+                    &MainWindow::insertEllipse},
+                   {QStringLiteral("Line"), QStringLiteral("Insert line"), &MainWindow::insertLine},
+                   {QStringLiteral("Picture"), QStringLiteral("Insert image"),
+                    &MainWindow::insertPicture}}));
     ribbon->addTab(makePage({insertGroup}), QStringLiteral("Insert"));
 
     QWidget* themeGroup = makeGroup(
@@ -175,11 +185,11 @@ QWidget* MainWindow::buildRibbon() {
 
     QWidget* showGroup = makeGroup(
         QStringLiteral("Start Slide Show"),
-        {commandButton(this, QStringLiteral("From Start"), QStringLiteral("Present from slide 1"),
-                       &MainWindow::showFromStart),
-         commandButton(this, QStringLiteral("From Current"),
-                       QStringLiteral("Present from current slide"),
-                       &MainWindow::showFromCurrent)});
+        commandButtons(
+            this, {{QStringLiteral("From Start"), QStringLiteral("Present from slide 1"),
+                    &MainWindow::showFromStart},
+                   {QStringLiteral("From Current"), QStringLiteral("Present from current slide"),
+                    &MainWindow::showFromCurrent}}));
     ribbon->addTab(makePage({showGroup}), QStringLiteral("Slide Show"));
 
     return ribbon;
