@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -84,15 +83,6 @@ void waitOpened(MainWindow& w, const QString& id) {
 
 QString firstText(const MainWindow& w) {
     return w.slides().at(0)["elements"][0]["text"].toString();
-}
-
-// A port on which nothing listens: connections are refused.
-QString refusedBase() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
 } // namespace
@@ -269,7 +259,7 @@ private slots:
         Service svc;
         MainWindow w;
         waitOpened(w, "a/1");
-        qputenv("VELMORA_API", refusedBase().toUtf8());
+        qputenv("VELMORA_API", HttpStub::refusingBaseUrl().toUtf8());
         w.save();
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(),
                                   QStringLiteral("  Couldn't save the presentation"), 5000);
@@ -307,7 +297,7 @@ private slots:
         Service svc;
         svc.overrides.insert("GET /api/documents", reply);
         if (refused)
-            qputenv("VELMORA_API", refusedBase().toUtf8());
+            qputenv("VELMORA_API", HttpStub::refusingBaseUrl().toUtf8());
         MainWindow w;
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Can't reach the service"),
                                   5000);

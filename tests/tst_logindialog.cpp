@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -144,11 +143,7 @@ private slots:
     }
 
     void unreachableService() {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        const quint16 port = probe.serverPort();
-        probe.close();
-        qputenv("VELMORA_API", QByteArray("http://127.0.0.1:") + QByteArray::number(port));
+        qputenv("VELMORA_API", HttpStub::refusingBaseUrl().toUtf8());
         Dialog d;
         d.email->setText("ana@firm.example");
         d.password->setText("pw");

@@ -1,5 +1,5 @@
 #include "document/deck.h"
-#include "support/httpstub.h"
+#include "support/silentservice.h"
 #include "window/mainwindow.h"
 
 #include <QComboBox>
@@ -34,15 +34,6 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        // The service never answers here: these tests are about the frame
-        // and the primitives, undisturbed by document replies.
-        HttpStub::Reply never;
-        never.never = true;
-        stub.replyWith(never);
-        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
-    }
-
     void initialState() {
         MainWindow w;
         QCOMPARE(w.deck, newDeckObject());
@@ -178,7 +169,9 @@ private slots:
     }
 
 private:
-    HttpStub stub;
+    // The service never answers here: these tests are about the frame and the
+    // primitives, undisturbed by document replies.
+    SilentService silent;
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -28,6 +28,14 @@ HttpStub::Reply HttpStub::json(int status, const QByteArray& body) {
     return r;
 }
 
+QString HttpStub::refusingBaseUrl() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
 void HttpStub::onNewConnection() {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         socket->setParent(this);

@@ -54,6 +54,9 @@ public:
 
     static Reply json(int status, const QByteArray& body);
 
+    // A base URL on 127.0.0.1 where nothing listens: connections are refused.
+    static QString refusingBaseUrl();
+
 signals:
     void requestReceived();
 
