@@ -1,6 +1,6 @@
 // Runs inside its own D-Bus session with a real, unlocked Secret Service.
-#include "app/credentialstore.h"
-#include "app/session.h"
+#include "account/credentialstore.h"
+#include "document/session.h"
 #include "app/startup.h"
 #include "support/testenv.h"
 

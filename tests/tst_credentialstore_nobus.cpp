@@ -1,6 +1,6 @@
 // Runs with no session bus and no display: there is no credential store.
-#include "app/credentialstore.h"
-#include "app/session.h"
+#include "account/credentialstore.h"
+#include "document/session.h"
 #include "app/startup.h"
 #include "support/testenv.h"
 

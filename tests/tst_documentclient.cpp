@@ -1,6 +1,6 @@
 // The window's document client against a scripted service: the wire format
 // of every request, and that no failed or late reply can destroy work.
-#include "app/session.h"
+#include "document/session.h"
 #include "document/deck.h"
 #include "support/httpstub.h"
 #include "window/mainwindow.h"
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(puts.at(0).header("authorization"), QByteArray("Bearer tok-123"));
         QCOMPARE(puts.at(0).header("content-type"), QByteArray("application/json"));
         const QJsonObject expected{{"title", "Alpha"}, {"content", w.deck}};
-        QCOMPARE(puts.at(0).body, QJsonDocument(expected).toJson(QJsonDocument::Indented));
+        QCOMPARE(puts.at(0).body, QJsonDocument(expected).toJson(QJsonDocument::Compact));
     }
 
     void saveThatNeverAnswersNeverSaysSaved() {
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(posts.at(0).header("authorization"), QByteArray("Bearer tok-123"));
         const QJsonObject expected{
             {"app", "zarovu"}, {"title", "Untitled presentation"}, {"content", newDeckObject()}};
-        QCOMPARE(posts.at(0).body, QJsonDocument(expected).toJson(QJsonDocument::Indented));
+        QCOMPARE(posts.at(0).body, QJsonDocument(expected).toJson(QJsonDocument::Compact));
         QCOMPARE(w.slideList->count(), 1);
         // The picker is refilled once the presentation exists.
         QTRY_COMPARE_WITH_TIMEOUT(svc.requests("GET").size(), 2, 5000);

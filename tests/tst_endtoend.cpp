@@ -1,8 +1,8 @@
 // The editor against our real service on 127.0.0.1, with a real Secret
 // Service: sign in, first start, edit, save, reopen, and the second start.
-#include "app/credentialstore.h"
+#include "account/credentialstore.h"
 #include "app/logindialog.h"
-#include "app/session.h"
+#include "document/session.h"
 #include "app/startup.h"
 #include "document/deck.h"
 #include "support/serverprocess.h"

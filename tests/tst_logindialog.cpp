@@ -1,7 +1,7 @@
 // The sign-in dialog against a scripted service: what it sends, and what it
 // shows for every kind of failure.
 #include "app/logindialog.h"
-#include "app/session.h"
+#include "document/session.h"
 #include "support/httpstub.h"
 
 #include <QJsonDocument>
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(r.header("content-type"), QByteArray("application/json"));
         QVERIFY(!r.hasHeader("authorization"));
         const QJsonObject expected{{"email", "ana@firm.example"}, {"password", " p@ss wörd "}};
-        QCOMPARE(r.body, QJsonDocument(expected).toJson(QJsonDocument::Indented));
+        QCOMPARE(r.body, QJsonDocument(expected).toJson(QJsonDocument::Compact));
     }
 
     void failures_data() {
