@@ -48,7 +48,8 @@ void ServiceCall::onFinished() {
     m_idle.stop();
 
     ServiceReply out;
-    const QByteArray data = m_reply->readAll();
+    // An aborted reply is closed and has nothing left to read.
+    const QByteArray data = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
     out.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.etag = m_reply->rawHeader("ETag");
     const QNetworkReply::NetworkError error = m_reply->error();

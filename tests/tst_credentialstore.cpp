@@ -1,7 +1,7 @@
 // Runs inside its own D-Bus session with a real, unlocked Secret Service.
 #include "account/credentialstore.h"
-#include "document/session.h"
 #include "app/startup.h"
+#include "document/session.h"
 #include "support/testenv.h"
 
 #include <QSettings>
