@@ -126,6 +126,12 @@ void DocumentClient::save(const QString& id, const QString& title, const QJsonOb
     put(id, next);
 }
 
+void DocumentClient::overwrite(const QString& id, const QString& title,
+                               const QJsonObject& content) {
+    m_etags.remove(id);
+    save(id, title, content);
+}
+
 void DocumentClient::put(const QString& id, const PendingSave& save) {
     m_saves.insert(id, SaveSlot{});
     ServiceConnection::Request request;

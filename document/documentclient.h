@@ -45,6 +45,8 @@ public:
     // Stores content under id; with no id, creates the presentation from it
     // (after a pending create: under the id that create gets).
     void save(const QString& id, const QString& title, const QJsonObject& content);
+    // Saves over whatever version the service holds now.
+    void overwrite(const QString& id, const QString& title, const QJsonObject& content);
 
     bool createPending() const { return m_create.has_value(); }
     // True while a save of id is on the wire or held.
@@ -57,6 +59,7 @@ signals:
     void created(const QString& id, const QJsonObject& content, bool bySave);
     // content is what the service now stores under id.
     void saved(const QString& id, const QJsonObject& content);
+    // A save of a version the service no longer holds answers 412.
     void failed(DocumentClient::Operation operation, const QString& id, const ServiceReply& reply);
 
 private:

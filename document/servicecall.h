@@ -28,6 +28,8 @@ struct ServiceReply {
     bool accepted() const { return ok || failure == Failure::NotJson; }
 };
 
+Q_DECLARE_METATYPE(ServiceReply)
+
 // One request in flight: it ends with finished() exactly once, after a reply,
 // a failure, a time-out or cancel(), and then deletes itself. The time-out
 // counts from the last bytes that moved, so a large reply that keeps arriving

@@ -7,7 +7,11 @@ QJsonArray MainWindow::slides() const {
 }
 
 void MainWindow::changeDeck(const QJsonObject& next) {
+    if (next == deck)
+        return;
+    history.record({deck, cur, selEl});
     deck = next;
+    updateModified();
 }
 
 void MainWindow::withCur(const SlideEdit& fn) {

@@ -32,6 +32,8 @@ void MainWindow::newDeck() {
     deck = newDeckObject();
     cur = 0;
     selEl = -1;
+    history.clear();
+    markStored(deck);
     documents->create(deck, false);
 }
 
@@ -53,10 +55,9 @@ void MainWindow::onListed(const QList<DocEntry>& entries, bool openFirst) {
     }
     if (!openFirst)
         return;
-    if (docPicker->count() == 0)
-        newDeck();
-    else
-        openDoc(docPicker->itemData(0, Qt::UserRole).toString());
+    // Opens the first presentation, or creates one, unless edits a crash
+    // left behind are restored instead.
+    offerRecovery(entries);
 }
 
 void MainWindow::onOpened(const QString& id, const QJsonObject& content) {
@@ -66,6 +67,10 @@ void MainWindow::onOpened(const QString& id, const QJsonObject& content) {
         deck.insert(QStringLiteral("zarovu"), QJsonArray{newSlide()});
     cur = 0;
     selEl = -1;
+    history.clear();
+    markStored(deck);
+    if (pendingRestore && pendingRestore->docId == id)
+        changeDeck(std::exchange(pendingRestore, std::nullopt)->deck);
     selectOpenDocInPicker();
     renderList();
     renderSlide();
@@ -73,26 +78,32 @@ void MainWindow::onOpened(const QString& id, const QJsonObject& content) {
 }
 
 void MainWindow::onCreated(const QString& id, const QJsonObject& content, bool bySave) {
-    Q_UNUSED(content);
     docId = id;
+    markStored(content);
     renderList();
     renderSlide();
     refreshList(false);
-    if (bySave && !documents->saving(id))
+    if (documents->saving(id))
+        return; // a Save made meanwhile is on its way to the new id
+    if (bySave)
         status->setText(QStringLiteral("  Saved"));
+    finishAfterSave(true);
 }
 
 void MainWindow::onSaved(const QString& id, const QJsonObject& content) {
-    Q_UNUSED(content);
     // A save answered after another presentation was opened says nothing
     // about the open one; "Saved" waits for the last save of this one.
-    if (id == docId && !documents->saving(id))
-        status->setText(QStringLiteral("  Saved"));
+    if (id != docId)
+        return;
+    markStored(content);
+    if (documents->saving(id))
+        return;
+    status->setText(QStringLiteral("  Saved"));
+    finishAfterSave(true);
 }
 
 void MainWindow::onDocumentFailed(DocumentClient::Operation operation, const QString& id,
                                   const ServiceReply& reply) {
-    Q_UNUSED(reply);
     switch (operation) {
     case DocumentClient::Operation::List:
         // Not an empty account: keep the picker and create nothing.
@@ -108,10 +119,18 @@ void MainWindow::onDocumentFailed(DocumentClient::Operation operation, const QSt
         renderList();
         renderSlide();
         status->setText(QStringLiteral("  Couldn't create the presentation"));
+        finishAfterSave(false);
         break;
     case DocumentClient::Operation::Save:
+        if (id == docId && reply.status == 412) {
+            // Someone else stored a newer version: the user chooses, and
+            // nothing of either version is lost meanwhile.
+            resolveSaveConflict();
+            break;
+        }
         status->setText(QStringLiteral("  Couldn't save the presentation"));
-        Q_UNUSED(id);
+        if (id == docId)
+            finishAfterSave(false);
         break;
     }
 }

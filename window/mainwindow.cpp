@@ -5,6 +5,7 @@
 #include "document/serviceconnection.h"
 #include "document/session.h"
 
+#include <QAction>
 #include <QBrush>
 #include <QColor>
 #include <QComboBox>
@@ -34,9 +35,12 @@ MainWindow::MainWindow(QWidget* parent)
     docPicker->setObjectName(QStringLiteral("docPicker"));
     docPicker->setMinimumWidth(220);
     bar->addWidget(docPicker);
-    connect(bar->addAction(QStringLiteral("New Deck")), &QAction::triggered, this,
-            &MainWindow::newDeck);
-    connect(bar->addAction(QStringLiteral("Save")), &QAction::triggered, this, &MainWindow::save);
+    QAction* newAction = bar->addAction(QStringLiteral("New Deck"));
+    newAction->setShortcut(QKeySequence::New);
+    connect(newAction, &QAction::triggered, this, &MainWindow::onNewDeckClicked);
+    QAction* saveAction = bar->addAction(QStringLiteral("Save"));
+    saveAction->setShortcut(QKeySequence::Save);
+    connect(saveAction, &QAction::triggered, this, &MainWindow::save);
     status = new QLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
@@ -70,6 +74,11 @@ MainWindow::MainWindow(QWidget* parent)
     connect(slideList, &QListWidget::currentRowChanged, this, &MainWindow::onSlideRowChanged);
     connect(docPicker, &QComboBox::currentIndexChanged, this, &MainWindow::onPickerChanged);
 
+    addShortcuts();
+    recoveryTimer.setSingleShot(true);
+    recoveryTimer.setInterval(2000);
+    connect(&recoveryTimer, &QTimer::timeout, this, &MainWindow::writeRecovery);
+
     connectDocuments();
     refreshList(true);
 }
@@ -85,11 +94,29 @@ QString MainWindow::base() const {
     return Session::apiBase();
 }
 
+void MainWindow::addShortcuts() {
+    const auto add = [this](const QList<QKeySequence>& keys, void (MainWindow::*run)()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    };
+    add(QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
+    // Ctrl+Y as well, where the platform's bindings lack it; a key bound twice
+    // would be ambiguous and trigger nothing.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    add(redoKeys, &MainWindow::redo);
+    add({QKeySequence(Qt::Key_F5)}, &MainWindow::showFromStart);
+    add({QKeySequence(Qt::SHIFT | Qt::Key_F5)}, &MainWindow::showFromCurrent);
+}
+
 void MainWindow::onPickerChanged() {
     const QString id = docPicker->currentData(Qt::UserRole).toString();
     if (id.isEmpty() || id == docId)
         return;
-    openDoc(id);
+    whenDiscardable([this, id] { openDoc(id); }, [this] { selectOpenDocInPicker(); });
 }
 
 void MainWindow::onDriveClicked() {

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "document/deck.h"
+#include "document/deckhistory.h"
 #include "document/documentclient.h"
+#include "document/recoverystore.h"
 #include "window/picturecache.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
 
+class QCloseEvent;
 class QComboBox;
 class QGraphicsScene;
 class QGraphicsView;
@@ -91,6 +97,20 @@ public:
     // Slide show (show/)
     void startShow(int from);
 
+    // Unsaved changes, undo and recovery (window/unsavedchanges.cpp)
+    // True while the Deck differs from what the service last stored.
+    bool isModified() const;
+    void undo();
+    void redo();
+    // Runs proceed once the open presentation's edits may be dropped: at once
+    // when there are none, otherwise after asking to save (and once that save
+    // is stored) or to discard them; cancelled runs when the user keeps them.
+    void whenDiscardable(const std::function<void()>& proceed,
+                         const std::function<void()>& cancelled = {});
+    DeckHistory history;
+    RecoveryStore recovery;
+    QTimer recoveryTimer; // coalesces recovery writes
+
     // The window's state, shared by the subsystems above.
     QNetworkAccessManager* net; // the service connection's, not the window's own
     DocumentClient* documents;
@@ -107,6 +127,9 @@ public:
     int colorIdx;
     bool rendering;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // Document service client (window/documentactions.cpp)
     void connectDocuments();
@@ -120,8 +143,30 @@ private:
     void selectOpenDocInPicker();
     QString openDocTitle() const;
 
+    // Unsaved changes, undo and recovery (window/unsavedchanges.cpp)
+    struct AfterSave {
+        std::function<void()> proceed;
+        std::function<void()> cancelled;
+    };
+    void markStored(const QJsonObject& content);
+    void updateModified();
+    void writeRecovery();
+    void dropRecovery();
+    void restoreState(const DeckHistory::State& state);
+    void finishAfterSave(bool stored);
+    void resolveSaveConflict();
+    void onNewDeckClicked();
+    void offerRecovery(const QList<DocEntry>& listed);
+    QJsonObject savedContent;           // what the service holds for docId
+    std::optional<AfterSave> afterSave; // waits for the Save chosen in the question
+    std::optional<RecoveryStore::Entry> pendingRestore;
+    QString recoveryDocId; // whose edits a recovery file may hold
+    bool closeApproved = false;
+    bool inCloseEvent = false;
+
     void onSceneSelectionChanged();
     void onSlideRowChanged(int row);
     void onPickerChanged();
+    void addShortcuts();
     void onDriveClicked();
 };

@@ -1,0 +1,135 @@
+// Recovery after a crash, against our real service: an editor killed with
+// SIGKILL after edits offers them back at the next start, only to the
+// account whose presentation they belong to, and nothing on disk holds the
+// token.
+#include "document/recoverystore.h"
+#include "document/serviceconnection.h"
+#include "document/session.h"
+#include "questionanswerer.h"
+#include "support/serverprocess.h"
+#include "support/testenv.h"
+#include "window/mainwindow.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+const char* kChildMode = "ZAROVU_TEST_RECOVERY_CHILD";
+
+QString signIn(const QString& email, const QString& password) {
+    ServiceConnection::Request request;
+    request.verb = "POST";
+    request.pathAndQuery = QStringLiteral("/api/auth/native-login");
+    request.signedIn = false;
+    request.body = QJsonObject{{"email", email}, {"password", password}};
+    ServiceCall* call = ServiceConnection::shared().send(request);
+    QSignalSpy done(call, &ServiceCall::finished);
+    done.wait(10000);
+    return done.value(0).value(0).value<ServiceReply>().body.value("token").toString();
+}
+
+// The editor that crashes: it opens the account's presentation, edits it,
+// waits until the edits are on disk, prints its Deck and kills itself.
+int runChild() {
+    Session::token = qEnvironmentVariable("ZAROVU_TEST_TOKEN");
+    MainWindow w;
+    // A new account: its first presentation is created.
+    if (!QTest::qWaitFor([&] { return !w.docId.isEmpty(); }, 10000))
+        return 2;
+    w.recoveryTimer.setInterval(50);
+    w.addElement(QJsonObject{{"type", "text"}, {"text", "Zwölf Boxkämpfer\njagen Viktor"}});
+    w.applyTheme("#204060");
+    QDir dir(w.recovery.directory());
+    if (!QTest::qWaitFor([&] { return !dir.entryList(QDir::Files).isEmpty(); }, 10000))
+        return 3;
+    w.recovery.flush();
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    out.write(QJsonDocument(w.deck).toJson(QJsonDocument::Compact));
+    out.flush();
+    std::raise(SIGKILL);
+    return 1;
+}
+
+} // namespace
+
+class TestRecovery : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(service.addUser("ana@firm.example", "Ana", "pw-ana-123\n"), 0);
+        QCOMPARE(service.addUser("bo@firm.example", "Bo", "pw-bo-1234\n"), 0);
+        QVERIFY(service.start());
+        qputenv("VELMORA_API", service.baseUrl().toUtf8());
+    }
+
+    void killedEditorOffersItsEditsBack() {
+        const QString token = signIn("ana@firm.example", "pw-ana-123");
+        QVERIFY(!token.isEmpty());
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kChildMode, "1");
+        env.insert("ZAROVU_TEST_TOKEN", token);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QJsonObject edited = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
+        QVERIFY(!edited.isEmpty());
+
+        // Edits of another account's presentation lie beside them.
+        RecoveryStore store;
+        store.write({service.baseUrl(), "0123456789abcdef0123456789abcdef", "Not yours",
+                     QJsonObject{{"zarovu", QJsonArray{QJsonObject{}}}}});
+        store.flush();
+
+        Session::token = token;
+        QuestionAnswerer answerer(QMessageBox::Yes);
+        MainWindow w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
+        QCOMPARE(answerer.asked,
+                 QStringList{"Restore unsaved changes to “Untitled presentation”?"});
+        QCOMPARE(w.deck, edited);
+        QVERIFY(w.isModified());
+        // Undo goes back to the version the service holds.
+        w.undo();
+        QVERIFY(!w.isModified());
+        w.recovery.flush();
+
+        QVERIFY(!TestEnv::anyFileContains(TestEnv::root(), token.toUtf8()));
+    }
+
+    void anotherAccountIsNotOffered() {
+        Session::token = signIn("bo@firm.example", "pw-bo-1234");
+        QuestionAnswerer answerer(QMessageBox::Yes);
+        MainWindow w;
+        QTRY_VERIFY_WITH_TIMEOUT(!w.docId.isEmpty(), 10000);
+        QTest::qWait(100);
+        QVERIFY(answerer.asked.isEmpty());
+        QVERIFY(!w.isModified());
+    }
+
+private:
+    QTemporaryDir dir;
+    ServerProcess service{QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("velmora.db"))};
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kChildMode))
+        return runChild();
+    TestRecovery test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_recovery.moc"

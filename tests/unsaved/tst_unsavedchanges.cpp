@@ -1,0 +1,227 @@
+// The window with unsaved edits against a scripted service: every way of
+// dropping the Deck asks first and does what the answer says; with nothing
+// unsaved nothing is asked. Undo and redo walk the edits back and forth.
+#include "document/deck.h"
+#include "document/serviceconnection.h"
+#include "document/session.h"
+#include "questionanswerer.h"
+#include "support/httpstub.h"
+#include "window/mainwindow.h"
+
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+using Reply = HttpStub::Reply;
+using Request = HttpStub::Request;
+
+QByteArray docBody(const QString& marker) {
+    QJsonObject slide = newSlide();
+    slide.insert("elements", QJsonArray{QJsonObject{{"type", "text"}, {"text", marker}}});
+    const QJsonObject content{{"theme", "office"}, {"zarovu", QJsonArray{slide}}};
+    return QJsonDocument(QJsonObject{{"content", content}}).toJson();
+}
+
+struct Service {
+    HttpStub stub;
+    Reply put = HttpStub::json(200, "{}");
+
+    Service() {
+        stub.setHandler([this](const Request& r) {
+            const QByteArray key = r.method + ' ' + r.rawPath;
+            if (key == "GET /api/documents")
+                return HttpStub::json(200, R"({"documents": [{"id": "a", "title": "Alpha"},
+                                                              {"id": "b", "title": "Beta"}]})");
+            if (key == "GET /api/documents/a")
+                return HttpStub::json(200, docBody("alpha"));
+            if (key == "GET /api/documents/b")
+                return HttpStub::json(200, docBody("beta"));
+            if (key == "POST /api/documents")
+                return HttpStub::json(201, R"({"id": "new-1"})");
+            if (r.method == "PUT")
+                return put;
+            return HttpStub::json(404, R"({"detail": "Not found."})");
+        });
+        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+    }
+
+    int count(const QByteArray& method) const {
+        int n = 0;
+        for (const Request& r : stub.requests())
+            n += r.method == method;
+        return n;
+    }
+};
+
+void waitOpened(MainWindow& w, const QString& id) {
+    QTRY_COMPARE_WITH_TIMEOUT(w.docId, id, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 5000);
+}
+
+const QJsonObject kEdit{{"type", "shape"}, {"x", 7}};
+
+enum class Flow { Close, PickAnother, NewDeck };
+
+void start(MainWindow& w, Flow flow) {
+    switch (flow) {
+    case Flow::Close:
+        w.close();
+        break;
+    case Flow::PickAnother:
+        w.docPicker->setCurrentIndex(1);
+        break;
+    case Flow::NewDeck:
+        QTest::keySequence(&w, QKeySequence::New);
+        break;
+    }
+}
+
+// Whether the flow went through: the window closed, "b" open, or a new
+// presentation created.
+bool wentOn(MainWindow& w, Flow flow) {
+    switch (flow) {
+    case Flow::Close:
+        return !w.isVisible();
+    case Flow::PickAnother:
+        return w.docId == "b";
+    case Flow::NewDeck:
+        return w.docId == "new-1";
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Flow)
+
+class TestUnsavedChanges : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Session::token = QStringLiteral("tok"); }
+
+    void flows_data() {
+        QTest::addColumn<Flow>("flow");
+        QTest::addColumn<int>("answer"); // 0: nothing unsaved, nothing asked
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<int>("puts");
+        const QList<QPair<const char*, Flow>> flows{
+            {"close", Flow::Close}, {"pick", Flow::PickAnother}, {"new", Flow::NewDeck}};
+        for (const auto& [name, flow] : flows) {
+            QTest::addRow("%s, clean", name) << flow << 0 << true << 0;
+            QTest::addRow("%s, save", name) << flow << int(QMessageBox::Save) << true << 1;
+            QTest::addRow("%s, discard", name) << flow << int(QMessageBox::Discard) << true << 0;
+            QTest::addRow("%s, cancel", name) << flow << int(QMessageBox::Cancel) << false << 0;
+        }
+    }
+
+    void flows() {
+        QFETCH(Flow, flow);
+        QFETCH(int, answer);
+        QFETCH(bool, goesOn);
+        QFETCH(int, puts);
+        Service svc;
+        MainWindow w;
+        w.show();
+        waitOpened(w, "a");
+        QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
+        if (answer != 0) {
+            w.addElement(kEdit);
+            QVERIFY(w.isModified());
+            QCOMPARE(w.windowTitle(), QStringLiteral("*Velmora Zarovu"));
+        }
+        const QJsonObject edited = w.deck;
+
+        QuestionAnswerer answerer(
+            QMessageBox::StandardButton(answer ? answer : QMessageBox::Cancel));
+        start(w, flow);
+        if (goesOn)
+            QTRY_VERIFY_WITH_TIMEOUT(wentOn(w, flow), 5000);
+        else
+            QTest::qWait(200);
+        QCOMPARE(answerer.asked, answer ? QStringList{"Save changes to “Alpha”?"} : QStringList{});
+        QCOMPARE(svc.count("PUT"), puts);
+        if (puts) {
+            const Request put =
+                *std::find_if(svc.stub.requests().begin(), svc.stub.requests().end(),
+                              [](const Request& r) { return r.method == "PUT"; });
+            QCOMPARE(QJsonDocument::fromJson(put.body)["content"].toObject(), edited);
+        }
+        if (!goesOn) {
+            // Cancel leaves everything as it was, the picker included.
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.docId, QStringLiteral("a"));
+            QCOMPARE(w.deck, edited);
+            QCOMPARE(w.docPicker->currentIndex(), 0);
+            QVERIFY(w.isModified());
+        }
+    }
+
+    // A save chosen in the question that fails keeps the edits and the
+    // presentation, and says so.
+    void failedSaveCancelsTheSwitch() {
+        Service svc;
+        svc.put = HttpStub::json(500, R"({"detail": "Disk full."})");
+        MainWindow w;
+        waitOpened(w, "a");
+        w.addElement(kEdit);
+        const QJsonObject edited = w.deck;
+        QuestionAnswerer answerer(QMessageBox::Save);
+        w.docPicker->setCurrentIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(),
+                                  QStringLiteral("  Couldn't save the presentation"), 5000);
+        QCOMPARE(w.docId, QStringLiteral("a"));
+        QCOMPARE(w.deck, edited);
+        QCOMPARE(w.docPicker->currentIndex(), 0);
+        QVERIFY(w.isModified());
+    }
+
+    void undoRedoAndTheSavedState() {
+        Service svc;
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        waitOpened(w, "a");
+        const QJsonObject opened = w.deck;
+
+        QList<QJsonObject> decks{w.deck};
+        w.addSlide();
+        decks.append(w.deck);
+        w.addElement(kEdit);
+        decks.append(w.deck);
+        w.applyTheme("#204060");
+        decks.append(w.deck);
+        w.selEl = 0;
+        w.growFont();
+        decks.append(w.deck);
+
+        for (int i = decks.size() - 2; i >= 0; --i) {
+            QTest::keySequence(&w, QKeySequence::Undo);
+            QCOMPARE(w.deck, decks.at(i));
+        }
+        // Back at what the service holds: nothing unsaved.
+        QVERIFY(!w.isModified());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
+        for (int i = 1; i < decks.size(); ++i) {
+            QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(w.deck, decks.at(i));
+        }
+        QTest::keySequence(&w, QKeySequence::Save);
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 5000);
+        QVERIFY(!w.isModified());
+
+        // Opening another presentation clears the history.
+        w.docPicker->setCurrentIndex(1);
+        waitOpened(w, "b");
+        const QJsonObject beta = w.deck;
+        w.undo();
+        QCOMPARE(w.deck, beta);
+        QVERIFY(opened != beta);
+    }
+};
+
+QTEST_MAIN(TestUnsavedChanges)
+#include "tst_unsavedchanges.moc"

@@ -1,0 +1,187 @@
+#include "window/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+
+// Nothing the user typed is lost: the window knows when the Deck differs from
+// what the service last stored, asks before anything would drop it, keeps an
+// undo history, and keeps unsaved edits on disk until they are saved or
+// discarded.
+
+namespace {
+
+const QString kTitle = QStringLiteral("Velmora Zarovu");
+
+} // namespace
+
+bool MainWindow::isModified() const {
+    return deck != savedContent;
+}
+
+void MainWindow::markStored(const QJsonObject& content) {
+    savedContent = content;
+    updateModified();
+}
+
+void MainWindow::updateModified() {
+    const bool modified = isModified();
+    setWindowModified(modified);
+    setWindowTitle(modified ? QLatin1Char('*') + kTitle : kTitle);
+    if (modified) {
+        if (!recoveryTimer.isActive())
+            recoveryTimer.start();
+    } else {
+        recoveryTimer.stop();
+        dropRecovery();
+    }
+}
+
+void MainWindow::writeRecovery() {
+    if (!isModified() || docId.isEmpty())
+        return;
+    recovery.write({base(), docId, openDocTitle(), deck});
+    recoveryDocId = docId;
+}
+
+void MainWindow::dropRecovery() {
+    if (recoveryDocId.isEmpty())
+        return;
+    recovery.remove(base(), recoveryDocId);
+    recoveryDocId.clear();
+}
+
+void MainWindow::restoreState(const DeckHistory::State& state) {
+    deck = state.deck;
+    cur = std::clamp(state.cur, 0, int(std::max<qsizetype>(slides().size() - 1, 0)));
+    selEl = state.selEl;
+    renderList();
+    renderSlide();
+    updateModified();
+}
+
+void MainWindow::undo() {
+    if (const auto before = history.undo({deck, cur, selEl}))
+        restoreState(*before);
+}
+
+void MainWindow::redo() {
+    if (const auto after = history.redo({deck, cur, selEl}))
+        restoreState(*after);
+}
+
+void MainWindow::whenDiscardable(const std::function<void()>& proceed,
+                                 const std::function<void()>& cancelled) {
+    if (!isModified()) {
+        proceed();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, kTitle,
+                    QStringLiteral("Save changes to “%1”?").arg(openDocTitle()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Discard:
+        recoveryTimer.stop();
+        dropRecovery();
+        proceed();
+        return;
+    case QMessageBox::Save:
+        // Goes on once the service has stored the Deck; a failed save
+        // cancels, and the status line says why.
+        afterSave = AfterSave{proceed, cancelled};
+        save();
+        return;
+    default:
+        if (cancelled)
+            cancelled();
+        return;
+    }
+}
+
+void MainWindow::finishAfterSave(bool stored) {
+    if (!afterSave)
+        return;
+    const AfterSave next = std::exchange(afterSave, std::nullopt).value();
+    if (!stored) {
+        if (next.cancelled)
+            next.cancelled();
+        return;
+    }
+    // Edits made while the save was on its way are asked about again.
+    whenDiscardable(next.proceed, next.cancelled);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closeApproved && isModified()) {
+        // Discard answers at once; Save closes the window later, once stored,
+        // when this event is long gone.
+        inCloseEvent = true;
+        whenDiscardable([this] {
+            closeApproved = true;
+            if (!inCloseEvent)
+                close();
+        });
+        inCloseEvent = false;
+    }
+    if (closeApproved || !isModified())
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void MainWindow::onNewDeckClicked() {
+    whenDiscardable([this] { newDeck(); });
+}
+
+void MainWindow::offerRecovery(const QList<DocEntry>& listed) {
+    for (const RecoveryStore::Entry& entry : recovery.entries(base())) {
+        const bool listedHere = std::any_of(listed.begin(), listed.end(),
+                                            [&](const DocEntry& d) { return d.id == entry.docId; });
+        // Another account's presentation is not listed here: left alone.
+        if (!listedHere)
+            continue;
+        const QString title = entry.title.isEmpty() ? DocumentClient::kUntitled : entry.title;
+        const auto answer = QMessageBox::question(
+            this, kTitle, QStringLiteral("Restore unsaved changes to “%1”?").arg(title),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes) {
+            pendingRestore = entry;
+            openDoc(entry.docId);
+            return;
+        }
+        recovery.remove(entry.base, entry.docId);
+    }
+    if (!listed.isEmpty())
+        openDoc(listed.first().id);
+    else
+        newDeck();
+}
+
+void MainWindow::resolveSaveConflict() {
+    QMessageBox box(
+        QMessageBox::Warning, kTitle,
+        QStringLiteral("“%1” was changed elsewhere since you opened it.").arg(openDocTitle()),
+        QMessageBox::Cancel, this);
+    box.setInformativeText(
+        QStringLiteral("Save your version as a new presentation, or overwrite the other changes?"));
+    QPushButton* asNew = box.addButton(QStringLiteral("Save as New"), QMessageBox::AcceptRole);
+    QPushButton* overwrite =
+        box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(asNew);
+    box.exec();
+    if (box.clickedButton() == asNew) {
+        status->setText(QStringLiteral("  Saving…"));
+        documents->create(deck, true);
+    } else if (box.clickedButton() == overwrite) {
+        status->setText(QStringLiteral("  Saving…"));
+        documents->overwrite(docId, openDocTitle(), deck);
+    } else {
+        status->setText(QStringLiteral("  Not saved: changed elsewhere"));
+        finishAfterSave(false);
+    }
+}
