@@ -24,6 +24,7 @@ void MainWindow::startShow(int from) {
     show->setScreen(here);
     show->setGeometry(here->geometry());
     show->showFullScreen();
+    // Keys go to the show from the start, not to the window behind it.
     show->activateWindow();
     show->fitInView(kSlideRect, Qt::KeepAspectRatio);
 }
