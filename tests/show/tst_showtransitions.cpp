@@ -141,8 +141,8 @@ private slots:
         QTest::addColumn<int>("key");
         for (const char* name : {"Push", "Wipe", "Fade"}) {
             QTest::addRow("%s, at once", name) << name << 0 << int(Qt::Key_Right);
-            QTest::addRow("%s, after 150 ms", name) << name << 150 << int(Qt::Key_Right);
-            QTest::addRow("%s, back after 150 ms", name) << name << 150 << int(Qt::Key_Left);
+            QTest::addRow("%s, at 150 ms", name) << name << 150 << int(Qt::Key_Right);
+            QTest::addRow("%s, back at 150 ms", name) << name << 150 << int(Qt::Key_Left);
         }
     }
 
@@ -161,13 +161,14 @@ private slots:
         step(show);
         QPointer<QVariantAnimation> first = runningAnimation(show);
         QVERIFY(first);
-        if (gapMs)
-            QTest::qWait(gapMs);
+        // Moved on by hand rather than by waiting, so a busy machine cannot
+        // let it end first.
+        first->setCurrentTime(gapMs);
         QCOMPARE(first->state(), QAbstractAnimation::Running);
         step(show, key);
         QVERIFY(!first);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!runningAnimation(show), 3 * kTransitionMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!runningAnimation(show), 10 * kTransitionMs);
         verifySettled(show);
         QTest::qWait(50);
         QCOMPARE(catcher->warnings, QStringList());
