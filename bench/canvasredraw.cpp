@@ -1,7 +1,9 @@
 // Times MainWindow::renderSlide on a slide of 40 elements, six of them
 // 12-megapixel photos shown at 400 by 300: with the picture cache warm, and
 // with the cache keeping nothing, so every redraw reads every picture again.
+// Then times a step of the slide show to that slide, with the cache warm.
 
+#include "showstep.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@ constexpr int kPhotos = 6;
 constexpr int kElements = 40;
 constexpr int kWarmRuns = 300;
 constexpr int kUncachedRuns = 15;
+constexpr int kShowSteps = 200;
 
 // A 4000 by 3000 picture with gradients and grain, so it compresses and
 // decodes like a photo rather than like a flat colour.
@@ -123,6 +126,14 @@ int main(int argc, char** argv) {
     w.pictures.setMaxBytes(0);
     const std::vector<double> uncached = timeRedraws(w, kUncachedRuns);
 
+    w.pictures.setMaxBytes(PictureCache::kDefaultMaxBytes);
+    w.renderSlide();
+    const std::vector<double> steps = timeShowSteps(w, kShowSteps);
+    if (steps.empty()) {
+        std::fprintf(stderr, "bench-canvas: no show opened\n");
+        return 1;
+    }
+
     const double warmMedian = median(warm);
     const double uncachedMedian = median(uncached);
     std::printf("%d elements, %d pictures of 4000x3000 drawn at 400x300; %d warm and %d "
@@ -132,5 +143,7 @@ int main(int argc, char** argv) {
                 "speedup %.1fx\n",
                 warmMedian, *std::max_element(warm.begin(), warm.end()), uncachedMedian,
                 uncachedMedian / warmMedian);
+    std::printf("show step: warm median %.2f ms, max %.2f ms\n", median(steps),
+                *std::max_element(steps.begin(), steps.end()));
     return 0;
 }

@@ -1,0 +1,71 @@
+#include "showfixture.h"
+
+#include "show/zarovushow.h"
+#include "window/mainwindow.h"
+
+#include <QGraphicsItemGroup>
+#include <QGraphicsScene>
+
+namespace ShowFixture {
+
+QJsonObject slide(const QString& bg, const QString& transition, const QJsonArray& elements) {
+    QJsonObject s{{"bg", bg}, {"elements", elements}};
+    if (!transition.isEmpty())
+        s.insert(QStringLiteral("transition"), transition);
+    return s;
+}
+
+QJsonObject box(double x, double y, double w, double h, const QString& fill) {
+    return QJsonObject{{"type", "shape"}, {"x", x}, {"y", y},
+                       {"w", w},          {"h", h}, {"style", QJsonObject{{"fill", fill}}}};
+}
+
+void setSlides(MainWindow& w, const QJsonArray& slides) {
+    w.deck = QJsonObject{{"theme", "office"}, {"zarovu", slides}};
+    w.cur = 0;
+    w.selEl = -1;
+    if (!slides.isEmpty())
+        w.renderSlide();
+}
+
+ZarovUhow* openedShow(MainWindow& w) {
+    const QList<ZarovUhow*> shows = w.findChildren<ZarovUhow*>(Qt::FindDirectChildrenOnly);
+    return shows.isEmpty() ? nullptr : shows.last();
+}
+
+QGraphicsItemGroup* slideGroup(ZarovUhow* show) {
+    const QList<QGraphicsItem*> items = show->scene()->items();
+    for (QGraphicsItem* item : items) {
+        if (auto* group = qgraphicsitem_cast<QGraphicsItemGroup*>(item))
+            return group;
+    }
+    return nullptr;
+}
+
+namespace {
+
+WarningCatcher* catcher = nullptr;
+QtMessageHandler handedOn = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (catcher && type != QtDebugMsg && type != QtInfoMsg)
+        catcher->warnings.append(message);
+    if (handedOn)
+        handedOn(type, context, message);
+}
+
+} // namespace
+
+WarningCatcher::WarningCatcher() {
+    catcher = this;
+    previous = qInstallMessageHandler(collect);
+    handedOn = previous;
+}
+
+WarningCatcher::~WarningCatcher() {
+    qInstallMessageHandler(previous);
+    catcher = nullptr;
+    handedOn = nullptr;
+}
+
+} // namespace ShowFixture

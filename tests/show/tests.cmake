@@ -1,0 +1,13 @@
+# The full-screen slide show. The show tests run on two offscreen screens of
+# other shapes than the slide, one 4:3 and one wider than 16:9, so the fit
+# leaves bands above and below on one and beside the slide on the other.
+set(show_tests ${CMAKE_CURRENT_LIST_DIR})
+add_library(zarovu_show_fixture STATIC
+    ${show_tests}/showfixture.cpp ${show_tests}/showfixture.h)
+target_link_libraries(zarovu_show_fixture PUBLIC zarovu_client zarovu_canvas_fixture)
+
+set(show_screens "QT_QPA_PLATFORM=offscreen:configfile=${show_tests}/twoscreens.json")
+zarovu_add_test(NAME tst_show SOURCES ${show_tests}/tst_show.cpp
+    LIBS zarovu_show_fixture ENV ${show_screens})
+zarovu_add_test(NAME tst_showtransitions SOURCES ${show_tests}/tst_showtransitions.cpp
+    LIBS zarovu_show_fixture ENV ${show_screens})
