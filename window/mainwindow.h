@@ -100,6 +100,8 @@ public:
     // Unsaved changes, undo and recovery (window/unsavedchanges.cpp)
     // True while the Deck differs from what the service last stored.
     bool isModified() const;
+    // Takes content as what the service holds for the open presentation.
+    void markStored(const QJsonObject& content);
     void undo();
     void redo();
     // Runs proceed once the open presentation's edits may be dropped: at once
@@ -148,7 +150,6 @@ private:
         std::function<void()> proceed;
         std::function<void()> cancelled;
     };
-    void markStored(const QJsonObject& content);
     void updateModified();
     void writeRecovery();
     void dropRecovery();
