@@ -9,6 +9,7 @@
 #include "stowra/stowrastub.h"
 #include "window/mainwindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -100,53 +101,78 @@ private slots:
                  QByteArray(R"({"doc_id":"a","title":"Alpha"})"));
     }
 
-    // The window is destroyed while the Drive button's call waits; nothing
-    // touches it afterwards, the wait ends at once and nothing more is sent.
+    // The window goes while the Drive button's call waits: destroyed, or
+    // closed by the user, which quits the application. Nothing touches it
+    // afterwards, the wait ends at once and nothing more is sent.
     void windowGoneDuringAWait_data() {
         QTest::addColumn<QByteArray>("route"); // the request it goes during; none: the dialog
         QTest::addColumn<int>("action");       // 0: none, 1: import, 2: save to Stowra
-        QTest::newRow("listing") << QByteArray("GET /api/drive/files") << 0;
-        QTest::newRow("dialog shown") << QByteArray() << 0;
-        QTest::newRow("import") << QByteArray("POST /api/drive/import") << 1;
-        QTest::newRow("the window's save") << QByteArray("PUT /api/documents/a") << 2;
-        QTest::newRow("save to Stowra") << QByteArray("POST /api/drive/save") << 2;
+        QTest::addColumn<bool>("closed");      // closed and quitting rather than destroyed
+        const QList<std::pair<QByteArray, int>> waits = {{"GET /api/drive/files", 0},
+                                                         {"POST /api/drive/import", 1},
+                                                         {"PUT /api/documents/a", 2},
+                                                         {"POST /api/drive/save", 2}};
+        for (bool closed : {false, true})
+            for (const auto& [route, action] : waits)
+                QTest::addRow("%s during %s", closed ? "closed" : "destroyed", route.constData())
+                    << route << action << closed;
+        // The modal dialog keeps the user from closing the window meanwhile.
+        QTest::newRow("destroyed while the dialog is shown") << QByteArray() << 0 << false;
     }
 
     void windowGoneDuringAWait() {
         QFETCH(QByteArray, route);
         QFETCH(int, action);
+        QFETCH(bool, closed);
         StowraStub svc;
         svc.documents = documentRoutes;
         QPointer<MainWindow> w = new MainWindow;
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (closed)
+            w->show();
         waitOpened(w);
 
         QElapsedTimer sinceGone;
-        auto destroyWindow = [&] {
+        auto goAway = [&] {
             sinceGone.start();
-            delete w.data();
+            if (closed)
+                w->close(); // the last window: the application quits
+            else
+                delete w.data();
         };
         if (!route.isEmpty()) {
             svc.delays.insert(route, 5000);
             connect(&svc.stub, &HttpStub::requestReceived, w, [&] {
                 if (svc.routes().constLast() == route)
-                    QTimer::singleShot(0, qApp, destroyWindow);
+                    QTimer::singleShot(0, qApp, goAway);
             });
         }
         if (route.isEmpty())
-            whenDialogShows([&](QDialog*) { destroyWindow(); });
+            whenDialogShows([&](QDialog*) { goAway(); });
         else if (action == 1)
             whenDialogShows([](QDialog* dialog) { doubleClickRow(dialog, 0); });
         else if (action == 2)
             whenDialogShows(pressSave);
 
-        driveButton(w)->click();
-        QVERIFY(w.isNull());
-        QVERIFY2(sinceGone.elapsed() < 2000, "the wait ends when the window goes");
+        if (closed) {
+            // As in the program: the window lives in the application's loop.
+            QTimer::singleShot(0, w, [&] { driveButton(w)->click(); });
+            QCOMPARE(QApplication::exec(), 0);
+            QVERIFY(!w.isNull());
+            // The Drive call reports nothing once the window is closed.
+            QVERIFY2(!w->status->text().contains("Stowra"), qPrintable(w->status->text()));
+        } else {
+            driveButton(w)->click();
+            QVERIFY(w.isNull());
+        }
+        QVERIFY2(sinceGone.isValid() && sinceGone.elapsed() < 2000,
+                 "the wait ends when the window goes");
         const qsizetype sent = svc.routes().size();
         QTest::qWait(100);
         QCOMPARE(svc.routes().size(), sent);
         if (!route.isEmpty())
             QCOMPARE(svc.routes().constLast(), route);
+        delete w.data();
     }
 };
 
