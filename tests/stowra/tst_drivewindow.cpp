@@ -60,6 +60,9 @@ class TestDriveWindow : public QObject {
 
 private slots:
     void initTestCase() { Session::token = QStringLiteral("tok-1"); }
+    void cleanup() {
+        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
+    }
 
     void saveToDriveStoresTheEditsFirst_data() {
         QTest::addColumn<int>("putStatus");
@@ -67,6 +70,8 @@ private slots:
         QTest::newRow("the save succeeds") << 200 << DriveDialog::kSaved;
         QTest::newRow("the save fails: nothing goes to Stowra")
             << 500 << DriveDialog::kSaveFirstFailed;
+        QTest::newRow("the save is never answered: nothing goes to Stowra")
+            << 0 << DriveDialog::kSaveFirstFailed;
     }
 
     void saveToDriveStoresTheEditsFirst() {
@@ -74,11 +79,14 @@ private slots:
         QFETCH(QString, status);
         StowraStub svc;
         svc.documents = documentRoutes;
+        HttpStub::Reply putReply = HttpStub::json(putStatus, R"({"detail": "Disk full."})");
+        putReply.never = putStatus == 0;
         if (putStatus != 200)
-            svc.overrides.insert("PUT /api/documents/a",
-                                 HttpStub::json(putStatus, R"({"detail": "Disk full."})"));
+            svc.overrides.insert("PUT /api/documents/a", putReply);
         MainWindow w;
         waitOpened(&w);
+        if (putStatus == 0)
+            ServiceConnection::shared().setTimeoutMs(300);
         w.addElement(QJsonObject{{"type", "text"}, {"text", "unsaved edit"}});
 
         whenDialogShows(pressSave);
