@@ -21,6 +21,7 @@ public:
     struct Window {
         // Saves presentation docId as Save does and reports, once, whether
         // the service now holds it; Stowra copies what the service holds.
+        // Unset: nothing is held outside the service.
         std::function<void(const QString& docId, std::function<void(bool)> done)> saveFirst;
         // Shows an outcome on the status line.
         std::function<void(const QString& text)> report;
