@@ -1,17 +1,45 @@
 #pragma once
 
+#include "document/servicecall.h"
+
 #include <QString>
 #include <functional>
 
+class QObject;
 class QWidget;
 
-// The dialog of the cloud file store. No instances.
+// The dialog of the cloud file store, Stowra: import a stored file as a new
+// presentation, or store the open presentation there. No instances; one call
+// of show() lists, asks, performs the chosen request and returns.
 class DriveDialog {
 public:
     DriveDialog() = delete;
 
     using ImportCallback = std::function<void(QString)>;
 
+    // What the dialog needs from the window it was opened on.
+    struct Window {
+        // Saves presentation docId as Save does and reports, once, whether
+        // the service now holds it; Stowra copies what the service holds.
+        // Unset: nothing is held outside the service.
+        std::function<void(const QString& docId, std::function<void(bool)> done)> saveFirst;
+        // Shows an outcome on the status line.
+        std::function<void(const QString& text)> report;
+    };
+
+    static const QString kEmpty;
+    static const QString kUnreachable;
+    static const QString kSaved;
+    static const QString kSaveFailed;
+    static const QString kSaveFirstFailed;
+    static const QString kImportFailed;
+
+    // Nothing is touched and nothing called back once parent is destroyed.
     static void show(QWidget* parent, const QString& appId, const QString& docId,
-                     const QString& title, ImportCallback onImported);
+                     const QString& title, ImportCallback onImported, const Window& window);
+
+    // Waits in place until call has finished (within the connection's bound)
+    // and returns its reply. When owner is destroyed meanwhile, or the
+    // application quits, the call is ended and reported as cancelled.
+    static ServiceReply syncJson(ServiceCall* call, QObject* owner);
 };

@@ -2,6 +2,7 @@
 
 #include "account/drivedialog.h"
 #include "account/profilemenu.h"
+#include "document/savewatch.h"
 #include "document/serviceconnection.h"
 #include "document/session.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -120,9 +122,28 @@ void MainWindow::onPickerChanged() {
 }
 
 void MainWindow::onDriveClicked() {
-    DriveDialog::show(this, QStringLiteral("zarovu"), docId, docPicker->currentText(),
-                      [this](QString id) {
-                          refreshList(false);
-                          openDoc(id);
-                      });
+    // The dialog waits in place; the window may be gone when it calls back.
+    const QPointer<MainWindow> self(this);
+    DriveDialog::Window hooks;
+    hooks.saveFirst = [self](const QString& id, std::function<void(bool)> done) {
+        // Only the presentation the dialog was opened on, once the service
+        // knows it: a new one still being created has no id to copy yet.
+        if (!self || id != self->docId || self->documents->createPending())
+            return done(false);
+        whenSaveSettles(*self->documents, id, std::move(done));
+        self->save();
+    };
+    hooks.report = [self](const QString& text) {
+        if (self)
+            self->status->setText(text);
+    };
+    DriveDialog::show(
+        this, QStringLiteral("zarovu"), docId, docPicker->currentText(),
+        [self](QString id) {
+            if (!self)
+                return;
+            self->refreshList(false);
+            self->openDoc(id);
+        },
+        hooks);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QPushButton;
+
+// Drives the modal Stowra dialog from the test: act runs once, as soon as the
+// dialog is shown, from within its own event loop; a dialog still open after
+// act is rejected. Gives up after a while, so
+// a dialog that never comes fails the test rather than hanging it.
+void whenDialogShows(std::function<void(QDialog*)> act);
+
+// The dialog's button with this text; the standard Cancel button for "Cancel".
+QPushButton* dialogButton(QDialog* dialog, const QString& text);
+
+// Double-clicks the row of the dialog's list, as the user would.
+void doubleClickRow(QDialog* dialog, int row);
+// Selects the row and presses "Open".
+void selectAndOpen(QDialog* dialog, int row);

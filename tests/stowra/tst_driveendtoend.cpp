@@ -1,0 +1,90 @@
+// The Stowra dialog against our real service on 127.0.0.1: an edit that was
+// never saved reaches Stowra, and importing that file opens it as a new
+// presentation with the edit.
+#include "account/drivedialog.h"
+#include "document/serviceconnection.h"
+#include "document/session.h"
+#include "stowra/dialogdriver.h"
+#include "support/serverprocess.h"
+#include "window/mainwindow.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QPushButton* driveButton(MainWindow& w) {
+    for (QPushButton* button : w.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Drive"))
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+class TestDriveEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        QCOMPARE(service.addUser("ana@firm.example", "Ana Example", "correct horse\n"), 0);
+        QVERIFY(service.start());
+        qputenv("VELMORA_API", service.baseUrl().toUtf8());
+
+        ServiceConnection::Request signIn;
+        signIn.verb = "POST";
+        signIn.pathAndQuery = QStringLiteral("/api/auth/native-login");
+        signIn.signedIn = false;
+        signIn.body = QJsonObject{{"email", "ana@firm.example"}, {"password", "correct horse"}};
+        const ServiceReply reply =
+            DriveDialog::syncJson(ServiceConnection::shared().send(signIn), nullptr);
+        Session::token = reply.body["token"].toString();
+        QVERIFY(!Session::token.isEmpty());
+    }
+
+    void unsavedEditReachesStowraAndOpensFromIt() {
+        MainWindow w;
+        QTRY_VERIFY_WITH_TIMEOUT(!w.docId.isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.docPicker->count(), 1, 10000);
+        const QString first = w.docId;
+        w.addElement(QJsonObject{{"type", "text"}, {"text", "Only in the copy"}, {"x", 40}});
+        const QJsonObject edited = w.deck;
+
+        QString before;
+        whenDialogShows([&](QDialog* dialog) {
+            before = dialog->findChild<QLabel*>("empty")->text();
+            QTest::mouseClick(dialogButton(dialog, "Save current to Drive"), Qt::LeftButton);
+        });
+        driveButton(w)->click(); // without pressing Save
+        QCOMPARE(before, DriveDialog::kEmpty);
+        QCOMPARE(w.status->text(), DriveDialog::kSaved);
+
+        QStringList listed;
+        whenDialogShows([&](QDialog* dialog) {
+            auto* list = dialog->findChild<QListWidget*>("files");
+            for (int row = 0; row < list->count(); ++row)
+                listed.append(list->item(row)->text());
+            selectAndOpen(dialog, 0);
+        });
+        driveButton(w)->click();
+        QCOMPARE(listed, QStringList{"Untitled presentation"});
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
+        QVERIFY(!w.docId.isEmpty() && w.docId != first);
+        QCOMPARE(w.deck, edited);
+        QTRY_COMPARE_WITH_TIMEOUT(w.docPicker->count(), 2, 10000);
+        QVERIFY(w.docPicker->findData(w.docId) >= 0);
+    }
+
+private:
+    QTemporaryDir dir;
+    ServerProcess service{QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("velmora.db"))};
+};
+
+QTEST_MAIN(TestDriveEndToEnd)
+#include "tst_driveendtoend.moc"
