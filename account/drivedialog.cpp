@@ -154,15 +154,27 @@ void DriveDialog::show(QWidget* parent, const QString& appId, const QString& doc
         return;
 
     if (choice.action == Choice::Open) {
-        const ServiceReply reply =
-            syncJson(service.send(Drive::importRequest(choice.fileId)), parent);
-        if (abandoned(reply))
-            return;
-        const QString id = Drive::importedId(reply);
-        if (id.isEmpty())
-            report(kImportFailed);
-        else if (onImported)
-            onImported(id);
+        // The import opens a new presentation in place of the open one.
+        auto importNow = [guard, hasParent = parent != nullptr, fileId = choice.fileId, onImported,
+                          report = window.report] {
+            if (hasParent && !guard)
+                return;
+            const ServiceReply reply =
+                syncJson(ServiceConnection::shared().send(Drive::importRequest(fileId)), guard);
+            if ((hasParent && !guard) || reply.failure == ServiceReply::Failure::Cancelled)
+                return;
+            const QString id = Drive::importedId(reply);
+            if (id.isEmpty()) {
+                if (report)
+                    report(kImportFailed);
+            } else if (onImported) {
+                onImported(id);
+            }
+        };
+        if (window.beforeImport)
+            window.beforeImport(importNow);
+        else
+            importNow();
     } else if (choice.action == Choice::Save && !docId.isEmpty()) {
         // Stowra copies what the service holds, so the edits go there first.
         const std::optional<bool> stored = saveFirst(window, docId, parent);

@@ -25,6 +25,9 @@ public:
         std::function<void(const QString& docId, std::function<void(bool)> done)> saveFirst;
         // Shows an outcome on the status line.
         std::function<void(const QString& text)> report;
+        // Runs importNow once the open presentation may be replaced (at
+        // once, later, or never when the user keeps it). Unset: at once.
+        std::function<void(std::function<void()> importNow)> beforeImport;
     };
 
     static const QString kEmpty;

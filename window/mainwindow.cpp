@@ -137,6 +137,10 @@ void MainWindow::onDriveClicked() {
         if (self)
             self->status->setText(text);
     };
+    hooks.beforeImport = [self](const std::function<void()>& importNow) {
+        if (self)
+            self->whenDiscardable(importNow);
+    };
     DriveDialog::show(
         this, QStringLiteral("zarovu"), docId, docPicker->currentText(),
         [self](QString id) {
