@@ -20,11 +20,8 @@ install(FILES server/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-
 # What Debian wants beside every package: a copyright file and a changelog,
 # compressed the way lintian expects (gzip -9n: no name, no time stamp).
 string(TIMESTAMP VELMORA_RELEASE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-foreach(package velmora-zarovu velmora-server)
-    set(PACKAGE ${package})
-    set(CPACK_PACKAGE_CONTACT ${VELMORA_PACKAGE_CONTACT})
-    set(RELEASE_DATE ${VELMORA_RELEASE_DATE})
-    set(dir ${PROJECT_BINARY_DIR}/debian/${package})
+foreach(PACKAGE velmora-zarovu velmora-server)
+    set(dir ${PROJECT_BINARY_DIR}/debian/${PACKAGE})
     configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${dir}/changelog @ONLY)
     execute_process(COMMAND gzip -9nc ${dir}/changelog OUTPUT_FILE ${dir}/changelog.gz
         COMMAND_ERROR_IS_FATAL ANY)
