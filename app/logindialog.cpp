@@ -1,21 +1,21 @@
 #include "app/logindialog.h"
 
-#include "app/credentialstore.h"
-#include "app/session.h"
+#include "account/credentialstore.h"
+#include "document/serviceconnection.h"
+#include "document/session.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 const QString kUnreachable = QStringLiteral("Can't reach the server. Check your connection.");
-}
+const QString kNoAnswer = QStringLiteral("The server didn't answer in time. Try again.");
+} // namespace
 
 LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Sign in - Velmora Zarovu"));
@@ -30,31 +30,44 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(heading);
 
     emailEdit = new QLineEdit(this);
+    emailEdit->setObjectName(QStringLiteral("email"));
     emailEdit->setPlaceholderText(QStringLiteral("Work email"));
     layout->addWidget(emailEdit);
 
     passwordEdit = new QLineEdit(this);
+    passwordEdit->setObjectName(QStringLiteral("password"));
     passwordEdit->setEchoMode(QLineEdit::Password);
     passwordEdit->setPlaceholderText(QStringLiteral("Password"));
     layout->addWidget(passwordEdit);
 
     errorLabel = new QLabel(this);
+    errorLabel->setObjectName(QStringLiteral("error"));
     errorLabel->setStyleSheet(QStringLiteral("color:#c62828"));
     errorLabel->setWordWrap(true);
     layout->addWidget(errorLabel);
 
     signInButton = new QPushButton(QStringLiteral("Sign in"), this);
+    signInButton->setObjectName(QStringLiteral("signIn"));
     signInButton->setStyleSheet(
         QStringLiteral("background:#C43E1C;color:white;padding:8px;font-weight:600;"));
     layout->addWidget(signInButton);
 
     connect(signInButton, &QPushButton::clicked, this, &LoginDialog::doLogin);
     connect(passwordEdit, &QLineEdit::returnPressed, this, &LoginDialog::doLogin);
+    // Closing the dialog (Escape, its close button) while an attempt waits
+    // ends that attempt, so the program can end as it does when idle.
+    connect(this, &QDialog::rejected, this, [this] {
+        if (pending)
+            pending->cancel();
+    });
 }
 
 LoginDialog::~LoginDialog() = default;
 
 void LoginDialog::doLogin() {
+    // Return in the password field while an attempt is out sends nothing more.
+    if (pending)
+        return;
     if (emailEdit->text().isEmpty() || passwordEdit->text().isEmpty()) {
         errorLabel->setText(QStringLiteral("Enter your email and password."));
         return;
@@ -62,24 +75,30 @@ void LoginDialog::doLogin() {
     signInButton->setEnabled(false);
     errorLabel->setText(QStringLiteral("Signing in..."));
 
-    QNetworkAccessManager net;
-    QNetworkRequest req(serviceUrl(Session::apiBase(), QStringLiteral("/api/auth/native-login")));
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const QJsonObject body{{QStringLiteral("email"), emailEdit->text().trimmed()},
-                           {QStringLiteral("password"), passwordEdit->text()}};
-    QNetworkReply* reply = net.post(req, QJsonDocument(body).toJson(QJsonDocument::Indented));
+    ServiceConnection::Request request;
+    request.verb = "POST";
+    request.pathAndQuery = QStringLiteral("/api/auth/native-login");
+    request.signedIn = false;
+    request.body = QJsonObject{{QStringLiteral("email"), emailEdit->text().trimmed()},
+                               {QStringLiteral("password"), passwordEdit->text()}};
+    ServiceCall* call = ServiceConnection::shared().send(request);
+    pending = call;
 
+    // Wait in place; the call ends by itself within the connection's bound,
+    // or at once when the dialog is closed meanwhile.
+    ServiceReply answer;
     QEventLoop loop;
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(call, &ServiceCall::finished, &loop, [&](const ServiceReply& reply) {
+        answer = reply;
+        loop.quit();
+    });
     loop.exec();
+    pending = nullptr;
+    if (answer.failure == ServiceReply::Failure::Cancelled)
+        return; // the dialog was closed: it is already rejected
 
-    const QByteArray data = reply->readAll();
-    const QNetworkReply::NetworkError error = reply->error();
-    reply->deleteLater();
-    const QJsonObject answer = QJsonDocument::fromJson(data).object();
-
-    if (error == QNetworkReply::NoError) {
-        const QString token = answer.value(QStringLiteral("token")).toString();
+    if (answer.ok) {
+        const QString token = answer.body.value(QStringLiteral("token")).toString();
         if (!token.isEmpty()) {
             Session::token = token;
             CredentialStore::writeToken(token);
@@ -87,7 +106,12 @@ void LoginDialog::doLogin() {
             return;
         }
     }
-    const QString detail = answer.value(QStringLiteral("detail")).toString();
-    errorLabel->setText(detail.isEmpty() ? kUnreachable : detail);
+    const QString detail = answer.body.value(QStringLiteral("detail")).toString();
+    if (!detail.isEmpty())
+        errorLabel->setText(detail);
+    else if (answer.failure == ServiceReply::Failure::TimedOut)
+        errorLabel->setText(kNoAnswer);
+    else
+        errorLabel->setText(kUnreachable);
     signInButton->setEnabled(true);
 }

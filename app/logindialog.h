@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ServiceCall;
 
 // Exchanges a work e-mail and password for a bearer token. Accepted means
 // Session::token (and the credential store, when there is one) holds it.
@@ -21,4 +23,5 @@ private:
     QLineEdit* passwordEdit;
     QLabel* errorLabel;
     QPushButton* signInButton;
+    QPointer<ServiceCall> pending; // the attempt being waited for
 };

@@ -1,6 +1,6 @@
 #include "app/logindialog.h"
-#include "app/session.h"
 #include "app/startup.h"
+#include "document/session.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>

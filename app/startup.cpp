@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "app/credentialstore.h"
-#include "app/session.h"
+#include "account/credentialstore.h"
+#include "document/session.h"
 
 #include <QSettings>
 

@@ -1,198 +1,155 @@
-#include "app/session.h"
-#include "document/servicereply.h"
-#include "window/mainwindow.h"
+#include "document/documentclient.h"
 
-#include <QComboBox>
-#include <QJsonDocument>
-#include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSignalBlocker>
+#include "document/serviceconnection.h"
+#include "document/session.h"
+
+#include <QJsonArray>
 #include <utility>
 
-// The window's client of the document service. Every request is sent and
-// answered asynchronously; a failed request (network error, error status or a
-// body that is not JSON) is reported on the status line and never taken for an
-// empty answer, so it can neither replace the open presentation nor make Save
-// write over a stored one.
+const QString DocumentClient::kUntitled = QStringLiteral("Untitled presentation");
 
 namespace {
 
-const QString kUntitled = QStringLiteral("Untitled presentation");
-
-QByteArray jsonBody(const QJsonObject& body) {
-    return QJsonDocument(body).toJson(QJsonDocument::Indented);
-}
-
-QNetworkRequest jsonRequest(const QUrl& url) {
-    QNetworkRequest req = Session::authReq(url);
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    return req;
+QString documentPath(const QString& id) {
+    return QStringLiteral("/api/documents/") + pathSegment(id);
 }
 
 } // namespace
 
-void MainWindow::refreshList(bool openFirst) {
-    QNetworkReply* reply =
-        net->get(Session::authReq(serviceUrl(base(), QStringLiteral("/api/documents?app=slides"))));
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, openFirst] { onListReply(reply, openFirst); });
-}
+DocumentClient::DocumentClient(ServiceConnection& connection, QObject* parent)
+    : QObject(parent), m_connection(connection) {}
 
-void MainWindow::onListReply(QNetworkReply* reply, bool openFirst) {
-    const ServiceReply answer = takeReply(reply);
-    if (!answer.ok) {
-        // Not an empty account: keep the picker and create nothing.
-        status->setText(QStringLiteral("  Can't reach the service"));
-        return;
-    }
-    const QJsonArray documents = answer.body.value(QStringLiteral("documents")).toArray();
-    {
-        const QSignalBlocker blocker(docPicker);
-        docPicker->clear();
-        for (const QJsonValue& value : documents) {
-            const QJsonObject doc = value.toObject();
-            docPicker->addItem(doc.value(QStringLiteral("title")).toString(),
-                               doc.value(QStringLiteral("id")).toString());
+void DocumentClient::list(bool openFirst) {
+    // The list the user starts with is waited on; a refill after a create is not.
+    const auto wait =
+        openFirst ? ServiceConnection::Wait::User : ServiceConnection::Wait::Background;
+    ServiceCall* call = m_connection.get(QStringLiteral("/api/documents?app=slides"), wait);
+    connect(call, &ServiceCall::finished, this, [this, openFirst](const ServiceReply& reply) {
+        const QJsonValue documents = reply.body.value(QStringLiteral("documents"));
+        if (!reply.ok || !documents.isArray()) {
+            ServiceReply why = reply;
+            if (reply.ok)
+                why.ok = false, why.failure = ServiceReply::Failure::NotJson;
+            emit failed(Operation::List, QString(), why);
+            return;
         }
-        selectOpenDocInPicker();
-    }
-    if (!openFirst)
-        return;
-    if (docPicker->count() == 0)
-        newDeck();
-    else
-        openDoc(docPicker->itemData(0, Qt::UserRole).toString());
+        QList<DocEntry> entries;
+        for (const QJsonValue& value : documents.toArray()) {
+            const QJsonObject doc = value.toObject();
+            entries.append({doc.value(QStringLiteral("id")).toString(),
+                            doc.value(QStringLiteral("title")).toString()});
+        }
+        emit listed(entries, openFirst);
+    });
 }
 
-int MainWindow::openDocIndex() const {
-    // A presentation created a moment ago may not be listed yet.
-    return docId.isEmpty() ? -1 : docPicker->findData(docId, Qt::UserRole);
+void DocumentClient::open(const QString& id) {
+    const quint64 seq = ++m_openSeq;
+    ServiceCall* call = m_connection.get(documentPath(id));
+    connect(call, &ServiceCall::finished, this, [this, id, seq](const ServiceReply& reply) {
+        // Only the presentation the user chose last may become the open one.
+        if (seq != m_openSeq)
+            return;
+        if (!reply.ok) {
+            emit failed(Operation::Open, id, reply);
+            return;
+        }
+        ++m_generation;
+        m_create.reset();
+        if (!reply.etag.isEmpty())
+            m_etags.insert(id, reply.etag);
+        emit opened(id, reply.body.value(QStringLiteral("content")).toObject());
+    });
 }
 
-QString MainWindow::openDocTitle() const {
-    // The picker's entry of the open presentation, which is the current one
-    // once the picker lists it.
-    const int index = openDocIndex();
-    const QString title = index >= 0 ? docPicker->itemText(index) : QString();
-    return title.isEmpty() ? kUntitled : title;
-}
-
-void MainWindow::selectOpenDocInPicker() {
-    const int index = openDocIndex();
-    if (index >= 0) {
-        const QSignalBlocker blocker(docPicker);
-        docPicker->setCurrentIndex(index);
-    }
-}
-
-void MainWindow::openDoc(const QString& id) {
-    const quint64 seq = ++openSeq;
-    status->setText(QStringLiteral("  Opening…"));
-    QNetworkReply* reply = net->get(
-        Session::authReq(serviceUrl(base(), QStringLiteral("/api/documents/") + pathSegment(id))));
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, id, seq] { onOpenReply(reply, id, seq); });
-}
-
-void MainWindow::onOpenReply(QNetworkReply* reply, const QString& id, quint64 seq) {
-    const ServiceReply answer = takeReply(reply);
-    // Only the presentation the user chose last may become the open one.
-    if (seq != openSeq)
-        return;
-    if (!answer.ok) {
-        status->setText(QStringLiteral("  Couldn't open the presentation"));
-        selectOpenDocInPicker();
-        return;
-    }
-    docId = id;
-    deck = answer.body.value(QStringLiteral("content")).toObject();
-    if (slidesOf(deck).isEmpty())
-        deck.insert(QStringLiteral("zarovu"), QJsonArray{newSlide()});
-    ++deckGeneration;
-    createPending = false;
-    saveAfterCreate = false;
-    cur = 0;
-    selEl = -1;
-    selectOpenDocInPicker();
-    renderList();
-    renderSlide();
-    status->setText(QStringLiteral("  Opened"));
-}
-
-void MainWindow::newDeck() {
-    deck = newDeckObject();
-    cur = 0;
-    selEl = -1;
-    createDeck(deck, false);
-}
-
-void MainWindow::createDeck(const QJsonObject& content, bool bySave) {
-    const quint64 generation = ++deckGeneration;
-    createPending = true;
-    saveAfterCreate = false;
+void DocumentClient::create(const QJsonObject& content, bool bySave) {
+    const quint64 generation = ++m_generation;
+    m_create = PendingCreate{generation, std::nullopt};
     // Open replies still on their way are older than this choice.
-    ++openSeq;
-    const QJsonObject body{{QStringLiteral("app"), QStringLiteral("zarovu")},
-                           {QStringLiteral("title"), kUntitled},
-                           {QStringLiteral("content"), content}};
-    QNetworkReply* reply = net->post(
-        jsonRequest(serviceUrl(base(), QStringLiteral("/api/documents"))), jsonBody(body));
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, generation, bySave] { onCreateReply(reply, generation, bySave); });
+    ++m_openSeq;
+
+    ServiceConnection::Request request;
+    request.verb = "POST";
+    request.pathAndQuery = QStringLiteral("/api/documents");
+    request.body = QJsonObject{{QStringLiteral("app"), QStringLiteral("zarovu")},
+                               {QStringLiteral("title"), kUntitled},
+                               {QStringLiteral("content"), content}};
+    ServiceCall* call = m_connection.send(request);
+    connect(call, &ServiceCall::finished, this,
+            [this, generation, content, bySave](const ServiceReply& reply) {
+                const QString id =
+                    reply.ok ? reply.body.value(QStringLiteral("id")).toString() : QString();
+                if (!m_create || m_create->generation != generation) {
+                    // Another presentation was opened or created since; this
+                    // one only has to appear in the picker.
+                    if (!id.isEmpty())
+                        list(false);
+                    return;
+                }
+                const std::optional<PendingSave> held =
+                    std::exchange(m_create, std::nullopt)->heldSave;
+                if (id.isEmpty()) {
+                    ServiceReply why = reply;
+                    if (reply.ok)
+                        why.ok = false, why.failure = ServiceReply::Failure::NotJson;
+                    emit failed(Operation::Create, QString(), why);
+                    return;
+                }
+                if (!reply.etag.isEmpty())
+                    m_etags.insert(id, reply.etag);
+                emit created(id, content, bySave);
+                if (held)
+                    put(id, *held);
+            });
 }
 
-void MainWindow::onCreateReply(QNetworkReply* reply, quint64 generation, bool bySave) {
-    const ServiceReply answer = takeReply(reply);
-    if (generation != deckGeneration) {
-        // The user has opened or created another presentation since; this one
-        // only has to appear in the picker.
-        if (answer.ok)
-            refreshList(false);
-        return;
-    }
-    createPending = false;
-    const bool saveNow = std::exchange(saveAfterCreate, false);
-    docId = answer.ok ? answer.body.value(QStringLiteral("id")).toString() : QString();
-    renderList();
-    renderSlide();
-    if (docId.isEmpty()) {
-        status->setText(QStringLiteral("  Couldn't create the presentation"));
-        return;
-    }
-    refreshList(false);
-    if (bySave)
-        status->setText(QStringLiteral("  Saved"));
-    if (saveNow)
-        save();
-}
-
-void MainWindow::save() {
-    if (createPending) {
+void DocumentClient::save(const QString& id, const QString& title, const QJsonObject& content) {
+    const PendingSave next{title, content};
+    if (m_create) {
         // The new presentation has no id yet: save it as soon as it has one.
-        saveAfterCreate = true;
-        status->setText(QStringLiteral("  Saving…"));
+        m_create->heldSave = next;
         return;
     }
-    if (docId.isEmpty()) {
-        // Nothing open on the service: store the Deck, edits and all, as a
+    if (id.isEmpty()) {
+        // Nothing open on the service: store the content, edits and all, as a
         // new presentation rather than dropping it for a blank one.
-        status->setText(QStringLiteral("  Saving…"));
-        createDeck(deck, true);
+        create(content, true);
         return;
     }
-    const QJsonObject body{{QStringLiteral("title"), openDocTitle()},
-                           {QStringLiteral("content"), deck}};
-    status->setText(QStringLiteral("  Saving…"));
-    QNetworkReply* reply = net->put(
-        jsonRequest(serviceUrl(base(), QStringLiteral("/api/documents/") + pathSegment(docId))),
-        jsonBody(body));
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onSaveReply(reply); });
+    const auto slot = m_saves.find(id);
+    if (slot != m_saves.end()) {
+        // Two saves of one presentation on the wire could commit in either
+        // order; the newest content goes out once the first is answered.
+        slot->held = next;
+        return;
+    }
+    put(id, next);
 }
 
-void MainWindow::onSaveReply(QNetworkReply* reply) {
-    const bool ok = reply->error() == QNetworkReply::NoError;
-    reply->deleteLater();
-    status->setText(ok ? QStringLiteral("  Saved")
-                       : QStringLiteral("  Couldn't save the presentation"));
+void DocumentClient::put(const QString& id, const PendingSave& save) {
+    m_saves.insert(id, SaveSlot{});
+    ServiceConnection::Request request;
+    request.verb = "PUT";
+    request.pathAndQuery = documentPath(id);
+    request.body = QJsonObject{{QStringLiteral("title"), save.title},
+                               {QStringLiteral("content"), save.content}};
+    const QByteArray etag = m_etags.value(id);
+    if (!etag.isEmpty())
+        request.headers.append({"If-Match", etag});
+    ServiceCall* call = m_connection.send(request);
+    connect(call, &ServiceCall::finished, this,
+            [this, id, save](const ServiceReply& reply) { onSaveReply(id, save, reply); });
+}
+
+void DocumentClient::onSaveReply(const QString& id, const PendingSave& sent,
+                                 const ServiceReply& reply) {
+    const std::optional<PendingSave> held = m_saves.take(id).held;
+    if (reply.accepted() && !reply.etag.isEmpty())
+        m_etags.insert(id, reply.etag);
+    if (held)
+        put(id, *held);
+    if (reply.accepted())
+        emit saved(id, sent.content);
+    else if (!held) // a newer save is on its way and decides the outcome
+        emit failed(Operation::Save, id, reply);
 }

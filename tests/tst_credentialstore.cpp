@@ -1,7 +1,7 @@
 // Runs inside its own D-Bus session with a real, unlocked Secret Service.
-#include "app/credentialstore.h"
-#include "app/session.h"
+#include "account/credentialstore.h"
 #include "app/startup.h"
+#include "document/session.h"
 #include "support/testenv.h"
 
 #include <QSettings>

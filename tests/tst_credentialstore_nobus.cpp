@@ -1,7 +1,7 @@
 // Runs with no session bus and no display: there is no credential store.
-#include "app/credentialstore.h"
-#include "app/session.h"
+#include "account/credentialstore.h"
 #include "app/startup.h"
+#include "document/session.h"
 #include "support/testenv.h"
 
 #include <QElapsedTimer>

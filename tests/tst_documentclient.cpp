@@ -1,7 +1,8 @@
 // The window's document client against a scripted service: the wire format
 // of every request, and that no failed or late reply can destroy work.
-#include "app/session.h"
 #include "document/deck.h"
+#include "document/serviceconnection.h"
+#include "document/session.h"
 #include "support/httpstub.h"
 #include "window/mainwindow.h"
 
@@ -240,7 +241,7 @@ private slots:
         QCOMPARE(puts.at(0).header("authorization"), QByteArray("Bearer tok-123"));
         QCOMPARE(puts.at(0).header("content-type"), QByteArray("application/json"));
         const QJsonObject expected{{"title", "Alpha"}, {"content", w.deck}};
-        QCOMPARE(puts.at(0).body, QJsonDocument(expected).toJson(QJsonDocument::Indented));
+        QCOMPARE(puts.at(0).body, QJsonDocument(expected).toJson(QJsonDocument::Compact));
     }
 
     void saveThatNeverAnswersNeverSaysSaved() {
@@ -265,6 +266,99 @@ private slots:
                                   QStringLiteral("  Couldn't save the presentation"), 5000);
     }
 
+    // Save, edit, Save, edit, Save while the first PUT is unanswered: one PUT
+    // of the presentation on the wire at a time, the held Saves merged into
+    // one carrying the newest Deck, and "Saved" only once that one is stored.
+    void savesOfOnePresentationNeverOvertakeEachOther() {
+        Service svc;
+        Reply slow = HttpStub::json(200, "{}");
+        slow.delayMs = 300;
+        svc.overrides.insert("PUT /api/documents/a%2F1", slow);
+        MainWindow w;
+        waitOpened(w, "a/1");
+
+        QStringList statusWhenPutArrived;
+        connect(&svc.stub, &HttpStub::requestReceived, this, [&] {
+            if (svc.stub.requests().last().method == "PUT")
+                statusWhenPutArrived.append(w.status->text());
+        });
+        w.save();
+        w.addElement(QJsonObject{{"type", "text"}, {"text", "second"}});
+        w.save();
+        w.addElement(QJsonObject{{"type", "text"}, {"text", "third"}});
+        w.save();
+        const QJsonObject newest = w.deck;
+        QTest::qWait(150);
+        QCOMPARE(svc.requests("PUT").size(), 1);
+
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 5000);
+        const QList<Request> puts = svc.requests("PUT");
+        QCOMPARE(puts.size(), 2);
+        QCOMPARE(QJsonDocument::fromJson(puts.at(1).body)["content"].toObject(), newest);
+        // The first answer came while the newest Deck was still on its way.
+        QCOMPARE(statusWhenPutArrived, QStringList({"  Saving…", "  Saving…"}));
+    }
+
+    void saveAnsweredAfterAnotherOpenDoesNotMarkIt() {
+        Service svc;
+        Reply slow = HttpStub::json(200, "{}");
+        slow.delayMs = 300;
+        svc.overrides.insert("PUT /api/documents/a%2F1", slow);
+        MainWindow w;
+        waitOpened(w, "a/1");
+        QSignalSpy saved(w.documents, &DocumentClient::saved);
+
+        w.save();
+        w.docPicker->setCurrentIndex(1);
+        waitOpened(w, "b?2");
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 5000);
+        QCOMPARE(saved.at(0).at(0).toString(), QStringLiteral("a/1"));
+        QCOMPARE(w.status->text(), QStringLiteral("  Opened"));
+    }
+
+    // Against a service that takes every request and never answers, each
+    // request ends within the connection's bound with its failure, and the
+    // window still holds what it held.
+    void requestsThatNeverAnswerTimeOut_data() {
+        QTest::addColumn<QByteArray>("route");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("list") << QByteArray("GET /api/documents") << "  Can't reach the service";
+        QTest::newRow("open") << QByteArray("GET /api/documents/b%3F2")
+                              << "  Couldn't open the presentation";
+        QTest::newRow("create") << QByteArray("POST /api/documents")
+                                << "  Couldn't create the presentation";
+        QTest::newRow("save") << QByteArray("PUT /api/documents/a%2F1")
+                              << "  Couldn't save the presentation";
+    }
+
+    void requestsThatNeverAnswerTimeOut() {
+        QFETCH(QByteArray, route);
+        QFETCH(QString, shown);
+        Service svc;
+        Reply never;
+        never.never = true;
+        svc.overrides.insert(route, never);
+        ServiceConnection::shared().setTimeoutMs(400);
+        MainWindow w;
+        if (route != "GET /api/documents") {
+            waitOpened(w, "a/1");
+            if (route.startsWith("GET"))
+                w.docPicker->setCurrentIndex(1);
+            else if (route.startsWith("POST"))
+                w.newDeck();
+            else
+                w.save();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), shown, 3000);
+        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
+        if (route == "GET /api/documents")
+            return;
+        // Still usable: the next save reaches the service.
+        svc.overrides.clear();
+        w.save();
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 5000);
+    }
+
     void emptyAccountCreatesOne() {
         Service svc;
         svc.list = R"({"documents": []})";
@@ -277,7 +371,7 @@ private slots:
         QCOMPARE(posts.at(0).header("authorization"), QByteArray("Bearer tok-123"));
         const QJsonObject expected{
             {"app", "zarovu"}, {"title", "Untitled presentation"}, {"content", newDeckObject()}};
-        QCOMPARE(posts.at(0).body, QJsonDocument(expected).toJson(QJsonDocument::Indented));
+        QCOMPARE(posts.at(0).body, QJsonDocument(expected).toJson(QJsonDocument::Compact));
         QCOMPARE(w.slideList->count(), 1);
         // The picker is refilled once the presentation exists.
         QTRY_COMPARE_WITH_TIMEOUT(svc.requests("GET").size(), 2, 5000);
@@ -288,6 +382,9 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("server error") << HttpStub::json(503, R"({"detail": "Down."})") << false;
         QTest::newRow("body not json") << HttpStub::json(200, "Bad gateway") << false;
+        QTest::newRow("object without documents") << HttpStub::json(200, "{}") << false;
+        QTest::newRow("documents not an array")
+            << HttpStub::json(200, R"({"documents": {"id": "a/1"}})") << false;
         QTest::newRow("connection refused") << Reply{} << true;
     }
 

@@ -1,10 +1,10 @@
 // The editor against our real service on 127.0.0.1, with a real Secret
 // Service: sign in, first start, edit, save, reopen, and the second start.
-#include "app/credentialstore.h"
+#include "account/credentialstore.h"
 #include "app/logindialog.h"
-#include "app/session.h"
 #include "app/startup.h"
 #include "document/deck.h"
+#include "document/session.h"
 #include "support/serverprocess.h"
 #include "window/mainwindow.h"
 
@@ -42,17 +42,18 @@ private slots:
 
     void signInThroughTheDialog() {
         LoginDialog dialog(nullptr);
-        const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
-        auto* button = dialog.findChild<QPushButton*>();
-        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        auto* email = dialog.findChild<QLineEdit*>("email");
+        auto* password = dialog.findChild<QLineEdit*>("password");
+        auto* button = dialog.findChild<QPushButton*>("signIn");
 
         // A wrong password first: the service's message is shown.
-        edits.at(0)->setText(" ana@firm.example ");
-        edits.at(1)->setText("wrong");
+        email->setText(" ana@firm.example ");
+        password->setText("wrong");
         dialog.doLogin();
-        QCOMPARE(labels.at(1)->text(), QStringLiteral("Incorrect email or password."));
+        QCOMPARE(dialog.findChild<QLabel*>("error")->text(),
+                 QStringLiteral("Incorrect email or password."));
 
-        edits.at(1)->setText("correct horse");
+        password->setText("correct horse");
         QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QVERIFY(!Session::token.isEmpty());
@@ -97,6 +98,43 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(again.status->text(), QStringLiteral("  Opened"), 10000);
         QCOMPARE(again.deck, saved);
         QCOMPARE(again.slides().at(0)["elements"][1]["mood"].toString(), QStringLiteral("happy"));
+    }
+
+    // About 15 MB of JSON that compresses well, as real decks do: it is
+    // stored whole and comes back whole.
+    void largePresentationSavesAndOpens() {
+        QJsonArray slides;
+        for (int s = 0; s < 2800; ++s) {
+            QJsonArray elements;
+            for (int e = 0; e < 40; ++e)
+                elements.append(QJsonObject{
+                    {"type", "text"},
+                    {"text", QString("Slide %1, point %2: quarterly figures").arg(s).arg(e)},
+                    {"x", 40 + e},
+                    {"y", 30 + e},
+                    {"w", 400},
+                    {"h", 60},
+                    {"style", QJsonObject{{"size", 24}, {"color", "#204060"}}}});
+            slides.append(
+                QJsonObject{{"bg", "#ffffff"}, {"elements", elements}, {"transition", "Fade"}});
+        }
+        const QJsonObject big{{"theme", "office"}, {"zarovu", slides}};
+        const qsizetype bytes = QJsonDocument(big).toJson(QJsonDocument::Compact).size();
+        QVERIFY2(bytes > 14'000'000, QByteArray::number(bytes));
+
+        QString id;
+        {
+            MainWindow w;
+            QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
+            id = w.docId;
+            w.changeDeck(big);
+            w.save();
+            QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 60000);
+        }
+        MainWindow again;
+        QTRY_COMPARE_WITH_TIMEOUT(again.status->text(), QStringLiteral("  Opened"), 60000);
+        QCOMPARE(again.docId, id);
+        QCOMPARE(again.deck, big);
     }
 
     void secondStartUsesTheStoredToken() {

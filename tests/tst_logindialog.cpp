@@ -1,7 +1,8 @@
 // The sign-in dialog against a scripted service: what it sends, and what it
 // shows for every kind of failure.
 #include "app/logindialog.h"
-#include "app/session.h"
+#include "document/serviceconnection.h"
+#include "document/session.h"
 #include "support/httpstub.h"
 
 #include <QJsonDocument>
@@ -25,12 +26,10 @@ struct Dialog {
     QPushButton* button;
 
     Dialog() {
-        const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
-        email = edits.at(0);
-        password = edits.at(1);
-        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
-        error = labels.at(1);
-        button = dialog.findChild<QPushButton*>();
+        email = dialog.findChild<QLineEdit*>("email");
+        password = dialog.findChild<QLineEdit*>("password");
+        error = dialog.findChild<QLabel*>("error");
+        button = dialog.findChild<QPushButton*>("signIn");
     }
 };
 
@@ -98,7 +97,7 @@ private slots:
         QCOMPARE(r.header("content-type"), QByteArray("application/json"));
         QVERIFY(!r.hasHeader("authorization"));
         const QJsonObject expected{{"email", "ana@firm.example"}, {"password", " p@ss wörd "}};
-        QCOMPARE(r.body, QJsonDocument(expected).toJson(QJsonDocument::Indented));
+        QCOMPARE(r.body, QJsonDocument(expected).toJson(QJsonDocument::Compact));
     }
 
     void failures_data() {
@@ -168,6 +167,62 @@ private slots:
         });
         d.dialog.doLogin();
         QVERIFY(sawWaiting);
+        QCOMPARE(d.error->text(), QStringLiteral("Incorrect email or password."));
+    }
+
+    // A service that never answers: the wait ends within the bound and the
+    // dialog is idle again.
+    void signInThatNeverAnswersTimesOut() {
+        HttpStub stub;
+        HttpStub::Reply never;
+        never.never = true;
+        stub.replyWith(never);
+        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+        ServiceConnection::shared().setTimeoutMs(400);
+        Dialog d;
+        d.email->setText("ana@firm.example");
+        d.password->setText("pw");
+        d.dialog.doLogin();
+        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
+        QCOMPARE(d.error->text(), QStringLiteral("The server didn't answer in time. Try again."));
+        QVERIFY(d.button->isEnabled());
+        QVERIFY(Session::token.isEmpty());
+    }
+
+    void escapeWhileWaitingCancelsAndRejects() {
+        HttpStub stub;
+        HttpStub::Reply never;
+        never.never = true;
+        stub.replyWith(never);
+        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+        QSignalSpy closed(&stub, &HttpStub::connectionClosed);
+        Dialog d;
+        d.email->setText("ana@firm.example");
+        d.password->setText("pw");
+        connect(&stub, &HttpStub::requestReceived, &d.dialog,
+                [&] { QTest::keyClick(&d.dialog, Qt::Key_Escape); });
+        QTimer::singleShot(0, &d.dialog, [&] { QTest::keyClick(d.password, Qt::Key_Return); });
+        QCOMPARE(d.dialog.exec(), int(QDialog::Rejected));
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 2000);
+        QCOMPARE(stub.requests().size(), 1);
+        QVERIFY(Session::token.isEmpty());
+    }
+
+    void returnWhileWaitingSendsNothingMore() {
+        HttpStub stub;
+        HttpStub::Reply slow = HttpStub::json(401, R"({"detail": "Incorrect email or password."})");
+        slow.delayMs = 300;
+        stub.replyWith(slow);
+        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+        Dialog d;
+        d.email->setText("ana@firm.example");
+        d.password->setText("pw");
+        for (int ms : {50, 100, 150})
+            QTimer::singleShot(ms, d.password,
+                               [&] { QTest::keyClick(d.password, Qt::Key_Return); });
+        d.dialog.doLogin();
+        QTest::qWait(100);
+        QCOMPARE(stub.requests().size(), 1);
         QCOMPARE(d.error->text(), QStringLiteral("Incorrect email or password."));
     }
 

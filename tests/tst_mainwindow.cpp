@@ -1,4 +1,5 @@
 #include "document/deck.h"
+#include "document/serviceconnection.h"
 #include "support/silentservice.h"
 #include "window/mainwindow.h"
 
@@ -46,7 +47,7 @@ private slots:
         QCOMPARE(w.slideList->count(), 0);
         QVERIFY(w.status->text().isEmpty());
         QVERIFY(w.scene->items().isEmpty());
-        QCOMPARE(w.net->parent(), &w);
+        QCOMPARE(w.net, ServiceConnection::shared().manager());
     }
 
     void frame() {

@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "document/session.h"
 #include "support/httpstub.h"
 
 #include <QNetworkAccessManager>

@@ -1,26 +1,15 @@
-#include "window/designcommands.h"
+#include "document/designcommands.h"
 
 #include "window/mainwindow.h"
 
-#include <QJsonObject>
 #include <QLabel>
-
-namespace DesignCommands {
-
-void applyTheme(QJsonArray& slides, const QString& color) {
-    for (qsizetype i = 0; i < slides.size(); ++i) {
-        QJsonObject slide = slides.at(i).toObject();
-        slide.insert(QStringLiteral("bg"), color);
-        slides.replace(i, slide);
-    }
-}
-
-} // namespace DesignCommands
 
 void MainWindow::applyTheme(const QString& color) {
     QJsonArray edited = slides();
     DesignCommands::applyTheme(edited, color);
-    deck.insert(QStringLiteral("zarovu"), edited);
+    QJsonObject next = deck;
+    next.insert(QStringLiteral("zarovu"), edited);
+    changeDeck(next);
     renderList();
     renderSlide();
     status->setText(QStringLiteral("  Theme applied to all slides"));

@@ -1,50 +1,8 @@
-#include "window/formatcommands.h"
+#include "document/formatcommands.h"
 
-#include "document/deckreader.h"
 #include "window/mainwindow.h"
 
 #include <QLabel>
-
-#include <algorithm>
-
-namespace FormatCommands {
-
-namespace {
-
-void setStyle(QJsonObject& element, const QString& key, const QJsonValue& value) {
-    QJsonObject style = element.value(QStringLiteral("style")).toObject();
-    style.insert(key, value);
-    element.insert(QStringLiteral("style"), style);
-}
-
-} // namespace
-
-void toggleBold(QJsonObject& element) {
-    setStyle(element, QStringLiteral("bold"), !readElement(element).bold);
-}
-
-void growFont(QJsonObject& element) {
-    setStyle(element, QStringLiteral("size"),
-             std::min(readElement(element).size + kSizeStep, kMaxSize));
-}
-
-void shrinkFont(QJsonObject& element) {
-    setStyle(element, QStringLiteral("size"),
-             std::max(readElement(element).size - kSizeStep, kMinSize));
-}
-
-int nextPaletteIndex(int colorIdx) {
-    // Stays within the palette for any colorIdx, negative ones included.
-    const int count = int(kPalette.size());
-    return (colorIdx % count + count + 1) % count;
-}
-
-void applyColor(QJsonObject& element, const QString& color) {
-    const bool shape = element.value(QStringLiteral("type")).toString() == QLatin1String("shape");
-    setStyle(element, shape ? QStringLiteral("fill") : QStringLiteral("color"), color);
-}
-
-} // namespace FormatCommands
 
 void MainWindow::toggleBold() {
     withSelEl(FormatCommands::toggleBold);

@@ -2,7 +2,8 @@
 
 #include "account/drivedialog.h"
 #include "account/profilemenu.h"
-#include "app/session.h"
+#include "document/serviceconnection.h"
+#include "document/session.h"
 
 #include <QBrush>
 #include <QColor>
@@ -18,7 +19,8 @@
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), net(new QNetworkAccessManager(this)), docPicker(nullptr),
+    : QMainWindow(parent), net(ServiceConnection::shared().manager()),
+      documents(new DocumentClient(ServiceConnection::shared(), this)), docPicker(nullptr),
       slideList(nullptr), scene(nullptr), view(nullptr), status(nullptr), transLabel(nullptr),
       cur(0), selEl(-1), colorIdx(0), rendering(false) {
     setWindowTitle(QStringLiteral("Velmora Zarovu"));
@@ -29,22 +31,25 @@ MainWindow::MainWindow(QWidget* parent)
     QToolBar* bar = addToolBar(QStringLiteral("Main"));
     bar->addWidget(new QLabel(QStringLiteral(" Velmora Zarovu   ")));
     docPicker = new QComboBox;
+    docPicker->setObjectName(QStringLiteral("docPicker"));
     docPicker->setMinimumWidth(220);
     bar->addWidget(docPicker);
     connect(bar->addAction(QStringLiteral("New Deck")), &QAction::triggered, this,
             &MainWindow::newDeck);
     connect(bar->addAction(QStringLiteral("Save")), &QAction::triggered, this, &MainWindow::save);
     status = new QLabel;
+    status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
     auto* drive = new QPushButton(QStringLiteral("Drive"));
     drive->setToolTip(QStringLiteral("Open from / save to your Stowra"));
     connect(drive, &QPushButton::clicked, this, &MainWindow::onDriveClicked);
     bar->addWidget(drive);
     bar->addWidget(ProfileMenu::makeButton(this, QStringLiteral("Zarovu"), QStringLiteral("zarovu"),
-                                           QStringLiteral("0.3.6")));
+                                           QStringLiteral(ZAROVU_VERSION)));
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);
     slideList = new QListWidget;
+    slideList->setObjectName(QStringLiteral("slideList"));
     dock->setWidget(slideList);
     dock->setFixedWidth(150);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
@@ -65,6 +70,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(slideList, &QListWidget::currentRowChanged, this, &MainWindow::onSlideRowChanged);
     connect(docPicker, &QComboBox::currentIndexChanged, this, &MainWindow::onPickerChanged);
 
+    connectDocuments();
     refreshList(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/deck.h"
+#include "document/documentclient.h"
 #include "window/picturecache.h"
 
 #include <QJsonArray>
@@ -14,13 +15,12 @@ class QGraphicsView;
 class QLabel;
 class QListWidget;
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // The editor window. It holds the open presentation (the Deck with the
 // current-slide and selected-element indices) and the frame around it. Its
-// member functions live in the unit of the subsystem they belong to: the
-// editing primitives and the service client under document/, the canvas and
-// the ribbon under window/, the show under show/.
+// member functions are glue over the widget-free layer under document/; they
+// live in the unit of the subsystem they belong to: the frame, canvas, ribbon
+// and document actions under window/, the show under show/.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -34,13 +34,15 @@ public:
     // Frame (mainwindow.cpp, slidelist.cpp)
     void renderList();
 
-    // Editing primitives (document/deckediting.cpp)
+    // Editing primitives (window/deckediting.cpp)
     QJsonArray slides() const;
+    // Every edit replaces the Deck through here.
+    void changeDeck(const QJsonObject& next);
     void withCur(const SlideEdit& fn);
     void withSelEl(const SlideEdit& fn);
     void addElement(const QJsonObject& el);
 
-    // Document service client (document/documentclient.cpp)
+    // Document service client (window/documentactions.cpp)
     void refreshList(bool openFirst);
     void openDoc(const QString& id);
     void newDeck();
@@ -90,7 +92,8 @@ public:
     void startShow(int from);
 
     // The window's state, shared by the subsystems above.
-    QNetworkAccessManager* net;
+    QNetworkAccessManager* net; // the service connection's, not the window's own
+    DocumentClient* documents;
     QComboBox* docPicker;
     QListWidget* slideList;
     QGraphicsScene* scene;
@@ -105,19 +108,17 @@ public:
     bool rendering;
 
 private:
-    // Document service client bookkeeping (document/documentclient.cpp)
-    void createDeck(const QJsonObject& content, bool bySave);
-    void onListReply(QNetworkReply* reply, bool openFirst);
-    void onOpenReply(QNetworkReply* reply, const QString& id, quint64 seq);
-    void onCreateReply(QNetworkReply* reply, quint64 generation, bool bySave);
-    void onSaveReply(QNetworkReply* reply);
+    // Document service client (window/documentactions.cpp)
+    void connectDocuments();
+    void onListed(const QList<DocEntry>& entries, bool openFirst);
+    void onOpened(const QString& id, const QJsonObject& content);
+    void onCreated(const QString& id, const QJsonObject& content, bool bySave);
+    void onSaved(const QString& id, const QJsonObject& content);
+    void onDocumentFailed(DocumentClient::Operation operation, const QString& id,
+                          const ServiceReply& reply);
     int openDocIndex() const;
     void selectOpenDocInPicker();
     QString openDocTitle() const;
-    quint64 openSeq = 0;        // number of the newest open request
-    quint64 deckGeneration = 0; // bumped whenever the Deck is replaced
-    bool createPending = false; // the open Deck awaits the id of its create request
-    bool saveAfterCreate = false;
 
     void onSceneSelectionChanged();
     void onSlideRowChanged(int row);

@@ -2,9 +2,9 @@
 # the widget tree and the commands through real button clicks.
 set(ribbon_tests ${CMAKE_CURRENT_LIST_DIR})
 zarovu_add_test(NAME tst_slidecommands SOURCES ${ribbon_tests}/tst_slidecommands.cpp
-    LIBS zarovu_client)
+    LIBS zarovu_document)
 zarovu_add_test(NAME tst_formatcommands SOURCES ${ribbon_tests}/tst_formatcommands.cpp
-    LIBS zarovu_client)
+    LIBS zarovu_document)
 zarovu_add_test(NAME tst_ribbon SOURCES ${ribbon_tests}/tst_ribbon.cpp
     ${ribbon_tests}/ribbonfinder.cpp ${ribbon_tests}/ribbonfinder.h LIBS zarovu_client)
 zarovu_add_test(NAME tst_ribboncommands SOURCES ${ribbon_tests}/tst_ribboncommands.cpp

@@ -1,4 +1,4 @@
-#include "window/formatcommands.h"
+#include "document/formatcommands.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "document/deck.h"
 #include "ribbonfinder.h"
 #include "support/silentservice.h"
-#include "window/insertcommands.h"
+#include "document/insertcommands.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "document/deck.h"
-#include "window/slidecommands.h"
+#include "document/slidecommands.h"
 
 #include <QTest>
 

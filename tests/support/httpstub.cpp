@@ -43,6 +43,7 @@ void HttpStub::onNewConnection() {
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
             socket->deleteLater();
+            emit connectionClosed();
         });
     }
 }

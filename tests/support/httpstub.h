@@ -59,6 +59,8 @@ public:
 
 signals:
     void requestReceived();
+    // A client closed its connection.
+    void connectionClosed();
 
 private:
     void onNewConnection();

@@ -1,4 +1,4 @@
-#include "app/credentialstore.h"
+#include "account/credentialstore.h"
 
 #include <QEventLoop>
 #include <QTimer>

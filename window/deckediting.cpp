@@ -6,8 +6,14 @@ QJsonArray MainWindow::slides() const {
     return slidesOf(deck);
 }
 
+void MainWindow::changeDeck(const QJsonObject& next) {
+    deck = next;
+}
+
 void MainWindow::withCur(const SlideEdit& fn) {
-    editSlide(deck, cur, fn);
+    QJsonObject next = deck;
+    if (editSlide(next, cur, fn))
+        changeDeck(next);
 }
 
 void MainWindow::withSelEl(const SlideEdit& fn) {
@@ -15,7 +21,9 @@ void MainWindow::withSelEl(const SlideEdit& fn) {
         status->setText(QStringLiteral("  Select an element first"));
         return;
     }
-    editElement(deck, cur, selEl, fn);
+    QJsonObject next = deck;
+    if (editElement(next, cur, selEl, fn))
+        changeDeck(next);
     renderSlide();
 }
 

@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "document/session.h"
 
 #include <QByteArray>
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "document/servicecall.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class ServiceConnection;
+
+// One entry of the service's list of presentations.
+struct DocEntry {
+    QString id;
+    QString title;
+};
+
+// The client of the document service: list, open, create and save, with the
+// bookkeeping that keeps late and failed replies from destroying work. It
+// holds no Deck of its own; it tells its owner what happened through signals.
+//
+// - Only the newest open request's reply is reported; a create makes every
+//   open still on its way stale, and an open makes a pending create stale.
+// - One save per presentation is on the wire at a time. A Save meanwhile is
+//   held and sent, with the content of the last Save, once the first is
+//   answered; several held Saves become one.
+// - A Save while a create is pending is held until the new id arrives.
+class DocumentClient : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Operation { List, Open, Create, Save };
+
+    static const QString kUntitled;
+
+    explicit DocumentClient(ServiceConnection& connection, QObject* parent = nullptr);
+
+    void list(bool openFirst);
+    void open(const QString& id);
+    // Creates a presentation holding content. bySave tells the owner, in
+    // created(), that this create stands for a Save.
+    void create(const QJsonObject& content, bool bySave);
+    // Stores content under id; with no id, creates the presentation from it
+    // (after a pending create: under the id that create gets).
+    void save(const QString& id, const QString& title, const QJsonObject& content);
+
+    bool createPending() const { return m_create.has_value(); }
+    // True while a save of id is on the wire or held.
+    bool saving(const QString& id) const { return m_saves.contains(id); }
+
+signals:
+    // A successful list; a reply without a "documents" array is a failure.
+    void listed(const QList<DocEntry>& documents, bool openFirst);
+    void opened(const QString& id, const QJsonObject& content);
+    void created(const QString& id, const QJsonObject& content, bool bySave);
+    // content is what the service now stores under id.
+    void saved(const QString& id, const QJsonObject& content);
+    void failed(DocumentClient::Operation operation, const QString& id, const ServiceReply& reply);
+
+private:
+    struct PendingSave {
+        QString title;
+        QJsonObject content;
+    };
+    struct SaveSlot {
+        std::optional<PendingSave> held; // the next save once this one is answered
+    };
+    struct PendingCreate {
+        quint64 generation;
+        std::optional<PendingSave> heldSave;
+    };
+
+    void put(const QString& id, const PendingSave& save);
+    void onSaveReply(const QString& id, const PendingSave& sent, const ServiceReply& reply);
+
+    ServiceConnection& m_connection;
+    quint64 m_openSeq = 0;    // number of the newest open request
+    quint64 m_generation = 0; // bumped whenever an open or create replaces the presentation
+    std::optional<PendingCreate> m_create;
+    QHash<QString, SaveSlot> m_saves;   // saves on the wire, by presentation
+    QHash<QString, QByteArray> m_etags; // version of each presentation as last seen
+};

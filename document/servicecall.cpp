@@ -1,0 +1,72 @@
+#include "document/servicecall.h"
+
+#include <QJsonDocument>
+#include <QNetworkReply>
+
+ServiceCall::ServiceCall(QNetworkReply* reply, int timeoutMs, qint64 maxReplyBytes, QObject* parent)
+    : QObject(parent), m_reply(reply), m_maxReplyBytes(maxReplyBytes) {
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(timeoutMs);
+    connect(&m_idle, &QTimer::timeout, this,
+            [this] { abortWith(ServiceReply::Failure::TimedOut); });
+    connect(reply, &QNetworkReply::readyRead, this, &ServiceCall::onReadyRead);
+    connect(reply, &QNetworkReply::uploadProgress, &m_idle, qOverload<>(&QTimer::start));
+    connect(reply, &QNetworkReply::finished, this, &ServiceCall::onFinished);
+    m_idle.start();
+}
+
+ServiceCall::~ServiceCall() {
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+void ServiceCall::cancel() {
+    abortWith(ServiceReply::Failure::Cancelled);
+}
+
+void ServiceCall::abortWith(ServiceReply::Failure why) {
+    if (m_done || !m_reply)
+        return;
+    m_abortReason = why;
+    m_reply->abort(); // finishes the reply, which ends the call
+}
+
+void ServiceCall::onReadyRead() {
+    m_idle.start();
+    // A reply past the bound fails whole rather than arriving in part.
+    if (m_reply->bytesAvailable() > m_maxReplyBytes)
+        abortWith(ServiceReply::Failure::TooLarge);
+}
+
+void ServiceCall::onFinished() {
+    if (m_done)
+        return;
+    m_done = true;
+    m_idle.stop();
+
+    ServiceReply out;
+    // An aborted reply is closed and has nothing left to read.
+    const QByteArray data = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
+    out.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    out.etag = m_reply->rawHeader("ETag");
+    const QNetworkReply::NetworkError error = m_reply->error();
+    m_reply->deleteLater();
+    m_reply.clear();
+
+    const QJsonDocument doc = QJsonDocument::fromJson(data);
+    out.body = doc.object();
+    if (m_abortReason != ServiceReply::Failure::None)
+        out.failure = m_abortReason;
+    else if (error == QNetworkReply::NoError)
+        out.failure = doc.isObject() ? ServiceReply::Failure::None : ServiceReply::Failure::NotJson;
+    else
+        out.failure =
+            out.status >= 400 ? ServiceReply::Failure::Status : ServiceReply::Failure::Network;
+    out.ok = out.failure == ServiceReply::Failure::None;
+
+    emit finished(out);
+    deleteLater();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class QNetworkReply;
+
+// A finished request to the service, read whole. ok is false for a network
+// error, a time-out, an HTTP error status, a body that is not a JSON object or
+// one larger than the bound, so a failure is never mistaken for an empty
+// answer. body holds the parsed object whatever the outcome, so an error
+// reply's "detail" can still be read.
+struct ServiceReply {
+    enum class Failure { None, Network, TimedOut, Status, NotJson, TooLarge, Cancelled };
+
+    bool ok = false;
+    Failure failure = Failure::Network;
+    int status = 0; // HTTP status; 0 when no reply came
+    QJsonObject body;
+    QByteArray etag; // the "ETag" header, when the service sent one
+
+    // The service took the request (a 2xx status), whatever the body: for
+    // requests whose answer carries nothing the client reads.
+    bool accepted() const { return ok || failure == Failure::NotJson; }
+};
+
+// One request in flight: it ends with finished() exactly once, after a reply,
+// a failure, a time-out or cancel(), and then deletes itself. The time-out
+// counts from the last bytes that moved, so a large reply that keeps arriving
+// is not cut off while a service that goes silent is.
+class ServiceCall : public QObject {
+    Q_OBJECT
+
+public:
+    ServiceCall(QNetworkReply* reply, int timeoutMs, qint64 maxReplyBytes, QObject* parent);
+    ~ServiceCall() override;
+
+    // Ends the request now; finished() reports Failure::Cancelled.
+    void cancel();
+
+signals:
+    void finished(const ServiceReply& reply);
+
+private:
+    void abortWith(ServiceReply::Failure why);
+    void onReadyRead();
+    void onFinished();
+
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_idle;
+    qint64 m_maxReplyBytes;
+    ServiceReply::Failure m_abortReason = ServiceReply::Failure::None;
+    bool m_done = false;
+};

@@ -1,0 +1,62 @@
+#include "document/serviceconnection.h"
+
+#include "document/session.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSettings>
+#include <algorithm>
+
+namespace {
+
+int timeoutSetting() {
+    QSettings settings(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
+    bool ok = false;
+    const int seconds = settings.value(QStringLiteral("timeout")).toInt(&ok);
+    return ok && seconds > 0 ? std::min(seconds, 3600) * 1000
+                             : ServiceConnection::kDefaultTimeoutMs;
+}
+
+} // namespace
+
+ServiceConnection& ServiceConnection::shared() {
+    static QPointer<ServiceConnection> instance;
+    if (!instance)
+        instance = new ServiceConnection(QCoreApplication::instance());
+    return *instance;
+}
+
+ServiceConnection::ServiceConnection(QObject* parent)
+    : QObject(parent), m_net(new QNetworkAccessManager(this)), m_timeoutMs(timeoutSetting()) {}
+
+int ServiceConnection::timeoutMs(Wait wait) const {
+    return wait == Wait::User ? m_timeoutMs : std::min(m_timeoutMs, kBackgroundTimeoutMs);
+}
+
+ServiceCall* ServiceConnection::get(const QString& pathAndQuery, Wait wait) {
+    Request request;
+    request.pathAndQuery = pathAndQuery;
+    request.wait = wait;
+    return send(request);
+}
+
+ServiceCall* ServiceConnection::send(const Request& request) {
+    const QUrl url = serviceUrl(Session::apiBase(), request.pathAndQuery);
+    QNetworkRequest req = request.signedIn ? Session::authReq(url) : QNetworkRequest(url);
+    req.setDecompressedSafetyCheckThreshold(kMaxReplyBytes);
+    for (const auto& [name, value] : request.headers)
+        req.setRawHeader(name, value);
+
+    QByteArray body;
+    if (request.body) {
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        body = QJsonDocument(*request.body).toJson(QJsonDocument::Compact);
+    }
+    QNetworkReply* reply = request.body || request.verb != "GET"
+                               ? m_net->sendCustomRequest(req, request.verb, body)
+                               : m_net->get(req);
+    return new ServiceCall(reply, timeoutMs(request.wait), kMaxReplyBytes, this);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "document/servicecall.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <optional>
+
+class QNetworkAccessManager;
+
+// The one connection to the service that every request goes through: it owns
+// the network access manager, addresses requests by Session::apiBase, signs
+// them with Session::token, and bounds every wait. Its instance lives as long
+// as the application object.
+class ServiceConnection : public QObject {
+    Q_OBJECT
+
+public:
+    // How long a request may stay silent before it fails: the user's setting
+    // for requests somebody waits on, a shorter bound for those nobody does.
+    enum class Wait { User, Background };
+
+    struct Request {
+        QByteArray verb = "GET";
+        QString pathAndQuery;            // after the base URL
+        std::optional<QJsonObject> body; // sent as compact JSON when present
+        bool signedIn = true;            // carries the bearer header
+        QList<QPair<QByteArray, QByteArray>> headers;
+        Wait wait = Wait::User;
+    };
+
+    // Default of the "timeout" setting (seconds) of the settings store.
+    static constexpr int kDefaultTimeoutMs = 30000;
+    static constexpr int kBackgroundTimeoutMs = 10000;
+    // The largest reply taken, decompressed; larger ones fail whole. The
+    // service accepts presentations well below this.
+    static constexpr qint64 kMaxReplyBytes = qint64(256) << 20;
+
+    // The application's connection, created on first use.
+    static ServiceConnection& shared();
+
+    ServiceCall* send(const Request& request);
+    ServiceCall* get(const QString& pathAndQuery, Wait wait = Wait::User);
+
+    int timeoutMs(Wait wait) const;
+    // Overrides the setting for this process.
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+
+    QNetworkAccessManager* manager() const { return m_net; }
+
+private:
+    explicit ServiceConnection(QObject* parent);
+
+    QNetworkAccessManager* m_net;
+    int m_timeoutMs;
+};

@@ -1,0 +1,138 @@
+#include "document/documentclient.h"
+#include "window/mainwindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+// The window's side of the document service: it starts list, open, create and
+// save through its DocumentClient and applies what the client reports. A
+// failed request is reported on the status line and never taken for an empty
+// answer, so it can neither replace the open presentation nor make Save write
+// over a stored one.
+
+void MainWindow::connectDocuments() {
+    connect(documents, &DocumentClient::listed, this, &MainWindow::onListed);
+    connect(documents, &DocumentClient::opened, this, &MainWindow::onOpened);
+    connect(documents, &DocumentClient::created, this, &MainWindow::onCreated);
+    connect(documents, &DocumentClient::saved, this, &MainWindow::onSaved);
+    connect(documents, &DocumentClient::failed, this, &MainWindow::onDocumentFailed);
+}
+
+void MainWindow::refreshList(bool openFirst) {
+    documents->list(openFirst);
+}
+
+void MainWindow::openDoc(const QString& id) {
+    status->setText(QStringLiteral("  Opening…"));
+    documents->open(id);
+}
+
+void MainWindow::newDeck() {
+    deck = newDeckObject();
+    cur = 0;
+    selEl = -1;
+    documents->create(deck, false);
+}
+
+void MainWindow::save() {
+    status->setText(QStringLiteral("  Saving…"));
+    // A presentation still being created is stored under the title it is
+    // created with, not under the entry of the one open before.
+    const QString title = documents->createPending() ? DocumentClient::kUntitled : openDocTitle();
+    documents->save(docId, title, deck);
+}
+
+void MainWindow::onListed(const QList<DocEntry>& entries, bool openFirst) {
+    {
+        const QSignalBlocker blocker(docPicker);
+        docPicker->clear();
+        for (const DocEntry& entry : entries)
+            docPicker->addItem(entry.title, entry.id);
+        selectOpenDocInPicker();
+    }
+    if (!openFirst)
+        return;
+    if (docPicker->count() == 0)
+        newDeck();
+    else
+        openDoc(docPicker->itemData(0, Qt::UserRole).toString());
+}
+
+void MainWindow::onOpened(const QString& id, const QJsonObject& content) {
+    docId = id;
+    deck = content;
+    if (slidesOf(deck).isEmpty())
+        deck.insert(QStringLiteral("zarovu"), QJsonArray{newSlide()});
+    cur = 0;
+    selEl = -1;
+    selectOpenDocInPicker();
+    renderList();
+    renderSlide();
+    status->setText(QStringLiteral("  Opened"));
+}
+
+void MainWindow::onCreated(const QString& id, const QJsonObject& content, bool bySave) {
+    Q_UNUSED(content);
+    docId = id;
+    renderList();
+    renderSlide();
+    refreshList(false);
+    if (bySave && !documents->saving(id))
+        status->setText(QStringLiteral("  Saved"));
+}
+
+void MainWindow::onSaved(const QString& id, const QJsonObject& content) {
+    Q_UNUSED(content);
+    // A save answered after another presentation was opened says nothing
+    // about the open one; "Saved" waits for the last save of this one.
+    if (id == docId && !documents->saving(id))
+        status->setText(QStringLiteral("  Saved"));
+}
+
+void MainWindow::onDocumentFailed(DocumentClient::Operation operation, const QString& id,
+                                  const ServiceReply& reply) {
+    Q_UNUSED(reply);
+    switch (operation) {
+    case DocumentClient::Operation::List:
+        // Not an empty account: keep the picker and create nothing.
+        status->setText(QStringLiteral("  Can't reach the service"));
+        break;
+    case DocumentClient::Operation::Open:
+        status->setText(QStringLiteral("  Couldn't open the presentation"));
+        selectOpenDocInPicker();
+        break;
+    case DocumentClient::Operation::Create:
+        // No id: no later Save may write over the presentation open before.
+        docId.clear();
+        renderList();
+        renderSlide();
+        status->setText(QStringLiteral("  Couldn't create the presentation"));
+        break;
+    case DocumentClient::Operation::Save:
+        status->setText(QStringLiteral("  Couldn't save the presentation"));
+        Q_UNUSED(id);
+        break;
+    }
+}
+
+int MainWindow::openDocIndex() const {
+    // A presentation created a moment ago may not be listed yet.
+    return docId.isEmpty() ? -1 : docPicker->findData(docId, Qt::UserRole);
+}
+
+QString MainWindow::openDocTitle() const {
+    // The picker's entry of the open presentation, which is the current one
+    // once the picker lists it.
+    const int index = openDocIndex();
+    const QString title = index >= 0 ? docPicker->itemText(index) : QString();
+    return title.isEmpty() ? DocumentClient::kUntitled : title;
+}
+
+void MainWindow::selectOpenDocInPicker() {
+    const int index = openDocIndex();
+    if (index >= 0) {
+        const QSignalBlocker blocker(docPicker);
+        docPicker->setCurrentIndex(index);
+    }
+}
