@@ -4,8 +4,16 @@
 #include "window/mainwindow.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[]) {
+    // Package checks and bug reports ask an installed binary for its version
+    // without a display or a window; any other arguments go to QApplication.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("zarovu " ZAROVU_VERSION);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora Zarovu"));
 
