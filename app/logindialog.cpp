@@ -81,7 +81,7 @@ void LoginDialog::doLogin() {
     request.signedIn = false;
     request.body = QJsonObject{{QStringLiteral("email"), emailEdit->text().trimmed()},
                                {QStringLiteral("password"), passwordEdit->text()}};
-    ServiceCall* call = ServiceConnection::shared().send(request);
+    ServiceCall* call = ServiceConnection::shared().send(request, this);
     pending = call;
 
     // Wait in place; the call ends by itself within the connection's bound,

@@ -23,7 +23,7 @@ void DocumentClient::list(bool openFirst) {
     // The list the user starts with is waited on; a refill after a create is not.
     const auto wait =
         openFirst ? ServiceConnection::Wait::User : ServiceConnection::Wait::Background;
-    ServiceCall* call = m_connection.get(QStringLiteral("/api/documents?app=slides"), wait);
+    ServiceCall* call = m_connection.get(QStringLiteral("/api/documents?app=slides"), wait, this);
     connect(call, &ServiceCall::finished, this, [this, openFirst](const ServiceReply& reply) {
         const QJsonValue documents = reply.body.value(QStringLiteral("documents"));
         if (!reply.ok || !documents.isArray()) {
@@ -45,7 +45,7 @@ void DocumentClient::list(bool openFirst) {
 
 void DocumentClient::open(const QString& id) {
     const quint64 seq = ++m_openSeq;
-    ServiceCall* call = m_connection.get(documentPath(id));
+    ServiceCall* call = m_connection.get(documentPath(id), ServiceConnection::Wait::User, this);
     connect(call, &ServiceCall::finished, this, [this, id, seq](const ServiceReply& reply) {
         // Only the presentation the user chose last may become the open one.
         if (seq != m_openSeq)
@@ -74,7 +74,7 @@ void DocumentClient::create(const QJsonObject& content, bool bySave) {
     request.body = QJsonObject{{QStringLiteral("app"), QStringLiteral("zarovu")},
                                {QStringLiteral("title"), kUntitled},
                                {QStringLiteral("content"), content}};
-    ServiceCall* call = m_connection.send(request);
+    ServiceCall* call = m_connection.send(request, this);
     connect(call, &ServiceCall::finished, this,
             [this, generation, content, bySave](const ServiceReply& reply) {
                 const QString id =
@@ -142,7 +142,7 @@ void DocumentClient::put(const QString& id, const PendingSave& save) {
     const QByteArray etag = m_etags.value(id);
     if (!etag.isEmpty())
         request.headers.append({"If-Match", etag});
-    ServiceCall* call = m_connection.send(request);
+    ServiceCall* call = m_connection.send(request, this);
     connect(call, &ServiceCall::finished, this,
             [this, id, save](const ServiceReply& reply) { onSaveReply(id, save, reply); });
 }

@@ -16,10 +16,12 @@ ServiceCall::ServiceCall(QNetworkReply* reply, int timeoutMs, qint64 maxReplyByt
 }
 
 ServiceCall::~ServiceCall() {
+    // Ended with its owner: the request stops now, not at some later turn
+    // of an event loop that may never come.
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
-        m_reply->deleteLater();
+        delete m_reply;
     }
 }
 
@@ -67,6 +69,9 @@ void ServiceCall::onFinished() {
             out.status >= 400 ? ServiceReply::Failure::Status : ServiceReply::Failure::Network;
     out.ok = out.failure == ServiceReply::Failure::None;
 
+    // A listener may end the owner, and this call with it, before emit returns.
+    const QPointer<ServiceCall> self(this);
     emit finished(out);
-    deleteLater();
+    if (self)
+        deleteLater();
 }

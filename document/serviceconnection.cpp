@@ -36,14 +36,14 @@ int ServiceConnection::timeoutMs(Wait wait) const {
     return wait == Wait::User ? m_timeoutMs : std::min(m_timeoutMs, kBackgroundTimeoutMs);
 }
 
-ServiceCall* ServiceConnection::get(const QString& pathAndQuery, Wait wait) {
+ServiceCall* ServiceConnection::get(const QString& pathAndQuery, Wait wait, QObject* owner) {
     Request request;
     request.pathAndQuery = pathAndQuery;
     request.wait = wait;
-    return send(request);
+    return send(request, owner);
 }
 
-ServiceCall* ServiceConnection::send(const Request& request) {
+ServiceCall* ServiceConnection::send(const Request& request, QObject* owner) {
     const QUrl url = serviceUrl(Session::apiBase(), request.pathAndQuery);
     QNetworkRequest req = request.signedIn ? Session::authReq(url) : QNetworkRequest(url);
     req.setDecompressedSafetyCheckThreshold(kMaxReplyBytes);
@@ -58,5 +58,5 @@ ServiceCall* ServiceConnection::send(const Request& request) {
     QNetworkReply* reply = request.body || request.verb != "GET"
                                ? m_net->sendCustomRequest(req, request.verb, body)
                                : m_net->get(req);
-    return new ServiceCall(reply, timeoutMs(request.wait), kMaxReplyBytes, this);
+    return new ServiceCall(reply, timeoutMs(request.wait), kMaxReplyBytes, owner ? owner : this);
 }

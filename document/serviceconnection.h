@@ -43,8 +43,11 @@ public:
     // The application's connection, created on first use.
     static ServiceConnection& shared();
 
-    ServiceCall* send(const Request& request);
-    ServiceCall* get(const QString& pathAndQuery, Wait wait = Wait::User);
+    // A call belongs to owner when given: destroying the owner ends it, so
+    // nobody's request outlives them. Otherwise it belongs to the connection.
+    ServiceCall* send(const Request& request, QObject* owner = nullptr);
+    ServiceCall* get(const QString& pathAndQuery, Wait wait = Wait::User,
+                     QObject* owner = nullptr);
 
     int timeoutMs(Wait wait) const;
     // Overrides the setting for this process.
