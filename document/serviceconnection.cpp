@@ -58,5 +58,8 @@ ServiceCall* ServiceConnection::send(const Request& request) {
     QNetworkReply* reply = request.body || request.verb != "GET"
                                ? m_net->sendCustomRequest(req, request.verb, body)
                                : m_net->get(req);
-    return new ServiceCall(reply, timeoutMs(request.wait), kMaxReplyBytes, this);
+    auto* call = new ServiceCall(reply, timeoutMs(request.wait), kMaxReplyBytes, this);
+    if (request.deadlineMs)
+        call->setDeadline(*request.deadlineMs);
+    return call;
 }

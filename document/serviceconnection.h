@@ -31,6 +31,9 @@ public:
         bool signedIn = true;            // carries the bearer header
         QList<QPair<QByteArray, QByteArray>> headers;
         Wait wait = Wait::User;
+        // A bound on the whole request, for one that must end soon however
+        // steadily its bytes move; it then fails with Failure::TimedOut.
+        std::optional<int> deadlineMs;
     };
 
     // Default of the "timeout" setting (seconds) of the settings store.
