@@ -38,7 +38,7 @@ Answer fetch(const QByteArray& verb, const QUrl& url, const QString& token = {})
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     request.setTransferTimeout(10000);
-    QNetworkReply* reply = net.sendCustomRequest(request, verb);
+    QNetworkReply* reply = net.sendCustomRequest(request, verb, QByteArray());
     QSignalSpy done(reply, &QNetworkReply::finished);
     if (!done.wait(15000))
         return {};
@@ -104,14 +104,14 @@ private slots:
         QCOMPARE(file.write(download), download.size());
         file.close();
 
-        newer = std::make_unique<ServerProcess>(dir.filePath("newer.db"));
-        QCOMPARE(newer->addUser("ana@firm.example", "Ana <Example>", "correct horse\n",
+        newer = std::make_unique<ServerProcess>("sqlite:" + dir.filePath("newer.db"));
+        QCOMPARE(newer->addUser("ana@firm.example", "Ana Example & Co", "correct horse\n",
                                 {"--plan", "Business Standard", "--velmora-included"}),
                  0);
         QVERIFY(
             newer->start({"--latest-version", "0.3.7", "--downloads", dir.filePath("downloads")}));
 
-        same = std::make_unique<ServerProcess>(dir.filePath("same.db"));
+        same = std::make_unique<ServerProcess>("sqlite:" + dir.filePath("same.db"));
         QCOMPARE(same->addUser("bo@firm.example", "Bo", "correct horse\n"), 0);
         QVERIFY(same->start());
     }
@@ -124,7 +124,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("AE"), 10000);
         QMenu* menu = button->menu();
         QCOMPARE(menu->findChild<QLabel*>("accountName")->text(),
-                 QStringLiteral("<b>Ana &lt;Example&gt;</b>"));
+                 QStringLiteral("<b>Ana Example &amp; Co</b>"));
         QCOMPARE(menu->findChild<QLabel*>("accountEmail")->text(),
                  QStringLiteral("ana@firm.example"));
         QCOMPARE(menu->findChild<QLabel*>("accountPlan")->text(),

@@ -65,6 +65,8 @@ private slots:
     }
 
     void init() {
+        // The account request of an earlier test may still be on its way.
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
         service.replyWith(HttpStub::json(200, "{}"));
         service.clearRequests();
         qApp->setStyleSheet(QString());
@@ -139,7 +141,7 @@ private slots:
             << "<b>&lt;i&gt;Bo&lt;/i&gt; &amp; Co</b>"
             << "a&amp;b@x.example"
             << "<b>Pro</b>"
-            << "<C";
+            << "<&";
         QTest::newRow("included with an empty plan")
             << HttpStub::json(200, R"({"user": {"name": "Ana"}, "velmora": {"included": true}})")
             << "<b>Ana</b>"

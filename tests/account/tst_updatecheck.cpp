@@ -133,7 +133,8 @@ private slots:
         QTest::newRow("@host") << HttpStub::json(200, R"({"url": "@host.example/x"})") << "";
         QTest::newRow(".host") << HttpStub::json(200, R"({"url": ".host.example/x"})") << "";
         QTest::newRow("absolute URL elsewhere")
-            << HttpStub::json(200, R"({"url": "http://host.example/x"})") << "";
+            // A raw string holding "//" would hide this class from moc.
+            << HttpStub::json(200, "{\"url\": \"http://host.example/x\"}") << "";
         QTest::newRow("missing") << HttpStub::json(200, "{}") << "";
         QTest::newRow("failed") << HttpStub::json(500, R"({"url": "/downloads/zarovu.tgz"})") << "";
     }
@@ -155,6 +156,7 @@ private slots:
         QCOMPARE(post.method, QByteArray("POST"));
         QCOMPARE(post.rawPath, QByteArray("/api/download/qt/zarovu"));
         QVERIFY(post.body.isEmpty());
+        QCOMPARE(post.header("Content-Length"), QByteArray("0"));
         QVERIFY(!post.hasHeader("Content-Type"));
         QCOMPARE(post.header("Authorization"), QByteArray("Bearer tok-ana"));
 
