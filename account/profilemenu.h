@@ -36,5 +36,6 @@ public:
     static QWidget* makeButton(QWidget* parent, const QString& settingsApp, const QString& appId,
                                const QString& clientVersion);
 
+    // The badge's initials for a name and e-mail address (see ::initialsOf).
     static QString initialsOf(QString name, const QString& email);
 };
