@@ -64,9 +64,10 @@ private slots:
         ServiceConnection::shared().setTimeoutMs(300);
     }
 
+    // Every test ends with its requests: none is left for the next one.
+    void cleanup() { QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000); }
+
     void init() {
-        // The account request of an earlier test may still be on its way.
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
         service.replyWith(HttpStub::json(200, "{}"));
         service.clearRequests();
         qApp->setStyleSheet(QString());
