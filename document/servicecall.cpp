@@ -29,6 +29,10 @@ void ServiceCall::cancel() {
     abortWith(ServiceReply::Failure::Cancelled);
 }
 
+void ServiceCall::setDeadline(int ms) {
+    QTimer::singleShot(ms, this, [this] { abortWith(ServiceReply::Failure::TimedOut); });
+}
+
 void ServiceCall::abortWith(ServiceReply::Failure why) {
     if (m_done || !m_reply)
         return;

@@ -43,6 +43,8 @@ public:
 
     // Ends the request now; finished() reports Failure::Cancelled.
     void cancel();
+    // Ends the request with Failure::TimedOut once ms have passed in all.
+    void setDeadline(int ms);
 
 signals:
     void finished(const ServiceReply& reply);

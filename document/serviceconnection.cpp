@@ -58,5 +58,11 @@ ServiceCall* ServiceConnection::send(const Request& request, QObject* owner) {
     QNetworkReply* reply = request.body || request.verb != "GET"
                                ? m_net->sendCustomRequest(req, request.verb, body)
                                : m_net->get(req);
-    return new ServiceCall(reply, timeoutMs(request.wait), kMaxReplyBytes, owner ? owner : this);
+    auto* call =
+        new ServiceCall(reply, timeoutMs(request.wait), kMaxReplyBytes, owner ? owner : this);
+    if (request.deadlineMs)
+        call->setDeadline(*request.deadlineMs);
+    ++m_inFlight;
+    connect(call, &QObject::destroyed, this, [this] { --m_inFlight; });
+    return call;
 }

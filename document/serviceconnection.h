@@ -31,6 +31,9 @@ public:
         bool signedIn = true;            // carries the bearer header
         QList<QPair<QByteArray, QByteArray>> headers;
         Wait wait = Wait::User;
+        // A bound on the whole request, for one that must end soon however
+        // steadily its bytes move; it then fails with Failure::TimedOut.
+        std::optional<int> deadlineMs;
     };
 
     // Default of the "timeout" setting (seconds) of the settings store.
@@ -54,10 +57,13 @@ public:
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
 
     QNetworkAccessManager* manager() const { return m_net; }
+    // Calls sent and not yet ended, whoever owns them.
+    int callsInFlight() const { return m_inFlight; }
 
 private:
     explicit ServiceConnection(QObject* parent);
 
     QNetworkAccessManager* m_net;
     int m_timeoutMs;
+    int m_inFlight = 0;
 };

@@ -67,10 +67,11 @@ struct Service {
         overrides.insert("POST /api/documents", late);
     }
 
+    // The requests of one method, without the account button's own "/api/me".
     QList<Request> requests(const QByteArray& method) const {
         QList<Request> out;
         for (const Request& r : stub.requests())
-            if (r.method == method)
+            if (r.method == method && r.rawPath != "/api/me")
                 out.append(r);
         return out;
     }
@@ -99,13 +100,13 @@ private slots:
         MainWindow w;
         waitOpened(w, "a/1");
 
-        const Request list = svc.stub.requests().at(0);
+        const Request list = svc.requests("GET").at(0);
         QCOMPARE(list.method, QByteArray("GET"));
         QCOMPARE(list.rawPath, QByteArray("/api/documents"));
         QCOMPARE(list.rawQuery, QByteArray("app=slides"));
         QCOMPARE(list.header("authorization"), QByteArray("Bearer tok-123"));
         QVERIFY(!list.hasHeader("content-type"));
-        const Request open = svc.stub.requests().at(1);
+        const Request open = svc.requests("GET").at(1);
         QCOMPARE(open.method, QByteArray("GET"));
         QCOMPARE(open.rawPath, QByteArray("/api/documents/a%2F1"));
         QCOMPARE(open.header("authorization"), QByteArray("Bearer tok-123"));

@@ -2,6 +2,7 @@
 
 #include "account/drivedialog.h"
 #include "account/profilemenu.h"
+#include "account/signout.h"
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
 #include "document/session.h"
@@ -76,6 +77,13 @@ MainWindow::MainWindow(QWidget* parent)
     connect(slideList, &QListWidget::currentRowChanged, this, &MainWindow::onSlideRowChanged);
     connect(docPicker, &QComboBox::currentIndexChanged, this, &MainWindow::onPickerChanged);
 
+    // Sign-out leaves the presentation like closing does: asked about first.
+    SignOut::confirm = [](QWidget* window, const std::function<void()>& proceed) {
+        if (auto* main = qobject_cast<MainWindow*>(window))
+            main->whenDiscardable(proceed);
+        else
+            proceed();
+    };
     addShortcuts();
     recoveryTimer.setSingleShot(true);
     recoveryTimer.setInterval(2000);

@@ -1,0 +1,34 @@
+#include "account/accent.h"
+
+#include <QSettings>
+
+namespace Accent {
+
+QString stored(const QString& settingsApp) {
+    return QSettings(QStringLiteral("Velmora"), settingsApp)
+        .value(QStringLiteral("accent"))
+        .toString();
+}
+
+void store(const QString& settingsApp, const QString& colour) {
+    QSettings(QStringLiteral("Velmora"), settingsApp).setValue(QStringLiteral("accent"), colour);
+}
+
+QString badgeStyle(const QString& colour) {
+    return QStringLiteral("QToolButton{background:%1;color:white;font-weight:bold;border:none;"
+                          "border-radius:14px;min-width:28px;max-width:28px;min-height:28px;"
+                          "max-height:28px;}QToolButton::menu-indicator{image:none;}")
+        .arg(colour);
+}
+
+QString planStyle(const QString& colour) {
+    return QStringLiteral("color:%1;font-size:11px;font-weight:bold;").arg(colour);
+}
+
+QString applicationStyle(const QString& colour) {
+    return QStringLiteral("QTabBar::tab:selected{color:%1;border-bottom:2px solid %1;}"
+                          "QPushButton#vlPrimary{background:%1;color:white;}")
+        .arg(colour);
+}
+
+} // namespace Accent

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// "Check for updates": asks the service which client version is current,
+// says whether this one is, and on the user's word opens the download in the
+// browser. Every message box has parent as its parent, and the replies are
+// handled only while parent lives. No instances.
+class UpdateCheck {
+public:
+    UpdateCheck() = delete;
+
+    static void start(QWidget* parent, const QString& appId, const QString& clientVersion);
+
+private:
+    static void askForDownload(QWidget* parent, const QString& appId);
+};
