@@ -225,8 +225,9 @@ private slots:
         const Reply got = api.getDocument(owner, get);
         QCOMPARE(got.status, 200);
         QCOMPARE(got.json().value(QStringLiteral("content")).toObject(), content);
-        QCOMPARE(api.getDocument(other, get).json(),
-                 api.getDocument(other, Call{QString(32, QLatin1Char('0')), {}, {}}).json());
+        QCOMPARE(
+            api.getDocument(other, get).json(),
+            api.getDocument(other, Call{QString(32, QLatin1Char('0')), {}, {}, false, {}}).json());
         QCOMPARE(api.getDocument(other, get).status, 404);
     }
 
@@ -261,7 +262,7 @@ private slots:
         const QString email = QStringLiteral("s@example.com");
 
         ApiSettings settings;
-        settings.maxSignInFailures = 2;
+        settings.signIn.maxPerAddress = 2;
         Api api(store, settings);
         // A success clears the failures before it.
         QCOMPARE(signInStatus(api, email, QStringLiteral("wrong")), 401);
@@ -271,7 +272,7 @@ private slots:
         QCOMPARE(signInStatus(api, email, QStringLiteral("right")), 429);
 
         // Failures older than the window no longer count.
-        settings.signInFailureWindowMs = 1;
+        settings.signIn.windowMs = 1;
         Api forgetful(store, settings);
         QCOMPARE(signInStatus(forgetful, email, QStringLiteral("right")), 200);
     }
