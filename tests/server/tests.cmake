@@ -21,3 +21,10 @@ set_tests_properties(tst_server_http_postgresql PROPERTIES
     TIMEOUT 240
     LABELS postgresql
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+
+# Hostile clients on raw sockets against the real binary with small limits.
+zarovu_add_test(NAME tst_server_hostile
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_hostile.cpp
+            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
+    LIBS zarovu_e2e_support
+    TIMEOUT 240)
