@@ -10,6 +10,7 @@ zarovu_add_test(NAME tst_server_handlers
 zarovu_add_test(NAME tst_server_http
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_http.cpp
             ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
+            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
     LIBS zarovu_e2e_support Qt6::Network
     TIMEOUT 240)
 
