@@ -88,6 +88,21 @@ bool readObject(const QJsonObject& body, const QString& key, QJsonObject* out, R
     return true;
 }
 
+// The compact JSON text of a required member that must be an object, from
+// the call's object texts or its parsed body.
+bool readObjectText(const Call& call, const QString& key, QByteArray* out, Reply* error) {
+    const auto text = call.objectTexts.constFind(key);
+    if (text != call.objectTexts.constEnd()) {
+        *out = *text;
+        return true;
+    }
+    QJsonObject object;
+    if (!readObject(call.body, key, &object, error))
+        return false;
+    *out = compact(object);
+    return true;
+}
+
 // A string that is stored as it is: PostgreSQL text cannot hold U+0000, so
 // it is refused on every database alike.
 bool readText(const QJsonObject& body, const QString& key, QString* out, Reply* error) {
@@ -272,16 +287,16 @@ Reply Api::createDocument(const Account& caller, const Call& call) {
     Reply error;
     QString appName;
     QString title;
-    QJsonObject content;
+    QByteArray content;
     if (!readString(call.body, QStringLiteral("app"), &appName, &error) ||
         !readText(call.body, QStringLiteral("title"), &title, &error) ||
-        !readObject(call.body, QStringLiteral("content"), &content, &error))
+        !readObjectText(call, QStringLiteral("content"), &content, &error))
         return error;
     QString app;
     if (!readApplication(appName, true, &app, &error))
         return error;
     QString id;
-    if (m_store.createDocument(caller.id, app, title, compact(content), &id) != Outcome::Ok)
+    if (m_store.createDocument(caller.id, app, title, content, &id) != Outcome::Ok)
         return unavailable();
     return Reply::ok({{QStringLiteral("id"), id}}, 201);
 }
@@ -289,9 +304,9 @@ Reply Api::createDocument(const Account& caller, const Call& call) {
 Reply Api::saveDocument(const Account& caller, const Call& call) {
     Reply error;
     QString title;
-    QJsonObject content;
+    QByteArray content;
     if (!readText(call.body, QStringLiteral("title"), &title, &error) ||
-        !readObject(call.body, QStringLiteral("content"), &content, &error))
+        !readObjectText(call, QStringLiteral("content"), &content, &error))
         return error;
     if (!wellFormedId(call.id))
         return noDocument();
@@ -308,7 +323,7 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
     }
     qint64 revision = 0;
     const Outcome saved =
-        m_store.saveDocument(caller.id, call.id, title, compact(content), condition, &revision);
+        m_store.saveDocument(caller.id, call.id, title, content, condition, &revision);
     if (saved == Outcome::Changed) {
         Reply stale = Reply::error(
             412, QStringLiteral("The presentation was changed elsewhere since this version was "

@@ -5,15 +5,18 @@
 #include "server/compression.h"
 #include "server/connectionwatch.h"
 #include "server/httpexchange.h"
+#include "server/jsonscan.h"
 #include "server/log.h"
 #include "server/requestlog.h"
 #include "server/workerpool.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <fcntl.h>
 #include <microhttpd.h>
 #include <mutex>
@@ -58,6 +61,14 @@ constexpr size_t kMaxHeadBytes = 24 * 1024;
 constexpr size_t kConnectionMemory = 64 * 1024;
 // Requests or answers past this size have their memory handed back afterwards.
 constexpr qint64 kLargeRequest = 1024 * 1024;
+// A body this large takes several times its size while it is parsed and
+// stored; only a few such are handled at once, the others wait their turn.
+constexpr qint64 kLargeBody = 4 * 1024 * 1024;
+constexpr int kLargeBodiesAtOnce = 2;
+// Bodies from this size on are taken apart without a parsed tree, and their
+// object members from kKeptAsText on are handed over as text.
+constexpr qsizetype kScanFrom = 1024 * 1024;
+constexpr qsizetype kKeptAsText = 64 * 1024;
 
 bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {
     const std::string_view pattern = route.path;
@@ -141,6 +152,10 @@ struct HttpFront::Impl {
     WorkerPool signInWork;
     ConnectionWatch watch;
 
+    std::mutex largeMutex;
+    int largeRunning = 0;
+    std::deque<Request*> largeWaiting;
+
     std::mutex stopMutex;
     std::condition_variable stopSignal;
     bool stopRequested = false;
@@ -160,6 +175,8 @@ struct HttpFront::Impl {
     void serveDownload(Request* request, std::string_view name);
     void refuse(Request* request, int status, const QString& detail);
     void prepare(Request* request, const Route* route, std::string_view id, const HeadFacts& facts);
+    void post(Request* request);
+    void largeDone();
     void runRequest(Request* request);
     void runSignIn(Request* request);
     void finishSignIn(Request* request, const SignInAttempt& attempt);
@@ -370,14 +387,82 @@ MHD_Result HttpFront::Impl::access(Request* request, const char* uploadData, siz
         return request->queue(request->mhd) ? MHD_YES : MHD_NO;
     // The request goes to a worker; the connection waits without a thread.
     MHD_suspend_connection(request->mhd);
-    if (!request->route->handler)
+    if (!request->route->handler) {
         signInWork.post([this, request] { runSignIn(request); });
-    else
-        databaseWork.post([this, request] { runRequest(request); });
+        return MHD_YES;
+    }
+    if (request->bodyBytes > kLargeBody) {
+        const std::lock_guard<std::mutex> lock(largeMutex);
+        if (largeRunning >= kLargeBodiesAtOnce) {
+            largeWaiting.push_back(request);
+            return MHD_YES;
+        }
+        ++largeRunning;
+    }
+    post(request);
     return MHD_YES;
 }
 
+void HttpFront::Impl::post(Request* request) {
+    const bool large = request->bodyBytes > kLargeBody;
+    databaseWork.post([this, request, large] {
+        runRequest(request);
+        if (large)
+            largeDone();
+    });
+}
+
+void HttpFront::Impl::largeDone() {
+    Request* next = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(largeMutex);
+        if (largeWaiting.empty()) {
+            --largeRunning;
+            return;
+        }
+        next = largeWaiting.front();
+        largeWaiting.pop_front();
+    }
+    post(next);
+}
+
+namespace {
+
+// A large body is checked and taken apart without a parsed tree of its large
+// object members, which go to the handler as compact text.
+bool scanLargeBody(const QByteArray& text, Call* call) {
+    QList<JsonScan::Member> members;
+    if (!JsonScan::objectMembers(text, &members))
+        return false;
+    QByteArray small = "{";
+    for (const JsonScan::Member& m : std::as_const(members)) {
+        const char* value = text.constData() + m.begin;
+        if (m.isObject && m.end - m.begin > kKeptAsText) {
+            call->objectTexts.insert(m.key, JsonScan::compact(value, text.constData() + m.end));
+            continue;
+        }
+        call->objectTexts.remove(m.key);
+        if (small.size() > 1)
+            small += ',';
+        small += QJsonDocument(QJsonArray{m.key}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+        small += ':';
+        small.append(value, m.end - m.begin);
+    }
+    small += '}';
+    call->body = QJsonDocument::fromJson(small).object();
+    for (auto it = call->objectTexts.cbegin(); it != call->objectTexts.cend(); ++it)
+        call->body.remove(it.key());
+    return true;
+}
+
+} // namespace
+
 bool HttpFront::Impl::parseBody(Request* request, QJsonObject* body) {
+    if (request->body.size() > kScanFrom && scanLargeBody(request->body, &request->call)) {
+        request->body = QByteArray();
+        *body = request->call.body;
+        return true;
+    }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(request->body, &error);
     // The text is no longer needed; the parsed object is what counts from here.

@@ -39,4 +39,8 @@ struct Call {
     // The versions a save may replace (If-Match); absent: any.
     bool hasExpectedVersions = false;
     QStringList expectedVersions; // "*" stands for any existing version
+    // Members of a large body that are JSON objects, as compact text rather
+    // than in body: a parsed tree of a large presentation takes several times
+    // its text.
+    QHash<QString, QByteArray> objectTexts;
 };

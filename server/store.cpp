@@ -86,6 +86,19 @@ Outcome Store::nextSaveTime(QSqlDatabase& db, const QString& accountId, qint64* 
     return Outcome::Ok;
 }
 
+// SQLite takes the content's UTF-8 bytes as they are and stores them as text;
+// bound as a string they would be converted to UTF-16 and back, three more
+// copies of a document that may be tens of megabytes.
+QByteArray Store::contentParameter() const {
+    return m_database.isSqlite() ? "CAST(? AS TEXT)" : "?";
+}
+
+QVariant Store::contentValue(const QByteArray& content) const {
+    if (m_database.isSqlite())
+        return content;
+    return QString::fromUtf8(content);
+}
+
 Outcome Store::addAccount(const Account& account, const QByteArray& passwordHash, QString* id) {
     const QString key = emailKey(account.email);
     return writeNew(id, [&](QSqlDatabase& db, const QString& newId) {
@@ -321,11 +334,12 @@ Outcome Store::createDocument(const QString& accountId, const QString& app, cons
         qint64 savedAt = 0;
         if (nextSaveTime(db, accountId, &savedAt) != Outcome::Ok)
             return Outcome::Failed;
+        const QByteArray sql = "INSERT INTO documents (id, account_id, app, title, content,"
+                               " created_at, saved_at) VALUES (?, ?, ?, ?, " +
+                               contentParameter() + ", ?, ?)";
         QSqlQuery q =
-            prepared(db,
-                     "INSERT INTO documents (id, account_id, app, title, content,"
-                     " created_at, saved_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                     {newId, accountId, app, title, QString::fromUtf8(content), savedAt, savedAt});
+            prepared(db, sql.constData(),
+                     {newId, accountId, app, title, contentValue(content), savedAt, savedAt});
         return exec(q);
     });
 }
@@ -335,8 +349,8 @@ Outcome Store::saveDocument(const QString& accountId, const QString& id, const Q
                             qint64* revision) {
     // The condition is part of the UPDATE itself, so no other save can come
     // between the check and the write.
-    QByteArray sql = "UPDATE documents SET title = ?, content = ?, saved_at = ?,"
-                     " revision = revision + 1 WHERE id = ? AND account_id = ?";
+    QByteArray sql = "UPDATE documents SET title = ?, content = " + contentParameter() +
+                     ", saved_at = ?, revision = revision + 1 WHERE id = ? AND account_id = ?";
     if (!condition.any) {
         sql += " AND revision IN (NULL";
         for (qsizetype i = 0; i < condition.revisions.size(); ++i)
@@ -347,7 +361,7 @@ Outcome Store::saveDocument(const QString& accountId, const QString& id, const Q
         qint64 savedAt = 0;
         if (nextSaveTime(db, accountId, &savedAt) != Outcome::Ok)
             return Outcome::Failed;
-        QVariantList values{title, QString::fromUtf8(content), savedAt, id, accountId};
+        QVariantList values{title, contentValue(content), savedAt, id, accountId};
         for (const qint64 r : condition.revisions)
             values << r;
         QSqlQuery q = prepared(db, sql.constData(), values);

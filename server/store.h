@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class Database;
@@ -126,6 +127,9 @@ private:
     Outcome list(const char* sql, const QString& accountId, const QString& app,
                  QList<ListEntry>* out);
     Outcome nextSaveTime(QSqlDatabase& db, const QString& accountId, qint64* savedAt);
+    // How a document's content is bound in SQL, and its value.
+    QByteArray contentParameter() const;
+    QVariant contentValue(const QByteArray& content) const;
 
     Database& m_database;
 };

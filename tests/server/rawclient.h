@@ -42,5 +42,6 @@ private:
     QElapsedTimer m_sent;
 };
 
-// The resident memory of a process, in KiB, from /proc.
+// The resident memory of a process, now and at its peak, in KiB, from /proc.
 qint64 residentKiB(qint64 pid);
+qint64 peakResidentKiB(qint64 pid);

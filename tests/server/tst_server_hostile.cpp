@@ -426,6 +426,63 @@ private slots:
                  QStringLiteral("/downloads/zarovu-1.0.AppImage"));
     }
 
+    // A large save takes a few times its size while in flight, and the
+    // memory is given back afterwards.
+    void largeBodiesStayWithinAFewTimesTheirSize() {
+        ServerProcess large(QStringLiteral("sqlite:") + TestEnv::root() +
+                            QStringLiteral("/large.db"));
+        QCOMPARE(large.addUser(QStringLiteral("erin@example.com"), QStringLiteral("Erin"),
+                               "Erin-pass-77\n"),
+                 0);
+        QVERIFY(large.start({QStringLiteral("--max-body"), QStringLiteral("33554432")}));
+        const RawClient::Answer signedIn = RawClient::request(
+            large.port(), signInRequest(QStringLiteral("erin@example.com"), "Erin-pass-77"));
+        const QByteArray bearer = "Authorization: Bearer " + QJsonDocument::fromJson(signedIn.body)
+                                                                 .object()
+                                                                 .value(QStringLiteral("token"))
+                                                                 .toString()
+                                                                 .toUtf8();
+        // Many small elements: the shape whose parsed tree is largest.
+        QByteArray content = "{\"zarovu\": [";
+        for (int i = 0; content.size() < 8 * 1024 * 1024; ++i) {
+            content += (i ? "," : "") +
+                       QByteArray("{\"elements\": [{\"type\": \"text\", \"x\": 1, \"y\": 2, "
+                                  "\"text\": \"Slide ") +
+                       QByteArray::number(i) + " \u00e9\\u00e9\"}, {\"type\": \"rect\"}]}";
+        }
+        content += "]}";
+        const QByteArray body =
+            "{\"app\": \"zarovu\", \"title\": \"Large\", \"content\": " + content + "}";
+        const qint64 before = residentKiB(large.pid());
+        QFile peakReset(QStringLiteral("/proc/%1/clear_refs").arg(large.pid()));
+        const bool canResetPeak = peakReset.open(QIODevice::WriteOnly) && peakReset.write("5") == 1;
+        peakReset.close();
+        const RawClient::Answer created = RawClient::request(
+            large.port(),
+            "POST /api/documents HTTP/1.1\r\nHost: t\r\n" + bearer +
+                "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+            60000);
+        QCOMPARE(created.status, 201);
+        const qint64 bodyKiB = body.size() / 1024;
+        if (canResetPeak) {
+            const qint64 peak = peakResidentKiB(large.pid());
+            qInfo("8 MiB body: %lld KiB before, peak %lld KiB (%.1f times the body)", before, peak,
+                  double(peak - before) / double(bodyKiB));
+            QVERIFY(peak - before < 4 * bodyKiB);
+        }
+        const QString id =
+            QJsonDocument::fromJson(created.body).object().value(QStringLiteral("id")).toString();
+        const RawClient::Answer got = RawClient::request(
+            large.port(),
+            "GET /api/documents/" + id.toUtf8() + " HTTP/1.1\r\nHost: t\r\n" + bearer + "\r\n\r\n",
+            60000);
+        QCOMPARE(got.status, 200);
+        QCOMPARE(QJsonDocument::fromJson(got.body).object().value(QStringLiteral("content")),
+                 QJsonDocument::fromJson(content).object());
+        QTRY_VERIFY_WITH_TIMEOUT(residentKiB(large.pid()) - before < 2 * bodyKiB, 5000);
+        QVERIFY(large.stop(SIGTERM));
+    }
+
     // Large JSON replies are gzip-compressed for clients that accept it,
     // the editor's header included; never in another coding.
     void compression_data() {
