@@ -32,6 +32,13 @@ constexpr int kDeadlineSlackMs = 1500;
 constexpr int kPromptMs = 200;
 // Resident memory an attack may leave behind.
 constexpr qint64 kMemoryBoundKiB = 24 * 1024;
+// AddressSanitizer keeps freed memory in quarantine: memory figures of the
+// server mean nothing in that build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasurable = false;
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
 
 QByteArray jsonBody(const QJsonObject& o) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
@@ -186,7 +193,7 @@ private slots:
         const RawClient::Answer a = client.read(5000);
         QCOMPARE(a.status, 431);
         QVERIFY(client.closedByServer(3000));
-        QVERIFY2(rss() - before < kMemoryBoundKiB,
+        QVERIFY2(!kMemoryMeasurable || rss() - before < kMemoryBoundKiB,
                  qPrintable(QStringLiteral("%1 KiB before, %2 KiB after").arg(before).arg(rss())));
     }
 
@@ -271,7 +278,7 @@ private slots:
         QVERIFY(client.closedByServer(3000 + kDeadlineSlackMs));
         checkPrompt();
         QCOMPARE(storedDoc(), docState);
-        QVERIFY(rss() - before < kMemoryBoundKiB);
+        QVERIFY(!kMemoryMeasurable || rss() - before < kMemoryBoundKiB);
     }
 
     // Framing two parsers could read differently, and bodies that never
@@ -464,7 +471,7 @@ private slots:
             60000);
         QCOMPARE(created.status, 201);
         const qint64 bodyKiB = body.size() / 1024;
-        if (canResetPeak) {
+        if (canResetPeak && kMemoryMeasurable) {
             const qint64 peak = peakResidentKiB(large.pid());
             qInfo("8 MiB body: %lld KiB before, peak %lld KiB (%.1f times the body)", before, peak,
                   double(peak - before) / double(bodyKiB));
@@ -479,7 +486,8 @@ private slots:
         QCOMPARE(got.status, 200);
         QCOMPARE(QJsonDocument::fromJson(got.body).object().value(QStringLiteral("content")),
                  QJsonDocument::fromJson(content).object());
-        QTRY_VERIFY_WITH_TIMEOUT(residentKiB(large.pid()) - before < 2 * bodyKiB, 5000);
+        if (kMemoryMeasurable)
+            QTRY_VERIFY_WITH_TIMEOUT(residentKiB(large.pid()) - before < 2 * bodyKiB, 5000);
         QVERIFY(large.stop(SIGTERM));
     }
 
