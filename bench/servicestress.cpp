@@ -131,8 +131,8 @@ int signIns(int port, const char* token, int count) {
     std::vector<int> fds;
     const auto start = Clock::now();
     for (int i = 0; i < count; ++i) {
-        const std::string body = "{\"email\":\"flood" + std::to_string(i) +
-                                 "@example.com\",\"password\":\"guess\"}";
+        const std::string body =
+            "{\"email\":\"flood" + std::to_string(i) + "@example.com\",\"password\":\"guess\"}";
         const int fd = connectLoopback(port);
         if (fd < 0)
             continue;
@@ -171,7 +171,9 @@ int signIns(int port, const char* token, int count) {
         return 1;
     }
     std::sort(times.begin(), times.end());
-    const auto at = [&](double q) { return times[std::min(times.size() - 1, size_t(q * double(times.size())))]; };
+    const auto at = [&](double q) {
+        return times[std::min(times.size() - 1, size_t(q * double(times.size())))];
+    };
     std::printf("p50 %.1f p99 %.1f gets %zu signins %.1f s\n", at(0.5), at(0.99), times.size(),
                 flood);
     return 0;
