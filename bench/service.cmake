@@ -1,8 +1,14 @@
 # bench-service: wrk against velmora-server, with nginx serving the same bytes
 # on loopback for comparison. "cmake --build <dir> --target bench-service"
 # runs it with this build's server; bench/bench-service alone builds its own.
+# bench-service-stress makes the load wrk cannot: held and trickling
+# connections, a flood of sign-ins.
+add_executable(bench-service-stress ${CMAKE_CURRENT_SOURCE_DIR}/servicestress.cpp)
+target_link_libraries(bench-service-stress PRIVATE zarovu_build_flags)
+
 add_custom_target(bench-service
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/bench-service $<TARGET_FILE:velmora-server>
-    DEPENDS velmora-server
+            $<TARGET_FILE:bench-service-stress>
+    DEPENDS velmora-server bench-service-stress
     USES_TERMINAL
-    COMMENT "Benchmarking velmora-server against nginx (about two minutes)")
+    COMMENT "Benchmarking velmora-server against nginx (about five minutes)")

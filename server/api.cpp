@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -34,6 +36,7 @@ Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound) {
         return ok;
     case Outcome::NotFound:
     case Outcome::Conflict:
+    case Outcome::Changed:
         return notFound;
     case Outcome::Failed:
         break;
@@ -82,6 +85,21 @@ bool readObject(const QJsonObject& body, const QString& key, QJsonObject* out, R
     if (!readMember(body, key, QJsonValue::Object, "a JSON object", &v, error))
         return false;
     *out = v.toObject();
+    return true;
+}
+
+// The compact JSON text of a required member that must be an object, from
+// the call's object texts or its parsed body.
+bool readObjectText(const Call& call, const QString& key, QByteArray* out, Reply* error) {
+    const auto text = call.objectTexts.constFind(key);
+    if (text != call.objectTexts.constEnd()) {
+        *out = *text;
+        return true;
+    }
+    QJsonObject object;
+    if (!readObject(call.body, key, &object, error))
+        return false;
+    *out = compact(object);
     return true;
 }
 
@@ -140,64 +158,91 @@ QString Api::application(const QString& name) {
     return {};
 }
 
-Reply Api::signIn(const QJsonObject& body) {
-    Reply error;
-    QString email;
-    QString password;
-    if (!readString(body, QStringLiteral("email"), &email, &error) ||
-        !readString(body, QStringLiteral("password"), &password, &error))
-        return error;
+namespace {
 
-    if (email.contains(QChar(0))) {
-        Credentials::verifyNothing(password);
-        return Reply::error(401, QStringLiteral("Incorrect email or password."));
+Reply tooManyFailures(qint64 retryAt, qint64 now) {
+    const qint64 minutes = qMax<qint64>(1, (retryAt - now + 59999) / 60000);
+    const QString wait =
+        minutes <= 1 ? QStringLiteral("a minute") : QStringLiteral("%1 minutes").arg(minutes);
+    return Reply::error(
+        429,
+        QStringLiteral("Too many failed sign-ins for this account. Try again in %1.").arg(wait));
+}
+
+Reply wrongPassword() {
+    return Reply::error(401, QStringLiteral("Incorrect email or password."));
+}
+
+} // namespace
+
+SignInAttempt Api::beginSignIn(const QJsonObject& body, const QString& address) {
+    SignInAttempt attempt;
+    attempt.decided = true;
+    attempt.address = address;
+    if (!readString(body, QStringLiteral("email"), &attempt.email, &attempt.reply) ||
+        !readString(body, QStringLiteral("password"), &attempt.password, &attempt.reply))
+        return attempt;
+    if (attempt.email.contains(QChar(0))) {
+        Credentials::verifyNothing(attempt.password);
+        attempt.reply = wrongPassword();
+        return attempt;
     }
-
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    SignInFailures failures;
-    if (m_store.signInFailures(email, &failures) != Outcome::Ok)
-        return unavailable();
-    const qint64 lockedUntil = failures.windowStart + m_settings.signInFailureWindowMs;
-    if (failures.count >= m_settings.maxSignInFailures && lockedUntil > now) {
-        const qint64 minutes = (lockedUntil - now + 59999) / 60000;
-        const QString wait =
-            minutes <= 1 ? QStringLiteral("a minute") : QStringLiteral("%1 minutes").arg(minutes);
-        return Reply::error(429, QStringLiteral("Too many failed sign-ins for this account. "
-                                                "Try again in %1.")
-                                     .arg(wait));
+    SignInReservation reservation;
+    if (m_store.reserveSignIn(attempt.email, address, now, m_settings.signIn, &reservation) !=
+        Outcome::Ok) {
+        attempt.reply = unavailable();
+        return attempt;
     }
+    if (reservation.refused) {
+        attempt.reply = tooManyFailures(reservation.retryAt, now);
+        return attempt;
+    }
+    attempt.decided = false;
+    attempt.checkAt = reservation.checkAt;
+    return attempt;
+}
 
+Reply Api::finishSignIn(const SignInAttempt& attempt) {
+    if (attempt.decided)
+        return attempt.reply;
     Account account;
     QByteArray hash;
-    const Outcome found = m_store.accountByEmail(email, &account, &hash);
+    const Outcome found = m_store.accountByEmail(attempt.email, &account, &hash);
     if (found == Outcome::Failed)
         return unavailable();
     bool valid = false;
     if (found == Outcome::Ok)
-        valid = Credentials::verifyPassword(password, hash);
+        valid = Credentials::verifyPassword(attempt.password, hash);
     else
-        Credentials::verifyNothing(password);
-    if (!valid) {
-        if (m_store.recordSignInFailure(email, now, m_settings.signInFailureWindowMs) !=
-            Outcome::Ok)
-            return unavailable();
-        return Reply::error(401, QStringLiteral("Incorrect email or password."));
-    }
-    if (failures.count > 0 && m_store.clearSignInFailures(email) != Outcome::Ok)
+        Credentials::verifyNothing(attempt.password);
+    // A failure was counted when the attempt was reserved.
+    if (!valid)
+        return wrongPassword();
+    if (m_store.signInSucceeded(attempt.email, attempt.address) != Outcome::Ok)
         return unavailable();
-
     const QString token = Credentials::newToken();
     if (m_store.addToken(account.id, Credentials::tokenHash(token)) != Outcome::Ok)
         return unavailable();
     return Reply::ok({{QStringLiteral("token"), token}});
 }
 
+Reply Api::signIn(const QJsonObject& body, const QString& address) {
+    const SignInAttempt attempt = beginSignIn(body, address);
+    const qint64 wait = attempt.checkAt - QDateTime::currentMSecsSinceEpoch();
+    if (!attempt.decided && wait > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    return finishSignIn(attempt);
+}
+
 bool Api::authenticate(const QString& token, Account* account, Reply* refusal) {
     const Outcome found = token.isEmpty()
                               ? Outcome::NotFound
                               : m_store.accountByToken(Credentials::tokenHash(token), account);
-    if (found == Outcome::Ok)
+    if (found == Outcome::Ok) {
+        account->tokenHash = Credentials::tokenHash(token);
         return true;
+    }
     *refusal = answer(
         found, {},
         Reply::error(401, QStringLiteral("Your session is not valid any more. Sign in again.")));
@@ -234,6 +279,7 @@ Reply Api::getDocument(const Account& caller, const Call& call) {
     const Outcome found = m_store.document(caller.id, call.id, &doc);
     Reply reply = Reply::ok({{QStringLiteral("id"), doc.id}, {QStringLiteral("title"), doc.title}});
     reply.content = doc.content;
+    reply.version = QString::number(doc.revision);
     return answer(found, reply, noDocument());
 }
 
@@ -241,16 +287,16 @@ Reply Api::createDocument(const Account& caller, const Call& call) {
     Reply error;
     QString appName;
     QString title;
-    QJsonObject content;
+    QByteArray content;
     if (!readString(call.body, QStringLiteral("app"), &appName, &error) ||
         !readText(call.body, QStringLiteral("title"), &title, &error) ||
-        !readObject(call.body, QStringLiteral("content"), &content, &error))
+        !readObjectText(call, QStringLiteral("content"), &content, &error))
         return error;
     QString app;
     if (!readApplication(appName, true, &app, &error))
         return error;
     QString id;
-    if (m_store.createDocument(caller.id, app, title, compact(content), &id) != Outcome::Ok)
+    if (m_store.createDocument(caller.id, app, title, content, &id) != Outcome::Ok)
         return unavailable();
     return Reply::ok({{QStringLiteral("id"), id}}, 201);
 }
@@ -258,14 +304,42 @@ Reply Api::createDocument(const Account& caller, const Call& call) {
 Reply Api::saveDocument(const Account& caller, const Call& call) {
     Reply error;
     QString title;
-    QJsonObject content;
+    QByteArray content;
     if (!readText(call.body, QStringLiteral("title"), &title, &error) ||
-        !readObject(call.body, QStringLiteral("content"), &content, &error))
+        !readObjectText(call, QStringLiteral("content"), &content, &error))
         return error;
     if (!wellFormedId(call.id))
         return noDocument();
-    const Outcome saved = m_store.saveDocument(caller.id, call.id, title, compact(content));
-    return answer(saved, Reply::ok({{QStringLiteral("id"), call.id}}), noDocument());
+    VersionCondition condition;
+    if (call.hasExpectedVersions && !call.expectedVersions.contains(QStringLiteral("*"))) {
+        condition.any = false;
+        for (const QString& v : call.expectedVersions) {
+            bool ok = false;
+            const qint64 revision = v.toLongLong(&ok);
+            if (ok && revision > 0 && QString::number(revision) == v &&
+                condition.revisions.size() < 16)
+                condition.revisions << revision;
+        }
+    }
+    qint64 revision = 0;
+    const Outcome saved =
+        m_store.saveDocument(caller.id, call.id, title, content, condition, &revision);
+    if (saved == Outcome::Changed) {
+        Reply stale = Reply::error(
+            412, QStringLiteral("The presentation was changed elsewhere since this version was "
+                                "opened; nothing was saved."));
+        stale.version = QString::number(revision);
+        return stale;
+    }
+    Reply reply = Reply::ok({{QStringLiteral("id"), call.id}});
+    reply.version = QString::number(revision);
+    return answer(saved, reply, noDocument());
+}
+
+Reply Api::signOut(const Account& caller, const Call&) {
+    if (m_store.removeToken(caller.tokenHash) != Outcome::Ok)
+        return unavailable();
+    return Reply::empty(204);
 }
 
 Reply Api::me(const Account& caller, const Call&) {
@@ -295,9 +369,10 @@ Reply Api::download(const Account&, const Call& call) {
     if (app.isEmpty() || m_settings.downloadsDir.isEmpty())
         return none;
     // The newest file whose name starts with the application's name.
-    const QFileInfoList candidates = QDir(m_settings.downloadsDir)
-                                         .entryInfoList({QString(app + QLatin1Char('*'))},
-                                                        QDir::Files | QDir::Readable, QDir::Time);
+    const QFileInfoList candidates =
+        QDir(m_settings.downloadsDir)
+            .entryInfoList({QString(app + QLatin1Char('*'))},
+                           QDir::Files | QDir::Readable | QDir::NoSymLinks, QDir::Time);
     if (candidates.isEmpty())
         return none;
     const QString url = QStringLiteral("/downloads/") +
@@ -309,8 +384,9 @@ QString Api::downloadFile(const QString& name) const {
     if (m_settings.downloadsDir.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) ||
         name.startsWith(QLatin1Char('.')) || name.contains(QChar(0)))
         return {};
+    // Links are not followed: they could lead out of the directory.
     const QFileInfo info(QDir(m_settings.downloadsDir), name);
-    if (!info.isFile() || !info.isReadable())
+    if (info.isSymLink() || !info.isFile() || !info.isReadable())
         return {};
     return info.absoluteFilePath();
 }

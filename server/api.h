@@ -6,8 +6,19 @@
 struct ApiSettings {
     QString latestVersion;
     QString downloadsDir; // empty: no downloads offered
-    int maxSignInFailures = 5;
-    qint64 signInFailureWindowMs = 15 * 60 * 1000;
+    SignInRules signIn;
+};
+
+// A sign-in in two steps, so that the wait before its password check costs
+// no thread: begin() either decides at once (a bad body, a limit reached)
+// or says from when the password may be checked.
+struct SignInAttempt {
+    bool decided = false;
+    Reply reply;        // when decided
+    qint64 checkAt = 0; // ms since the epoch
+    QString email;
+    QString password;
+    QString address;
 };
 
 // The request handlers. None of them knows about HTTP: each takes the
@@ -19,7 +30,10 @@ public:
 
     Api(Store& store, ApiSettings settings) : m_store(store), m_settings(std::move(settings)) {}
 
-    Reply signIn(const QJsonObject& body);
+    SignInAttempt beginSignIn(const QJsonObject& body, const QString& address);
+    Reply finishSignIn(const SignInAttempt& attempt);
+    // Both steps, sleeping in between when the attempt has to wait.
+    Reply signIn(const QJsonObject& body, const QString& address = QStringLiteral("local"));
     // Finds the account a bearer token belongs to. Otherwise answers false
     // with the reply to send: 401 for an unknown token, 503 when the
     // database failed.
@@ -29,6 +43,7 @@ public:
     Reply getDocument(const Account& caller, const Call& call);
     Reply createDocument(const Account& caller, const Call& call);
     Reply saveDocument(const Account& caller, const Call& call);
+    Reply signOut(const Account& caller, const Call& call);
     Reply me(const Account& caller, const Call& call);
     Reply updates(const Account& caller, const Call& call);
     Reply download(const Account& caller, const Call& call);

@@ -1,6 +1,7 @@
 #include "server/cli.h"
 
 #include "server/api.h"
+#include "server/clientaddress.h"
 #include "server/credentials.h"
 #include "server/database.h"
 #include "server/httpfront.h"
@@ -16,6 +17,7 @@
 #include <malloc.h>
 #include <pthread.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <thread>
@@ -28,7 +30,10 @@ const char* const kUsage =
     "  velmora-server serve [--listen 127.0.0.1:8750] [--database sqlite:PATH | postgresql://...]\n"
     "                       [--latest-version " VELMORA_VERSION
     "] [--downloads DIR] [--max-body BYTES]\n"
-    "                       [--threads N]\n"
+    "                       [--threads N] [--io-threads N] [--sign-in-threads N]\n"
+    "                       [--max-connections N] [--max-connections-per-address N]\n"
+    "                       [--idle-timeout S] [--head-timeout S] [--body-timeout S]\n"
+    "                       [--trusted-proxy ADDRESS]...\n"
     "  velmora-server user add --email E --name N [--plan TEXT] [--velmora-included]\n"
     "                          [--database ...]   (the password is read from standard input)\n";
 
@@ -85,6 +90,19 @@ bool openDatabase(const QCommandLineParser& parser, std::unique_ptr<Database>* o
     return true;
 }
 
+// Every connection holds a descriptor; the usual soft limit of 1024 would
+// turn clients away long before --max-connections.
+void raiseOpenFileLimit(int connections) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return;
+    const rlim_t wanted = rlim_t(connections) + 256;
+    if (limit.rlim_cur >= wanted)
+        return;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 bool parseCount(const QString& text, qint64 min, qint64 max, qint64* out) {
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
@@ -110,9 +128,41 @@ int serve(const QStringList& args) {
     const QCommandLineOption threads(
         QStringLiteral("threads"),
         QStringLiteral("Worker threads, each with its own database connection."),
-        QStringLiteral("n"), QStringLiteral("64"));
+        QStringLiteral("n"), QStringLiteral("16"));
+    const QCommandLineOption ioThreads(QStringLiteral("io-threads"),
+                                       QStringLiteral("Threads that read and write the sockets."),
+                                       QStringLiteral("n"), QStringLiteral("2"));
+    const QCommandLineOption signInThreads(
+        QStringLiteral("sign-in-threads"),
+        QStringLiteral("Worker threads for sign-ins, each with its own database connection."),
+        QStringLiteral("n"), QStringLiteral("2"));
+    const QCommandLineOption maxConnections(QStringLiteral("max-connections"),
+                                            QStringLiteral("Open connections at most."),
+                                            QStringLiteral("n"), QStringLiteral("1024"));
+    const QCommandLineOption perAddress(
+        QStringLiteral("max-connections-per-address"),
+        QStringLiteral("Open connections from one address at most."), QStringLiteral("n"),
+        QStringLiteral("128"));
+    const QCommandLineOption idleTimeout(
+        QStringLiteral("idle-timeout"),
+        QStringLiteral("Seconds a connection may stay silent before it is closed."),
+        QStringLiteral("seconds"), QStringLiteral("5"));
+    const QCommandLineOption headTimeout(
+        QStringLiteral("head-timeout"),
+        QStringLiteral("Seconds a request's line and header may take to arrive."),
+        QStringLiteral("seconds"), QStringLiteral("10"));
+    const QCommandLineOption bodyTimeout(
+        QStringLiteral("body-timeout"),
+        QStringLiteral("Seconds a request's body may take to arrive."), QStringLiteral("seconds"),
+        QStringLiteral("60"));
+    const QCommandLineOption trustedProxy(
+        QStringLiteral("trusted-proxy"),
+        QStringLiteral("A reverse proxy whose X-Forwarded-For is believed (repeatable)."),
+        QStringLiteral("address"));
     QCommandLineParser parser;
-    parser.addOptions({listen, kDatabase, latest, downloads, maxBody, threads});
+    parser.addOptions({listen, kDatabase, latest, downloads, maxBody, threads, ioThreads,
+                       signInThreads, maxConnections, perAddress, idleTimeout, headTimeout,
+                       bodyTimeout, trustedProxy});
     int exitCode = 0;
     if (!parseOptions(parser, args, &exitCode))
         return exitCode;
@@ -124,9 +174,43 @@ int serve(const QStringList& args) {
     if (!parseCount(parser.value(maxBody), 1, qint64(1) << 40, &count))
         return usageError(QStringLiteral("--max-body needs a number of bytes"));
     front.maxBody = count;
-    if (!parseCount(parser.value(threads), 1, 1024, &count))
-        return usageError(QStringLiteral("--threads needs a number from 1 to 1024"));
-    front.threads = int(count);
+    const struct {
+        const QCommandLineOption& option;
+        qint64 min;
+        qint64 max;
+        int* out;
+    } counts[] = {
+        {threads, 1, 1024, &front.threads},
+        {ioThreads, 1, 64, &front.ioThreads},
+        {signInThreads, 1, 64, &front.signInThreads},
+        {maxConnections, 1, 1000000, &front.maxConnections},
+        {perAddress, 1, 1000000, &front.maxConnectionsPerAddress},
+        {idleTimeout, 1, 3600, &front.idleTimeoutSeconds},
+    };
+    for (const auto& c : counts) {
+        if (!parseCount(parser.value(c.option), c.min, c.max, &count))
+            return usageError(QStringLiteral("--%1 needs a number from %2 to %3")
+                                  .arg(c.option.names().first())
+                                  .arg(c.min)
+                                  .arg(c.max));
+        *c.out = int(count);
+    }
+    for (const auto& [option, out] : {std::pair{&headTimeout, &front.headTimeoutMs},
+                                      std::pair{&bodyTimeout, &front.bodyTimeoutMs}}) {
+        bool ok = false;
+        const double seconds = parser.value(*option).toDouble(&ok);
+        if (!ok || seconds < 0.1 || seconds > 3600)
+            return usageError(QStringLiteral("--%1 needs a number of seconds from 0.1 to 3600")
+                                  .arg(option->names().first()));
+        *out = qint64(seconds * 1000);
+    }
+    for (const QString& proxy : parser.values(trustedProxy)) {
+        if (canonicalAddress(proxy).isEmpty())
+            return usageError(
+                QStringLiteral("--trusted-proxy needs an IP address, not %1").arg(proxy));
+        front.trustedProxies << proxy;
+    }
+    raiseOpenFileLimit(front.maxConnections);
     ApiSettings settings;
     settings.latestVersion = parser.value(latest);
     if (parser.isSet(downloads)) {
@@ -138,12 +222,13 @@ int serve(const QStringList& args) {
     }
 
 #ifdef __GLIBC__
-    // Replies of large presentations take several megabytes each. By default
-    // glibc hands such blocks back to the kernel when they are freed, and the
-    // next request faults every page in again, which costs more than building
-    // the reply. Keep them in the heap instead.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    // Bodies and replies of large presentations take megabytes each. Blocks
+    // of 4 MiB and more get their own mapping, returned to the system when
+    // freed; smaller ones stay in the heap, which the front trims after
+    // large requests. Few arenas: each one keeps freed memory of its own.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
+    mallopt(M_ARENA_MAX, 4);
 #endif
 
     std::unique_ptr<Database> database;
@@ -271,6 +356,7 @@ int userAdd(const QStringList& args) {
         say(QStringLiteral("an account with the e-mail %1 already exists").arg(account.email));
         return 1;
     case Outcome::NotFound:
+    case Outcome::Changed:
     case Outcome::Failed:
         break;
     }

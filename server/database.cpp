@@ -51,6 +51,22 @@ const QList<QList<const char*>> kMigrations = {
         " failures INTEGER NOT NULL,"
         " window_start BIGINT NOT NULL)",
     },
+    {
+        // Every stored version of a presentation gets a number, handed out as
+        // its ETag.
+        "ALTER TABLE documents ADD COLUMN revision BIGINT NOT NULL DEFAULT 1",
+        // Failures are counted per e-mail and client address, so that guesses
+        // from one address cannot lock the user out everywhere; the per-e-mail
+        // count only slows guessing down, through the earliest time of the
+        // next password check.
+        "CREATE TABLE signin_address_failures ("
+        " email_key TEXT NOT NULL,"
+        " address TEXT NOT NULL,"
+        " failures INTEGER NOT NULL,"
+        " window_start BIGINT NOT NULL,"
+        " PRIMARY KEY (email_key, address))",
+        "ALTER TABLE signin_failures ADD COLUMN next_check BIGINT NOT NULL DEFAULT 0",
+    },
 };
 
 std::atomic<quint64> nextDatabaseId{1};

@@ -1,18 +1,30 @@
 #include "server/httpfront.h"
 
 #include "server/api.h"
+#include "server/clientaddress.h"
+#include "server/compression.h"
+#include "server/connectionwatch.h"
+#include "server/httpexchange.h"
+#include "server/jsonscan.h"
 #include "server/log.h"
 #include "server/requestlog.h"
+#include "server/workerpool.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <httplib.h>
+#include <condition_variable>
+#include <deque>
+#include <fcntl.h>
+#include <microhttpd.h>
+#include <mutex>
+#include <netdb.h>
 #include <string_view>
-#include <thread>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +40,7 @@ struct Route {
 // its path is known when answering 405.
 const Route kRoutes[] = {
     {"POST", "/api/auth/native-login", false, true, nullptr},
+    {"POST", "/api/auth/logout", true, false, &Api::signOut},
     {"GET", "/api/documents", true, false, &Api::listDocuments},
     {"POST", "/api/documents", true, true, &Api::createDocument},
     {"GET", "/api/documents/", true, false, &Api::getDocument},
@@ -40,7 +53,22 @@ const Route kRoutes[] = {
     {"POST", "/api/drive/import", true, true, &Api::driveImport},
 };
 
-const std::string kDownloads = "/downloads/";
+constexpr std::string_view kDownloads = "/downloads/";
+// A request head holds at most this many header lines and bytes; the
+// library's own buffer (kConnectionMemory) caps what it reads at all.
+constexpr int kMaxHeaderLines = 100;
+constexpr size_t kMaxHeadBytes = 24 * 1024;
+constexpr size_t kConnectionMemory = 64 * 1024;
+// Requests or answers past this size have their memory handed back afterwards.
+constexpr qint64 kLargeRequest = 1024 * 1024;
+// A body this large takes several times its size while it is parsed and
+// stored; only a few such are handled at once, the others wait their turn.
+constexpr qint64 kLargeBody = 4 * 1024 * 1024;
+constexpr int kLargeBodiesAtOnce = 2;
+// Bodies from this size on are taken apart without a parsed tree, and their
+// object members from kKeptAsText on are handed over as text.
+constexpr qsizetype kScanFrom = 1024 * 1024;
+constexpr qsizetype kKeptAsText = 64 * 1024;
 
 bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {
     const std::string_view pattern = route.path;
@@ -52,267 +80,612 @@ bool pathMatches(const Route& route, std::string_view path, std::string_view* id
     return true;
 }
 
-void sendJson(httplib::Response& res, const Reply& reply) {
-    res.status = reply.status;
-    res.set_header("Cache-Control", "no-store");
-    if (reply.status == 401)
-        res.set_header("WWW-Authenticate", "Bearer");
-    res.body = reply.serialized();
-    res.set_header("Content-Type", "application/json");
+// What the header lines of a request say about its framing and the rest.
+struct HeadFacts {
+    int lines = 0;
+    int contentLengths = 0;
+    int transferEncodings = 0;
+    bool chunked = false;
+    bool hasBody = false;
+    QByteArray authorization;
+    QByteArray acceptEncoding;
+    QByteArray forwardedFor;
+    QByteArray ifMatch;
+    bool hasIfMatch = false;
+};
+
+bool namedAs(const char* key, std::string_view name) {
+    return key && std::string_view(key).size() == name.size() &&
+           strncasecmp(key, name.data(), name.size()) == 0;
 }
 
-QString genericDetail(int status, qint64 maxBody) {
-    switch (status) {
-    case 400:
-        return QStringLiteral("The request could not be read.");
-    case 404:
-        return QStringLiteral("There is nothing at this address.");
-    case 405:
-        return QStringLiteral("This address does not take this method.");
-    case 413:
-        return QStringLiteral(
-                   "The request body is larger than this server accepts (%1 bytes at most).")
-            .arg(maxBody);
-    case 414:
-        return QStringLiteral("The address of the request is too long.");
-    case 416:
-        return QStringLiteral("The requested range is not in the file.");
-    default:
-        break;
+MHD_Result collectHeader(void* cls, MHD_ValueKind, const char* key, const char* value) {
+    auto* facts = static_cast<HeadFacts*>(cls);
+    ++facts->lines;
+    const QByteArray v(value ? value : "");
+    if (namedAs(key, "Content-Length")) {
+        ++facts->contentLengths;
+    } else if (namedAs(key, "Transfer-Encoding")) {
+        ++facts->transferEncodings;
+        facts->chunked = v.trimmed().compare("chunked", Qt::CaseInsensitive) == 0;
+    } else if (namedAs(key, "Authorization") && facts->authorization.isNull()) {
+        facts->authorization = v;
+    } else if (namedAs(key, "Accept-Encoding")) {
+        facts->acceptEncoding += (facts->acceptEncoding.isEmpty() ? "" : ",") + v;
+    } else if (namedAs(key, "X-Forwarded-For")) {
+        facts->forwardedFor += (facts->forwardedFor.isEmpty() ? "" : ",") + v;
+    } else if (namedAs(key, "If-Match")) {
+        facts->ifMatch += (facts->ifMatch.isEmpty() ? "" : ",") + v;
+        facts->hasIfMatch = true;
     }
-    if (status >= 500)
-        return QStringLiteral("Something went wrong on the server.");
-    return QStringLiteral("The request failed.");
+    return MHD_YES;
 }
 
-// The start of the request this worker thread is answering, for the log.
-thread_local std::chrono::steady_clock::time_point requestStart;
+MHD_Result collectQuery(void* cls, MHD_ValueKind, const char* key, const char* value) {
+    auto* query = static_cast<QHash<QString, QString>*>(cls);
+    const QString name = QString::fromUtf8(key ? key : "");
+    if (!query->contains(name))
+        query->insert(name, QString::fromUtf8(value ? value : ""));
+    return MHD_YES;
+}
 
 } // namespace
+
+// A request with what its handler needs, taken from the head while the
+// connection belongs to the I/O thread.
+struct Request : Exchange {
+    MHD_Connection* mhd = nullptr;
+    const Route* route = nullptr;
+    Call call;
+    QByteArray authorization;
+    QString address;
+    bool draining = false;
+};
 
 struct HttpFront::Impl {
     Api& api;
     FrontSettings settings;
-    httplib::Server server;
-    std::atomic<bool> stopRequested{false};
-    std::atomic<bool> serving{false};
+    ClientAddress clients;
+    int listenFd = -1;
+    MHD_Daemon* daemon = nullptr;
+    WorkerPool databaseWork;
+    WorkerPool signInWork;
+    ConnectionWatch watch;
 
-    Impl(Api& a, FrontSettings s) : api(a), settings(std::move(s)) {}
+    std::mutex largeMutex;
+    int largeRunning = 0;
+    std::deque<Request*> largeWaiting;
 
-    void handle(const httplib::Request& req, httplib::Response& res);
-    void serveDownload(const httplib::Request& req, httplib::Response& res);
-    bool authenticate(const httplib::Request& req, httplib::Response& res, Account* account);
+    std::mutex stopMutex;
+    std::condition_variable stopSignal;
+    bool stopRequested = false;
+
+    Impl(Api& a, FrontSettings s)
+        : api(a), settings(std::move(s)), databaseWork(std::max(1, settings.threads)),
+          signInWork(std::max(1, settings.signInThreads)),
+          watch(settings.headTimeoutMs, settings.bodyTimeoutMs,
+                [](ConnectionState& c) { timedOut(c); }) {}
+
+    static void timedOut(ConnectionState& c);
+    static void log(const Exchange& exchange, int status);
+
+    MHD_Result access(Request* request, const char* uploadData, size_t* uploadSize);
+    bool checkHead(Request* request, HeadFacts* facts);
+    bool answerNow(Request* request, const HeadFacts& facts);
+    void serveDownload(Request* request, std::string_view name);
+    void refuse(Request* request, int status, const QString& detail);
+    void prepare(Request* request, const Route* route, std::string_view id, const HeadFacts& facts);
+    void post(Request* request);
+    void largeDone();
+    void runRequest(Request* request);
+    void runSignIn(Request* request);
+    void finishSignIn(Request* request, const SignInAttempt& attempt);
+    bool parseBody(Request* request, QJsonObject* body);
+    void deliver(Request* request, const Reply& reply);
 };
 
-void HttpFront::Impl::handle(const httplib::Request& req, httplib::Response& res) {
-    const std::string& path = req.path;
-    if (path.compare(0, kDownloads.size(), kDownloads) == 0 &&
-        (req.method == "GET" || req.method == "HEAD")) {
-        serveDownload(req, res);
-        return;
-    }
-    if (path == "/api/health" && req.method == "GET") {
-        sendJson(res, Reply::ok({{QStringLiteral("status"), QStringLiteral("ok")}}));
-        return;
-    }
+void HttpFront::Impl::log(const Exchange& exchange, int status) {
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - exchange.start)
+            .count();
+    QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
+    line.append(' ').append(requestLogLine(exchange.method, exchange.target, status, ms));
+    writeLogLine(line);
+}
 
+void HttpFront::Impl::timedOut(ConnectionState& c) {
+    if (c.phase == ConnectionState::Draining)
+        return; // answered already
+    const bool body = c.phase == ConnectionState::Body;
+    sendErrorAndClose(c.fd, 408,
+                      body ? QStringLiteral("The request body did not arrive in time.")
+                           : QStringLiteral("The request did not arrive in time."));
+    Exchange shown;
+    shown.method = c.method;
+    shown.target = c.target;
+    log(shown, 408);
+}
+
+bool HttpFront::Impl::checkHead(Request* request, HeadFacts* facts) {
+    MHD_Connection* c = request->mhd;
+    MHD_get_connection_values(c, MHD_HEADER_KIND, &collectHeader, facts);
+    const MHD_ConnectionInfo* size =
+        MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    int refusal = 0;
+    QString detail;
+    if (facts->lines > kMaxHeaderLines || (size && size->header_size > kMaxHeadBytes)) {
+        refusal = 431;
+        detail = QStringLiteral("The request has more header lines or bytes than this server "
+                                "accepts (%1 lines, %2 bytes at most).")
+                     .arg(kMaxHeaderLines)
+                     .arg(kMaxHeadBytes);
+    } else if (facts->contentLengths > 1 || facts->transferEncodings > 1 ||
+               (facts->transferEncodings == 1 && (facts->contentLengths > 0 || !facts->chunked))) {
+        // Framing that two parsers could read differently is refused outright.
+        refusal = 400;
+        detail = QStringLiteral("The request's length is given more than once or in an "
+                                "unsupported way.");
+    } else if (facts->contentLengths == 1) {
+        const char* value = MHD_lookup_connection_value(c, MHD_HEADER_KIND, "Content-Length");
+        bool ok = false;
+        const qint64 length = QByteArray(value ? value : "").trimmed().toLongLong(&ok);
+        if (ok && length > settings.maxBody) {
+            refusal = 413;
+            detail = genericDetail(413, settings.maxBody);
+        } else if (ok && length > 0) {
+            request->body.reserve(qsizetype(length));
+            facts->hasBody = true;
+        }
+    }
+    facts->hasBody = facts->hasBody || facts->chunked;
+    if (refusal == 0)
+        return true;
+    refuse(request, refusal, detail);
+    return false;
+}
+
+// The library takes no answer once it reads a body, and closes at once after
+// an answer given before it: the client, still sending, would often see the
+// connection reset rather than the answer. So the answer is written here, and
+// what the client still sends is read and dropped for a short while.
+void HttpFront::Impl::refuse(Request* request, int status, const QString& detail) {
+    if (request->connection) {
+        sendErrorAndClose(request->connection->fd, status, detail);
+        request->connection->enter(ConnectionState::Draining);
+    }
+    log(*request, status);
+    request->draining = true;
+}
+
+// Requests the I/O thread answers itself: the health check, downloads,
+// unknown paths and methods. False when the request goes to a worker.
+bool HttpFront::Impl::answerNow(Request* request, const HeadFacts& facts) {
+    const QByteArray& target = request->target;
+    const qsizetype queryAt = target.indexOf('?');
+    const QByteArray path =
+        QByteArray::fromPercentEncoding(target.left(queryAt < 0 ? target.size() : queryAt));
+    const std::string_view p(path.constData(), size_t(path.size()));
+    const QByteArray& method = request->method;
+    const bool get = method == "GET" || method == "HEAD";
+    if (get && p.substr(0, kDownloads.size()) == kDownloads) {
+        serveDownload(request, p.substr(kDownloads.size()));
+        return true;
+    }
+    if (get && p == "/api/health") {
+        request->answer(Reply::ok({{QStringLiteral("status"), QStringLiteral("ok")}}));
+        return true;
+    }
     const Route* route = nullptr;
     std::string_view id;
     std::string allowed;
     for (const Route& r : kRoutes) {
         std::string_view rid;
-        if (!pathMatches(r, path, &rid))
+        if (!pathMatches(r, p, &rid))
             continue;
         allowed += (allowed.empty() ? "" : ", ") + std::string(r.method);
-        const std::string_view method = r.method;
-        if (req.method == method || (req.method == "HEAD" && method == "GET")) {
+        if (method == r.method || (method == "HEAD" && std::string_view(r.method) == "GET")) {
             route = &r;
             id = rid;
         }
     }
     if (!route) {
         if (!allowed.empty()) {
-            res.set_header("Allow", allowed);
-            sendJson(res, Reply::error(405, genericDetail(405, 0)));
+            request->headers.emplace_back("Allow", allowed);
+            request->answerError(405, genericDetail(405, 0));
         } else {
-            sendJson(res, Reply::error(404, genericDetail(404, 0)));
+            request->answerError(404, genericDetail(404, 0));
         }
-        return;
-    }
-
-    Account account;
-    if (route->needsToken && !authenticate(req, res, &account))
-        return;
-
-    Call call;
-    call.id = QString::fromUtf8(id.data(), qsizetype(id.size()));
-    for (const auto& [key, value] : req.params) {
-        const QString name = QString::fromStdString(key);
-        if (!call.query.contains(name))
-            call.query.insert(name, QString::fromStdString(value));
-    }
-    if (route->takesBody) {
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(
-            QByteArray::fromRawData(req.body.data(), qsizetype(req.body.size())), &error);
-        if (error.error != QJsonParseError::NoError) {
-            sendJson(res,
-                     Reply::error(
-                         400, QStringLiteral("The request body is not valid JSON: %1 at byte %2.")
-                                  .arg(error.errorString())
-                                  .arg(error.offset)));
-            return;
-        }
-        if (!doc.isObject()) {
-            sendJson(res,
-                     Reply::error(400, QStringLiteral("The request body must be a JSON object.")));
-            return;
-        }
-        call.body = doc.object();
-    }
-
-    sendJson(res, route->handler ? (api.*route->handler)(account, call) : api.signIn(call.body));
-}
-
-bool HttpFront::Impl::authenticate(const httplib::Request& req, httplib::Response& res,
-                                   Account* account) {
-    const QByteArray header =
-        QByteArray::fromStdString(req.get_header_value("Authorization")).trimmed();
-    const qsizetype space = header.indexOf(' ');
-    const QByteArray token = space < 0 ? QByteArray() : header.mid(space + 1).trimmed();
-    if (space < 0 || header.left(space).toLower() != "bearer" || token.isEmpty()) {
-        sendJson(res, Reply::error(401, QStringLiteral(
-                                            "This request needs a bearer token: sign in first.")));
-        return false;
-    }
-    Reply refusal;
-    if (api.authenticate(QString::fromUtf8(token), account, &refusal))
         return true;
-    sendJson(res, refusal);
+    }
+    prepare(request, route, id, facts);
     return false;
 }
 
-void HttpFront::Impl::serveDownload(const httplib::Request& req, httplib::Response& res) {
-    const QString file =
-        api.downloadFile(QString::fromStdString(req.path.substr(kDownloads.size())));
-    std::FILE* f = file.isEmpty() ? nullptr : std::fopen(file.toLocal8Bit().constData(), "rb");
-    if (!f) {
-        sendJson(res, Reply::error(404, QStringLiteral("There is no such download.")));
+void HttpFront::Impl::serveDownload(Request* request, std::string_view name) {
+    const QString file = api.downloadFile(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    // O_NOFOLLOW: a link put in place after the check is not followed either.
+    const int fd = file.isEmpty()
+                       ? -1
+                       : ::open(file.toLocal8Bit().constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        request->answerError(404, QStringLiteral("There is no such download."));
         return;
     }
-    std::shared_ptr<std::FILE> handle(f, &std::fclose);
-    std::fseek(f, 0, SEEK_END);
-    const long size = std::ftell(f);
-    if (size < 0) {
-        sendJson(res, Reply::error(404, QStringLiteral("There is no such download.")));
-        return;
+    std::string shown = file.section(QLatin1Char('/'), -1).toStdString();
+    for (char& ch : shown) {
+        if (ch == '"' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20)
+            ch = '_';
     }
-    std::string name = file.section(QLatin1Char('/'), -1).toStdString();
-    for (char& c : name) {
-        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
-            c = '_';
-    }
-    res.set_header("Content-Disposition", "attachment; filename=\"" + name + '"');
-    res.set_content_provider(size_t(size), "application/octet-stream",
-                             [handle](size_t offset, size_t length, httplib::DataSink& sink) {
-                                 char buffer[64 * 1024];
-                                 const size_t want = std::min(length, sizeof buffer);
-                                 if (std::fseek(handle.get(), long(offset), SEEK_SET) != 0)
-                                     return false;
-                                 const size_t got = std::fread(buffer, 1, want, handle.get());
-                                 return got > 0 && sink.write(buffer, got);
-                             });
+    request->answered = true;
+    request->status = 200;
+    request->headers.emplace_back("Content-Disposition", "attachment; filename=\"" + shown + '"');
+    request->headers.emplace_back("Content-Type", "application/octet-stream");
+    request->fileFd = fd;
+    request->fileSize = st.st_size;
 }
+
+void HttpFront::Impl::prepare(Request* request, const Route* route, std::string_view id,
+                              const HeadFacts& facts) {
+    MHD_Connection* c = request->mhd;
+    request->route = route;
+    request->authorization = facts.authorization;
+    request->call.id = QString::fromUtf8(id.data(), qsizetype(id.size()));
+    MHD_get_connection_values(c, MHD_GET_ARGUMENT_KIND, &collectQuery, &request->call.query);
+    request->call.hasExpectedVersions = facts.hasIfMatch;
+    if (facts.hasIfMatch)
+        request->call.expectedVersions = parseEntityTags(facts.ifMatch);
+    const MHD_ConnectionInfo* peer = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    request->address = clients.resolve(ClientAddress::peerText(peer ? peer->client_addr : nullptr),
+                                       facts.forwardedFor);
+    request->acceptsGzip = acceptsGzip(
+        std::string_view(facts.acceptEncoding.constData(), size_t(facts.acceptEncoding.size())));
+}
+
+MHD_Result HttpFront::Impl::access(Request* request, const char* uploadData, size_t* uploadSize) {
+    if (!request->headChecked) {
+        request->headChecked = true;
+        HeadFacts facts;
+        if (request->connection) {
+            watch.setRequest(request->connection, request->method, request->target);
+            request->connection->enter(ConnectionState::Busy);
+        }
+        if (!checkHead(request, &facts))
+            return MHD_YES;
+        if (request->connection && facts.hasBody)
+            request->connection->enter(ConnectionState::Body);
+        answerNow(request, facts);
+        return MHD_YES;
+    }
+    if (request->draining) {
+        // Up to one more --max-body within the drain deadline, then the
+        // connection is dropped; also once the request is all in.
+        const bool more = *uploadSize > 0;
+        request->bodyBytes += qint64(*uploadSize);
+        *uploadSize = 0;
+        return more && request->bodyBytes <= 2 * settings.maxBody ? MHD_YES : MHD_NO;
+    }
+    if (*uploadSize > 0) {
+        request->bodyBytes += qint64(*uploadSize);
+        if (request->bodyBytes > settings.maxBody) {
+            refuse(request, 413, genericDetail(413, settings.maxBody));
+            request->body = QByteArray();
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        // Only requests that go to a handler keep their body.
+        if (request->route && request->route->takesBody)
+            request->body.append(uploadData, qsizetype(*uploadSize));
+        *uploadSize = 0;
+        return MHD_YES;
+    }
+    if (request->connection)
+        request->connection->enter(ConnectionState::Busy);
+    if (request->answered)
+        return request->queue(request->mhd) ? MHD_YES : MHD_NO;
+    // The request goes to a worker; the connection waits without a thread.
+    MHD_suspend_connection(request->mhd);
+    if (!request->route->handler) {
+        signInWork.post([this, request] { runSignIn(request); });
+        return MHD_YES;
+    }
+    if (request->bodyBytes > kLargeBody) {
+        const std::lock_guard<std::mutex> lock(largeMutex);
+        if (largeRunning >= kLargeBodiesAtOnce) {
+            largeWaiting.push_back(request);
+            return MHD_YES;
+        }
+        ++largeRunning;
+    }
+    post(request);
+    return MHD_YES;
+}
+
+void HttpFront::Impl::post(Request* request) {
+    const bool large = request->bodyBytes > kLargeBody;
+    databaseWork.post([this, request, large] {
+        runRequest(request);
+        if (large)
+            largeDone();
+    });
+}
+
+void HttpFront::Impl::largeDone() {
+    Request* next = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(largeMutex);
+        if (largeWaiting.empty()) {
+            --largeRunning;
+            return;
+        }
+        next = largeWaiting.front();
+        largeWaiting.pop_front();
+    }
+    post(next);
+}
+
+namespace {
+
+// A large body is checked and taken apart without a parsed tree of its large
+// object members, which go to the handler as compact text.
+bool scanLargeBody(const QByteArray& text, Call* call) {
+    QList<JsonScan::Member> members;
+    if (!JsonScan::objectMembers(text, &members))
+        return false;
+    QByteArray small = "{";
+    for (const JsonScan::Member& m : std::as_const(members)) {
+        const char* value = text.constData() + m.begin;
+        if (m.isObject && m.end - m.begin > kKeptAsText) {
+            call->objectTexts.insert(m.key, JsonScan::compact(value, text.constData() + m.end));
+            continue;
+        }
+        call->objectTexts.remove(m.key);
+        if (small.size() > 1)
+            small += ',';
+        small += QJsonDocument(QJsonArray{m.key}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+        small += ':';
+        small.append(value, m.end - m.begin);
+    }
+    small += '}';
+    call->body = QJsonDocument::fromJson(small).object();
+    for (auto it = call->objectTexts.cbegin(); it != call->objectTexts.cend(); ++it)
+        call->body.remove(it.key());
+    return true;
+}
+
+} // namespace
+
+bool HttpFront::Impl::parseBody(Request* request, QJsonObject* body) {
+    if (request->body.size() > kScanFrom && scanLargeBody(request->body, &request->call)) {
+        request->body = QByteArray();
+        *body = request->call.body;
+        return true;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(request->body, &error);
+    // The text is no longer needed; the parsed object is what counts from here.
+    request->body = QByteArray();
+    if (error.error != QJsonParseError::NoError) {
+        deliver(request, Reply::error(400, QStringLiteral(
+                                               "The request body is not valid JSON: %1 at byte %2.")
+                                               .arg(error.errorString())
+                                               .arg(error.offset)));
+        return false;
+    }
+    if (!doc.isObject()) {
+        deliver(request,
+                Reply::error(400, QStringLiteral("The request body must be a JSON object.")));
+        return false;
+    }
+    *body = doc.object();
+    return true;
+}
+
+void HttpFront::Impl::runRequest(Request* request) {
+    Account account;
+    if (request->route->needsToken) {
+        const QByteArray header = request->authorization.trimmed();
+        const qsizetype space = header.indexOf(' ');
+        const QByteArray token = space < 0 ? QByteArray() : header.mid(space + 1).trimmed();
+        if (space < 0 || header.left(space).toLower() != "bearer" || token.isEmpty()) {
+            deliver(request, Reply::error(401, QStringLiteral("This request needs a bearer token: "
+                                                              "sign in first.")));
+            return;
+        }
+        Reply refusal;
+        if (!api.authenticate(QString::fromUtf8(token), &account, &refusal)) {
+            deliver(request, refusal);
+            return;
+        }
+    }
+    if (request->route->takesBody && !parseBody(request, &request->call.body))
+        return;
+    deliver(request, (api.*request->route->handler)(account, request->call));
+}
+
+void HttpFront::Impl::runSignIn(Request* request) {
+    QJsonObject body;
+    if (!parseBody(request, &body))
+        return;
+    const SignInAttempt attempt = api.beginSignIn(body, request->address);
+    const qint64 wait = attempt.checkAt - QDateTime::currentMSecsSinceEpoch();
+    if (attempt.decided || wait <= 0) {
+        finishSignIn(request, attempt);
+        return;
+    }
+    // Checks for an e-mail under attack are spaced out; the attempt waits
+    // its turn without holding a worker.
+    watch.runAt(ConnectionWatch::Clock::now() + std::chrono::milliseconds(wait),
+                [this, request, attempt] {
+                    signInWork.post([this, request, attempt] { finishSignIn(request, attempt); });
+                });
+}
+
+void HttpFront::Impl::finishSignIn(Request* request, const SignInAttempt& attempt) {
+    deliver(request, api.finishSignIn(attempt));
+}
+
+void HttpFront::Impl::deliver(Request* request, const Reply& reply) {
+    request->answer(reply);
+    MHD_resume_connection(request->mhd);
+}
+
+namespace {
+
+void* startRequest(void* cls, const char* uri, MHD_Connection* c) {
+    auto* request = new Request;
+    request->target = QByteArray(uri ? uri : "");
+    request->mhd = c;
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    if (info && info->socket_context)
+        request->connection = static_cast<ConnectionState*>(info->socket_context);
+    (void)cls;
+    return request;
+}
+
+} // namespace
 
 HttpFront::HttpFront(Api& api, FrontSettings settings)
     : d(std::make_unique<Impl>(api, std::move(settings))) {
-    httplib::Server& s = d->server;
-    const int threads = std::max(1, d->settings.threads);
-    s.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
-    s.set_payload_max_length(size_t(d->settings.maxBody));
-    s.set_tcp_nodelay(true);
-    s.set_read_timeout(30);
-    s.set_write_timeout(30);
-    s.set_keep_alive_timeout(5);
-    s.set_keep_alive_max_count(100);
-
-    s.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
-        requestStart = std::chrono::steady_clock::now();
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    const auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-        d->handle(req, res);
-    };
-    s.Get(".*", handler);
-    s.Post(".*", handler);
-    s.Put(".*", handler);
-    s.Delete(".*", handler);
-    s.Patch(".*", handler);
-    s.Options(".*", handler);
-
-    const qint64 maxBody = d->settings.maxBody;
-    // Fills the body of the errors the library answers by itself (a request
-    // that cannot be parsed, a body over the limit); handler replies already
-    // have theirs.
-    s.set_error_handler(httplib::Server::HandlerWithResponse([maxBody](const httplib::Request& req,
-                                                                       httplib::Response& res) {
-        if (!res.body.empty())
-            return httplib::Server::HandlerResponse::Unhandled;
-        // The library caps form-encoded bodies far below --max-body.
-        if (res.status == 413 &&
-            req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) ==
-                0) {
-            sendJson(res, Reply::error(
-                              413, QStringLiteral("Form-encoded request bodies are limited to "
-                                                  "8192 bytes; send JSON as application/json.")));
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        sendJson(res, Reply::error(res.status, genericDetail(res.status, maxBody)));
-        return httplib::Server::HandlerResponse::Handled;
-    }));
-    s.set_exception_handler(
-        [maxBody](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-            sendJson(res, Reply::error(500, genericDetail(500, maxBody)));
-        });
-    s.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        const auto now = std::chrono::steady_clock::now();
-        double ms = 0;
-        if (requestStart.time_since_epoch().count() != 0)
-            ms = std::chrono::duration<double, std::milli>(now - requestStart).count();
-        requestStart = {};
-        QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
-        line.append(' ').append(requestLogLine(QByteArray::fromStdString(req.method),
-                                               QByteArray::fromStdString(req.target), res.status,
-                                               ms));
-        writeLogLine(line);
-    });
+    QString bad;
+    d->clients.setTrustedProxies(d->settings.trustedProxies, &bad);
 }
 
-HttpFront::~HttpFront() = default;
+HttpFront::~HttpFront() {
+    if (d->listenFd >= 0)
+        ::close(d->listenFd);
+}
 
 int HttpFront::bind() {
-    const std::string host = d->settings.host.toStdString();
-    if (d->settings.port == 0)
-        return d->server.bind_to_any_port(host);
-    return d->server.bind_to_port(host, d->settings.port) ? d->settings.port : -1;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE;
+    addrinfo* found = nullptr;
+    const QByteArray host = d->settings.host.toUtf8();
+    const QByteArray port = QByteArray::number(d->settings.port);
+    if (getaddrinfo(host.constData(), port.constData(), &hints, &found) != 0)
+        return -1;
+    int fd = -1;
+    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        const int on = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, 1024) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    freeaddrinfo(found);
+    if (fd < 0)
+        return -1;
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    d->listenFd = fd;
+    const auto* any = reinterpret_cast<const sockaddr*>(&bound);
+    return any->sa_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6*>(any)->sin6_port)
+                                      : ntohs(reinterpret_cast<const sockaddr_in*>(any)->sin_port);
 }
 
 bool HttpFront::serve() {
-    d->serving = true;
-    if (d->stopRequested) {
-        d->serving = false;
-        return true;
+    if (d->listenFd < 0)
+        return false;
+    const auto access = [](void* cls, MHD_Connection* c, const char* /*url*/, const char* method,
+                           const char* /*version*/, const char* uploadData, size_t* uploadSize,
+                           void** context) -> MHD_Result {
+        auto* request = static_cast<Request*>(*context);
+        if (!request) // not possible with the URI callback set, but cheap to guard
+            return MHD_NO;
+        if (request->method.isEmpty())
+            request->method = QByteArray(method ? method : "");
+        request->mhd = c;
+        return static_cast<Impl*>(cls)->access(request, uploadData, uploadSize);
+    };
+    const auto completed = [](void* cls, MHD_Connection* c, void** context,
+                              MHD_RequestTerminationCode) {
+        auto* request = static_cast<Request*>(*context);
+        *context = nullptr;
+        if (!request)
+            return;
+        Impl* impl = static_cast<Impl*>(cls);
+        int status = request->answered ? request->status : 0;
+        if (status == 0) { // an error the library answered itself
+            const MHD_ConnectionInfo* info =
+                MHD_get_connection_info(c, MHD_CONNECTION_INFO_HTTP_STATUS);
+            status = info ? int(info->http_status) : 0;
+        }
+        const bool cutOff = request->connection && request->connection->timedOut;
+        if (status > 0 && !cutOff)
+            impl->log(*request, status);
+        if (request->bodyBytes > kLargeRequest || qint64(request->payload.size()) > kLargeRequest ||
+            request->body.capacity() > kLargeRequest)
+            impl->watch.releaseMemorySoon();
+        if (request->connection && !cutOff)
+            request->connection->enter(ConnectionState::Head);
+        delete request;
+    };
+    const auto connectionEvent = [](void* cls, MHD_Connection* c, void** socketContext,
+                                    MHD_ConnectionNotificationCode code) {
+        Impl* impl = static_cast<Impl*>(cls);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const MHD_ConnectionInfo* info =
+                MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+            auto* state = new ConnectionState(info ? info->connect_fd : -1);
+            impl->watch.add(state);
+            *socketContext = state;
+        } else if (auto* state = static_cast<ConnectionState*>(*socketContext)) {
+            impl->watch.remove(state);
+            delete state;
+            *socketContext = nullptr;
+        }
+    };
+    const MHD_AccessHandlerCallback accessHandler = access;
+    const MHD_RequestCompletedCallback completedHandler = completed;
+    const MHD_NotifyConnectionCallback connectionHandler = connectionEvent;
+    void* (*uriHandler)(void*, const char*, MHD_Connection*) = &startRequest;
+    const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
+    d->daemon = MHD_start_daemon(
+        flags, 0, nullptr, nullptr, accessHandler, d.get(), MHD_OPTION_LISTEN_SOCKET, d->listenFd,
+        MHD_OPTION_THREAD_POOL_SIZE, unsigned(std::max(1, d->settings.ioThreads)),
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(kConnectionMemory), MHD_OPTION_CONNECTION_LIMIT,
+        unsigned(d->settings.maxConnections), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+        unsigned(d->settings.maxConnectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
+        unsigned(d->settings.idleTimeoutSeconds), MHD_OPTION_URI_LOG_CALLBACK, uriHandler, d.get(),
+        MHD_OPTION_NOTIFY_COMPLETED, completedHandler, d.get(), MHD_OPTION_NOTIFY_CONNECTION,
+        connectionHandler, d.get(), MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
+    if (!d->daemon)
+        return false;
+    {
+        std::unique_lock<std::mutex> lock(d->stopMutex);
+        d->stopSignal.wait(lock, [this] { return d->stopRequested; });
     }
-    const bool ok = d->server.listen_after_bind();
-    d->serving = false;
-    return ok || d->stopRequested;
+    // No new connections; finish the work under way, so that every waiting
+    // connection is resumed before the library lets go of it.
+    const int listening = MHD_quiesce_daemon(d->daemon);
+    d->watch.runPendingNow();
+    d->signInWork.finish();
+    d->databaseWork.finish();
+    d->watch.stop();
+    MHD_stop_daemon(d->daemon);
+    d->daemon = nullptr;
+    if (listening >= 0)
+        ::close(listening);
+    d->listenFd = -1;
+    return true;
 }
 
 void HttpFront::stop() {
-    d->stopRequested = true;
-    // serve() may be just about to start listening; wait for it, or the stop
-    // would be lost.
-    for (int i = 0; i < 500 && d->serving && !d->server.is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    d->server.stop();
+    {
+        const std::lock_guard<std::mutex> lock(d->stopMutex);
+        d->stopRequested = true;
+    }
+    d->stopSignal.notify_all();
 }

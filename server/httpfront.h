@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class Api;
@@ -9,12 +10,22 @@ struct FrontSettings {
     QString host = QStringLiteral("127.0.0.1");
     int port = 8750; // 0: any free port
     qint64 maxBody = 32 * 1024 * 1024;
-    int threads = 64;
+    int threads = 16;      // database workers, each with its own connection
+    int ioThreads = 2;     // threads reading and writing the sockets
+    int signInThreads = 2; // workers for sign-ins, apart from everything else
+    int maxConnections = 1024;
+    int maxConnectionsPerAddress = 128;
+    int idleTimeoutSeconds = 5;
+    qint64 headTimeoutMs = 10 * 1000;
+    qint64 bodyTimeoutMs = 60 * 1000;
+    QStringList trustedProxies;
 };
 
 // The HTTP side of the service: routes each request to its handler, checks
 // the bearer token, parses the JSON body, writes the JSON reply, serves the
-// download files and logs one line per request.
+// download files and logs one line per request. Sockets are served by a few
+// event-driven threads; handlers run on worker pools while their connection
+// waits suspended, so slow or idle clients hold no worker.
 class HttpFront {
 public:
     HttpFront(Api& api, FrontSettings settings);

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 // What a request handler answers: a status and a JSON object.
@@ -14,8 +15,12 @@ struct Reply {
     // A stored document is handed on as stored, without being parsed and
     // written again on every fetch.
     QByteArray content;
+    // The stored version the reply is about, for the ETag; empty for none.
+    QString version;
 
-    static Reply ok(const QJsonObject& body, int status = 200) { return {status, body, {}}; }
+    static Reply ok(const QJsonObject& body, int status = 200) { return {status, body, {}, {}}; }
+    // A reply without a body (204).
+    static Reply empty(int status) { return {status, {}, {}, {}}; }
     // Every error is {"detail": "<a sentence for a person>"}.
     static Reply error(int status, const QString& detail);
 
@@ -31,4 +36,11 @@ struct Call {
     QString id;                    // the id at the end of the path, for routes that have one
     QHash<QString, QString> query; // query parameters, decoded
     QJsonObject body;              // the request body, for routes that take one
+    // The versions a save may replace (If-Match); absent: any.
+    bool hasExpectedVersions = false;
+    QStringList expectedVersions; // "*" stands for any existing version
+    // Members of a large body that are JSON objects, as compact text rather
+    // than in body: a parsed tree of a large presentation takes several times
+    // its text.
+    QHash<QString, QByteArray> objectTexts;
 };

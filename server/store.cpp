@@ -86,6 +86,19 @@ Outcome Store::nextSaveTime(QSqlDatabase& db, const QString& accountId, qint64* 
     return Outcome::Ok;
 }
 
+// SQLite takes the content's UTF-8 bytes as they are and stores them as text;
+// bound as a string they would be converted to UTF-16 and back, three more
+// copies of a document that may be tens of megabytes.
+QByteArray Store::contentParameter() const {
+    return m_database.isSqlite() ? "CAST(? AS TEXT)" : "?";
+}
+
+QVariant Store::contentValue(const QByteArray& content) const {
+    if (m_database.isSqlite())
+        return content;
+    return QString::fromUtf8(content);
+}
+
 Outcome Store::addAccount(const Account& account, const QByteArray& passwordHash, QString* id) {
     const QString key = emailKey(account.email);
     return writeNew(id, [&](QSqlDatabase& db, const QString& newId) {
@@ -152,48 +165,117 @@ Outcome Store::addToken(const QString& accountId, const QByteArray& tokenHash) {
     });
 }
 
-Outcome Store::signInFailures(const QString& email, SignInFailures* failures) {
+Outcome Store::removeToken(const QByteArray& tokenHash) {
     return run([&](QSqlDatabase& db) {
         QSqlQuery q =
-            prepared(db, "SELECT failures, window_start FROM signin_failures WHERE email_key = ?",
-                     {emailKey(email)});
-        if (exec(q) != Outcome::Ok)
+            prepared(db, "DELETE FROM tokens WHERE hash = ?", {QString::fromLatin1(tokenHash)});
+        return exec(q);
+    });
+}
+
+namespace {
+
+// Counts one failure in a window row (inserted, or started afresh when the
+// window has run out) and reads the row back. The row stays locked until the
+// transaction ends, so concurrent attempts count one after the other.
+bool countFailure(QSqlQuery& upsert, QSqlQuery& read, int* failures, qint64* windowStart) {
+    if (!upsert.exec() || !read.exec() || !read.next())
+        return false;
+    *failures = read.value(0).toInt();
+    *windowStart = read.value(1).toLongLong();
+    return true;
+}
+
+} // namespace
+
+Outcome Store::reserveSignIn(const QString& email, const QString& address, qint64 now,
+                             const SignInRules& rules, SignInReservation* out) {
+    const QString key = emailKey(email);
+    const qint64 cutoff = now - rules.windowMs;
+    *out = {};
+    const Outcome outcome = write([&](QSqlDatabase& db) {
+        QSqlQuery prune =
+            prepared(db, "DELETE FROM signin_address_failures WHERE window_start < ?", {cutoff});
+        QSqlQuery pruneEmails =
+            prepared(db, "DELETE FROM signin_failures WHERE window_start < ?", {cutoff});
+        if (exec(prune) != Outcome::Ok || exec(pruneEmails) != Outcome::Ok)
             return Outcome::Failed;
-        *failures = {};
-        if (q.next()) {
-            failures->count = q.value(0).toInt();
-            failures->windowStart = q.value(1).toLongLong();
+
+        QSqlQuery addressUpsert = prepared(
+            db,
+            "INSERT INTO signin_address_failures (email_key, address, failures, window_start)"
+            " VALUES (?, ?, 1, ?) ON CONFLICT (email_key, address) DO UPDATE SET"
+            " failures = signin_address_failures.failures + 1",
+            {key, address, now});
+        QSqlQuery addressRead =
+            prepared(db,
+                     "SELECT failures, window_start FROM signin_address_failures"
+                     " WHERE email_key = ? AND address = ?",
+                     {key, address});
+        int failures = 0;
+        qint64 windowStart = 0;
+        if (!countFailure(addressUpsert, addressRead, &failures, &windowStart))
+            return failed(addressRead.lastError().isValid() ? addressRead.lastError()
+                                                            : addressUpsert.lastError());
+        if (failures > rules.maxPerAddress) {
+            out->refused = true;
+            out->retryAt = windowStart + rules.windowMs;
+            return Outcome::Conflict; // rolled back: a refusal counts nothing
         }
+
+        QSqlQuery emailUpsert =
+            prepared(db,
+                     "INSERT INTO signin_failures (email_key, failures, window_start, next_check)"
+                     " VALUES (?, 1, ?, 0) ON CONFLICT (email_key) DO UPDATE SET"
+                     " failures = signin_failures.failures + 1",
+                     {key, now});
+        QSqlQuery emailRead = prepared(
+            db,
+            "SELECT failures, window_start, next_check FROM signin_failures WHERE email_key = ?",
+            {key});
+        if (!countFailure(emailUpsert, emailRead, &failures, &windowStart))
+            return failed(emailRead.lastError().isValid() ? emailRead.lastError()
+                                                          : emailUpsert.lastError());
+        if (failures > rules.maxPerEmail) {
+            out->refused = true;
+            out->retryAt = windowStart + rules.windowMs;
+            return Outcome::Conflict;
+        }
+        // Past slowFrom failures, each check waits for the one before it plus
+        // a delay that doubles with every further failure.
+        const qint64 checkAt = qMax(now, emailRead.value(2).toLongLong());
+        if (checkAt - now > rules.maxWaitMs) {
+            out->refused = true;
+            out->retryAt = checkAt - rules.maxWaitMs;
+            return Outcome::Conflict;
+        }
+        qint64 delay = 0;
+        if (failures > rules.slowFrom) {
+            const int doublings = qMin(failures - rules.slowFrom - 1, 30);
+            delay = qMin(rules.firstDelayMs << doublings, rules.maxDelayMs);
+        }
+        QSqlQuery next =
+            prepared(db, "UPDATE signin_failures SET next_check = ? WHERE email_key = ?",
+                     {checkAt + delay, key});
+        if (exec(next) != Outcome::Ok)
+            return Outcome::Failed;
+        out->checkAt = checkAt;
         return Outcome::Ok;
     });
+    return outcome == Outcome::Conflict && out->refused ? Outcome::Ok : outcome;
 }
 
-Outcome Store::recordSignInFailure(const QString& email, qint64 now, qint64 windowMs) {
-    const qint64 cutoff = now - windowMs;
+Outcome Store::signInSucceeded(const QString& email, const QString& address) {
+    const QString key = emailKey(email);
     return write([&](QSqlDatabase& db) {
-        QSqlQuery q = prepared(
-            db,
-            "INSERT INTO signin_failures (email_key, failures, window_start) VALUES (?, 1, ?)"
-            " ON CONFLICT (email_key) DO UPDATE SET"
-            " failures = CASE WHEN signin_failures.window_start < ? THEN 1"
-            " ELSE signin_failures.failures + 1 END,"
-            " window_start = CASE WHEN signin_failures.window_start < ? THEN ?"
-            " ELSE signin_failures.window_start END",
-            {emailKey(email), now, cutoff, cutoff, now});
-        if (exec(q) != Outcome::Ok)
-            return Outcome::Failed;
-        // Windows that have run out are of no further use.
-        QSqlQuery prune =
-            prepared(db, "DELETE FROM signin_failures WHERE window_start < ?", {cutoff});
-        return exec(prune);
-    });
-}
-
-Outcome Store::clearSignInFailures(const QString& email) {
-    return run([&](QSqlDatabase& db) {
-        QSqlQuery q =
-            prepared(db, "DELETE FROM signin_failures WHERE email_key = ?", {emailKey(email)});
-        return exec(q);
+        QSqlQuery clear =
+            prepared(db, "DELETE FROM signin_address_failures WHERE email_key = ? AND address = ?",
+                     {key, address});
+        QSqlQuery undo = prepared(db,
+                                  "UPDATE signin_failures SET failures = failures - 1"
+                                  " WHERE email_key = ? AND failures > 0",
+                                  {key});
+        return exec(clear) == Outcome::Ok ? exec(undo) : Outcome::Failed;
     });
 }
 
@@ -226,9 +308,9 @@ Outcome Store::document(const QString& accountId, const QString& id, Document* o
     // SQLite hands the text over as the UTF-8 bytes it stores when asked for
     // a blob, rather than converting a large document twice.
     const char* sql = m_database.isSqlite()
-                          ? "SELECT id, app, title, CAST(content AS BLOB), saved_at FROM documents"
-                            " WHERE id = ? AND account_id = ?"
-                          : "SELECT id, app, title, content, saved_at FROM documents"
+                          ? "SELECT id, app, title, CAST(content AS BLOB), saved_at, revision"
+                            " FROM documents WHERE id = ? AND account_id = ?"
+                          : "SELECT id, app, title, content, saved_at, revision FROM documents"
                             " WHERE id = ? AND account_id = ?";
     return run([&](QSqlDatabase& db) {
         QSqlQuery q = prepared(db, sql, {id, accountId});
@@ -241,6 +323,7 @@ Outcome Store::document(const QString& accountId, const QString& id, Document* o
         out->title = q.value(2).toString();
         out->content = q.value(3).toByteArray();
         out->savedAt = q.value(4).toLongLong();
+        out->revision = q.value(5).toLongLong();
         return Outcome::Ok;
     });
 }
@@ -251,26 +334,49 @@ Outcome Store::createDocument(const QString& accountId, const QString& app, cons
         qint64 savedAt = 0;
         if (nextSaveTime(db, accountId, &savedAt) != Outcome::Ok)
             return Outcome::Failed;
+        const QByteArray sql = "INSERT INTO documents (id, account_id, app, title, content,"
+                               " created_at, saved_at) VALUES (?, ?, ?, ?, " +
+                               contentParameter() + ", ?, ?)";
         QSqlQuery q =
-            prepared(db,
-                     "INSERT INTO documents (id, account_id, app, title, content,"
-                     " created_at, saved_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                     {newId, accountId, app, title, QString::fromUtf8(content), savedAt, savedAt});
+            prepared(db, sql.constData(),
+                     {newId, accountId, app, title, contentValue(content), savedAt, savedAt});
         return exec(q);
     });
 }
 
 Outcome Store::saveDocument(const QString& accountId, const QString& id, const QString& title,
-                            const QByteArray& content) {
+                            const QByteArray& content, const VersionCondition& condition,
+                            qint64* revision) {
+    // The condition is part of the UPDATE itself, so no other save can come
+    // between the check and the write.
+    QByteArray sql = "UPDATE documents SET title = ?, content = " + contentParameter() +
+                     ", saved_at = ?, revision = revision + 1 WHERE id = ? AND account_id = ?";
+    if (!condition.any) {
+        sql += " AND revision IN (NULL";
+        for (qsizetype i = 0; i < condition.revisions.size(); ++i)
+            sql += ", ?";
+        sql += ')';
+    }
     return write([&](QSqlDatabase& db) {
         qint64 savedAt = 0;
         if (nextSaveTime(db, accountId, &savedAt) != Outcome::Ok)
             return Outcome::Failed;
-        QSqlQuery q = prepared(db,
-                               "UPDATE documents SET title = ?, content = ?, saved_at = ?"
-                               " WHERE id = ? AND account_id = ?",
-                               {title, QString::fromUtf8(content), savedAt, id, accountId});
-        return exec(q) == Outcome::Ok ? oneRow(q) : Outcome::Failed;
+        QVariantList values{title, contentValue(content), savedAt, id, accountId};
+        for (const qint64 r : condition.revisions)
+            values << r;
+        QSqlQuery q = prepared(db, sql.constData(), values);
+        if (exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        const Outcome updated = oneRow(q);
+        QSqlQuery current = prepared(
+            db, "SELECT revision FROM documents WHERE id = ? AND account_id = ?", {id, accountId});
+        if (exec(current) != Outcome::Ok)
+            return Outcome::Failed;
+        if (!current.next())
+            return Outcome::NotFound;
+        if (revision)
+            *revision = current.value(0).toLongLong();
+        return updated == Outcome::Ok ? Outcome::Ok : Outcome::Changed;
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class Database;
@@ -16,6 +17,8 @@ struct Account {
     QString name;
     QString plan;
     bool velmoraIncluded = false;
+    // The hash of the bearer token the caller authenticated with.
+    QByteArray tokenHash;
 };
 
 // A line of a list of documents or files; time is when it was last saved.
@@ -31,16 +34,37 @@ struct Document {
     QString title;
     QByteArray content; // compact JSON text of an object, exactly as stored
     qint64 savedAt = 0;
+    qint64 revision = 0; // goes up by one with every save
 };
 
-struct SignInFailures {
-    int count = 0;
-    qint64 windowStart = 0;
+// The rules a sign-in attempt is held to, and what reserveSignIn found.
+struct SignInRules {
+    qint64 windowMs = 15 * 60 * 1000;
+    int maxPerAddress = 5; // failures per e-mail and client address
+    int maxPerEmail = 100; // failures per e-mail from all addresses
+    int slowFrom = 10;     // per-e-mail failures before checks are spaced out
+    qint64 firstDelayMs = 250;
+    qint64 maxDelayMs = 30 * 1000;
+    qint64 maxWaitMs = 10 * 1000; // an attempt that would wait longer is refused
+};
+
+struct SignInReservation {
+    bool refused = false;
+    qint64 retryAt = 0; // when refused: when an attempt may succeed again
+    qint64 checkAt = 0; // otherwise: when the password may be checked
+};
+
+// A precondition on the stored version of a document: any version, or one
+// of the listed revisions.
+struct VersionCondition {
+    bool any = true;
+    QList<qint64> revisions;
 };
 
 // The outcome of a store operation. NotFound covers ids that exist but
-// belong to another account: callers cannot tell the two apart.
-enum class Outcome { Ok, NotFound, Conflict, Failed };
+// belong to another account: callers cannot tell the two apart. Changed:
+// the stored version is not the one the caller expected.
+enum class Outcome { Ok, NotFound, Conflict, Changed, Failed };
 
 // Every read and write of accounts, tokens, documents and files. Each write
 // is one transaction; every value reaches SQL as a bound parameter.
@@ -55,19 +79,28 @@ public:
     Outcome accountByEmail(const QString& email, Account* account, QByteArray* passwordHash);
     Outcome accountByToken(const QByteArray& tokenHash, Account* account);
     Outcome addToken(const QString& accountId, const QByteArray& tokenHash);
+    Outcome removeToken(const QByteArray& tokenHash);
 
-    Outcome signInFailures(const QString& email, SignInFailures* failures);
-    // Counts one failure; a window older than windowMs starts afresh.
-    Outcome recordSignInFailure(const QString& email, qint64 now, qint64 windowMs);
-    Outcome clearSignInFailures(const QString& email);
+    // Counts an attempt as a failure before its password is checked, in one
+    // transaction with the check of the limits, so that simultaneous
+    // attempts cannot all pass the check. Refuses (and counts nothing) when
+    // a limit is reached; otherwise says when the password may be checked.
+    Outcome reserveSignIn(const QString& email, const QString& address, qint64 now,
+                          const SignInRules& rules, SignInReservation* out);
+    // The reserved attempt was right: the address's failures are cleared
+    // and the attempt no longer counts against the e-mail.
+    Outcome signInSucceeded(const QString& email, const QString& address);
 
     // Newest-saved first.
     Outcome documents(const QString& accountId, const QString& app, QList<ListEntry>* out);
     Outcome document(const QString& accountId, const QString& id, Document* out);
     Outcome createDocument(const QString& accountId, const QString& app, const QString& title,
                            const QByteArray& content, QString* id);
+    // Changed when the stored revision does not meet the condition; *revision
+    // is then the stored one, otherwise the new one.
     Outcome saveDocument(const QString& accountId, const QString& id, const QString& title,
-                         const QByteArray& content);
+                         const QByteArray& content, const VersionCondition& condition = {},
+                         qint64* revision = nullptr);
 
     // Newest first.
     Outcome files(const QString& accountId, const QString& app, QList<ListEntry>* out);
@@ -94,6 +127,9 @@ private:
     Outcome list(const char* sql, const QString& accountId, const QString& app,
                  QList<ListEntry>* out);
     Outcome nextSaveTime(QSqlDatabase& db, const QString& accountId, qint64* savedAt);
+    // How a document's content is bound in SQL, and its value.
+    QByteArray contentParameter() const;
+    QVariant contentValue(const QByteArray& content) const;
 
     Database& m_database;
 };

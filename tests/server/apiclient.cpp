@@ -8,8 +8,11 @@
 
 ApiClient::Answer ApiClient::send(const QByteArray& method, const QString& pathAndQuery,
                                   const QString& token, const QByteArray& body,
-                                  const QByteArray& authorization) {
+                                  const QByteArray& authorization,
+                                  const QList<QPair<QByteArray, QByteArray>>& headers) {
     QNetworkRequest req(QUrl(m_base + pathAndQuery, QUrl::StrictMode));
+    for (const auto& [name, value] : headers)
+        req.setRawHeader(name, value);
     if (!authorization.isEmpty())
         req.setRawHeader("Authorization", authorization);
     else if (!token.isEmpty())
@@ -28,6 +31,7 @@ ApiClient::Answer ApiClient::send(const QByteArray& method, const QString& pathA
     a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     a.body = reply->readAll();
     a.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    a.etag = reply->rawHeader("ETag");
     const QJsonDocument doc = QJsonDocument::fromJson(a.body);
     a.isObject = doc.isObject();
     a.json = doc.object();

@@ -13,6 +13,7 @@ public:
         QByteArray body;
         QJsonObject json; // empty unless the body is a JSON object
         QByteArray contentType;
+        QByteArray etag;
         bool isObject = false;
 
         QString detail() const { return json.value(QStringLiteral("detail")).toString(); }
@@ -22,7 +23,8 @@ public:
 
     // pathAndQuery is appended to the base as it is (already percent-encoded).
     Answer send(const QByteArray& method, const QString& pathAndQuery, const QString& token = {},
-                const QByteArray& body = {}, const QByteArray& authorization = {});
+                const QByteArray& body = {}, const QByteArray& authorization = {},
+                const QList<QPair<QByteArray, QByteArray>>& headers = {});
     Answer get(const QString& pathAndQuery, const QString& token) {
         return send("GET", pathAndQuery, token);
     }

@@ -10,6 +10,7 @@ zarovu_add_test(NAME tst_server_handlers
 zarovu_add_test(NAME tst_server_http
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_http.cpp
             ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
+            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
     LIBS zarovu_e2e_support Qt6::Network
     TIMEOUT 240)
 
@@ -21,3 +22,10 @@ set_tests_properties(tst_server_http_postgresql PROPERTIES
     TIMEOUT 240
     LABELS postgresql
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+
+# Hostile clients on raw sockets against the real binary with small limits.
+zarovu_add_test(NAME tst_server_hostile
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_hostile.cpp
+            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
+    LIBS zarovu_e2e_support
+    TIMEOUT 240)

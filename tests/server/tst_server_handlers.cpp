@@ -5,6 +5,7 @@
 #include "server/cli.h"
 #include "server/credentials.h"
 #include "server/database.h"
+#include "server/jsonscan.h"
 #include "server/requestlog.h"
 #include "server/store.h"
 #include "support/testenv.h"
@@ -182,6 +183,62 @@ private slots:
             (QJsonObject{{QStringLiteral("content"), QJsonDocument::fromJson(stored).object()}}));
     }
 
+    // The tree-less reader of large bodies accepts strict JSON objects only
+    // (what it refuses goes to the usual, more lenient parser), and finds the
+    // members the usual parser finds.
+    void jsonScan_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("members of every kind")
+            << QByteArray(" {\"a\": 1, \"b\" : [true, false, null, -0.5e+3], \"c\": {\"d\": "
+                          "\"x\\\"y\\\\\"},"
+                          "\n\t\"\u00e9\\u00e9\": \"\xc3\xa9 \xf0\x9f\x91\x8b\", \"e\": {}} ")
+            << true;
+        QTest::newRow("empty object") << QByteArray("{}") << true;
+        QTest::newRow("array") << QByteArray("[1]") << false;
+        QTest::newRow("string") << QByteArray("\"x\"") << false;
+        QTest::newRow("trailing comma") << QByteArray("{\"a\": 1,}") << false;
+        QTest::newRow("trailing garbage") << QByteArray("{\"a\": 1} x") << false;
+        QTest::newRow("two objects") << QByteArray("{\"a\": 1}{\"b\": 2}") << false;
+        QTest::newRow("single quotes") << QByteArray("{'a': 1}") << false;
+        QTest::newRow("bare word") << QByteArray("{\"a\": yes}") << false;
+        QTest::newRow("leading zero") << QByteArray("{\"a\": 01}") << false;
+        QTest::newRow("dot without digits") << QByteArray("{\"a\": 1.}") << false;
+        QTest::newRow("control character in string") << QByteArray("{\"a\": \"x\ty\"}") << false;
+        QTest::newRow("bad escape") << QByteArray("{\"a\": \"\\x\"}") << false;
+        QTest::newRow("short unicode escape") << QByteArray("{\"a\": \"\\u12\"}") << false;
+        QTest::newRow("unterminated string") << QByteArray("{\"a\": \"x") << false;
+        QTest::newRow("unclosed object") << QByteArray("{\"a\": {\"b\": 1}") << false;
+        QTest::newRow("missing colon") << QByteArray("{\"a\" 1}") << false;
+        QTest::newRow("key not a string") << QByteArray("{a: 1}") << false;
+        QTest::newRow("invalid UTF-8") << QByteArray("{\"a\": \"\xff\"}") << false;
+        QTest::newRow("overlong UTF-8") << QByteArray("{\"a\": \"\xc0\xaf\"}") << false;
+        QTest::newRow("deep nesting")
+            << QByteArray("{\"a\": ") + QByteArray(3000, '[') + QByteArray(3000, ']') + "}"
+            << false;
+    }
+
+    void jsonScan() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, valid);
+        QList<JsonScan::Member> members;
+        QCOMPARE(JsonScan::objectMembers(text, &members), valid);
+        if (!valid)
+            return;
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QJsonObject rebuilt;
+        for (const JsonScan::Member& m : std::as_const(members)) {
+            const QByteArray value =
+                JsonScan::compact(text.constData() + m.begin, text.constData() + m.end);
+            QVERIFY(!value.contains(' ') || value.contains('"'));
+            rebuilt.insert(m.key, QJsonDocument::fromJson("[" + value + "]").array().at(0));
+            QCOMPARE(m.isObject, rebuilt.value(m.key).isObject());
+        }
+        QCOMPARE(rebuilt, doc.object());
+    }
+
     void applicationNames() {
         QCOMPARE(Api::application(QStringLiteral("zarovu")), QStringLiteral("zarovu"));
         QCOMPARE(Api::application(QStringLiteral("slides")), QStringLiteral("zarovu"));
@@ -226,7 +283,8 @@ private slots:
         QCOMPARE(got.status, 200);
         QCOMPARE(got.json().value(QStringLiteral("content")).toObject(), content);
         QCOMPARE(api.getDocument(other, get).json(),
-                 api.getDocument(other, Call{QString(32, QLatin1Char('0')), {}, {}}).json());
+                 api.getDocument(other, Call{QString(32, QLatin1Char('0')), {}, {}, false, {}, {}})
+                     .json());
         QCOMPARE(api.getDocument(other, get).status, 404);
     }
 
@@ -261,7 +319,7 @@ private slots:
         const QString email = QStringLiteral("s@example.com");
 
         ApiSettings settings;
-        settings.maxSignInFailures = 2;
+        settings.signIn.maxPerAddress = 2;
         Api api(store, settings);
         // A success clears the failures before it.
         QCOMPARE(signInStatus(api, email, QStringLiteral("wrong")), 401);
@@ -271,7 +329,7 @@ private slots:
         QCOMPARE(signInStatus(api, email, QStringLiteral("right")), 429);
 
         // Failures older than the window no longer count.
-        settings.signInFailureWindowMs = 1;
+        settings.signIn.windowMs = 1;
         Api forgetful(store, settings);
         QCOMPARE(signInStatus(forgetful, email, QStringLiteral("right")), 200);
     }

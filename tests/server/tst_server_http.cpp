@@ -3,6 +3,7 @@
 // wrapper hands over in VELMORA_TEST_DATABASE).
 
 #include "apiclient.h"
+#include "rawclient.h"
 #include "support/serverprocess.h"
 #include "support/testenv.h"
 
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -730,6 +732,103 @@ private slots:
         const QStringList listed = ids(listDocs(bobToken));
         for (const QString& id : std::as_const(created))
             QVERIFY(listed.contains(id));
+    }
+
+    // Every stored version has an ETag; a save with If-Match replaces only
+    // that version, a stale one is refused with 412 and stores nothing, and
+    // a save without If-Match works as it always has.
+    void versions() {
+        const QString id =
+            createDoc(aliceToken, QStringLiteral("Versioned"), deck(QStringLiteral("v1")));
+        const auto saveIf = [&](const QString& title, const QString& marker,
+                                const QByteArray& ifMatch) {
+            return api.send("PUT", QStringLiteral("/api/documents/") + id, aliceToken,
+                            QJsonDocument(QJsonObject{{QStringLiteral("title"), title},
+                                                      {QStringLiteral("content"), deck(marker)}})
+                                .toJson(),
+                            {}, {{"If-Match", ifMatch}});
+        };
+        ApiClient::Answer got = fetch(aliceToken, id);
+        const QByteArray v1 = got.etag;
+        QVERIFY(v1.size() > 2 && v1.startsWith('"') && v1.endsWith('"'));
+
+        ApiClient::Answer saved = saveIf(QStringLiteral("Versioned"), QStringLiteral("v2"), v1);
+        QCOMPARE(saved.status, 200);
+        const QByteArray v2 = saved.etag;
+        QVERIFY(!v2.isEmpty() && v2 != v1);
+        QCOMPARE(fetch(aliceToken, id).etag, v2);
+
+        for (const QByteArray& stale : QList<QByteArray>{v1, "W/" + v2, "\"nonsense\""}) {
+            saved = saveIf(QStringLiteral("Lost"), QStringLiteral("lost"), stale);
+            QCOMPARE(saved.status, 412);
+            QCOMPARE(saved.json.keys(), QStringList{QStringLiteral("detail")});
+            QCOMPARE(saved.etag, v2);
+            got = fetch(aliceToken, id);
+            QCOMPARE(got.json.value(QStringLiteral("content")).toObject(),
+                     deck(QStringLiteral("v2")));
+            QCOMPARE(got.json.value(QStringLiteral("title")).toString(),
+                     QStringLiteral("Versioned"));
+            QCOMPARE(got.etag, v2);
+        }
+        // One of several tags, or any version at all.
+        saved = saveIf(QStringLiteral("Versioned"), QStringLiteral("v3"), "\"12345\", " + v2);
+        QCOMPARE(saved.status, 200);
+        QCOMPARE(saveIf(QStringLiteral("Versioned"), QStringLiteral("v4"), "*").status, 200);
+        QCOMPARE(api.send("PUT", QStringLiteral("/api/documents/0123456789abcdef0123456789abcdef"),
+                          aliceToken, R"({"title": "t", "content": {}})", {}, {{"If-Match", "*"}})
+                     .status,
+                 404);
+
+        saved = save(aliceToken, id, QStringLiteral("Versioned"), deck(QStringLiteral("v5")));
+        QCOMPARE(saved.status, 200);
+        QVERIFY(!saved.etag.isEmpty() && saved.etag != v2);
+        got = fetch(aliceToken, id);
+        QCOMPARE(got.json.value(QStringLiteral("content")).toObject(), deck(QStringLiteral("v5")));
+        QCOMPARE(got.etag, saved.etag);
+    }
+
+    // Sign-out revokes the token it carries, and only that one.
+    void signOutRevokesTheToken() {
+        const QString token = signIn(kDaveEmail, kDavePassword);
+        const QString other = signIn(kDaveEmail, kDavePassword);
+        ApiClient::Answer a = api.send("POST", QStringLiteral("/api/auth/logout"), token);
+        QCOMPARE(a.status, 204);
+        QVERIFY(a.body.isEmpty());
+        for (const QString& path :
+             {QStringLiteral("/api/me"), QStringLiteral("/api/documents?app=slides")})
+            QCOMPARE(api.get(path, token).status, 401);
+        QCOMPARE(api.send("POST", QStringLiteral("/api/auth/logout"), token).status, 401);
+        QCOMPARE(api.send("POST", QStringLiteral("/api/auth/logout")).status, 401);
+        QCOMPARE(api.get(QStringLiteral("/api/me"), other).status, 200);
+    }
+
+    // Two servers with default options on one database: simultaneous saves
+    // spread over both all succeed.
+    void twoServersShareOneDatabase() {
+        ServerProcess second(server->database());
+        QVERIFY(second.start());
+        QStringList docs;
+        for (int i = 0; i < 10; ++i)
+            docs << createDoc(bobToken, QStringLiteral("shared %1").arg(i), deck(QString()));
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < 200; ++i) {
+            const QByteArray body =
+                QJsonDocument(
+                    QJsonObject{{QStringLiteral("title"), QStringLiteral("save %1").arg(i)},
+                                {QStringLiteral("content"), deck(QString::number(i))}})
+                    .toJson(QJsonDocument::Compact);
+            clients.push_back(std::make_unique<RawClient>());
+            QVERIFY(clients.back()->connectTo(i % 2 ? server->port() : second.port()));
+            clients.back()->send(
+                "PUT /api/documents/" + docs.at(i % 10).toUtf8() +
+                " HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer " + bobToken.toUtf8() +
+                "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        }
+        int saved = 0;
+        for (auto& c : clients)
+            saved += c->read(60000).status == 200 ? 1 : 0;
+        QCOMPARE(saved, 200);
+        QVERIFY2(second.stop(SIGTERM), "the second server did not exit with code 0");
     }
 
     void restartKeepsAccountsTokensAndDocuments() {

@@ -16,6 +16,8 @@ public:
     // Sends the signal and waits; true when the server exited with code 0.
     bool stop(int signal);
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 pid() const { return m_process.processId(); }
+    int port() const { return m_port; }
 
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
     const QString& database() const { return m_database; }

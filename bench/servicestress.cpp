@@ -1,0 +1,192 @@
+// Load for bench-service that wrk cannot make, on 127.0.0.1 only:
+//
+//   bench-service-stress hold PORT IDLE SLOW SECONDS
+//     keeps IDLE connections open without sending anything and SLOW ones
+//     sending a header line every second, opening new ones as the server
+//     closes them, for SECONDS; prints "reconnects <n>".
+//   bench-service-stress signins PORT TOKEN COUNT
+//     sends COUNT sign-ins at once (unknown e-mails, so each costs a password
+//     check) and, until they are all answered, times GET /api/documents one
+//     after the other; prints "p50 <ms> p99 <ms> gets <n> signins <s> s".
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int connectLoopback(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(uint16_t(port));
+    inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+    const int on = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = send(fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// Reads one answer framed by Content-Length; its status, or 0.
+int readAnswer(int fd, int timeoutMs) {
+    std::string data;
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (Clock::now() < end) {
+        const size_t head = data.find("\r\n\r\n");
+        if (head != std::string::npos) {
+            size_t length = 0;
+            const size_t at = data.find("Content-Length: ");
+            if (at != std::string::npos && at < head)
+                length = size_t(std::atol(data.c_str() + at + 16));
+            if (data.size() >= head + 4 + length)
+                return data.size() > 12 ? std::atoi(data.c_str() + 9) : 0;
+        }
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0)
+            continue;
+        char buffer[65536];
+        const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return 0;
+        data.append(buffer, size_t(n));
+    }
+    return 0;
+}
+
+int hold(int port, int idle, int slow, int seconds) {
+    struct Held {
+        int fd = -1;
+        bool slow = false;
+    };
+    std::vector<Held> held(size_t(idle + slow));
+    for (size_t i = 0; i < held.size(); ++i)
+        held[i].slow = int(i) >= idle;
+    long reconnects = -long(held.size());
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    auto nextLine = Clock::now();
+    while (Clock::now() < end) {
+        std::vector<pollfd> polls;
+        for (Held& h : held) {
+            if (h.fd < 0) {
+                h.fd = connectLoopback(port);
+                ++reconnects;
+                if (h.fd >= 0 && h.slow)
+                    sendAll(h.fd, "GET /api/health HTTP/1.1\r\nHost: bench\r\n");
+            }
+            polls.push_back({h.fd, POLLIN, 0});
+        }
+        poll(polls.data(), polls.size(), 100);
+        for (size_t i = 0; i < held.size(); ++i) {
+            if (held[i].fd >= 0 && (polls[i].revents & (POLLIN | POLLHUP | POLLERR))) {
+                close(held[i].fd); // the server answered (408) or closed
+                held[i].fd = -1;
+            }
+        }
+        if (Clock::now() >= nextLine) {
+            nextLine += std::chrono::seconds(1);
+            for (Held& h : held) {
+                if (h.slow && h.fd >= 0)
+                    sendAll(h.fd, "X-Slow: 1\r\n");
+            }
+        }
+    }
+    for (Held& h : held) {
+        if (h.fd >= 0)
+            close(h.fd);
+    }
+    std::printf("reconnects %ld\n", reconnects);
+    return 0;
+}
+
+int signIns(int port, const char* token, int count) {
+    std::vector<int> fds;
+    const auto start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        const std::string body =
+            "{\"email\":\"flood" + std::to_string(i) + "@example.com\",\"password\":\"guess\"}";
+        const int fd = connectLoopback(port);
+        if (fd < 0)
+            continue;
+        sendAll(fd, "POST /api/auth/native-login HTTP/1.1\r\nHost: bench\r\n"
+                    "Content-Type: application/json\r\nContent-Length: " +
+                        std::to_string(body.size()) + "\r\n\r\n" + body);
+        fds.push_back(fd);
+    }
+    const std::string get = std::string("GET /api/documents?app=slides HTTP/1.1\r\nHost: bench\r\n"
+                                        "Authorization: Bearer ") +
+                            token + "\r\n\r\n";
+    std::vector<double> times;
+    size_t answered = 0;
+    std::vector<bool> done(fds.size(), false);
+    const int list = connectLoopback(port);
+    while (answered < fds.size() && Clock::now() - start < std::chrono::seconds(120)) {
+        const auto t0 = Clock::now();
+        if (list >= 0 && sendAll(list, get) && readAnswer(list, 30000) == 200)
+            times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        for (size_t i = 0; i < fds.size(); ++i) {
+            pollfd p{fds[i], POLLIN, 0};
+            if (!done[i] && poll(&p, 1, 0) > 0) {
+                done[i] = true;
+                ++answered;
+            }
+        }
+        usleep(20000);
+    }
+    const double flood = std::chrono::duration<double>(Clock::now() - start).count();
+    for (int fd : fds)
+        close(fd);
+    if (list >= 0)
+        close(list);
+    if (times.empty()) {
+        std::printf("p50 0 p99 0 gets 0 signins %.1f s\n", flood);
+        return 1;
+    }
+    std::sort(times.begin(), times.end());
+    const auto at = [&](double q) {
+        return times[std::min(times.size() - 1, size_t(q * double(times.size())))];
+    };
+    std::printf("p50 %.1f p99 %.1f gets %zu signins %.1f s\n", at(0.5), at(0.99), times.size(),
+                flood);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 6 && std::strcmp(argv[1], "hold") == 0)
+        return hold(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    if (argc == 5 && std::strcmp(argv[1], "signins") == 0)
+        return signIns(std::atoi(argv[2]), argv[3], std::atoi(argv[4]));
+    std::fprintf(stderr, "usage: bench-service-stress hold PORT IDLE SLOW SECONDS\n"
+                         "       bench-service-stress signins PORT TOKEN COUNT\n");
+    return 2;
+}

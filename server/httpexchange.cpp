@@ -1,0 +1,132 @@
+#include "server/httpexchange.h"
+
+#include "server/compression.h"
+
+#include <microhttpd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Smaller replies gain less than the compression costs.
+constexpr size_t kCompressFrom = 4096;
+
+const char* reasonPhrase(int status) {
+    switch (status) {
+    case 400:
+        return "Bad Request";
+    case 408:
+        return "Request Timeout";
+    case 413:
+        return "Content Too Large";
+    case 431:
+        return "Request Header Fields Too Large";
+    default:
+        return "Error";
+    }
+}
+
+} // namespace
+
+Exchange::~Exchange() {
+    if (fileFd >= 0)
+        ::close(fileFd);
+}
+
+void Exchange::answer(const Reply& reply) {
+    answered = true;
+    status = reply.status;
+    headers.emplace_back("Cache-Control", "no-store");
+    if (status == 401)
+        headers.emplace_back("WWW-Authenticate", "Bearer");
+    if (!reply.version.isEmpty())
+        headers.emplace_back("ETag", '"' + reply.version.toStdString() + '"');
+    if (status == 204)
+        return;
+    payload = reply.serialized();
+    headers.emplace_back("Content-Type", "application/json");
+    if (payload.size() < kCompressFrom)
+        return;
+    headers.emplace_back("Vary", "Accept-Encoding");
+    if (!acceptsGzip)
+        return;
+    std::string compressed = gzipFast(payload);
+    if (compressed.empty())
+        return;
+    payload = std::move(compressed);
+    headers.emplace_back("Content-Encoding", "gzip");
+}
+
+bool Exchange::queue(MHD_Connection* c) {
+    MHD_Response* response = nullptr;
+    if (fileFd >= 0) {
+        response = MHD_create_response_from_fd64(uint64_t(fileSize), fileFd);
+        if (response)
+            fileFd = -1; // the library closes it
+    } else {
+        auto* bytes = new std::string(std::move(payload));
+        response = MHD_create_response_from_buffer_with_free_callback_cls(
+            bytes->size(), bytes->data(), [](void* cls) { delete static_cast<std::string*>(cls); },
+            bytes);
+        if (!response)
+            delete bytes;
+    }
+    if (!response)
+        return false;
+    for (const auto& [name, value] : headers)
+        MHD_add_response_header(response, name.c_str(), value.c_str());
+    const bool queued = MHD_queue_response(c, unsigned(status), response) == MHD_YES;
+    MHD_destroy_response(response);
+    return queued;
+}
+
+QString genericDetail(int status, qint64 maxBody) {
+    switch (status) {
+    case 400:
+        return QStringLiteral("The request could not be read.");
+    case 404:
+        return QStringLiteral("There is nothing at this address.");
+    case 405:
+        return QStringLiteral("This address does not take this method.");
+    case 408:
+        return QStringLiteral("The request did not arrive in time.");
+    case 413:
+        return QStringLiteral(
+                   "The request body is larger than this server accepts (%1 bytes at most).")
+            .arg(maxBody);
+    case 431:
+        return QStringLiteral("The request's header is larger than this server accepts.");
+    default:
+        break;
+    }
+    if (status >= 500)
+        return QStringLiteral("Something went wrong on the server.");
+    return QStringLiteral("The request failed.");
+}
+
+void sendErrorAndClose(int fd, int status, const QString& detail) {
+    const std::string body = Reply::error(status, detail).serialized();
+    std::string text = "HTTP/1.1 " + std::to_string(status) + ' ' + reasonPhrase(status) +
+                       "\r\nContent-Type: application/json\r\nCache-Control: no-store"
+                       "\r\nConnection: close\r\nContent-Length: " +
+                       std::to_string(body.size()) + "\r\n\r\n" + body;
+    // Small enough for any socket buffer; a client that does not read gets less.
+    (void)::send(fd, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    ::shutdown(fd, SHUT_WR);
+}
+
+QStringList parseEntityTags(const QByteArray& value) {
+    QStringList tags;
+    for (const QByteArray& item : value.split(',')) {
+        const QByteArray tag = item.trimmed();
+        if (tag.isEmpty())
+            continue;
+        if (tag == "*")
+            tags << QStringLiteral("*");
+        else if (tag.size() >= 2 && tag.startsWith('"') && tag.endsWith('"'))
+            tags << QString::fromLatin1(tag.mid(1, tag.size() - 2));
+        else
+            tags << QStringLiteral("unusable:") + QString::fromLatin1(tag);
+    }
+    return tags;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "server/reply.h"
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ConnectionState;
+struct MHD_Connection;
+
+// One request on its way through the front, and the answer to it once known.
+struct Exchange {
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    QByteArray method;
+    QByteArray target; // as sent: path and query
+    ConnectionState* connection = nullptr;
+    bool headChecked = false;
+    qint64 bodyBytes = 0;
+    QByteArray body;
+    bool acceptsGzip = false;
+
+    // The answer.
+    bool answered = false;
+    int status = 0;
+    std::string payload;
+    std::vector<std::pair<std::string, std::string>> headers;
+    int fileFd = -1; // a download: the file to send, owned until handed to the library
+    qint64 fileSize = 0;
+
+    ~Exchange();
+
+    // The JSON reply, compressed when it is worth it and the client accepts gzip.
+    void answer(const Reply& reply);
+    void answerError(int status, const QString& detail) { answer(Reply::error(status, detail)); }
+    // Queues the answer on the connection; false when the library refused it.
+    bool queue(MHD_Connection* connection);
+};
+
+// The detail of errors that say nothing more than their status.
+QString genericDetail(int status, qint64 maxBody);
+
+// Writes a whole error answer straight to a socket whose request has not been
+// answered and will not be, and ends the sending side: for a client that is
+// cut off while the library is still reading from it.
+void sendErrorAndClose(int fd, int status, const QString& detail);
+
+// The entity tags of If-Match, without their quotes; "*" for any. Weak or
+// malformed tags are kept in a form that matches no version.
+QStringList parseEntityTags(const QByteArray& value);

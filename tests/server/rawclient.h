@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+
+// A loopback HTTP/1.1 client on a plain socket, for what ordinary clients
+// never send: trickled heads, chunked bodies past the limit, doubled
+// lengths, a chosen source address. Every wait is bounded.
+class RawClient {
+public:
+    struct Answer {
+        int status = 0; // 0: no complete answer
+        QByteArray head;
+        QByteArray body;
+        qint64 ms = 0; // from the last send to the end of the answer
+        QByteArray header(const QByteArray& name) const;
+    };
+
+    RawClient() = default;
+    ~RawClient();
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    // from: a source address on the loopback network, as in "127.0.0.2".
+    bool connectTo(int port, const char* from = "127.0.0.1");
+    // False once the server no longer takes bytes.
+    bool send(const QByteArray& bytes);
+    // One answer, framed by Content-Length or the end of the connection.
+    Answer read(int timeoutMs);
+    // Whether the server ends the connection within the time (pending data
+    // is read and dropped).
+    bool closedByServer(int timeoutMs);
+    void close();
+
+    // Sends one request on a new connection and reads its answer.
+    static Answer request(int port, const QByteArray& bytes, int timeoutMs = 10000,
+                          const char* from = "127.0.0.1");
+
+private:
+    int m_fd = -1;
+    QByteArray m_pending;
+    QElapsedTimer m_sent;
+};
+
+// The resident memory of a process, now and at its peak, in KiB, from /proc.
+qint64 residentKiB(qint64 pid);
+qint64 peakResidentKiB(qint64 pid);
