@@ -184,11 +184,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(restarts, 1, 10000);
         QVERIFY(Session::token.isEmpty());
 
-        const int status = fetch("GET", me, token).status;
-        if (status == 200 &&
-            fetch("POST", QUrl(newer->baseUrl() + "/api/auth/logout")).status == 404)
-            QSKIP("This velmora-server does not know POST /api/auth/logout yet");
-        QCOMPARE(status, 401);
+        QCOMPARE(fetch("GET", me, token).status, 401);
     }
 };
 
