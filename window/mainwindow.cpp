@@ -4,6 +4,7 @@
 #include "account/profilemenu.h"
 #include "document/serviceconnection.h"
 #include "document/session.h"
+#include "window/canvasview.h"
 
 #include <QAction>
 #include <QBrush>
@@ -22,8 +23,8 @@
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), net(ServiceConnection::shared().manager()),
       documents(new DocumentClient(ServiceConnection::shared(), this)), docPicker(nullptr),
-      slideList(nullptr), scene(nullptr), view(nullptr), status(nullptr), transLabel(nullptr),
-      cur(0), selEl(-1), colorIdx(0), rendering(false) {
+      slideList(nullptr), scene(nullptr), view(nullptr), canvas(nullptr), status(nullptr),
+      transLabel(nullptr), cur(0), selEl(-1), colorIdx(0), rendering(false) {
     setWindowTitle(QStringLiteral("Velmora Zarovu"));
     resize(1080, 700);
 
@@ -59,7 +60,8 @@ MainWindow::MainWindow(QWidget* parent)
     addDockWidget(Qt::LeftDockWidgetArea, dock);
 
     scene = new QGraphicsScene(0, 0, 960, 540, this);
-    view = new QGraphicsView(scene);
+    canvas = new CanvasView(*this, scene);
+    view = canvas;
     view->setBackgroundBrush(QBrush(QColor(QStringLiteral("#e9ebee"))));
 
     auto* central = new QWidget(this);
