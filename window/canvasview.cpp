@@ -98,7 +98,7 @@ QGraphicsItem* CanvasView::selectedItem() const {
 QGraphicsItem* CanvasView::topElementAt(QPoint pos) const {
     const QList<QGraphicsItem*> under = items(pos);
     for (QGraphicsItem* item : under) {
-        if (isElementItem(item) && item->isVisible())
+        if (isElementItem(item))
             return item;
     }
     return nullptr;
@@ -359,7 +359,9 @@ bool CanvasView::editText() {
     editor->selectAll();
     connect(editor, &TextBoxEditor::commitRequested, this, &CanvasView::commitText);
     connect(editor, &TextBoxEditor::cancelRequested, this, &CanvasView::cancelText);
-    textItem->setVisible(false);
+    // Hidden by opacity, not visibility: a hidden item would lose the
+    // selection.
+    textItem->setOpacity(0);
     layoutEditor();
     editor->show();
     editor->setFocus(Qt::OtherFocusReason);

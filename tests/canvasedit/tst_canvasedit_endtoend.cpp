@@ -44,7 +44,8 @@ private slots:
             w.show();
             w.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&w));
-            QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
+            // A new account: its first presentation is created.
+            QTRY_VERIFY_WITH_TIMEOUT(!w.docId.isEmpty(), 10000);
             id = w.docId;
             w.insertTextBox();
             w.selEl = 0;
