@@ -47,6 +47,19 @@ void roundAxis(double low, double high, bool lowMoves, int& start, int& size) {
     size = b - a;
 }
 
+// Gives one axis the size: from its fixed edge when the other edge moves,
+// around the centre line when neither does.
+void fitAxis(bool lowMoves, bool highMoves, double centre, double size, double& low, double& high) {
+    if (lowMoves) {
+        low = high - size;
+    } else if (highMoves) {
+        high = low + size;
+    } else {
+        low = centre - size / 2;
+        high = low + size;
+    }
+}
+
 } // namespace
 
 QRectF boxOf(const QJsonObject& element) {
@@ -122,22 +135,8 @@ QRect resizedBox(const QRectF& box, Handle h, QPointF delta, bool keepAspect) {
         factor = std::max({factor, 1 / w, 1 / hgt});
         const double nw = w * factor;
         const double nh = hgt * factor;
-        if (movesLeft(h))
-            left = right - nw;
-        else if (movesRight(h))
-            right = left + nw;
-        else {
-            left = box.center().x() - nw / 2;
-            right = left + nw;
-        }
-        if (movesTop(h))
-            top = bottom - nh;
-        else if (movesBottom(h))
-            bottom = top + nh;
-        else {
-            top = box.center().y() - nh / 2;
-            bottom = top + nh;
-        }
+        fitAxis(movesLeft(h), movesRight(h), box.center().x(), nw, left, right);
+        fitAxis(movesTop(h), movesBottom(h), box.center().y(), nh, top, bottom);
     }
 
     QRect out;

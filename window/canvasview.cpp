@@ -167,6 +167,7 @@ void CanvasView::startGesture(Handle handle, QPoint pos, bool sceneHasPress) {
     Gesture g;
     g.handle = handle;
     g.pressPos = pos;
+    g.element = element;
     g.box = CanvasGeometry::boxOf(element);
     g.frame = frameOf(item, element);
     g.result = g.box.toRect();
@@ -263,8 +264,12 @@ void CanvasView::finishGesture() {
     if (!done.started)
         return;
     const bool sized = done.handle != Handle::Body;
-    window.withSelEl(
-        [&](QJsonObject& el) { el = CanvasGeometry::withBox(el, done.result, sized); });
+    // An undo or a newly opened presentation during the drag leaves another
+    // element in its place: that one is only redrawn.
+    window.withSelEl([&](QJsonObject& el) {
+        if (el == done.element)
+            el = CanvasGeometry::withBox(el, done.result, sized);
+    });
 }
 
 void CanvasView::cancelGesture() {

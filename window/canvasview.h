@@ -49,10 +49,11 @@ protected:
 private:
     struct Gesture {
         CanvasGeometry::Handle handle;
-        QPoint pressPos; // viewport pixels
-        QRectF box;      // the element's box as the Deck holds it
-        QRectF frame;    // the frame drawn around it when the drag began
-        QRect result;    // the box the drag has reached
+        QPoint pressPos;     // viewport pixels
+        QJsonObject element; // the element as the Deck held it
+        QRectF box;          // its box
+        QRectF frame;        // the frame drawn around it when the drag began
+        QRect result;        // the box the drag has reached
         bool started = false;
         bool sceneHasPress = false; // the press went on to the scene
     };
