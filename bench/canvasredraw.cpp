@@ -1,8 +1,11 @@
 // Times MainWindow::renderSlide on a slide of 40 elements, six of them
 // 12-megapixel photos shown at 400 by 300: with the picture cache warm, and
 // with the cache keeping nothing, so every redraw reads every picture again.
-// Then times a step of the slide show to that slide, with the cache warm.
+// Then times a step of the slide show to that slide, with the cache warm, and
+// a drag of one of the photos across the canvas: nearly every mouse move with
+// its repaint must stay within one frame, and none may rebuild the slide.
 
+#include "canvasdrag.h"
 #include "showstep.h"
 #include "window/mainwindow.h"
 
@@ -24,6 +27,9 @@ constexpr int kElements = 40;
 constexpr int kWarmRuns = 300;
 constexpr int kUncachedRuns = 15;
 constexpr int kShowSteps = 200;
+constexpr int kDragMoves = 400;
+// One frame at 60 Hz: a drag that keeps within it follows the mouse.
+constexpr double kDragBudgetMs = 16.0;
 
 // A 4000 by 3000 picture with gradients and grain, so it compresses and
 // decodes like a photo rather than like a flat colour.
@@ -134,6 +140,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const DragTimes drag = timeDrag(w, 0, kDragMoves);
+
     const double warmMedian = median(warm);
     const double uncachedMedian = median(uncached);
     std::printf("%d elements, %d pictures of 4000x3000 drawn at 400x300; %d warm and %d "
@@ -145,5 +153,16 @@ int main(int argc, char** argv) {
                 uncachedMedian / warmMedian);
     std::printf("show step: warm median %.2f ms, max %.2f ms\n", median(steps),
                 *std::max_element(steps.begin(), steps.end()));
+    std::vector<double> sortedMoves = drag.moves;
+    std::sort(sortedMoves.begin(), sortedMoves.end());
+    const double dragP95 = sortedMoves[sortedMoves.size() * 95 / 100];
+    const double dragMax = sortedMoves.back();
+    std::printf("canvas drag: %d mouse moves of a 400x300 photo with repaints, median %.2f ms, "
+                "95th percentile %.2f ms, max %.2f ms (budget %.0f ms: %s); slide rebuilt while "
+                "dragging: %s; "
+                "release %.2f ms\n",
+                kDragMoves, median(drag.moves), dragP95, dragMax, kDragBudgetMs,
+                dragP95 <= kDragBudgetMs ? "within" : "OVER",
+                drag.rebuiltWhileDragging ? "YES" : "no", drag.release);
     return 0;
 }

@@ -48,3 +48,12 @@ void appendElement(QJsonObject& slide, const QJsonObject& el) {
     elements.append(el);
     slide.insert(QStringLiteral("elements"), elements);
 }
+
+bool removeElement(QJsonObject& slide, int index) {
+    QJsonArray elements = slide.value(QStringLiteral("elements")).toArray();
+    if (index < 0 || index >= elements.size())
+        return false;
+    elements.removeAt(index);
+    slide.insert(QStringLiteral("elements"), elements);
+    return true;
+}

@@ -30,3 +30,7 @@ bool editElement(QJsonObject& deck, int cur, int selEl, const SlideEdit& fn);
 
 // Appends el to the elements of slide (created when missing).
 void appendElement(QJsonObject& slide, const QJsonObject& el);
+
+// Removes element index from the elements of slide; false when there is no
+// such element.
+bool removeElement(QJsonObject& slide, int index);

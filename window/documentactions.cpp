@@ -1,4 +1,5 @@
 #include "document/documentclient.h"
+#include "window/canvasview.h"
 #include "window/mainwindow.h"
 
 #include <QComboBox>
@@ -38,6 +39,8 @@ void MainWindow::newDeck() {
 }
 
 void MainWindow::save() {
+    // What is being typed on the canvas is part of what is saved.
+    canvas->commitText();
     status->setText(QStringLiteral("  Saving…"));
     // A presentation still being created is stored under the title it is
     // created with, not under the entry of the one open before.

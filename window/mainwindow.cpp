@@ -6,6 +6,7 @@
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
 #include "document/session.h"
+#include "window/canvasview.h"
 
 #include <QAction>
 #include <QBrush>
@@ -25,8 +26,8 @@
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), net(ServiceConnection::shared().manager()),
       documents(new DocumentClient(ServiceConnection::shared(), this)), docPicker(nullptr),
-      slideList(nullptr), scene(nullptr), view(nullptr), status(nullptr), transLabel(nullptr),
-      cur(0), selEl(-1), colorIdx(0), rendering(false) {
+      slideList(nullptr), scene(nullptr), view(nullptr), canvas(nullptr), status(nullptr),
+      transLabel(nullptr), cur(0), selEl(-1), colorIdx(0), rendering(false) {
     setWindowTitle(QStringLiteral("Velmora Zarovu"));
     resize(1080, 700);
 
@@ -62,7 +63,8 @@ MainWindow::MainWindow(QWidget* parent)
     addDockWidget(Qt::LeftDockWidgetArea, dock);
 
     scene = new QGraphicsScene(0, 0, 960, 540, this);
-    view = new QGraphicsView(scene);
+    canvas = new CanvasView(*this, scene);
+    view = canvas;
     view->setBackgroundBrush(QBrush(QColor(QStringLiteral("#e9ebee"))));
 
     auto* central = new QWidget(this);

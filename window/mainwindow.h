@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class CanvasView;
 class QCloseEvent;
 class QComboBox;
 class QGraphicsScene;
@@ -120,6 +121,8 @@ public:
     QListWidget* slideList;
     QGraphicsScene* scene;
     QGraphicsView* view;
+    // The same view: fits the slide and edits on it (window/canvasview.cpp).
+    CanvasView* canvas;
     QLabel* status;
     QLabel* transLabel;
     QString docId;

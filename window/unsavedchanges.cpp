@@ -1,5 +1,7 @@
 #include "window/mainwindow.h"
 
+#include "window/canvasview.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -76,6 +78,8 @@ void MainWindow::redo() {
 
 void MainWindow::whenDiscardable(const std::function<void()>& proceed,
                                  const std::function<void()>& cancelled) {
+    // Text still being typed counts as an edit.
+    canvas->commitText();
     if (!isModified()) {
         proceed();
         return;
@@ -117,6 +121,7 @@ void MainWindow::finishAfterSave(bool stored) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    canvas->commitText();
     if (!closeApproved && isModified()) {
         // Discard answers at once; Save closes the window later, once stored,
         // when this event is long gone.

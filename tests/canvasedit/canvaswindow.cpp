@@ -1,0 +1,72 @@
+#include "canvaswindow.h"
+
+#include <QApplication>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+
+CanvasWindow::CanvasWindow(const QJsonArray& elements, QSize windowSize) {
+    w.resize(windowSize);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.deck = QJsonObject{{"theme", "office"},
+                         {"zarovu", QJsonArray{QJsonObject{{"elements", elements}}}}};
+    w.cur = 0;
+    w.selEl = -1;
+    w.markStored(w.deck);
+    w.renderSlide();
+    w.view->setFocus();
+}
+
+bool CanvasWindow::atScaleOne() {
+    // The slide is fitted with two pixels to spare on each side.
+    const int frame = 2 * w.view->frameWidth();
+    w.view->setFixedSize(960 + 4 + frame, 540 + 4 + frame);
+    QApplication::processEvents();
+    return w.canvas->slideScale() == 1.0;
+}
+
+QJsonArray CanvasWindow::elements() const {
+    return w.slides().at(0).toObject().value("elements").toArray();
+}
+
+void CanvasWindow::select(int index) {
+    w.selEl = index;
+    w.renderSlide();
+}
+
+QWidget* CanvasWindow::viewport() const {
+    return w.view->viewport();
+}
+
+QPoint CanvasWindow::pixel(QPointF scenePoint) const {
+    return w.view->viewportTransform().map(scenePoint).toPoint();
+}
+
+void CanvasWindow::drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
+    QWidget* vp = viewport();
+    QTest::mousePress(vp, Qt::LeftButton, modifiers, from);
+    // QTest moves carry neither buttons nor modifiers: sent by hand, halfway
+    // and at the end.
+    for (QPoint at : {(from + to) / 2, to}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), vp->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::LeftButton, modifiers);
+        QApplication::sendEvent(vp, &move);
+    }
+    QTest::mouseRelease(vp, Qt::LeftButton, modifiers, to);
+}
+
+void CanvasWindow::type(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\n')) {
+            QTest::keyClick(widget, Qt::Key_Return);
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
+}

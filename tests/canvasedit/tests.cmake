@@ -1,0 +1,17 @@
+# Editing on the canvas: the geometry of moves and resizes without a window,
+# then drags, keys and fitting in the window, typing into text boxes, and
+# edited text kept through a save and reopen against velmora-server.
+zarovu_add_test(NAME tst_canvasgeometry SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvasgeometry.cpp
+    LIBS zarovu_document)
+
+add_library(zarovu_canvasedit_fixture STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/canvaswindow.cpp ${CMAKE_CURRENT_LIST_DIR}/canvaswindow.h)
+target_link_libraries(zarovu_canvasedit_fixture PUBLIC zarovu_client zarovu_test_support Qt6::Test)
+
+zarovu_add_test(NAME tst_canvasedit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvasedit.cpp
+    LIBS zarovu_canvasedit_fixture)
+zarovu_add_test(NAME tst_textboxediting SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_textboxediting.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../unsaved/questionanswerer.h LIBS zarovu_canvasedit_fixture)
+zarovu_add_test(NAME tst_canvasedit_endtoend
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvasedit_endtoend.cpp
+    LIBS zarovu_canvasedit_fixture zarovu_e2e_support TIMEOUT 180)

@@ -1,0 +1,80 @@
+// Text typed on the canvas, with letters beyond ASCII and line breaks, comes
+// back unchanged after a save to our real service and a reopen.
+#include "canvaswindow.h"
+#include "document/serviceconnection.h"
+#include "document/session.h"
+#include "support/serverprocess.h"
+#include "window/canvasview.h"
+#include "window/mainwindow.h"
+#include "window/textboxeditor.h"
+
+#include <QGraphicsView>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCanvasEditEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(service.addUser("ana@firm.example", "Ana", "pw-ana-123\n"), 0);
+        QVERIFY(service.start());
+        qputenv("VELMORA_API", service.baseUrl().toUtf8());
+
+        ServiceConnection::Request request;
+        request.verb = "POST";
+        request.pathAndQuery = QStringLiteral("/api/auth/native-login");
+        request.signedIn = false;
+        request.body = QJsonObject{{"email", "ana@firm.example"}, {"password", "pw-ana-123"}};
+        ServiceCall* call = ServiceConnection::shared().send(request);
+        QSignalSpy done(call, &ServiceCall::finished);
+        QVERIFY(done.wait(10000));
+        Session::token = done.at(0).at(0).value<ServiceReply>().body.value("token").toString();
+        QVERIFY(!Session::token.isEmpty());
+    }
+
+    void typedTextSurvivesSaveAndReopen() {
+        const QString typed = QStringLiteral("Grüße aus Łódź\n世界 — ✓\n\nlast line");
+        QString id;
+        QJsonObject saved;
+        {
+            MainWindow w;
+            w.show();
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            // A new account: its first presentation is created.
+            QTRY_VERIFY_WITH_TIMEOUT(!w.docId.isEmpty(), 10000);
+            id = w.docId;
+            w.insertTextBox();
+            w.selEl = 0;
+            w.renderSlide();
+            w.view->setFocus();
+            QTest::keyClick(w.view, Qt::Key_F2);
+            auto* editor = w.findChild<TextBoxEditor*>();
+            QVERIFY(editor);
+            QTRY_VERIFY(editor->hasFocus());
+            CanvasWindow::type(editor, typed);
+            QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+            QCOMPARE(w.slides().at(0)["elements"][0]["text"].toString(), typed);
+
+            w.save();
+            QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 10000);
+            saved = w.deck;
+        }
+
+        MainWindow again;
+        QTRY_COMPARE_WITH_TIMEOUT(again.status->text(), QStringLiteral("  Opened"), 10000);
+        QCOMPARE(again.docId, id);
+        QCOMPARE(again.deck, saved);
+        QCOMPARE(again.slides().at(0)["elements"][0]["text"].toString(), typed);
+    }
+
+private:
+    QTemporaryDir dir;
+    ServerProcess service{QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("velmora.db"))};
+};
+
+QTEST_MAIN(TestCanvasEditEndToEnd)
+#include "tst_canvasedit_endtoend.moc"

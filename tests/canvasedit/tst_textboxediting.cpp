@@ -1,0 +1,177 @@
+// Typing into a text box on the canvas: how an edit opens, commits and is
+// cancelled, and that keys typed into it act on the text, never on the slide.
+#include "canvaswindow.h"
+#include "unsaved/questionanswerer.h"
+#include "window/textboxeditor.h"
+
+#include <QGraphicsView>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+QJsonArray slideElements() {
+    return {QJsonObject{{"type", "text"},
+                        {"x", 120},
+                        {"y", 120},
+                        {"w", 500},
+                        {"h", 90},
+                        {"text", "New text"},
+                        {"style", QJsonObject{{"size", 32}, {"bold", true}}}},
+            QJsonObject{{"type", "shape"}, {"x", 600}, {"y", 300}, {"w", 100}, {"h", 100}}};
+}
+
+QString textOf(const CanvasWindow& c) {
+    return c.elements().at(0)["text"].toString();
+}
+
+TextBoxEditor* editorOf(CanvasWindow& c) {
+    return c.w.findChild<TextBoxEditor*>();
+}
+
+} // namespace
+
+class TestTextBoxEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editing_data() {
+        QTest::addColumn<QString>("open");   // "double-click", "enter" or "f2"
+        QTest::addColumn<QString>("typed");  // \n is Enter in the editor
+        QTest::addColumn<QString>("finish"); // "ctrl+enter", "escape", "click" or "save"
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("steps");
+
+        QTest::newRow("double-click, ctrl+enter") << "double-click"
+                                                  << "Quarterly report"
+                                                  << "ctrl+enter"
+                                                  << "Quarterly report" << 1;
+        QTest::newRow("enter, line breaks, click elsewhere") << "enter"
+                                                             << "Grüße\n世界 ✓"
+                                                             << "click"
+                                                             << "Grüße\n世界 ✓" << 1;
+        QTest::newRow("f2, escape cancels") << "f2"
+                                            << "thrown away"
+                                            << "escape"
+                                            << "New text" << 0;
+        QTest::newRow("unchanged writes nothing") << "f2"
+                                                  << ""
+                                                  << "ctrl+enter"
+                                                  << "New text" << 0;
+        QTest::newRow("save commits first") << "enter"
+                                            << "Saved text"
+                                            << "save"
+                                            << "Saved text" << 1;
+    }
+
+    void editing() {
+        QFETCH(QString, open);
+        QFETCH(QString, typed);
+        QFETCH(QString, finish);
+        QFETCH(QString, expected);
+        QFETCH(int, steps);
+
+        CanvasWindow c(slideElements());
+        const QPoint onText = c.pixel({200, 140});
+        if (open == "double-click") {
+            QTest::mouseClick(c.viewport(), Qt::LeftButton, {}, onText);
+            QTest::mouseDClick(c.viewport(), Qt::LeftButton, {}, onText);
+        } else {
+            c.select(0);
+            QTest::keyClick(c.w.view, open == "enter" ? Qt::Key_Return : Qt::Key_F2);
+        }
+        TextBoxEditor* editor = editorOf(c);
+        QVERIFY(editor);
+        QVERIFY(editor->isVisible());
+        QTRY_VERIFY(editor->hasFocus());
+        QCOMPARE(editor->toPlainText(), QStringLiteral("New text"));
+        // The editor shows the element's own font, scaled as the slide is.
+        QCOMPARE(editor->font().bold(), true);
+        QCOMPARE(editor->font().pointSizeF(), 32 * c.w.canvas->slideScale());
+
+        CanvasWindow::type(editor, typed);
+        if (finish == "ctrl+enter")
+            QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        else if (finish == "escape")
+            QTest::keyClick(editor, Qt::Key_Escape);
+        else if (finish == "click")
+            QTest::mouseClick(c.viewport(), Qt::LeftButton, {}, c.pixel({650, 350}));
+        else
+            QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+
+        QTRY_VERIFY(!editorOf(c));
+        QVERIFY(!c.w.canvas->isEditingText());
+        // The click landed on the other element and selected it.
+        QCOMPARE(c.w.selEl, finish == "click" ? 1 : 0);
+        QCOMPARE(textOf(c), expected);
+        QCOMPARE(c.w.history.undoSteps(), steps);
+        if (finish == "save")
+            QCOMPARE(c.w.status->text(), QStringLiteral("  Saving…"));
+        // Every other member stays as it was.
+        QJsonObject rest = c.elements()[0].toObject();
+        rest["text"] = "New text";
+        QCOMPARE(rest, slideElements()[0].toObject());
+        if (steps) {
+            c.w.undo();
+            QCOMPARE(textOf(c), QStringLiteral("New text"));
+        }
+    }
+
+    // While typing, Delete, Backspace, the arrows, F2 and the undo keys act on
+    // the text; the slide, its selection and the window's history stay.
+    void keysStayInTheEditor() {
+        CanvasWindow c(slideElements());
+        c.select(1);
+        QTest::keyClick(c.w.view, Qt::Key_Right); // one step in the window's history
+        QCOMPARE(c.w.history.undoSteps(), 1);
+        c.select(0);
+        QTest::keyClick(c.w.view, Qt::Key_F2);
+        TextBoxEditor* editor = editorOf(c);
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->hasFocus());
+
+        QTest::keyClick(editor, Qt::Key_Delete); // the selected text goes
+        QCOMPARE(editor->toPlainText(), QString());
+        QTest::keyClicks(editor, "abc");
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_F2, Qt::Key_Backspace})
+            QTest::keyClick(editor, key);
+        QCOMPARE(editor->toPlainText(), QStringLiteral("ac"));
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(editor->toPlainText() != QStringLiteral("ac"));
+        QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(editor->toPlainText(), QStringLiteral("ac"));
+
+        QCOMPARE(c.w.history.undoSteps(), 1);
+        QCOMPARE(c.elements().at(1)["x"].toInt(), 601);
+        QCOMPARE(c.elements().size(), 2);
+        QCOMPARE(c.w.selEl, 0);
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(textOf(c), QStringLiteral("ac"));
+        QCOMPARE(c.w.history.undoSteps(), 2);
+        // Back on the canvas, the keys act on the slide again.
+        QTRY_VERIFY(c.w.view->hasFocus());
+        QTest::keyClick(c.w.view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(textOf(c), QStringLiteral("New text"));
+    }
+
+    // Closing the window while typing commits what was typed, so the window
+    // asks before it drops it.
+    void closingWhileTypingAsks() {
+        CanvasWindow c(slideElements());
+        c.select(0);
+        QTest::keyClick(c.w.view, Qt::Key_F2);
+        QTRY_VERIFY(editorOf(c) && editorOf(c)->hasFocus());
+        QTest::keyClicks(editorOf(c), "Typed");
+        QVERIFY(!c.w.isModified());
+        QuestionAnswerer answerer(QMessageBox::Cancel);
+        QVERIFY(!c.w.close());
+        QCOMPARE(answerer.asked.size(), 1);
+        QCOMPARE(textOf(c), QStringLiteral("Typed"));
+        QVERIFY(c.w.isModified());
+        c.w.markStored(c.w.deck);
+    }
+};
+
+QTEST_MAIN(TestTextBoxEditing)
+#include "tst_textboxediting.moc"

@@ -1,0 +1,455 @@
+#include "window/canvasview.h"
+
+#include "document/deck.h"
+#include "document/deckreader.h"
+#include "window/elementitem.h"
+#include "window/mainwindow.h"
+#include "window/textboxeditor.h"
+
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextDocument>
+
+using CanvasGeometry::Handle;
+
+namespace {
+
+// Handles are drawn and grabbed at the same size on screen at every scale.
+constexpr double kHandleReach = 5;
+constexpr double kHandleSize = 8;
+const QColor kFrameColour(0x2b, 0x57, 0x9a);
+
+Qt::CursorShape cursorFor(Handle h) {
+    switch (h) {
+    case Handle::TopLeft:
+    case Handle::BottomRight:
+        return Qt::SizeFDiagCursor;
+    case Handle::TopRight:
+    case Handle::BottomLeft:
+        return Qt::SizeBDiagCursor;
+    case Handle::Left:
+    case Handle::Right:
+        return Qt::SizeHorCursor;
+    case Handle::Top:
+    case Handle::Bottom:
+        return Qt::SizeVerCursor;
+    case Handle::Body:
+        return Qt::SizeAllCursor;
+    case Handle::None:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+bool isElementItem(const QGraphicsItem* item) {
+    return item && (item->flags() & QGraphicsItem::ItemIsSelectable);
+}
+
+} // namespace
+
+CanvasView::CanvasView(MainWindow& window, QGraphicsScene* scene)
+    : QGraphicsView(scene), window(window) {
+    setObjectName(QStringLiteral("canvas"));
+    // The whole slide is always in sight, so there is nothing to scroll to.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::StrongFocus);
+    // The handles reach past the items they surround: a new selection
+    // repaints the whole view, so none are left behind.
+    connect(scene, &QGraphicsScene::selectionChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+double CanvasView::slideScale() const {
+    return transform().m11();
+}
+
+void CanvasView::fitSlide() {
+    fitInView(kSlideRect, Qt::KeepAspectRatio);
+}
+
+void CanvasView::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    fitSlide();
+    layoutEditor();
+}
+
+void CanvasView::showEvent(QShowEvent* event) {
+    QGraphicsView::showEvent(event);
+    fitSlide();
+}
+
+QGraphicsItem* CanvasView::selectedItem() const {
+    if (window.selEl < 0)
+        return nullptr;
+    const QList<QGraphicsItem*> selected = scene()->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (item->data(0).toInt() == window.selEl)
+            return item;
+    }
+    return nullptr;
+}
+
+QGraphicsItem* CanvasView::topElementAt(QPoint pos) const {
+    const QList<QGraphicsItem*> under = items(pos);
+    for (QGraphicsItem* item : under) {
+        if (isElementItem(item))
+            return item;
+    }
+    return nullptr;
+}
+
+QJsonObject CanvasView::selectedElement() const {
+    const QJsonArray elements =
+        window.slides().at(window.cur).toObject().value(QLatin1String("elements")).toArray();
+    return elements.at(window.selEl).toObject();
+}
+
+QRectF CanvasView::frameOf(QGraphicsItem* item, const QJsonObject& element) const {
+    // The box the Deck holds, grown to what is drawn: a text's lines may
+    // run past its "h", and a thin line is drawn thicker than it is.
+    return CanvasGeometry::boxOf(element).normalized().united(item->sceneBoundingRect());
+}
+
+QRectF CanvasView::currentFrame() const {
+    if (gesture && gesture->started) {
+        if (gesture->handle == Handle::Body)
+            return gesture->frame.translated(QPointF(gesture->result.topLeft()) -
+                                             gesture->box.topLeft());
+        return QRectF(gesture->result);
+    }
+    if (textEdit.editor)
+        return QRectF(mapToScene(textEdit.editor->geometry()).boundingRect());
+    QGraphicsItem* item = selectedItem();
+    return item ? frameOf(item, selectedElement()) : QRectF();
+}
+
+Handle CanvasView::handleUnder(QPoint pos) const {
+    QGraphicsItem* item = selectedItem();
+    if (!item || textEdit.editor)
+        return Handle::None;
+    const QRectF frame = viewportTransform().mapRect(frameOf(item, selectedElement()));
+    return CanvasGeometry::handleAt(frame, QPointF(pos), kHandleReach);
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* event) {
+    commitText();
+    if (event->button() != Qt::LeftButton || gesture) {
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    const bool adding = event->modifiers() & Qt::ControlModifier;
+    const Handle handle = adding ? Handle::None : handleUnder(pos);
+    QGraphicsItem* top = topElementAt(pos);
+    QGraphicsItem* selected = selectedItem();
+    if (handle != Handle::None && handle != Handle::Body) {
+        startGesture(handle, pos, false);
+    } else if (selected && (top == selected || (!top && handle == Handle::Body))) {
+        startGesture(Handle::Body, pos, false);
+    } else {
+        // Selecting is the scene's: a click on another element selects it
+        // and may drag it at once.
+        QGraphicsView::mousePressEvent(event);
+        if (!adding && selectedItem() && topElementAt(pos) == selectedItem())
+            startGesture(Handle::Body, pos, true);
+    }
+}
+
+void CanvasView::startGesture(Handle handle, QPoint pos, bool sceneHasPress) {
+    QGraphicsItem* item = selectedItem();
+    const QJsonObject element = selectedElement();
+    Gesture g;
+    g.handle = handle;
+    g.pressPos = pos;
+    g.element = element;
+    g.box = CanvasGeometry::boxOf(element);
+    g.frame = frameOf(item, element);
+    g.result = g.box.toRect();
+    g.sceneHasPress = sceneHasPress;
+    gesture = g;
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (!gesture) {
+        updateCursor(pos);
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    if (!gesture->started &&
+        (pos - gesture->pressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragTo(pos, event->modifiers() & Qt::ShiftModifier);
+}
+
+void CanvasView::dragTo(QPoint pos, bool keepAspect) {
+    QGraphicsItem* item = selectedItem();
+    if (!item) {
+        gesture.reset();
+        return;
+    }
+    const QRectF before = currentFrame();
+    const QPointF delta = mapToScene(pos) - mapToScene(gesture->pressPos);
+    gesture->started = true;
+    gesture->result =
+        gesture->handle == Handle::Body
+            ? CanvasGeometry::movedBox(gesture->box, delta)
+            : CanvasGeometry::resizedBox(gesture->box, gesture->handle, delta, keepAspect);
+    previewItem(item, gesture->result);
+    updateFrame(before);
+    updateFrame(currentFrame());
+}
+
+// Shows the item at box without rebuilding it from the Deck: moved, or for
+// a resize scaled (a text box wraps at the new width instead). Pictures are
+// drawn from the pixmap the item already holds.
+void CanvasView::previewItem(QGraphicsItem* item, const QRect& box) const {
+    const QRectF from = gesture->box;
+    const QPointF shift = QPointF(box.topLeft()) - from.topLeft();
+    if (gesture->handle == Handle::Body) {
+        item->setTransform(QTransform::fromTranslate(shift.x(), shift.y()));
+        return;
+    }
+    if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item)) {
+        text->setTransform(QTransform::fromTranslate(shift.x(), shift.y()));
+        text->setTextWidth(box.width());
+        return;
+    }
+    if (from.width() < 1 || from.height() < 1) {
+        item->setTransform(QTransform::fromTranslate(shift.x(), shift.y()));
+        return;
+    }
+    // Maps the old box onto the new one in scene units, expressed in the
+    // item's own coordinates.
+    const QTransform boxMap =
+        QTransform::fromTranslate(-from.x(), -from.y()) *
+        QTransform::fromScale(box.width() / from.width(), box.height() / from.height()) *
+        QTransform::fromTranslate(box.x(), box.y());
+    const QPointF p = item->pos();
+    item->setTransform(QTransform::fromTranslate(p.x(), p.y()) * boxMap *
+                       QTransform::fromTranslate(-p.x(), -p.y()));
+}
+
+void CanvasView::updateFrame(const QRectF& sceneFrame) {
+    if (sceneFrame.isNull())
+        return;
+    const double pad = kHandleSize + 2;
+    viewport()->update(
+        viewportTransform().mapRect(sceneFrame).toAlignedRect().adjusted(-pad, -pad, pad, pad));
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!gesture || event->button() != Qt::LeftButton) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
+    const bool sceneHasPress = gesture->sceneHasPress;
+    if (gesture->started)
+        dragTo(event->position().toPoint(), event->modifiers() & Qt::ShiftModifier);
+    if (sceneHasPress)
+        QGraphicsView::mouseReleaseEvent(event);
+    finishGesture();
+}
+
+void CanvasView::finishGesture() {
+    if (!gesture)
+        return;
+    const Gesture done = *std::exchange(gesture, std::nullopt);
+    if (!done.started)
+        return;
+    const bool sized = done.handle != Handle::Body;
+    // An undo or a newly opened presentation during the drag leaves another
+    // element in its place: that one is only redrawn.
+    window.withSelEl([&](QJsonObject& el) {
+        if (el == done.element)
+            el = CanvasGeometry::withBox(el, done.result, sized);
+    });
+}
+
+void CanvasView::cancelGesture() {
+    const bool started = gesture && gesture->started;
+    gesture.reset();
+    if (started)
+        window.renderSlide();
+}
+
+void CanvasView::updateCursor(QPoint pos) {
+    viewport()->setCursor(cursorFor(handleUnder(pos)));
+}
+
+void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        QGraphicsItem* top = topElementAt(event->position().toPoint());
+        if (top && top == selectedItem() && editText())
+            return;
+    }
+    QGraphicsView::mouseDoubleClickEvent(event);
+}
+
+void CanvasView::keyPressEvent(QKeyEvent* event) {
+    if (gesture) {
+        if (event->key() == Qt::Key_Escape)
+            cancelGesture();
+        return;
+    }
+    if (!selectedItem()) {
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    const int step = (event->modifiers() & Qt::ShiftModifier) ? 10 : 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        nudge(-step, 0);
+        break;
+    case Qt::Key_Right:
+        nudge(step, 0);
+        break;
+    case Qt::Key_Up:
+        nudge(0, -step);
+        break;
+    case Qt::Key_Down:
+        nudge(0, step);
+        break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        deleteSelected();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        editText();
+        break;
+    case Qt::Key_Escape:
+        scene()->clearSelection();
+        break;
+    default:
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CanvasView::nudge(int dx, int dy) {
+    window.withSelEl([&](QJsonObject& el) {
+        el = CanvasGeometry::withBox(
+            el, CanvasGeometry::movedBox(CanvasGeometry::boxOf(el), QPointF(dx, dy)), false);
+    });
+}
+
+void CanvasView::deleteSelected() {
+    const int index = window.selEl;
+    window.withCur([index](QJsonObject& slide) { removeElement(slide, index); });
+    window.selEl = -1;
+    window.renderSlide();
+}
+
+bool CanvasView::editText() {
+    QGraphicsItem* item = selectedItem();
+    auto* textItem = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+    if (!textItem || textEdit.editor)
+        return false;
+    textEdit.cur = window.cur;
+    textEdit.index = window.selEl;
+    textEdit.original = selectedElement();
+
+    auto* editor = new TextBoxEditor(viewport());
+    textEdit.editor = editor;
+    editor->setPlainText(readElement(textEdit.original).text);
+    editor->selectAll();
+    connect(editor, &TextBoxEditor::commitRequested, this, &CanvasView::commitText);
+    connect(editor, &TextBoxEditor::cancelRequested, this, &CanvasView::cancelText);
+    // Hidden by opacity, not visibility: a hidden item would lose the
+    // selection.
+    textItem->setOpacity(0);
+    layoutEditor();
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+    viewport()->update();
+    return true;
+}
+
+void CanvasView::layoutEditor() {
+    if (!textEdit.editor)
+        return;
+    const ElementFields el = readElement(textEdit.original);
+    const double scale = slideScale();
+    QFont font;
+    font.setPointSizeF(el.size * scale);
+    font.setWeight(el.bold ? QFont::Bold : QFont::Normal);
+    const QPoint topLeft = viewportTransform().map(QPointF(el.x, el.y)).toPoint();
+    // A box too narrow to type into is widened while it is edited.
+    const int width = std::max(int(el.w * scale), int(40 * scale) + 8);
+    textEdit.editor->place(topLeft, width, font, QColor::fromString(el.color),
+                           QTextDocument().documentMargin() * scale);
+}
+
+bool CanvasView::isEditingText() const {
+    return textEdit.editor;
+}
+
+void CanvasView::closeEditor() {
+    TextBoxEditor* editor = textEdit.editor;
+    textEdit.editor = nullptr;
+    editor->disconnect(this);
+    const bool hadFocus = editor->hasFocus();
+    editor->hide();
+    editor->deleteLater();
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+}
+
+void CanvasView::commitText() {
+    if (!textEdit.editor)
+        return;
+    const QString text = textEdit.editor->toPlainText();
+    closeEditor();
+    // Written only into the element the editor was opened on, as it was
+    // then: a Deck replaced meanwhile is not written into.
+    QJsonObject next = window.deck;
+    const bool same = editElement(next, textEdit.cur, textEdit.index, [&](QJsonObject& el) {
+        if (el != textEdit.original)
+            return;
+        el.insert(QStringLiteral("text"), text);
+    });
+    if (same && readElement(textEdit.original).text != text)
+        window.changeDeck(next);
+    window.renderSlide();
+}
+
+void CanvasView::cancelText() {
+    if (!textEdit.editor)
+        return;
+    closeEditor();
+    window.renderSlide();
+}
+
+void CanvasView::drawForeground(QPainter* painter, const QRectF& rect) {
+    QGraphicsView::drawForeground(painter, rect);
+    const QRectF frame = currentFrame();
+    if (frame.isNull())
+        return;
+    painter->save();
+    painter->resetTransform();
+    const QRectF px = viewportTransform().mapRect(frame);
+    QPen pen(kFrameColour);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(px);
+    if (!textEdit.editor) {
+        painter->setBrush(Qt::white);
+        for (Handle h : {Handle::TopLeft, Handle::Top, Handle::TopRight, Handle::Right,
+                         Handle::BottomRight, Handle::Bottom, Handle::BottomLeft, Handle::Left}) {
+            const QPointF c = CanvasGeometry::handlePoint(px, h);
+            painter->drawRect(
+                QRectF(c.x() - kHandleSize / 2, c.y() - kHandleSize / 2, kHandleSize, kHandleSize));
+        }
+    }
+    painter->restore();
+}
