@@ -14,6 +14,16 @@ QString documentPath(const QString& id) {
     return QStringLiteral("/api/documents/") + pathSegment(id);
 }
 
+// reply as a failure: a body that lacks what the request needs is one even
+// when the transfer went well.
+ServiceReply unreadable(ServiceReply reply) {
+    if (reply.ok) {
+        reply.ok = false;
+        reply.failure = ServiceReply::Failure::NotJson;
+    }
+    return reply;
+}
+
 } // namespace
 
 DocumentClient::DocumentClient(ServiceConnection& connection, QObject* parent)
@@ -27,10 +37,7 @@ void DocumentClient::list(bool openFirst) {
     connect(call, &ServiceCall::finished, this, [this, openFirst](const ServiceReply& reply) {
         const QJsonValue documents = reply.body.value(QStringLiteral("documents"));
         if (!reply.ok || !documents.isArray()) {
-            ServiceReply why = reply;
-            if (reply.ok)
-                why.ok = false, why.failure = ServiceReply::Failure::NotJson;
-            emit failed(Operation::List, QString(), why);
+            emit failed(Operation::List, QString(), unreadable(reply));
             return;
         }
         QList<DocEntry> entries;
@@ -89,10 +96,7 @@ void DocumentClient::create(const QJsonObject& content, bool bySave) {
                 const std::optional<PendingSave> held =
                     std::exchange(m_create, std::nullopt)->heldSave;
                 if (id.isEmpty()) {
-                    ServiceReply why = reply;
-                    if (reply.ok)
-                        why.ok = false, why.failure = ServiceReply::Failure::NotJson;
-                    emit failed(Operation::Create, QString(), why);
+                    emit failed(Operation::Create, QString(), unreadable(reply));
                     return;
                 }
                 if (!reply.etag.isEmpty())

@@ -9,6 +9,7 @@
 #include "messageboxes.h"
 #include "openedurls.h"
 #include "support/serverprocess.h"
+#include "support/signin.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,19 +57,7 @@ bool idle() {
 // client's service.
 QString signIn(const ServerProcess& service, const QString& email) {
     qputenv("VELMORA_API", service.baseUrl().toUtf8());
-    ServiceConnection::Request request;
-    request.verb = "POST";
-    request.pathAndQuery = "/api/auth/native-login";
-    request.signedIn = false;
-    request.body = QJsonObject{{"email", email}, {"password", "correct horse"}};
-    ServiceCall* call = ServiceConnection::shared().send(request);
-    QString token;
-    QObject::connect(call, &ServiceCall::finished, [&token](const ServiceReply& reply) {
-        token = reply.body.value("token").toString();
-    });
-    QSignalSpy done(call, &ServiceCall::finished);
-    done.wait(15000);
-    return token;
+    return signInForTest(email, "correct horse");
 }
 
 QAction* entry(QToolButton* button, const QString& text) {

@@ -4,6 +4,7 @@
 #include "document/serviceconnection.h"
 #include "document/session.h"
 #include "support/serverprocess.h"
+#include "support/signin.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 #include "window/textboxeditor.h"
@@ -23,15 +24,7 @@ private slots:
         QVERIFY(service.start());
         qputenv("VELMORA_API", service.baseUrl().toUtf8());
 
-        ServiceConnection::Request request;
-        request.verb = "POST";
-        request.pathAndQuery = QStringLiteral("/api/auth/native-login");
-        request.signedIn = false;
-        request.body = QJsonObject{{"email", "ana@firm.example"}, {"password", "pw-ana-123"}};
-        ServiceCall* call = ServiceConnection::shared().send(request);
-        QSignalSpy done(call, &ServiceCall::finished);
-        QVERIFY(done.wait(10000));
-        Session::token = done.at(0).at(0).value<ServiceReply>().body.value("token").toString();
+        Session::token = signInForTest("ana@firm.example", "pw-ana-123");
         QVERIFY(!Session::token.isEmpty());
     }
 

@@ -4,6 +4,7 @@
 #include "document/serviceconnection.h"
 #include "document/session.h"
 #include "support/serverprocess.h"
+#include "support/signin.h"
 #include "window/mainwindow.h"
 
 #include <QAbstractButton>
@@ -17,18 +18,6 @@
 #include <QTimer>
 
 namespace {
-
-QString signIn() {
-    ServiceConnection::Request request;
-    request.verb = "POST";
-    request.pathAndQuery = QStringLiteral("/api/auth/native-login");
-    request.signedIn = false;
-    request.body = QJsonObject{{"email", "ana@firm.example"}, {"password", "pw-ana-123"}};
-    ServiceCall* call = ServiceConnection::shared().send(request);
-    QSignalSpy done(call, &ServiceCall::finished);
-    done.wait(10000);
-    return done.value(0).value(0).value<ServiceReply>().body.value("token").toString();
-}
 
 // Clicks the button captioned answer in the next message box, and keeps its text.
 QString answerNextBox(const QString& answer) {
@@ -64,7 +53,7 @@ private slots:
         QCOMPARE(service.addUser("ana@firm.example", "Ana", "pw-ana-123\n"), 0);
         QVERIFY(service.start());
         qputenv("VELMORA_API", service.baseUrl().toUtf8());
-        Session::token = signIn();
+        Session::token = signInForTest("ana@firm.example", "pw-ana-123");
         QVERIFY(!Session::token.isEmpty());
         MainWindow first; // creates the account's presentation
         QTRY_VERIFY_WITH_TIMEOUT(!first.docId.isEmpty(), 10000);

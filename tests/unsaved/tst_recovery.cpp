@@ -7,6 +7,7 @@
 #include "document/session.h"
 #include "questionanswerer.h"
 #include "support/serverprocess.h"
+#include "support/signin.h"
 #include "support/testenv.h"
 #include "window/mainwindow.h"
 
@@ -23,18 +24,6 @@
 namespace {
 
 const char* kChildMode = "ZAROVU_TEST_RECOVERY_CHILD";
-
-QString signIn(const QString& email, const QString& password) {
-    ServiceConnection::Request request;
-    request.verb = "POST";
-    request.pathAndQuery = QStringLiteral("/api/auth/native-login");
-    request.signedIn = false;
-    request.body = QJsonObject{{"email", email}, {"password", password}};
-    ServiceCall* call = ServiceConnection::shared().send(request);
-    QSignalSpy done(call, &ServiceCall::finished);
-    done.wait(10000);
-    return done.value(0).value(0).value<ServiceReply>().body.value("token").toString();
-}
 
 // The editor that crashes: it opens the account's presentation, edits it,
 // waits until the edits are on disk, prints its Deck and kills itself.
@@ -73,7 +62,7 @@ private slots:
     }
 
     void killedEditorOffersItsEditsBack() {
-        const QString token = signIn("ana@firm.example", "pw-ana-123");
+        const QString token = signInForTest("ana@firm.example", "pw-ana-123");
         QVERIFY(!token.isEmpty());
 
         QProcess child;
@@ -110,7 +99,7 @@ private slots:
     }
 
     void anotherAccountIsNotOffered() {
-        Session::token = signIn("bo@firm.example", "pw-bo-1234");
+        Session::token = signInForTest("bo@firm.example", "pw-bo-1234");
         QuestionAnswerer answerer(QMessageBox::Yes);
         MainWindow w;
         QTRY_VERIFY_WITH_TIMEOUT(!w.docId.isEmpty(), 10000);
