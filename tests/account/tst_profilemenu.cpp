@@ -34,6 +34,10 @@ struct Account {
         button = qobject_cast<QToolButton*>(
             ProfileMenu::makeButton(window.get(), "Zarovu", "zarovu", "0.3.6"));
     }
+    // The header's request is answered before the window goes: a request
+    // cancelled in flight could still reach the service after the next test
+    // has cleared what the service saw.
+    ~Account() { (void)QTest::qWaitFor(idle, 5000); }
     QLabel* label(const char* name) const { return button->menu()->findChild<QLabel*>(name); }
     QAction* action(const QString& text) const {
         for (QAction* a : button->menu()->actions())
