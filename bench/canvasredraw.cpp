@@ -1,6 +1,8 @@
 // Times MainWindow::renderSlide on a slide of 40 elements, six of them
-// 12-megapixel photos shown at 400 by 300: with the picture cache warm, and
-// with the cache keeping nothing, so every redraw reads every picture again.
+// 12-megapixel photos shown at 400 by 300: the first paint with the picture
+// cache cold, and how long until every picture is decoded and in; redraws
+// with the cache warm, and with the cache keeping nothing, so every redraw
+// reads every picture again (timed until all of them are in).
 // Then times a step of the slide show to that slide, with the cache warm, and
 // a drag of one of the photos across the canvas: nearly every mouse move with
 // its repaint must stay within one frame, and none may rebuild the slide.
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,8 +31,9 @@ constexpr int kWarmRuns = 300;
 constexpr int kUncachedRuns = 15;
 constexpr int kShowSteps = 200;
 constexpr int kDragMoves = 400;
-// One frame at 60 Hz: a drag that keeps within it follows the mouse.
-constexpr double kDragBudgetMs = 16.0;
+// One frame at 60 Hz: a drag that keeps within it follows the mouse, and a
+// slide painted within it appears at once.
+constexpr double kFrameMs = 16.0;
 
 // A 4000 by 3000 picture with gradients and grain, so it compresses and
 // decodes like a photo rather than like a flat colour.
@@ -78,16 +82,58 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Milliseconds of each of runs redraws.
+double msSince(const QElapsedTimer& timer) {
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void waitForPictures(MainWindow& w) {
+    while (w.pictures.decodesInFlight() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Milliseconds of each of runs redraws, each until its pictures are in.
 std::vector<double> timeRedraws(MainWindow& w, int runs) {
     std::vector<double> ms;
     QElapsedTimer timer;
     for (int i = 0; i < runs; ++i) {
         timer.start();
         w.renderSlide();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        waitForPictures(w);
+        ms.push_back(msSince(timer));
     }
     return ms;
+}
+
+struct ColdTimes {
+    double firstPaint = 0;
+    double allPictures = 0;
+};
+
+// The first redraw and paint of the slide with nothing decoded yet, and the
+// time until every picture is decoded and painted. The slide is drawn once
+// without its pictures first, so what is timed is the cold picture cache,
+// not the process's first use of its fonts.
+ColdTimes timeCold(MainWindow& w) {
+    const QJsonObject deck = w.deck;
+    QJsonArray withoutPictures;
+    for (const QJsonValue& el : deck["zarovu"][0]["elements"].toArray())
+        if (el["type"] != QLatin1String("image"))
+            withoutPictures.append(el);
+    w.deck = QJsonObject{{"zarovu", QJsonArray{QJsonObject{{"elements", withoutPictures}}}}};
+    w.renderSlide();
+    w.view->viewport()->repaint();
+    w.deck = deck;
+
+    ColdTimes cold;
+    QElapsedTimer timer;
+    timer.start();
+    w.renderSlide();
+    w.view->viewport()->repaint();
+    cold.firstPaint = msSince(timer);
+    waitForPictures(w);
+    w.view->viewport()->repaint();
+    cold.allPictures = msSince(timer);
+    return cold;
 }
 
 } // namespace
@@ -126,8 +172,10 @@ int main(int argc, char** argv) {
                          {"zarovu", QJsonArray{QJsonObject{{"elements", elements}}}}};
     w.cur = 0;
     w.selEl = 3;
+    w.show();
+    QApplication::processEvents();
 
-    const double cold = timeRedraws(w, 1).front();
+    const ColdTimes cold = timeCold(w);
     const std::vector<double> warm = timeRedraws(w, kWarmRuns);
     w.pictures.setMaxBytes(0);
     const std::vector<double> uncached = timeRedraws(w, kUncachedRuns);
@@ -145,8 +193,12 @@ int main(int argc, char** argv) {
     const double warmMedian = median(warm);
     const double uncachedMedian = median(uncached);
     std::printf("%d elements, %d pictures of 4000x3000 drawn at 400x300; %d warm and %d "
-                "uncached redraws; first redraw %.1f ms\n",
-                kElements, kPhotos, kWarmRuns, kUncachedRuns, cold);
+                "uncached redraws\n",
+                kElements, kPhotos, kWarmRuns, kUncachedRuns);
+    std::printf("canvas cold: first paint %.1f ms, all pictures in %.1f ms (first paint budget "
+                "%.0f ms: %s)\n",
+                cold.firstPaint, cold.allPictures, kFrameMs,
+                cold.firstPaint < kFrameMs ? "within" : "OVER");
     std::printf("canvas redraw: warm median %.2f ms, max %.2f ms; uncached median %.1f ms; "
                 "speedup %.1fx\n",
                 warmMedian, *std::max_element(warm.begin(), warm.end()), uncachedMedian,
@@ -161,8 +213,8 @@ int main(int argc, char** argv) {
                 "95th percentile %.2f ms, max %.2f ms (budget %.0f ms: %s); slide rebuilt while "
                 "dragging: %s; "
                 "release %.2f ms\n",
-                kDragMoves, median(drag.moves), dragP95, dragMax, kDragBudgetMs,
-                dragP95 <= kDragBudgetMs ? "within" : "OVER",
-                drag.rebuiltWhileDragging ? "YES" : "no", drag.release);
+                kDragMoves, median(drag.moves), dragP95, dragMax, kFrameMs,
+                dragP95 <= kFrameMs ? "within" : "OVER", drag.rebuiltWhileDragging ? "YES" : "no",
+                drag.release);
     return 0;
 }

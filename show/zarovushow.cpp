@@ -2,6 +2,7 @@
 
 #include "document/deckreader.h"
 #include "window/elementitem.h"
+#include "window/pictureitem.h"
 
 #include <QGraphicsItemGroup>
 #include <QGraphicsRectItem>
@@ -13,6 +14,7 @@
 ZarovUhow::ZarovUhow(QWidget* parent, PictureCache& pictures)
     : QGraphicsView(parent), pictures(pictures) {
     setScene(new QGraphicsScene(kSlideRect, this));
+    showDecodedPictures(scene(), pictures);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
@@ -37,9 +39,11 @@ void ZarovUhow::renderSlide(const QString& transition) {
     scene()->addItem(background);
 
     auto* group = new QGraphicsItemGroup;
+    const PictureResolution resolution =
+        slidePictureResolution(slide.elements, screenPixelsOf(this));
     for (qsizetype i = 0; i < slide.elements.size(); ++i) {
         if (QGraphicsItem* item = buildElementItem(slide.elements.at(i).toObject(), int(i),
-                                                   DrawRules::Show, pictures))
+                                                   DrawRules::Show, pictures, resolution))
             group->addToGroup(item);
     }
     scene()->addItem(group);

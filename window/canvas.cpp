@@ -6,6 +6,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QStringBuilder>
 
@@ -17,9 +18,11 @@ void MainWindow::renderSlide() {
 
     const SlideFields slide = readSlide(slidesOf(deck).at(cur).toObject());
     scene->addItem(buildSlideBackground(slide.bg));
+    const PictureResolution resolution =
+        slidePictureResolution(slide.elements, screenPixelsOf(view));
     for (qsizetype i = 0; i < slide.elements.size(); ++i) {
         if (QGraphicsItem* item = buildElementItem(slide.elements.at(i).toObject(), int(i),
-                                                   DrawRules::Canvas, pictures))
+                                                   DrawRules::Canvas, pictures, resolution))
             scene->addItem(item);
     }
 

@@ -2,12 +2,12 @@
 
 #include "document/deckreader.h"
 #include "window/picturecache.h"
+#include "window/pictureitem.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QGraphicsEllipseItem>
-#include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QJsonObject>
@@ -54,14 +54,20 @@ QGraphicsItem* shapeItem(const ElementFields& el, DrawRules rules) {
     return item;
 }
 
-QGraphicsItem* pictureItem(const ElementFields& el, PictureCache& pictures) {
+QGraphicsItem* pictureItem(const ElementFields& el, PictureCache& pictures,
+                           const PictureResolution& resolution) {
+    const std::optional<QSize> decoded = decodedPictureSize(el.w, el.h, resolution);
+    if (!decoded)
+        return nullptr;
     // Only a file URL names a picture; any other string, a bare path
     // included, gives an empty path.
     const QString path = QUrl(el.src, QUrl::TolerantMode).toLocalFile();
-    const std::optional<QPixmap> picture = pictures.picture(path, el.w, el.h);
-    if (!picture)
+    const PictureCache::Lookup picture = pictures.request(path, *decoded);
+    if (picture.state == PictureCache::Lookup::State::NotAPicture)
         return nullptr;
-    auto* item = new QGraphicsPixmapItem(*picture);
+    const QSize box = decoded->isEmpty() ? QSize(0, 0) : QSize(int(el.w), int(el.h));
+    auto* item = new PictureItem(picture.key, box);
+    item->setPixmap(picture.pixmap);
     item->setPos(el.x, el.y);
     return item;
 }
@@ -69,7 +75,7 @@ QGraphicsItem* pictureItem(const ElementFields& el, PictureCache& pictures) {
 } // namespace
 
 QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules rules,
-                                PictureCache& pictures) {
+                                PictureCache& pictures, const PictureResolution& resolution) {
     const ElementFields el = readElement(element);
     QGraphicsItem* item = nullptr;
     if (el.type == QLatin1String("text"))
@@ -77,7 +83,7 @@ QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules
     else if (el.type == QLatin1String("shape"))
         item = shapeItem(el, rules);
     else if (el.type == QLatin1String("image"))
-        item = pictureItem(el, pictures);
+        item = pictureItem(el, pictures, resolution);
     if (!item)
         return nullptr;
 

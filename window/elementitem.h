@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/pictureresolution.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -18,11 +20,12 @@ inline constexpr QRectF kSlideRect(0, 0, 960, 540);
 enum class DrawRules { Canvas, Show };
 
 // The item that draws element, the one at index in its slide's "elements",
-// or nullptr when the element draws nothing (an unknown type, a picture that
-// cannot be read). Pictures are read through pictures. The caller owns the
-// item.
+// or nullptr when the element draws nothing (an unknown type, a file that is
+// not a picture). Pictures are read through pictures at resolution; one that
+// is still being decoded is drawn once its scene shows what pictures decode
+// (showDecodedPictures). The caller owns the item.
 QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules rules,
-                                PictureCache& pictures);
+                                PictureCache& pictures, const PictureResolution& resolution = {});
 
 // The slide's background: a rectangle over the whole slide in colour bg,
 // with no outline, no flags and no data.

@@ -7,6 +7,7 @@
 #include "document/serviceconnection.h"
 #include "document/session.h"
 #include "window/canvasview.h"
+#include "window/pictureitem.h"
 
 #include <QAction>
 #include <QBrush>
@@ -63,6 +64,7 @@ MainWindow::MainWindow(QWidget* parent)
     addDockWidget(Qt::LeftDockWidgetArea, dock);
 
     scene = new QGraphicsScene(0, 0, 960, 540, this);
+    showDecodedPictures(scene, pictures);
     canvas = new CanvasView(*this, scene);
     view = canvas;
     view->setBackgroundBrush(QBrush(QColor(QStringLiteral("#e9ebee"))));

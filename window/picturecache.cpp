@@ -3,10 +3,30 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QImageReader>
 #include <QStringBuilder>
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+enum class Header { Picture, TooManyPixels, Undecodable };
+
+// Reads no more than the header of an open picture file.
+Header readHeader(QImageReader& reader) {
+    const QSize source = reader.size();
+    if (!source.isValid())
+        return Header::Undecodable;
+    if (qint64(source.width()) * source.height() > kMaxPicturePixels)
+        return Header::TooManyPixels;
+    return Header::Picture;
+}
+
+QString keyOf(const QString& path, QSize size) {
+    return QString::number(size.width()) % u'x' % QString::number(size.height()) % u' ' % path;
+}
+
+} // namespace
 
 LoadedPicture loadPicture(const QString& path, QSize size) {
     // The type is checked before the file is opened: opening a FIFO for
@@ -21,14 +41,20 @@ LoadedPicture loadPicture(const QString& path, QSize size) {
     if (!file.open(QIODevice::ReadOnly))
         return {PictureLoad::Undecodable, {}};
     QImageReader reader(&file);
-    const QSize source = reader.size();
-    if (!source.isValid())
+    switch (readHeader(reader)) {
+    case Header::Undecodable:
         return {PictureLoad::Undecodable, {}};
-    if (qint64(source.width()) * source.height() > kMaxPicturePixels)
+    case Header::TooManyPixels:
         return {PictureLoad::TooManyPixels, {}};
+    case Header::Picture:
+        break;
+    }
+    if (size.isEmpty())
+        return {PictureLoad::Loaded, {}};
 
     // Only a picture at least twice the drawn size each way is decoded at the
     // drawn size; smaller ones are scaled by nearest pixel as always.
+    const QSize source = reader.size();
     if (source.width() >= 2 * size.width() && source.height() >= 2 * size.height())
         reader.setScaledSize(size);
     QImage image = reader.read();
@@ -36,45 +62,112 @@ LoadedPicture loadPicture(const QString& path, QSize size) {
         return {PictureLoad::Undecodable, {}};
     if (image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return {PictureLoad::Loaded, QPixmap::fromImage(std::move(image))};
+    return {PictureLoad::Loaded, std::move(image)};
 }
 
-PictureCache::PictureCache(qsizetype maxBytes) : entries(maxBytes) {}
+PictureCache::PictureCache(qsizetype maxBytes) : entries(maxBytes) {
+    // One core stays with the window, so it paints and answers input while
+    // pictures decode.
+    workers.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+}
 
-std::optional<QPixmap> PictureCache::picture(const QString& path, double w, double h) {
-    const bool empty = !(w >= 1 && h >= 1);
-    if (!empty && w * h > kMaxDrawnPixels)
-        return std::nullopt;
-    // Both sides are at least 1 and their product is bounded, so each fits
-    // an int; the conversion truncates.
-    const QSize drawn = empty ? QSize(0, 0) : QSize(int(w), int(h));
+PictureCache::~PictureCache() {
+    workers.clear();
+    workers.waitForDone();
+}
 
+std::optional<PictureCache::FileStamp> PictureCache::stampOf(const QString& path) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return std::nullopt;
-    const FileStamp stamp{info.size(), info.lastModified().toMSecsSinceEpoch(),
-                          info.metadataChangeTime().toMSecsSinceEpoch()};
+    return FileStamp{info.size(), info.lastModified().toMSecsSinceEpoch(),
+                     info.metadataChangeTime().toMSecsSinceEpoch()};
+}
 
-    const QString key =
-        QString::number(drawn.width()) % u'x' % QString::number(drawn.height()) % u' ' % path;
-    if (const Entry* hit = entries.object(key); hit && hit->stamp == stamp)
-        return hit->picture;
+PictureCache::Lookup PictureCache::request(const QString& path, QSize size) {
+    using State = Lookup::State;
+    const std::optional<FileStamp> stamp = stampOf(path);
+    if (!stamp)
+        return {};
+    const QString key = keyOf(path, size);
+    if (const Entry* hit = entries.object(key); hit && hit->stamp == *stamp)
+        return {hit->picture ? State::Ready : State::NotAPicture, hit->pixmap, key};
+    if (stamp->size > kMaxPictureFileBytes) {
+        store(key, path, *stamp, false, {});
+        return {};
+    }
+    if (!decoding.contains(key))
+        startDecode(key, path, size, *stamp);
+    return {State::Decoding, sameFileAtAnotherSize(path, *stamp), key};
+}
 
-    // An empty drawn size still needs to know whether the file is a picture;
-    // decoding it at one pixel answers that cheaply.
-    const LoadedPicture loaded = loadPicture(path, empty ? QSize(1, 1) : drawn);
-    std::optional<QPixmap> result;
-    if (loaded.outcome == PictureLoad::Loaded)
-        result = empty ? QPixmap() : loaded.pixmap;
-
-    // Files that are not pictures are remembered too, at a token cost, so
-    // they are not read again at every redraw.
+void PictureCache::store(const QString& key, const QString& path, const FileStamp& stamp,
+                         bool picture, const QPixmap& pixmap) {
+    // Entries without pixels cost a token, so any number of them is bounded.
     qsizetype cost = 1;
-    if (result && !result->isNull())
-        cost = std::max<qsizetype>(1, qsizetype(result->width()) * result->height() *
-                                          result->depth() / 8);
-    entries.insert(key, new Entry{stamp, result}, cost);
-    return result;
+    if (!pixmap.isNull())
+        cost = std::max<qsizetype>(1, qsizetype(pixmap.width()) * pixmap.height() * pixmap.depth() /
+                                          8);
+    if (entries.insert(key, new Entry{stamp, picture, pixmap}, cost) && !pixmap.isNull())
+        lastKeyOfPath.insert(path, key);
+}
+
+// The same file, unchanged, decoded at another size: drawn over the box
+// until the picture at the box's own size is ready, so a resized picture
+// does not blink out.
+QPixmap PictureCache::sameFileAtAnotherSize(const QString& path, const FileStamp& stamp) {
+    const auto last = lastKeyOfPath.constFind(path);
+    if (last == lastKeyOfPath.cend())
+        return {};
+    if (const Entry* other = entries.object(*last); other && other->stamp == stamp)
+        return other->pixmap;
+    return {};
+}
+
+void PictureCache::startDecode(const QString& key, const QString& path, QSize size,
+                               const FileStamp& stamp) {
+    decoding.insert(key, stamp);
+    // The newest request first: it is for what is on screen now.
+    requestOrder = requestOrder == std::numeric_limits<int>::max() ? 0 : requestOrder + 1;
+    workers.start(
+        [this, key, path, size, stamp] {
+            const LoadedPicture loaded = loadPicture(path, size);
+            QMetaObject::invokeMethod(
+                this, [=, this] { finishDecode(key, path, size, stamp, loaded); },
+                Qt::QueuedConnection);
+        },
+        requestOrder);
+}
+
+void PictureCache::finishDecode(const QString& key, const QString& path, QSize size,
+                                const FileStamp& stamp, const LoadedPicture& loaded) {
+    decoding.remove(key);
+    const std::optional<FileStamp> now = stampOf(path);
+    if (!now) {
+        // Gone, or no longer a file, while it was decoded.
+        emit notAPicture(key);
+        return;
+    }
+    if (*now != stamp) {
+        // Changed while it was decoded: what was read may be neither the old
+        // file nor the new one.
+        startDecode(key, path, size, *now);
+        return;
+    }
+    // Files that are not pictures are remembered too, so they are not read
+    // again at every redraw.
+    if (loaded.outcome != PictureLoad::Loaded) {
+        store(key, path, stamp, false, {});
+        emit notAPicture(key);
+        return;
+    }
+    const QPixmap pixmap = QPixmap::fromImage(loaded.image);
+    store(key, path, stamp, true, pixmap);
+    emit pictureReady(key, pixmap);
+}
+
+int PictureCache::decodesInFlight() const {
+    return int(decoding.size());
 }
 
 void PictureCache::setMaxBytes(qsizetype maxBytes) {

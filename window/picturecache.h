@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QObject>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QThreadPool>
 #include <QtGlobal>
 #include <optional>
 
@@ -13,44 +17,69 @@
 // kMaxPictureFileBytes, whose header declares at most kMaxPicturePixels.
 inline constexpr qint64 kMaxPictureFileBytes = 128 * 1024 * 1024;
 inline constexpr qint64 kMaxPicturePixels = 128 * 1000 * 1000;
-// The largest drawn size, in pixels, a picture is scaled to; a slide has
-// about half a megapixel.
-inline constexpr double kMaxDrawnPixels = 32 * 1000 * 1000;
 
 enum class PictureLoad { Loaded, NotARegularFile, FileTooLarge, TooManyPixels, Undecodable };
 
 struct LoadedPicture {
     PictureLoad outcome = PictureLoad::Undecodable;
-    QPixmap pixmap; // scaled to the requested size when Loaded
+    QImage image; // scaled to the requested size when Loaded
 };
 
 // Reads the picture file at path, with the format detected from its content,
 // and scales it to exactly size. A picture much larger than size is decoded
 // directly at that size, which for a photo is many times faster than decoding
-// it whole. size must not be empty.
+// it whole. An empty size reads no more than the header, to learn whether
+// the file is a picture. Safe on any thread.
 LoadedPicture loadPicture(const QString& path, QSize size);
 
 // Decoded pictures at their drawn size, so a redraw does not decode every
-// picture again. An entry is keyed by the local path and the drawn size and
-// holds the file's size and times as read when it was decoded; every lookup
-// reads them again, so a changed, deleted or restored file shows as it is on
-// disk now. Least recently used entries go once the pixels held pass the
-// budget.
-class PictureCache {
+// picture again, and the decoding itself, done on worker threads so a slide
+// is drawn at once and its pictures put in as they are ready.
+//
+// An entry is keyed by the local path and the decoded size and holds the
+// file's size and times as read before it was decoded; every lookup reads
+// them again, so a changed, deleted or restored file shows as it is on disk
+// now, and a file that changes while it is decoded is decoded again. Least
+// recently used entries go once the pixels held pass the budget.
+class PictureCache : public QObject {
+    Q_OBJECT
+
 public:
-    static constexpr qsizetype kDefaultMaxBytes = 128 * 1024 * 1024;
+    static constexpr qsizetype kDefaultMaxBytes = 256 * 1024 * 1024;
 
     explicit PictureCache(qsizetype maxBytes = kDefaultMaxBytes);
+    ~PictureCache() override;
 
-    // The picture at path scaled to (trunc(w), trunc(h)); an empty pixmap
-    // when w or h is below 1 and the file is a picture; nothing when the file
-    // cannot be read as a picture or the drawn size passes kMaxDrawnPixels.
-    std::optional<QPixmap> picture(const QString& path, double w, double h);
+    struct Lookup {
+        enum class State {
+            Ready,      // pixmap is the picture (empty for an empty size)
+            Decoding,   // pictureReady or notAPicture will name key; pixmap
+                        // may hold the same file at another size meanwhile
+            NotAPicture // the file cannot be read as a picture
+        };
+        State state = State::NotAPicture;
+        QPixmap pixmap;
+        QString key;
+    };
 
-    // A budget of 0 keeps nothing: every lookup reads the file again.
+    // The picture at path decoded at size. An empty size only asks whether
+    // the file is a picture. What the file's type and length tell is
+    // answered at once; its content is read on a worker thread.
+    Lookup request(const QString& path, QSize size);
+
+    // Decodes started and not yet finished.
+    int decodesInFlight() const;
+
+    // A budget of 0 keeps nothing: every lookup decodes the file again.
     void setMaxBytes(qsizetype maxBytes);
     qsizetype maxBytes() const;
     qsizetype usedBytes() const;
+
+signals:
+    // The picture requested under key is decoded.
+    void pictureReady(const QString& key, const QPixmap& pixmap);
+    // The file requested under key turned out not to be a picture.
+    void notAPicture(const QString& key);
 
 private:
     struct FileStamp {
@@ -61,8 +90,24 @@ private:
     };
     struct Entry {
         FileStamp stamp;
-        std::optional<QPixmap> picture;
+        bool picture = false;
+        QPixmap pixmap;
     };
 
+    // The stamp of the regular file at path; nothing for anything else.
+    static std::optional<FileStamp> stampOf(const QString& path);
+    void store(const QString& key, const QString& path, const FileStamp& stamp, bool picture,
+               const QPixmap& pixmap);
+    QPixmap sameFileAtAnotherSize(const QString& path, const FileStamp& stamp);
+    void startDecode(const QString& key, const QString& path, QSize size, const FileStamp& stamp);
+    void finishDecode(const QString& key, const QString& path, QSize size, const FileStamp& stamp,
+                      const LoadedPicture& loaded);
+
     QCache<QString, Entry> entries;
+    QHash<QString, QString> lastKeyOfPath; // the entry last stored for a path
+    QHash<QString, FileStamp> decoding;    // key -> stamp the decode began with
+    int requestOrder = 0;                  // later requests decode first
+    // Last, so it is destroyed first: its destructor waits for the workers,
+    // which post their results to this object.
+    QThreadPool workers;
 };

@@ -32,7 +32,6 @@ void MainWindow::markStored(const QJsonObject& content) {
 
 void MainWindow::updateModified() {
     const bool modified = isModified();
-    setWindowModified(modified);
     setWindowTitle(modified ? QLatin1Char('*') + kTitle : kTitle);
     if (modified) {
         if (!recoveryTimer.isActive())

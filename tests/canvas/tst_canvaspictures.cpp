@@ -3,6 +3,7 @@
 
 #include "window/mainwindow.h"
 #include "window/picturecache.h"
+#include "window/pictureresolution.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,7 +11,9 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -43,6 +46,39 @@ QJsonArray pictureThenText(const QJsonObject& picture) {
 
 QGraphicsPixmapItem* pictureAt0(MainWindow& w) {
     return qgraphicsitem_cast<QGraphicsPixmapItem*>(itemFor(w.scene, 0));
+}
+
+// Lets every picture decode started so far reach the canvas.
+bool decoded(MainWindow& w) {
+    return QTest::qWaitFor([&w] { return w.pictures.decodesInFlight() == 0; }, 10000);
+}
+
+// The element at 0 drawn again, once its picture is decoded.
+QGraphicsPixmapItem* redrawnPictureAt0(MainWindow& w) {
+    w.renderSlide();
+    return decoded(w) ? pictureAt0(w) : nullptr;
+}
+
+// The process's resident memory now and at its peak since the last reset.
+qint64 statusBytes(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong() * 1024;
+    return 0;
+}
+qint64 residentBytes() {
+    return statusBytes("VmRSS:");
+}
+qint64 peakResidentBytes() {
+    return statusBytes("VmHWM:");
+}
+void resetPeakResident() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 bool near(const QColor& a, const QColor& b) {
@@ -91,8 +127,12 @@ private slots:
     void pictureShows() {
         MainWindow w;
         show(w, pictureThenText(picture(urlOf(path("red.png")), 100.7, 50.2)));
+        // Drawn at once, the picture put in once it is decoded.
         QGraphicsPixmapItem* item = pictureAt0(w);
         QVERIFY(item);
+        QVERIFY(item->pixmap().isNull());
+        QCOMPARE(item->boundingRect().size(), QSizeF(101, 51)); // with the selection margin
+        QVERIFY(decoded(w));
         QCOMPARE(item->pos(), QPointF(30, 40));
         QCOMPARE(item->pixmap().size(), QSize(100, 50));
         QCOMPARE(item->flags(), QGraphicsItem::ItemIsSelectable);
@@ -113,13 +153,11 @@ private slots:
         QVERIFY(pictureAt0(w));
 
         QVERIFY(QFile::rename(file, path("away.png")));
-        w.renderSlide();
-        QVERIFY(!pictureAt0(w));
+        QVERIFY(!redrawnPictureAt0(w));
         QCOMPARE(itemFor(w.scene, 1)->type(), int(QGraphicsTextItem::Type));
 
         QVERIFY(QFile::rename(path("away.png"), file));
-        w.renderSlide();
-        QVERIFY(pictureAt0(w));
+        QVERIFY(redrawnPictureAt0(w));
         QCOMPARE(pictureAt0(w)->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
 
         // Saved over with another picture of the same size, a moment later.
@@ -129,8 +167,7 @@ private slots:
         QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(10),
                                     QFile::FileModificationTime));
         changed.close();
-        w.renderSlide();
-        QVERIFY(pictureAt0(w));
+        QVERIFY(redrawnPictureAt0(w));
         QCOMPARE(pictureAt0(w)->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
     }
 
@@ -153,6 +190,7 @@ private slots:
         QFETCH(QJsonValue, src);
         MainWindow w;
         show(w, pictureThenText(picture(src, 40, 40)));
+        QVERIFY(decoded(w));
         QVERIFY(!itemFor(w.scene, 0));
         QCOMPARE(itemFor(w.scene, 1)->type(), int(QGraphicsTextItem::Type));
         QCOMPARE(w.scene->items().size(), 2);
@@ -179,6 +217,7 @@ private slots:
         QFETCH(QSize, size);
         MainWindow wnd;
         show(wnd, pictureThenText(picture(urlOf(path("red.png")), w, h)));
+        QVERIFY(decoded(wnd));
         QGraphicsPixmapItem* item = pictureAt0(wnd);
         QCOMPARE(item != nullptr, drawn);
         if (item) {
@@ -190,6 +229,7 @@ private slots:
     void emptySizeStillNeedsAPicture() {
         MainWindow w;
         show(w, pictureThenText(picture(urlOf(path("notes.txt")), 0, 0)));
+        QVERIFY(decoded(w));
         QVERIFY(!itemFor(w.scene, 0));
     }
 
@@ -211,14 +251,13 @@ private slots:
         QFETCH(PictureLoad, outcome);
         const LoadedPicture loaded = loadPicture(file, QSize(30, 20));
         QCOMPARE(loaded.outcome, outcome);
-        QCOMPARE(loaded.pixmap.size(),
-                 outcome == PictureLoad::Loaded ? QSize(30, 20) : QSize(0, 0));
+        QCOMPARE(loaded.image.size(), outcome == PictureLoad::Loaded ? QSize(30, 20) : QSize(0, 0));
     }
 
     void largePictureDecodedAtDrawnSize() {
         const LoadedPicture loaded = loadPicture(path("halves.jpg"), QSize(100, 75));
         QCOMPARE(loaded.outcome, PictureLoad::Loaded);
-        const QImage image = loaded.pixmap.toImage();
+        const QImage& image = loaded.image;
         QCOMPARE(image.size(), QSize(100, 75));
         QVERIFY(near(image.pixelColor(10, 37), Qt::red));
         QVERIFY(near(image.pixelColor(45, 5), Qt::red));
@@ -229,33 +268,163 @@ private slots:
     void redrawReusesDecodedPictures() {
         MainWindow w;
         show(w, pictureThenText(picture(urlOf(path("halves.jpg")), 400, 300)));
+        QVERIFY(decoded(w));
         const qint64 first = pictureAt0(w)->pixmap().cacheKey();
         w.renderSlide();
+        QCOMPARE(w.pictures.decodesInFlight(), 0);
         QCOMPARE(pictureAt0(w)->pixmap().cacheKey(), first);
 
         // With no budget every redraw decodes again.
         w.pictures.setMaxBytes(0);
-        w.renderSlide();
-        const qint64 uncached = pictureAt0(w)->pixmap().cacheKey();
+        const qint64 uncached = redrawnPictureAt0(w)->pixmap().cacheKey();
         QVERIFY(uncached != first);
-        w.renderSlide();
-        QVERIFY(pictureAt0(w)->pixmap().cacheKey() != uncached);
+        QVERIFY(redrawnPictureAt0(w)->pixmap().cacheKey() != uncached);
         QCOMPARE(w.pictures.usedBytes(), 0);
     }
 
     void cacheStaysWithinItsBudget() {
         const qsizetype onePicture = 100 * 100 * 4;
         PictureCache cache(2 * onePicture);
+        QSignalSpy ready(&cache, &PictureCache::pictureReady);
         for (int side = 100; side < 105; ++side) {
-            QVERIFY(cache.picture(path("red.png"), side, side));
+            QCOMPARE(cache.request(path("red.png"), QSize(side, side)).state,
+                     PictureCache::Lookup::State::Decoding);
+            QTRY_COMPARE(cache.decodesInFlight(), 0);
             QVERIFY(cache.usedBytes() <= cache.maxBytes());
         }
+        QCOMPARE(ready.size(), 5);
         QVERIFY(cache.usedBytes() >= onePicture);
         // A picture larger than the whole budget is drawn but not kept.
-        const std::optional<QPixmap> big = cache.picture(path("red.png"), 300, 300);
-        QVERIFY(big);
-        QCOMPARE(big->size(), QSize(300, 300));
+        cache.request(path("red.png"), QSize(300, 300));
+        QTRY_COMPARE(ready.size(), 6);
+        QCOMPARE(ready.last().at(1).value<QPixmap>().size(), QSize(300, 300));
         QVERIFY(cache.usedBytes() <= cache.maxBytes());
+    }
+
+    void switchingSlidesWhileDecoding() {
+        // The same photo on both slides at different sizes, and a picture
+        // only the first slide has: none of the first slide's decodes may
+        // reach the second.
+        const QJsonObject bigOnFirst = picture(urlOf(path("halves.jpg")), 400, 300);
+        QJsonObject smallOnSecond = picture(urlOf(path("halves.jpg")), 200, 150);
+        QJsonObject redOnFirst = picture(urlOf(path("red.png")), 50, 50);
+        MainWindow w;
+        show(w, {slideOf({bigOnFirst, redOnFirst}), slideOf({smallOnSecond})});
+        w.cur = 1;
+        w.renderSlide();
+        QVERIFY(decoded(w));
+
+        QCOMPARE(w.scene->items().size(), 2); // the background and one picture
+        QGraphicsPixmapItem* item = pictureAt0(w);
+        QVERIFY(item);
+        QCOMPARE(item->pixmap().size(), QSize(200, 150));
+        QVERIFY(near(item->pixmap().toImage().pixelColor(10, 75), Qt::red));
+        QVERIFY(near(item->pixmap().toImage().pixelColor(190, 75), Qt::blue));
+    }
+
+    void resizedPictureKeepsShowingUntilDecoded() {
+        MainWindow w;
+        show(w, pictureThenText(picture(urlOf(path("halves.jpg")), 400, 300)));
+        QVERIFY(decoded(w));
+        show(w, pictureThenText(picture(urlOf(path("halves.jpg")), 300, 225)));
+        // Meanwhile the picture at its old size, stretched over the new box.
+        QGraphicsPixmapItem* item = pictureAt0(w);
+        QCOMPARE(item->pixmap().size(), QSize(400, 300));
+        QCOMPARE(item->boundingRect().size(), QSizeF(301, 226));
+        QVERIFY(decoded(w));
+        QCOMPARE(pictureAt0(w)->pixmap().size(), QSize(300, 225));
+    }
+
+    void pictureChangedWhileDecoding() {
+        const QString file = path("changing.jpg");
+        QVERIFY(QFile::copy(path("halves.jpg"), file));
+        MainWindow w;
+        show(w, pictureThenText(picture(urlOf(file), 400, 300)));
+        QVERIFY(pictureAt0(w));
+        // Written over while its decode may be running: the first result
+        // describes a file that is no longer there.
+        QVERIFY(solid({400, 300}, Qt::green).save(file, "PNG"));
+        QFile changed(file);
+        QVERIFY(changed.open(QIODevice::ReadWrite));
+        QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(10),
+                                    QFile::FileModificationTime));
+        changed.close();
+        QVERIFY(decoded(w));
+        QCOMPARE(pictureAt0(w)->pixmap().toImage().pixelColor(200, 150), QColor(Qt::green));
+        QVERIFY(redrawnPictureAt0(w));
+        QCOMPARE(pictureAt0(w)->pixmap().toImage().pixelColor(200, 150), QColor(Qt::green));
+    }
+
+    void oversizedPicturesStayWithinTheBudget() {
+        // 40 boxes of a tiny picture, each far larger than any screen: a
+        // pixmap at the box's size would take 70 MB each.
+        QJsonArray elements;
+        for (int i = 0; i < 40; ++i)
+            elements.append(picture(urlOf(path("red.png")), 5600, 3150));
+        const qint64 before = residentBytes();
+        resetPeakResident();
+        MainWindow w;
+        show(w, {slideOf(elements)});
+        QVERIFY(decoded(w));
+
+        const QSize screen = screenPixelsOf(w.view);
+        qint64 held = 0;
+        for (int i = 0; i < 40; ++i) {
+            const QPixmap pixmap =
+                qgraphicsitem_cast<QGraphicsPixmapItem*>(itemFor(w.scene, i))->pixmap();
+            QVERIFY(!pixmap.isNull());
+            QVERIFY(pixmap.width() <= screen.width() && pixmap.height() <= screen.height());
+            held += qint64(pixmap.width()) * pixmap.height() * 4;
+        }
+        QVERIFY(held <= kSlidePictureBudgetBytes);
+        const qint64 peak = peakResidentBytes() - before;
+        QVERIFY2(peak < kSlidePictureBudgetBytes + 256 * 1024 * 1024,
+                 qPrintable(QStringLiteral("peak %1 MB").arg(peak >> 20)));
+        // Drawn over the whole box, reduced.
+        QCOMPARE(renderScene(w.scene).pixelColor(900, 500), QColor(Qt::red));
+    }
+
+    void resolution_data() {
+        QTest::addColumn<QJsonArray>("elements");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("first");
+        const QJsonObject photo = picture("file:///p.jpg", 4000, 3000);
+        const QJsonObject text{{"type", "text"}, {"w", 9000}, {"h", 9000}};
+        QTest::newRow("within the screen") << QJsonArray{picture("file:///p.jpg", 400, 300)}
+                                           << QSize(1920, 1080) << QSize(400, 300);
+        QTest::newRow("fitted to the screen")
+            << QJsonArray{photo} << QSize(1920, 1080) << QSize(1440, 1080);
+        QTest::newRow("no screen bounds nothing")
+            << QJsonArray{photo} << QSize() << QSize(4000, 3000);
+        // Six pictures of 4000 by 3000 on a screen as large: 288 MB, over
+        // the budget, so each side shrinks by sqrt(256 MiB / 288 MB) = 0.965.
+        QJsonArray six;
+        for (int i = 0; i < 6; ++i)
+            six.append(photo);
+        six.append(text);
+        QTest::newRow("over the slide's budget") << six << QSize(4000, 3000) << QSize(3861, 2896);
+    }
+
+    void resolution() {
+        QFETCH(QJsonArray, elements);
+        QFETCH(QSize, screen);
+        QFETCH(QSize, first);
+        const PictureResolution resolution = slidePictureResolution(elements, screen);
+        qint64 total = 0;
+        for (const QJsonValue& value : elements) {
+            const QJsonObject el = value.toObject();
+            if (el.value("type") != "image")
+                continue;
+            const std::optional<QSize> size =
+                decodedPictureSize(el.value("w").toDouble(), el.value("h").toDouble(), resolution);
+            QVERIFY(size);
+            total += qint64(size->width()) * size->height() * 4;
+        }
+        const QJsonObject el = elements.first().toObject();
+        QCOMPARE(decodedPictureSize(el.value("w").toDouble(), el.value("h").toDouble(), resolution)
+                     .value_or(QSize()),
+                 first);
+        QVERIFY(total <= kSlidePictureBudgetBytes);
     }
 
 private:

@@ -280,6 +280,7 @@ private slots:
             if (auto* pixmap = qgraphicsitem_cast<QGraphicsPixmapItem*>(item))
                 onCanvas = pixmap;
         QVERIFY(onCanvas);
+        QTRY_VERIFY(!onCanvas->pixmap().isNull());
         w.startShow(0);
         ZarovUhow* show = openedShow(w);
 

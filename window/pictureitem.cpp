@@ -1,0 +1,74 @@
+#include "window/pictureitem.h"
+
+#include "window/picturecache.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
+
+PictureItem::PictureItem(const QString& key, QSize box) : decodeKey(key), drawnBox(box) {}
+
+QRectF PictureItem::boundingRect() const {
+    if (drawnBox.isEmpty())
+        return {};
+    // A selectable item reaches half a pixel beyond its box, as a pixmap
+    // item's does, so its selection outline is drawn whole.
+    const QRectF rect(QPointF(0, 0), QSizeF(drawnBox));
+    if (flags() & ItemIsSelectable)
+        return rect.adjusted(-0.5, -0.5, 0.5, 0.5);
+    return rect;
+}
+
+QPainterPath PictureItem::shape() const {
+    QPainterPath path;
+    if (!drawnBox.isEmpty())
+        path.addRect(QRectF(QPointF(0, 0), QSizeF(drawnBox)));
+    return path;
+}
+
+bool PictureItem::contains(const QPointF& point) const {
+    return shape().contains(point);
+}
+
+void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                        QWidget* widget) {
+    const QPixmap& picture = pixmap();
+    if (picture.isNull() || drawnBox.isEmpty())
+        return;
+    if (picture.size() == drawnBox) {
+        QGraphicsPixmapItem::paint(painter, option, widget);
+        return;
+    }
+    // Decoded smaller than its box: stretched over it, smoothly, since it is
+    // shown larger than its pixels.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(QRectF(QPointF(0, 0), QSizeF(drawnBox)), picture, QRectF(picture.rect()));
+}
+
+namespace {
+
+QList<PictureItem*> waitingFor(QGraphicsScene* scene, const QString& key) {
+    QList<PictureItem*> found;
+    const QList<QGraphicsItem*> items = scene->items();
+    for (QGraphicsItem* item : items)
+        if (auto* picture = dynamic_cast<PictureItem*>(item); picture && picture->key() == key)
+            found.append(picture);
+    return found;
+}
+
+} // namespace
+
+void showDecodedPictures(QGraphicsScene* scene, PictureCache& cache) {
+    QObject::connect(&cache, &PictureCache::pictureReady, scene,
+                     [scene](const QString& key, const QPixmap& pixmap) {
+                         for (PictureItem* picture : waitingFor(scene, key))
+                             picture->setPixmap(pixmap);
+                     });
+    // A file that is not a picture draws nothing, as if it had never been
+    // drawn.
+    QObject::connect(&cache, &PictureCache::notAPicture, scene, [scene](const QString& key) {
+        const QList<PictureItem*> found = waitingFor(scene, key);
+        qDeleteAll(found);
+    });
+}
