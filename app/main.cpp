@@ -1,6 +1,7 @@
 #include "app/logindialog.h"
 #include "app/startup.h"
 #include "document/session.h"
+#include "document/startuptrace.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <cstring>
 
 int main(int argc, char* argv[]) {
+    StartupTrace::mark("main entered");
     // Package checks and bug reports ask an installed binary for its version
     // without a display or a window; any other arguments go to QApplication.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
@@ -18,6 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Velmora Zarovu"));
 
     restoreToken();
+    StartupTrace::mark("credential store answered");
 
     if (Session::token.isEmpty()) {
         LoginDialog login(nullptr);
@@ -26,6 +29,8 @@ int main(int argc, char* argv[]) {
     }
 
     MainWindow window(nullptr);
+    traceWindowStartup(window);
     window.show();
+    StartupTrace::mark("window shown");
     return QApplication::exec();
 }

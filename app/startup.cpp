@@ -2,8 +2,12 @@
 
 #include "account/credentialstore.h"
 #include "document/session.h"
+#include "document/startuptrace.h"
+#include "window/canvasview.h"
+#include "window/mainwindow.h"
 
 #include <QSettings>
+#include <memory>
 
 void restoreToken() {
     const CredentialStore::ReadResult stored = CredentialStore::readToken();
@@ -23,4 +27,24 @@ void restoreToken() {
         settings.remove(QStringLiteral("token"));
         settings.sync();
     }
+}
+
+void traceWindowStartup(MainWindow& window) {
+    if (!StartupTrace::enabled())
+        return;
+    // Connected after the window's own handlers, so a milestone is marked
+    // once the window has applied what the reply brought.
+    QObject::connect(window.documents, &DocumentClient::listed, &window,
+                     [] { StartupTrace::mark("list answered"); });
+    auto shown = std::make_shared<bool>(false);
+    const auto answered = [shown] {
+        StartupTrace::mark("open answered");
+        *shown = true;
+    };
+    QObject::connect(window.documents, &DocumentClient::opened, &window, answered);
+    QObject::connect(window.documents, &DocumentClient::created, &window, answered);
+    QObject::connect(window.canvas, &CanvasView::painted, &window, [shown] {
+        if (*shown)
+            StartupTrace::mark("first slide painted");
+    });
 }

@@ -5,3 +5,10 @@
 // installation left in the settings store is taken and moved into the
 // credential store, and removed from the settings once the store holds it.
 void restoreToken();
+
+class MainWindow;
+
+// With the start-up trace on, prints the window's milestones as they come:
+// the list answered, the first presentation opened (or created, for an
+// account that has none), and the canvas's first paint after that.
+void traceWindowStartup(MainWindow& window);
