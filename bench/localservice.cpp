@@ -50,8 +50,8 @@ QJsonObject benchDeck(int slides, int elements) {
                 {QStringLiteral("w"), 225},
                 {QStringLiteral("h"), 45},
                 {QStringLiteral("text"),
-                 QStringLiteral("Slide %1, point %2: regional figures and the plan for next "
-                                "quarter's release")
+                 QStringLiteral("Slide %1, point %2: regional figures, the notes of the last "
+                                "review and the plan for the release of next quarter")
                      .arg(s + 1)
                      .arg(e + 1)},
                 {QStringLiteral("style"), QJsonObject{{QStringLiteral("size"), 12}}}});

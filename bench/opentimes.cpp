@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -127,6 +128,9 @@ int main(int argc, char* argv[]) {
     MainWindow window;
     window.show();
     settle(500);
+    // What setting up the service freed goes back to the system, so the
+    // open's peak counts only what it touches.
+    malloc_trim(0);
     const qint64 emptyKb = statusKb("VmRSS");
     const bool peakReset = resetPeakMemory();
 

@@ -15,7 +15,7 @@
 
 #include "account/credentialstore.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
@@ -51,9 +51,10 @@ Trace traceRun(const QString& program, const QString& last) {
     QElapsedTimer clock;
     clock.start();
     bool done = false;
-    while (!done && clock.elapsed() < kWaitMs) {
-        if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning)
-            break;
+    bool running = true;
+    while (!done && running && clock.elapsed() < kWaitMs) {
+        // What a program that ended wrote is still read, once.
+        running = process.waitForReadyRead(100) || process.state() != QProcess::NotRunning;
         pending += process.readAllStandardError();
         qsizetype end;
         while ((end = pending.indexOf('\n')) >= 0) {
@@ -75,6 +76,25 @@ Trace traceRun(const QString& program, const QString& last) {
     return done ? trace : Trace{};
 }
 
+// The milestones of several runs, in the order they first came.
+struct Milestones {
+    QStringList order;
+    QHash<QString, QList<double>> ms;
+
+    void add(const Trace& trace) {
+        for (const QString& name : trace.order) {
+            if (!order.contains(name))
+                order.append(name);
+            ms[name].append(trace.ms.value(name));
+        }
+    }
+    void print(const char* program) const {
+        for (const QString& name : order)
+            std::printf("startup: %s %s median %.1f ms, max %.1f ms\n", program, qPrintable(name),
+                        median(ms.value(name)), largest(ms.value(name)));
+    }
+};
+
 int fail(const char* what) {
     std::fprintf(stderr, "bench-startup: %s\n", what);
     return 1;
@@ -83,7 +103,7 @@ int fail(const char* what) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 10;
     const QString editor = QStringLiteral(ZAROVU_BINARY);
     const QString bare = QStringLiteral(BARE_WINDOW_BINARY);
@@ -102,28 +122,20 @@ int main(int argc, char* argv[]) {
     if (traceRun(editor, lastEditor).order.isEmpty() || traceRun(bare, lastBare).order.isEmpty())
         return fail("the editor or the bare window did not reach its first paint");
 
-    QStringList milestones;
-    QHash<QString, QList<double>> editorMs;
-    QList<double> bareMs;
+    Milestones editorRuns;
+    Milestones bareRuns;
     for (int run = 0; run < runs; ++run) {
         const Trace b = traceRun(bare, lastBare);
         const Trace e = traceRun(editor, lastEditor);
         if (b.order.isEmpty() || e.order.isEmpty())
             return fail("a run did not reach its first paint");
-        bareMs.append(b.ms.value(lastBare));
-        for (const QString& name : e.order) {
-            if (!milestones.contains(name))
-                milestones.append(name);
-            editorMs[name].append(e.ms.value(name));
-        }
+        bareRuns.add(b);
+        editorRuns.add(e);
     }
-    for (const QString& name : std::as_const(milestones))
-        std::printf("startup: %s median %.1f ms, max %.1f ms\n", qPrintable(name),
-                    median(editorMs.value(name)), largest(editorMs.value(name)));
-    const double x = median(editorMs.value(lastEditor));
-    const double b = median(bareMs);
-    std::printf("startup: bare window first frame median %.1f ms, max %.1f ms\n", b,
-                largest(bareMs));
+    bareRuns.print("bare window");
+    editorRuns.print("editor");
+    const double x = median(editorRuns.ms.value(lastEditor));
+    const double b = median(bareRuns.ms.value(lastBare));
     std::printf("startup: first slide painted %.1f ms (median of %d), bare window first frame "
                 "%.1f ms, ratio %.2f\n",
                 x, runs, b, x / b);
