@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora Zarovu"));
 
-    restoreToken();
+    restoreTokenWhileWarmingUp();
     StartupTrace::mark("credential store answered");
 
     if (Session::token.isEmpty()) {

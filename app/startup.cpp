@@ -1,12 +1,20 @@
 #include "app/startup.h"
 
 #include "account/credentialstore.h"
+#include "document/serviceconnection.h"
 #include "document/session.h"
 #include "document/startuptrace.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QNetworkAccessManager>
 #include <QSettings>
+#include <QThread>
+#include <QUrl>
 #include <memory>
 
 void restoreToken() {
@@ -47,4 +55,33 @@ void traceWindowStartup(MainWindow& window) {
         if (*shown)
             StartupTrace::mark("first slide painted");
     });
+}
+
+namespace {
+
+// What the window needs before it can paint, and can have before the token:
+// the font database and the default font, the style, the image format
+// plugins, and the connection to the service, opened early.
+void warmUp() {
+    QFontDatabase::families();
+    QFontMetrics(QApplication::font()).height();
+    QApplication::style();
+    QImageReader::supportedImageFormats();
+    const QUrl base(Session::apiBase());
+    QNetworkAccessManager* net = ServiceConnection::shared().manager();
+    if (base.scheme() == QLatin1String("https"))
+        net->connectToHostEncrypted(base.host(), quint16(base.port(443)));
+    else if (base.scheme() == QLatin1String("http"))
+        net->connectToHost(base.host(), quint16(base.port(80)));
+}
+
+} // namespace
+
+void restoreTokenWhileWarmingUp() {
+    // The credential store answers from another process; meanwhile this
+    // thread does what it would do after the answer anyway.
+    const std::unique_ptr<QThread> reader(QThread::create(restoreToken));
+    reader->start();
+    warmUp();
+    reader->wait();
 }

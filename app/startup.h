@@ -6,6 +6,11 @@
 // credential store, and removed from the settings once the store holds it.
 void restoreToken();
 
+// restoreToken() on a worker thread, while this one loads what the window
+// needs before it can paint and opens the connection to the service. Returns
+// once the token is restored.
+void restoreTokenWhileWarmingUp();
+
 class MainWindow;
 
 // With the start-up trace on, prints the window's milestones as they come:

@@ -158,8 +158,16 @@ int main(int argc, char* argv[]) {
                 largest(smallMs));
     std::printf("bench-open: 500 slides median %.1f ms, max %.1f ms\n", median(largeMs),
                 largest(largeMs));
-    std::printf("bench-open: bare fetch+parse of 500 median %.1f ms, max %.1f ms\n",
-                median(bareMs), largest(bareMs));
+    std::printf("bench-open: bare fetch+parse of 500 median %.1f ms, max %.1f ms\n", median(bareMs),
+                largest(bareMs));
+    // The floor for the memory figure: the same reply fetched and parsed
+    // alone, over what the process holds before.
+    malloc_trim(0);
+    const qint64 beforeBareKb = statusKb("VmRSS");
+    resetPeakMemory();
+    fetchAndParse(large);
+    std::printf("bench-open: bare fetch+parse of 500 peak memory %.1f MB\n",
+                double(statusKb("VmHWM") - beforeBareKb) / 1024.0);
     if (!peakReset)
         std::printf("bench-open: the peak could not be reset; memory is the process's peak\n");
 

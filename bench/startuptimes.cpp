@@ -8,6 +8,9 @@
 //
 //   bench-startup-times [runs]
 //
+// ZAROVU_BENCH_EDITOR names another editor binary to time instead of this
+// build's, for a before and after in one sitting.
+//
 // The last line is
 //   startup: first slide painted X ms (median of N), bare window first frame B ms, ratio X/B
 
@@ -105,7 +108,10 @@ int fail(const char* what) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 10;
-    const QString editor = QStringLiteral(ZAROVU_BINARY);
+    // ZAROVU_BENCH_EDITOR times another build of the editor, for a before and after.
+    const QString editor = qEnvironmentVariableIsEmpty("ZAROVU_BENCH_EDITOR")
+                               ? QStringLiteral(ZAROVU_BINARY)
+                               : qEnvironmentVariable("ZAROVU_BENCH_EDITOR");
     const QString bare = QStringLiteral(BARE_WINDOW_BINARY);
     const QString lastEditor = QStringLiteral("first slide painted");
     const QString lastBare = QStringLiteral("first frame painted");
