@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QSettings>
 #include <QThread>
@@ -60,13 +59,12 @@ void traceWindowStartup(MainWindow& window) {
 namespace {
 
 // What the window needs before it can paint, and can have before the token:
-// the font database and the default font, the style, the image format
-// plugins, and the connection to the service, opened early.
+// the font database and the default font, the style, and the connection to
+// the service, opened early.
 void warmUp() {
     QFontDatabase::families();
     QFontMetrics(QApplication::font()).height();
     QApplication::style();
-    QImageReader::supportedImageFormats();
     const QUrl base(Session::apiBase());
     QNetworkAccessManager* net = ServiceConnection::shared().manager();
     if (base.scheme() == QLatin1String("https"))
