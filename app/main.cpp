@@ -1,5 +1,6 @@
 #include "app/logindialog.h"
 #include "app/startup.h"
+#include "document/serviceconnection.h"
 #include "document/session.h"
 #include "document/startuptrace.h"
 #include "window/mainwindow.h"
@@ -19,17 +20,22 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora Zarovu"));
 
-    restoreTokenWhileWarmingUp();
-    StartupTrace::mark("credential store answered");
+    // The window is built while the credential store is read; its requests
+    // wait for the token, or for the sign-in when there is none.
+    ServiceConnection::shared().holdSignedRequests();
+    TokenReader reader;
+    warmUp();
+    MainWindow window(nullptr);
+    traceWindowStartup(window);
+    reader.wait();
 
     if (Session::token.isEmpty()) {
         LoginDialog login(nullptr);
         if (login.exec() != QDialog::Accepted)
             return 0;
     }
+    ServiceConnection::shared().releaseSignedRequests();
 
-    MainWindow window(nullptr);
-    traceWindowStartup(window);
     window.show();
     StartupTrace::mark("window shown");
     return QApplication::exec();

@@ -56,11 +56,6 @@ void traceWindowStartup(MainWindow& window) {
     });
 }
 
-namespace {
-
-// What the window needs before it can paint, and can have before the token:
-// the font database and the default font, the style, and the connection to
-// the service, opened early.
 void warmUp() {
     QFontDatabase::families();
     QFontMetrics(QApplication::font()).height();
@@ -73,13 +68,18 @@ void warmUp() {
         net->connectToHost(base.host(), quint16(base.port(80)));
 }
 
-} // namespace
+TokenReader::TokenReader()
+    : m_thread(QThread::create([] {
+          restoreToken();
+          StartupTrace::mark("credential store answered");
+      })) {
+    m_thread->start();
+}
 
-void restoreTokenWhileWarmingUp() {
-    // The credential store answers from another process; meanwhile this
-    // thread does what it would do after the answer anyway.
-    const std::unique_ptr<QThread> reader(QThread::create(restoreToken));
-    reader->start();
-    warmUp();
-    reader->wait();
+TokenReader::~TokenReader() {
+    wait();
+}
+
+void TokenReader::wait() {
+    m_thread->wait();
 }

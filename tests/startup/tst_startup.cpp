@@ -1,15 +1,13 @@
-// The start-up trace of the real editor binary: with ZAROVU_TRACE_STARTUP set
-// it prints each milestone once, in the order start-up reaches them; without
-// it (or set to "0") it prints nothing.
+// Start-up: the trace of the real editor binary, which with
+// ZAROVU_TRACE_STARTUP set prints each milestone once, in the order start-up
+// reaches them, and without it (or set to "0") prints nothing; and the
+// requests made while the token is still being read.
 #include "account/credentialstore.h"
-#include "document/deck.h"
+#include "document/serviceconnection.h"
+#include "document/session.h"
 #include "support/serverprocess.h"
 #include "support/signin.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -34,7 +32,7 @@ QProcessEnvironment editorEnvironment(const QString& trace) {
 
 } // namespace
 
-class TestStartupTrace : public QObject {
+class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
@@ -43,7 +41,7 @@ private slots:
         QCOMPARE(service.addUser("ana@firm.example", "Ana Example", "correct horse\n"), 0);
         QVERIFY(service.start());
         qputenv("VELMORA_API", service.baseUrl().toUtf8());
-        const QString token = signInForTest("ana@firm.example", "correct horse");
+        token = signInForTest("ana@firm.example", "correct horse");
         QVERIFY(!token.isEmpty());
         // The editor finds the account's token where a sign-in leaves it.
         QVERIFY(CredentialStore::writeToken(token));
@@ -104,10 +102,45 @@ private slots:
         QCOMPARE(editor.readAllStandardError(), QByteArray());
     }
 
+    void signedRequestsWaitForTheToken() {
+        ServiceConnection& connection = ServiceConnection::shared();
+        Session::token.clear();
+        connection.holdSignedRequests();
+        ServiceCall* me = connection.get(QStringLiteral("/api/me"));
+        QSignalSpy meDone(me, &ServiceCall::finished);
+        ServiceCall* dropped = connection.get(QStringLiteral("/api/documents/dropped-id"));
+        QSignalSpy droppedDone(dropped, &ServiceCall::finished);
+
+        // A request without the token goes out at once.
+        ServiceConnection::Request health;
+        health.pathAndQuery = QStringLiteral("/api/health");
+        health.signedIn = false;
+        QSignalSpy healthDone(connection.send(health), &ServiceCall::finished);
+        QVERIFY(healthDone.wait(10000));
+        QVERIFY(healthDone.at(0).at(0).value<ServiceReply>().ok);
+        QVERIFY(meDone.isEmpty());
+
+        // One ended while it waits never goes out.
+        dropped->cancel();
+        QCOMPARE(droppedDone.size(), 1);
+        QCOMPARE(droppedDone.at(0).at(0).value<ServiceReply>().failure,
+                 ServiceReply::Failure::Cancelled);
+
+        // The others go out with the token of the moment they are released.
+        Session::token = token;
+        connection.releaseSignedRequests();
+        QVERIFY(meDone.wait(10000));
+        QVERIFY(meDone.at(0).at(0).value<ServiceReply>().ok);
+        QCOMPARE(droppedDone.size(), 1);
+        QVERIFY(!service.log().contains("dropped-id"));
+        Session::token.clear();
+    }
+
 private:
+    QString token;
     QTemporaryDir dir;
     ServerProcess service{QStringLiteral("sqlite:") + dir.path() + QStringLiteral("/trace.db")};
 };
 
-QTEST_GUILESS_MAIN(TestStartupTrace)
-#include "tst_startuptrace.moc"
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
