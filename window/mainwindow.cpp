@@ -34,7 +34,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     deck = newDeckObject();
     // The list goes out first: the network thread sends it while the window
-    // is built, so its answer is waiting when the event loop starts.
+    // is built (at start-up, as soon as the token is known), so its answer
+    // is waiting when the event loop starts.
     connectDocuments();
     refreshList(true);
 
