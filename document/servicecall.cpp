@@ -4,11 +4,21 @@
 #include <QNetworkReply>
 
 ServiceCall::ServiceCall(QNetworkReply* reply, int timeoutMs, qint64 maxReplyBytes, QObject* parent)
-    : QObject(parent), m_reply(reply), m_maxReplyBytes(maxReplyBytes) {
+    : ServiceCall(timeoutMs, maxReplyBytes, parent) {
+    attach(reply);
+}
+
+ServiceCall::ServiceCall(int timeoutMs, qint64 maxReplyBytes, QObject* parent)
+    : QObject(parent), m_maxReplyBytes(maxReplyBytes) {
     m_idle.setSingleShot(true);
     m_idle.setInterval(timeoutMs);
     connect(&m_idle, &QTimer::timeout, this,
             [this] { abortWith(ServiceReply::Failure::TimedOut); });
+}
+
+void ServiceCall::attach(QNetworkReply* reply) {
+    m_reply = reply;
+    m_attached = true;
     connect(reply, &QNetworkReply::readyRead, this, &ServiceCall::onReadyRead);
     connect(reply, &QNetworkReply::uploadProgress, &m_idle, qOverload<>(&QTimer::start));
     connect(reply, &QNetworkReply::finished, this, &ServiceCall::onFinished);
@@ -34,10 +44,26 @@ void ServiceCall::setDeadline(int ms) {
 }
 
 void ServiceCall::abortWith(ServiceReply::Failure why) {
-    if (m_done || !m_reply)
+    if (m_done)
+        return;
+    if (!m_attached) {
+        finishUnsent(why);
+        return;
+    }
+    if (!m_reply)
         return;
     m_abortReason = why;
     m_reply->abort(); // finishes the reply, which ends the call
+}
+
+void ServiceCall::finishUnsent(ServiceReply::Failure why) {
+    m_done = true;
+    ServiceReply out;
+    out.failure = why;
+    const QPointer<ServiceCall> self(this);
+    emit finished(out);
+    if (self)
+        deleteLater();
 }
 
 void ServiceCall::onReadyRead() {

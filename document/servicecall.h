@@ -39,7 +39,13 @@ class ServiceCall : public QObject {
 
 public:
     ServiceCall(QNetworkReply* reply, int timeoutMs, qint64 maxReplyBytes, QObject* parent);
+    // A call whose request is not sent yet: attach() gives it its reply.
+    ServiceCall(int timeoutMs, qint64 maxReplyBytes, QObject* parent);
     ~ServiceCall() override;
+
+    void attach(QNetworkReply* reply);
+    // True once finished() was emitted.
+    bool isDone() const { return m_done; }
 
     // Ends the request now; finished() reports Failure::Cancelled.
     void cancel();
@@ -51,6 +57,7 @@ signals:
 
 private:
     void abortWith(ServiceReply::Failure why);
+    void finishUnsent(ServiceReply::Failure why);
     void onReadyRead();
     void onFinished();
 
@@ -58,5 +65,6 @@ private:
     QTimer m_idle;
     qint64 m_maxReplyBytes;
     ServiceReply::Failure m_abortReason = ServiceReply::Failure::None;
+    bool m_attached = false;
     bool m_done = false;
 };

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,7 +44,37 @@ ServiceCall* ServiceConnection::get(const QString& pathAndQuery, Wait wait, QObj
     return send(request, owner);
 }
 
+void ServiceConnection::holdSignedRequests() {
+    m_holding = true;
+}
+
+void ServiceConnection::releaseSignedRequests() {
+    m_holding = false;
+    const QList<Held> held = std::exchange(m_held, {});
+    for (const Held& h : held) {
+        // A call cancelled or ended with its owner meanwhile stays unsent.
+        if (h.call && !h.call->isDone())
+            h.call->attach(start(h.request));
+    }
+}
+
 ServiceCall* ServiceConnection::send(const Request& request, QObject* owner) {
+    QObject* parent = owner ? owner : this;
+    ServiceCall* call = nullptr;
+    if (m_holding && request.signedIn) {
+        call = new ServiceCall(timeoutMs(request.wait), kMaxReplyBytes, parent);
+        m_held.append({request, call});
+    } else {
+        call = new ServiceCall(start(request), timeoutMs(request.wait), kMaxReplyBytes, parent);
+    }
+    if (request.deadlineMs)
+        call->setDeadline(*request.deadlineMs);
+    ++m_inFlight;
+    connect(call, &QObject::destroyed, this, [this] { --m_inFlight; });
+    return call;
+}
+
+QNetworkReply* ServiceConnection::start(const Request& request) {
     const QUrl url = serviceUrl(Session::apiBase(), request.pathAndQuery);
     QNetworkRequest req = request.signedIn ? Session::authReq(url) : QNetworkRequest(url);
     req.setDecompressedSafetyCheckThreshold(kMaxReplyBytes);
@@ -55,14 +86,6 @@ ServiceCall* ServiceConnection::send(const Request& request, QObject* owner) {
         req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         body = QJsonDocument(*request.body).toJson(QJsonDocument::Compact);
     }
-    QNetworkReply* reply = request.body || request.verb != "GET"
-                               ? m_net->sendCustomRequest(req, request.verb, body)
-                               : m_net->get(req);
-    auto* call =
-        new ServiceCall(reply, timeoutMs(request.wait), kMaxReplyBytes, owner ? owner : this);
-    if (request.deadlineMs)
-        call->setDeadline(*request.deadlineMs);
-    ++m_inFlight;
-    connect(call, &QObject::destroyed, this, [this] { --m_inFlight; });
-    return call;
+    return request.body || request.verb != "GET" ? m_net->sendCustomRequest(req, request.verb, body)
+                                                 : m_net->get(req);
 }

@@ -7,10 +7,12 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // The one connection to the service that every request goes through: it owns
 // the network access manager, addresses requests by Session::apiBase, signs
@@ -49,8 +51,14 @@ public:
     // A call belongs to owner when given: destroying the owner ends it, so
     // nobody's request outlives them. Otherwise it belongs to the connection.
     ServiceCall* send(const Request& request, QObject* owner = nullptr);
-    ServiceCall* get(const QString& pathAndQuery, Wait wait = Wait::User,
-                     QObject* owner = nullptr);
+    ServiceCall* get(const QString& pathAndQuery, Wait wait = Wait::User, QObject* owner = nullptr);
+
+    // While held, requests that carry the token wait, unsent, until release
+    // sends them with the token of that moment; the others go out at once.
+    // Start-up builds the window, whose requests need the token, while the
+    // credential store is still being read.
+    void holdSignedRequests();
+    void releaseSignedRequests();
 
     int timeoutMs(Wait wait) const;
     // Overrides the setting for this process.
@@ -61,9 +69,17 @@ public:
     int callsInFlight() const { return m_inFlight; }
 
 private:
+    struct Held {
+        Request request;
+        QPointer<ServiceCall> call;
+    };
+
     explicit ServiceConnection(QObject* parent);
+    QNetworkReply* start(const Request& request);
 
     QNetworkAccessManager* m_net;
     int m_timeoutMs;
     int m_inFlight = 0;
+    bool m_holding = false;
+    QList<Held> m_held;
 };

@@ -73,6 +73,11 @@ void CanvasView::fitSlide() {
     fitInView(kSlideRect, Qt::KeepAspectRatio);
 }
 
+void CanvasView::paintEvent(QPaintEvent* event) {
+    QGraphicsView::paintEvent(event);
+    emit painted();
+}
+
 void CanvasView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     fitSlide();

@@ -36,7 +36,12 @@ public:
     void cancelText();
     bool isEditingText() const;
 
+signals:
+    // The view has drawn itself; for start-up and open measurements.
+    void painted();
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

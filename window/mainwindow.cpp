@@ -33,6 +33,11 @@ MainWindow::MainWindow(QWidget* parent)
     resize(1080, 700);
 
     deck = newDeckObject();
+    // The list goes out first: the network thread sends it while the window
+    // is built (at start-up, as soon as the token is known), so its answer
+    // is waiting when the event loop starts.
+    connectDocuments();
+    refreshList(true);
 
     QToolBar* bar = addToolBar(QStringLiteral("Main"));
     bar->addWidget(new QLabel(QStringLiteral(" Velmora Zarovu   ")));
@@ -92,9 +97,6 @@ MainWindow::MainWindow(QWidget* parent)
     recoveryTimer.setSingleShot(true);
     recoveryTimer.setInterval(2000);
     connect(&recoveryTimer, &QTimer::timeout, this, &MainWindow::writeRecovery);
-
-    connectDocuments();
-    refreshList(true);
 }
 
 MainWindow::~MainWindow() {

@@ -1,0 +1,42 @@
+# bench-open: the time from the editor's open request to the first paint of
+# the slide, for 20 and 500 slides, against the bare fetch and parse, and the
+# memory of the open. Runs on its own: "build/<dir>/bench/bench-open".
+#
+# bench-startup: the editor's start-up milestones against a bare Qt window
+# (bench-barewindow), in a session bus with a headless Secret Service that
+# holds the account's token: "cmake --build <dir> --target bench-startup", or
+# bench/bench-startup with the path of bench-startup-times.
+set(ZAROVU_BENCH_SERVICE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/localservice.cpp ${CMAKE_CURRENT_LIST_DIR}/localservice.h
+    ${PROJECT_SOURCE_DIR}/tests/support/serverprocess.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/serverprocess.h)
+
+function(zarovu_add_service_bench name)
+    add_executable(${name} ${ARGN} ${ZAROVU_BENCH_SERVICE_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+        VELMORA_SERVER_BINARY="$<TARGET_FILE:velmora-server>")
+    target_link_libraries(${name} PRIVATE zarovu_client Qt6::Test)
+    add_dependencies(${name} velmora-server)
+endfunction()
+
+zarovu_add_service_bench(bench-open ${CMAKE_CURRENT_LIST_DIR}/opentimes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/procmemory.cpp ${CMAKE_CURRENT_LIST_DIR}/procmemory.h)
+
+# The comparator takes the trace unit's source alone, so it loads no more
+# libraries than a bare window needs.
+add_executable(bench-barewindow ${CMAKE_CURRENT_LIST_DIR}/barewindow.cpp
+    ${PROJECT_SOURCE_DIR}/document/startuptrace.cpp)
+target_include_directories(bench-barewindow PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(bench-barewindow PRIVATE zarovu_build_flags Qt6::Widgets)
+
+zarovu_add_service_bench(bench-startup-times ${CMAKE_CURRENT_LIST_DIR}/startuptimes.cpp)
+target_compile_definitions(bench-startup-times PRIVATE
+    ZAROVU_BINARY="$<TARGET_FILE:zarovu>" BARE_WINDOW_BINARY="$<TARGET_FILE:bench-barewindow>")
+add_dependencies(bench-startup-times zarovu bench-barewindow)
+
+add_custom_target(bench-startup
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/bench-startup $<TARGET_FILE:bench-startup-times>
+    DEPENDS bench-startup-times
+    USES_TERMINAL
+    COMMENT "Timing the editor's start-up against a bare window")

@@ -1,0 +1,146 @@
+// Start-up: the trace of the real editor binary, which with
+// ZAROVU_TRACE_STARTUP set prints each milestone once, in the order start-up
+// reaches them, and without it (or set to "0") prints nothing; and the
+// requests made while the token is still being read.
+#include "account/credentialstore.h"
+#include "document/serviceconnection.h"
+#include "document/session.h"
+#include "support/serverprocess.h"
+#include "support/signin.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList kMilestones{
+    QStringLiteral("main entered"),  QStringLiteral("credential store answered"),
+    QStringLiteral("window shown"),  QStringLiteral("list answered"),
+    QStringLiteral("open answered"), QStringLiteral("first slide painted")};
+
+QProcessEnvironment editorEnvironment(const QString& trace) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (trace.isNull())
+        env.remove(QStringLiteral("ZAROVU_TRACE_STARTUP"));
+    else
+        env.insert(QStringLiteral("ZAROVU_TRACE_STARTUP"), trace);
+    return env;
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        QCOMPARE(service.addUser("ana@firm.example", "Ana Example", "correct horse\n"), 0);
+        QVERIFY(service.start());
+        qputenv("VELMORA_API", service.baseUrl().toUtf8());
+        token = signInForTest("ana@firm.example", "correct horse");
+        QVERIFY(!token.isEmpty());
+        // The editor finds the account's token where a sign-in leaves it.
+        QVERIFY(CredentialStore::writeToken(token));
+    }
+
+    void printsEachMilestoneOnceInOrder() {
+        QProcess editor;
+        editor.setProcessEnvironment(editorEnvironment(QStringLiteral("1")));
+        editor.start(QStringLiteral(ZAROVU_BINARY), QStringList());
+        QVERIFY(editor.waitForStarted(10000));
+
+        static const QRegularExpression line(QStringLiteral("^startup: (.+) (\\d+\\.\\d) ms$"));
+        QStringList names;
+        QList<double> times;
+        QByteArray pending;
+        QDeadlineTimer deadline(60000);
+        while (!names.contains(kMilestones.last()) && !deadline.hasExpired() &&
+               editor.state() == QProcess::Running) {
+            editor.waitForReadyRead(100);
+            pending += editor.readAllStandardError();
+            qsizetype end;
+            while ((end = pending.indexOf('\n')) >= 0) {
+                const QRegularExpressionMatch match =
+                    line.match(QString::fromUtf8(pending.left(end)));
+                pending.remove(0, end + 1);
+                if (match.hasMatch()) {
+                    names.append(match.captured(1));
+                    times.append(match.captured(2).toDouble());
+                }
+            }
+        }
+        editor.terminate();
+        QVERIFY(editor.waitForFinished(10000));
+
+        // The account's first start creates its first presentation.
+        QCOMPARE(names, kMilestones);
+        QVERIFY(times.first() > 0);
+        QVERIFY(std::is_sorted(times.begin(), times.end()));
+    }
+
+    void printsNothingWithoutTheVariable_data() {
+        QTest::addColumn<QString>("trace");
+        QTest::newRow("unset") << QString();
+        QTest::newRow("empty") << QStringLiteral("");
+        QTest::newRow("zero") << QStringLiteral("0");
+    }
+
+    void printsNothingWithoutTheVariable() {
+        QFETCH(QString, trace);
+        // "main entered" comes before anything else: --version reaches it and
+        // ends at once.
+        QProcess editor;
+        editor.setProcessEnvironment(editorEnvironment(trace));
+        editor.start(QStringLiteral(ZAROVU_BINARY), {QStringLiteral("--version")});
+        QVERIFY(editor.waitForFinished(30000));
+        QCOMPARE(editor.exitCode(), 0);
+        QVERIFY(editor.readAllStandardOutput().startsWith("zarovu "));
+        QCOMPARE(editor.readAllStandardError(), QByteArray());
+    }
+
+    void signedRequestsWaitForTheToken() {
+        ServiceConnection& connection = ServiceConnection::shared();
+        Session::token.clear();
+        connection.holdSignedRequests();
+        ServiceCall* me = connection.get(QStringLiteral("/api/me"));
+        QSignalSpy meDone(me, &ServiceCall::finished);
+        ServiceCall* dropped = connection.get(QStringLiteral("/api/documents/dropped-id"));
+        QSignalSpy droppedDone(dropped, &ServiceCall::finished);
+
+        // A request without the token goes out at once.
+        ServiceConnection::Request health;
+        health.pathAndQuery = QStringLiteral("/api/health");
+        health.signedIn = false;
+        QSignalSpy healthDone(connection.send(health), &ServiceCall::finished);
+        QVERIFY(healthDone.wait(10000));
+        QVERIFY(healthDone.at(0).at(0).value<ServiceReply>().ok);
+        QVERIFY(meDone.isEmpty());
+
+        // One ended while it waits never goes out.
+        dropped->cancel();
+        QCOMPARE(droppedDone.size(), 1);
+        QCOMPARE(droppedDone.at(0).at(0).value<ServiceReply>().failure,
+                 ServiceReply::Failure::Cancelled);
+
+        // The others go out with the token of the moment they are released.
+        Session::token = token;
+        connection.releaseSignedRequests();
+        QVERIFY(meDone.wait(10000));
+        QVERIFY(meDone.at(0).at(0).value<ServiceReply>().ok);
+        QCOMPARE(droppedDone.size(), 1);
+        QVERIFY(!service.log().contains("dropped-id"));
+        Session::token.clear();
+    }
+
+private:
+    QString token;
+    QTemporaryDir dir;
+    ServerProcess service{QStringLiteral("sqlite:") + dir.path() + QStringLiteral("/trace.db")};
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
