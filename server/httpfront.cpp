@@ -5,15 +5,12 @@
 #include "server/compression.h"
 #include "server/connectionwatch.h"
 #include "server/httpexchange.h"
-#include "server/jsonscan.h"
 #include "server/log.h"
 #include "server/requestlog.h"
+#include "server/router.h"
 #include "server/workerpool.h"
 
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -28,31 +25,6 @@
 
 namespace {
 
-struct Route {
-    const char* method;
-    const char* path; // with a trailing "/": the rest of the path is the id
-    bool needsToken;
-    bool takesBody;
-    Api::Handler handler;
-};
-
-// The sign-in has no account and is handled apart, but it is listed so that
-// its path is known when answering 405.
-const Route kRoutes[] = {
-    {"POST", "/api/auth/native-login", false, true, nullptr},
-    {"POST", "/api/auth/logout", true, false, &Api::signOut},
-    {"GET", "/api/documents", true, false, &Api::listDocuments},
-    {"POST", "/api/documents", true, true, &Api::createDocument},
-    {"GET", "/api/documents/", true, false, &Api::getDocument},
-    {"PUT", "/api/documents/", true, true, &Api::saveDocument},
-    {"GET", "/api/me", true, false, &Api::me},
-    {"GET", "/api/updates", true, false, &Api::updates},
-    {"POST", "/api/download/qt/", true, false, &Api::download},
-    {"GET", "/api/drive/files", true, false, &Api::driveFiles},
-    {"POST", "/api/drive/save", true, true, &Api::driveSave},
-    {"POST", "/api/drive/import", true, true, &Api::driveImport},
-};
-
 constexpr std::string_view kDownloads = "/downloads/";
 // A request head holds at most this many header lines and bytes; the
 // library's own buffer (kConnectionMemory) caps what it reads at all.
@@ -65,20 +37,6 @@ constexpr qint64 kLargeRequest = 1024 * 1024;
 // stored; only a few such are handled at once, the others wait their turn.
 constexpr qint64 kLargeBody = 4 * 1024 * 1024;
 constexpr int kLargeBodiesAtOnce = 2;
-// Bodies from this size on are taken apart without a parsed tree, and their
-// object members from kKeptAsText on are handed over as text.
-constexpr qsizetype kScanFrom = 1024 * 1024;
-constexpr qsizetype kKeptAsText = 64 * 1024;
-
-bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {
-    const std::string_view pattern = route.path;
-    if (pattern.back() != '/')
-        return path == pattern;
-    if (path.size() <= pattern.size() || path.substr(0, pattern.size()) != pattern)
-        return false;
-    *id = path.substr(pattern.size());
-    return true;
-}
 
 // What the header lines of a request say about its framing and the rest.
 struct HeadFacts {
@@ -260,10 +218,7 @@ void HttpFront::Impl::refuse(Request* request, int status, const QString& detail
 // Requests the I/O thread answers itself: the health check, downloads,
 // unknown paths and methods. False when the request goes to a worker.
 bool HttpFront::Impl::answerNow(Request* request, const HeadFacts& facts) {
-    const QByteArray& target = request->target;
-    const qsizetype queryAt = target.indexOf('?');
-    const QByteArray path =
-        QByteArray::fromPercentEncoding(target.left(queryAt < 0 ? target.size() : queryAt));
+    const QByteArray path = requestPath(request->target);
     const std::string_view p(path.constData(), size_t(path.size()));
     const QByteArray& method = request->method;
     const bool get = method == "GET" || method == "HEAD";
@@ -275,29 +230,17 @@ bool HttpFront::Impl::answerNow(Request* request, const HeadFacts& facts) {
         request->answer(Reply::ok({{QStringLiteral("status"), QStringLiteral("ok")}}));
         return true;
     }
-    const Route* route = nullptr;
-    std::string_view id;
-    std::string allowed;
-    for (const Route& r : kRoutes) {
-        std::string_view rid;
-        if (!pathMatches(r, p, &rid))
-            continue;
-        allowed += (allowed.empty() ? "" : ", ") + std::string(r.method);
-        if (method == r.method || (method == "HEAD" && std::string_view(r.method) == "GET")) {
-            route = &r;
-            id = rid;
-        }
-    }
-    if (!route) {
-        if (!allowed.empty()) {
-            request->headers.emplace_back("Allow", allowed);
+    const RouteMatch match = findRoute(method, p);
+    if (!match.route) {
+        if (!match.allowed.empty()) {
+            request->headers.emplace_back("Allow", match.allowed);
             request->answerError(405, genericDetail(405, 0));
         } else {
             request->answerError(404, genericDetail(404, 0));
         }
         return true;
     }
-    prepare(request, route, id, facts);
+    prepare(request, match.route, match.id, facts);
     return false;
 }
 
@@ -426,83 +369,17 @@ void HttpFront::Impl::largeDone() {
     post(next);
 }
 
-namespace {
-
-// A large body is checked and taken apart without a parsed tree of its large
-// object members, which go to the handler as compact text.
-bool scanLargeBody(const QByteArray& text, Call* call) {
-    QList<JsonScan::Member> members;
-    if (!JsonScan::objectMembers(text, &members))
-        return false;
-    QByteArray small = "{";
-    for (const JsonScan::Member& m : std::as_const(members)) {
-        const char* value = text.constData() + m.begin;
-        if (m.isObject && m.end - m.begin > kKeptAsText) {
-            call->objectTexts.insert(m.key, JsonScan::compact(value, text.constData() + m.end));
-            continue;
-        }
-        call->objectTexts.remove(m.key);
-        if (small.size() > 1)
-            small += ',';
-        small += QJsonDocument(QJsonArray{m.key}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
-        small += ':';
-        small.append(value, m.end - m.begin);
-    }
-    small += '}';
-    call->body = QJsonDocument::fromJson(small).object();
-    for (auto it = call->objectTexts.cbegin(); it != call->objectTexts.cend(); ++it)
-        call->body.remove(it.key());
-    return true;
-}
-
-} // namespace
-
 bool HttpFront::Impl::parseBody(Request* request, QJsonObject* body) {
-    if (request->body.size() > kScanFrom && scanLargeBody(request->body, &request->call)) {
-        request->body = QByteArray();
-        *body = request->call.body;
+    Reply refusal;
+    if (::parseBody(&request->body, &request->call, body, &refusal))
         return true;
-    }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(request->body, &error);
-    // The text is no longer needed; the parsed object is what counts from here.
-    request->body = QByteArray();
-    if (error.error != QJsonParseError::NoError) {
-        deliver(request, Reply::error(400, QStringLiteral(
-                                               "The request body is not valid JSON: %1 at byte %2.")
-                                               .arg(error.errorString())
-                                               .arg(error.offset)));
-        return false;
-    }
-    if (!doc.isObject()) {
-        deliver(request,
-                Reply::error(400, QStringLiteral("The request body must be a JSON object.")));
-        return false;
-    }
-    *body = doc.object();
-    return true;
+    deliver(request, refusal);
+    return false;
 }
 
 void HttpFront::Impl::runRequest(Request* request) {
-    Account account;
-    if (request->route->needsToken) {
-        const QByteArray header = request->authorization.trimmed();
-        const qsizetype space = header.indexOf(' ');
-        const QByteArray token = space < 0 ? QByteArray() : header.mid(space + 1).trimmed();
-        if (space < 0 || header.left(space).toLower() != "bearer" || token.isEmpty()) {
-            deliver(request, Reply::error(401, QStringLiteral("This request needs a bearer token: "
-                                                              "sign in first.")));
-            return;
-        }
-        Reply refusal;
-        if (!api.authenticate(QString::fromUtf8(token), &account, &refusal)) {
-            deliver(request, refusal);
-            return;
-        }
-    }
-    if (request->route->takesBody && !parseBody(request, &request->call.body))
-        return;
-    deliver(request, (api.*request->route->handler)(account, request->call));
+    deliver(request,
+            runRoute(api, *request->route, request->authorization, &request->body, &request->call));
 }
 
 void HttpFront::Impl::runSignIn(Request* request) {

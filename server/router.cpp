@@ -1,0 +1,135 @@
+#include "server/router.h"
+
+#include "server/jsonscan.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace {
+
+// The sign-in has no account and is handled apart, but it is listed so that
+// its path is known when answering 405.
+const Route kRoutes[] = {
+    {"POST", "/api/auth/native-login", false, true, nullptr},
+    {"POST", "/api/auth/logout", true, false, &Api::signOut},
+    {"GET", "/api/documents", true, false, &Api::listDocuments},
+    {"POST", "/api/documents", true, true, &Api::createDocument},
+    {"GET", "/api/documents/", true, false, &Api::getDocument},
+    {"PUT", "/api/documents/", true, true, &Api::saveDocument},
+    {"GET", "/api/me", true, false, &Api::me},
+    {"GET", "/api/updates", true, false, &Api::updates},
+    {"POST", "/api/download/qt/", true, false, &Api::download},
+    {"GET", "/api/drive/files", true, false, &Api::driveFiles},
+    {"POST", "/api/drive/save", true, true, &Api::driveSave},
+    {"POST", "/api/drive/import", true, true, &Api::driveImport},
+};
+
+// Bodies from this size on are taken apart without a parsed tree, and their
+// object members from kKeptAsText on are handed over as text.
+constexpr qsizetype kScanFrom = 1024 * 1024;
+constexpr qsizetype kKeptAsText = 64 * 1024;
+
+bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {
+    const std::string_view pattern = route.path;
+    if (pattern.back() != '/')
+        return path == pattern;
+    if (path.size() <= pattern.size() || path.substr(0, pattern.size()) != pattern)
+        return false;
+    *id = path.substr(pattern.size());
+    return true;
+}
+
+// A large body is checked and taken apart without a parsed tree of its large
+// object members, which go to the handler as compact text.
+bool scanLargeBody(const QByteArray& text, Call* call) {
+    QList<JsonScan::Member> members;
+    if (!JsonScan::objectMembers(text, &members))
+        return false;
+    QByteArray small = "{";
+    for (const JsonScan::Member& m : std::as_const(members)) {
+        const char* value = text.constData() + m.begin;
+        if (m.isObject && m.end - m.begin > kKeptAsText) {
+            call->objectTexts.insert(m.key, JsonScan::compact(value, text.constData() + m.end));
+            continue;
+        }
+        call->objectTexts.remove(m.key);
+        if (small.size() > 1)
+            small += ',';
+        small += QJsonDocument(QJsonArray{m.key}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+        small += ':';
+        small.append(value, m.end - m.begin);
+    }
+    small += '}';
+    call->body = QJsonDocument::fromJson(small).object();
+    for (auto it = call->objectTexts.cbegin(); it != call->objectTexts.cend(); ++it)
+        call->body.remove(it.key());
+    return true;
+}
+
+} // namespace
+
+QByteArray requestPath(const QByteArray& target) {
+    const qsizetype queryAt = target.indexOf('?');
+    return QByteArray::fromPercentEncoding(target.left(queryAt < 0 ? target.size() : queryAt));
+}
+
+RouteMatch findRoute(const QByteArray& method, std::string_view path) {
+    RouteMatch match;
+    for (const Route& r : kRoutes) {
+        std::string_view id;
+        if (!pathMatches(r, path, &id))
+            continue;
+        match.allowed += (match.allowed.empty() ? "" : ", ") + std::string(r.method);
+        if (method == r.method || (method == "HEAD" && std::string_view(r.method) == "GET")) {
+            match.route = &r;
+            match.id = id;
+        }
+    }
+    return match;
+}
+
+bool parseBody(QByteArray* text, Call* call, QJsonObject* body, Reply* refusal) {
+    if (text->size() > kScanFrom && scanLargeBody(*text, call)) {
+        *text = QByteArray();
+        *body = call->body;
+        return true;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(*text, &error);
+    // The text is no longer needed; the parsed object is what counts from here.
+    *text = QByteArray();
+    if (error.error != QJsonParseError::NoError) {
+        *refusal = Reply::error(400, QStringLiteral("The request body is not valid JSON: %1 at "
+                                                    "byte %2.")
+                                         .arg(error.errorString())
+                                         .arg(error.offset));
+        return false;
+    }
+    if (!doc.isObject()) {
+        *refusal = Reply::error(400, QStringLiteral("The request body must be a JSON object."));
+        return false;
+    }
+    *body = doc.object();
+    return true;
+}
+
+Reply runRoute(Api& api, const Route& route, const QByteArray& authorization, QByteArray* body,
+               Call* call) {
+    Account account;
+    if (route.needsToken) {
+        const QByteArray header = authorization.trimmed();
+        const qsizetype space = header.indexOf(' ');
+        const QByteArray token = space < 0 ? QByteArray() : header.mid(space + 1).trimmed();
+        if (space < 0 || header.left(space).toLower() != "bearer" || token.isEmpty())
+            return Reply::error(
+                401, QStringLiteral("This request needs a bearer token: sign in first."));
+        Reply refusal;
+        if (!api.authenticate(QString::fromUtf8(token), &account, &refusal))
+            return refusal;
+    }
+    Reply refusal;
+    if (route.takesBody && !parseBody(body, call, &call->body, &refusal))
+        return refusal;
+    return (api.*route.handler)(account, *call);
+}
