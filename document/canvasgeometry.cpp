@@ -63,9 +63,13 @@ void fitAxis(bool lowMoves, bool highMoves, double centre, double size, double& 
 } // namespace
 
 QRectF boxOf(const QJsonObject& element) {
-    return QRectF(
-        element.value(QLatin1String("x")).toDouble(), element.value(QLatin1String("y")).toDouble(),
-        element.value(QLatin1String("w")).toDouble(), element.value(QLatin1String("h")).toDouble());
+    // A Deck may hold any number; rounding one past an int's range to whole
+    // units would be undefined.
+    const auto read = [&](QLatin1String key) {
+        return std::clamp(element.value(key).toDouble(), -kMaxUnits, kMaxUnits);
+    };
+    return QRectF(read(QLatin1String("x")), read(QLatin1String("y")), read(QLatin1String("w")),
+                  read(QLatin1String("h")));
 }
 
 QPointF handlePoint(const QRectF& frame, Handle h) {

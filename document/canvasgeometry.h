@@ -28,7 +28,13 @@ enum class Handle {
 // is smaller) on the slide in each direction, so it can still be grabbed.
 inline constexpr int kKeepOnSlide = 10;
 
-// The element's box as its "x", "y", "w" and "h" read.
+// Coordinates and sizes of a box being edited lie within this many units of
+// the origin: far beyond any slide, and well inside what a whole number of
+// units (an int) holds, also when added to or subtracted from each other.
+inline constexpr double kMaxUnits = 1000 * 1000;
+
+// The element's box as its "x", "y", "w" and "h" read, each bounded to
+// [-kMaxUnits, kMaxUnits].
 QRectF boxOf(const QJsonObject& element);
 
 // The centre of handle h on frame.

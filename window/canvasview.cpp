@@ -245,8 +245,14 @@ void CanvasView::updateFrame(const QRectF& sceneFrame) {
     if (sceneFrame.isNull())
         return;
     const double pad = kHandleSize + 2;
-    viewport()->update(
-        viewportTransform().mapRect(sceneFrame).toAlignedRect().adjusted(-pad, -pad, pad, pad));
+    // Only the part on screen is repainted; a frame far off it could lie
+    // beyond the whole pixels an int holds.
+    const QRectF onScreen = viewportTransform()
+                                .mapRect(sceneFrame)
+                                .adjusted(-pad, -pad, pad, pad)
+                                .intersected(QRectF(viewport()->rect()));
+    if (onScreen.isValid()) // not when NaN or nothing is left
+        viewport()->update(onScreen.toAlignedRect());
 }
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
@@ -383,13 +389,15 @@ void CanvasView::layoutEditor() {
     if (!textEdit.editor)
         return;
     const ElementFields el = readElement(textEdit.original);
+    // The box bounded, so that its place and width in pixels are whole numbers.
+    const QRectF box = CanvasGeometry::boxOf(textEdit.original);
     const double scale = slideScale();
     QFont font;
     font.setPointSizeF(el.size * scale);
     font.setWeight(el.bold ? QFont::Bold : QFont::Normal);
-    const QPoint topLeft = viewportTransform().map(QPointF(el.x, el.y)).toPoint();
+    const QPoint topLeft = viewportTransform().map(box.topLeft()).toPoint();
     // A box too narrow to type into is widened while it is edited.
-    const int width = std::max(int(el.w * scale), int(40 * scale) + 8);
+    const int width = std::max(int(box.width() * scale), int(40 * scale) + 8);
     textEdit.editor->place(topLeft, width, font, QColor::fromString(el.color),
                            QTextDocument().documentMargin() * scale);
 }

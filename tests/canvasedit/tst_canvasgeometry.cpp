@@ -146,6 +146,20 @@ private slots:
         QCOMPARE(CanvasGeometry::withBox(el, QRect(7, 8, 30, 40), true), sized);
         QCOMPARE(CanvasGeometry::boxOf(el), QRectF(1.5, 0, 20, 10));
     }
+
+    // A Deck may hold numbers no int holds; a box read from one is bounded,
+    // so that moving or resizing it gives whole units rather than undefined
+    // conversions.
+    void farBoxIsBounded() {
+        const QJsonObject far{{"x", 1e10}, {"y", -1e300}, {"w", 3e10}, {"h", 1e308}};
+        const int max = int(CanvasGeometry::kMaxUnits);
+        const QRectF box = CanvasGeometry::boxOf(far);
+        QCOMPARE(box, QRectF(max, -max, max, max));
+        // Nudged, it comes back far enough to be grabbed.
+        QCOMPARE(CanvasGeometry::movedBox(box, QPointF(1, 0)), QRect(950, -max + 10, max, max));
+        QCOMPARE(CanvasGeometry::resizedBox(box, Handle::Right, QPointF(5, 0), false),
+                 QRect(max, -max, max + 5, max));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCanvasGeometry)

@@ -8,6 +8,7 @@
 // slides and elements, keys, drags and typing on the canvas.
 
 #include "fuzzinput.h"
+#include "scratchdir.h"
 
 #include "show/zarovushow.h"
 #include "window/canvasview.h"
@@ -25,8 +26,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QSaveFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -40,38 +39,47 @@ const QString kDocId = QStringLiteral("0123456789abcdef0123456789abcdef");
 constexpr int kOpenBoundMs = 10000;
 
 struct Harness {
-    QTemporaryDir root; // HOME and the service's file tree
+    ScratchDir root{QStringLiteral("zarovu-fuzz-deck")}; // HOME and the service's file tree
     MainWindow* window = nullptr;
 };
 
 Harness* harness = nullptr;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "fuzz_deck: cannot write %s\n", qPrintable(path));
         std::abort();
     }
 }
 
+// Several processes may write the pictures at once: each writes its own
+// copy and renames it over the shared name, which replaces it whole.
 void writePictures() {
     QDir().mkpath(kPictureDir);
     QImage image(40, 20, QImage::Format_RGB32);
     image.fill(Qt::red);
-    image.save(kPictureDir + QStringLiteral("/red.png.part"));
-    image.save(kPictureDir + QStringLiteral("/red.jpg.part"), "JPEG");
-    image.save(kPictureDir + QStringLiteral("/red.bmp.part"), "BMP");
-    for (const char* name : {"red.png", "red.jpg", "red.bmp"}) {
-        const QString path = kPictureDir + QLatin1Char('/') + QLatin1String(name);
-        QFile::remove(path);
-        QFile::rename(path + QStringLiteral(".part"), path);
+    const QString own = QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+    for (const char* format : {"png", "jpg", "bmp"}) {
+        const QString path = kPictureDir + QStringLiteral("/red.") + QLatin1String(format);
+        if (!image.save(path + own, format) ||
+            std::rename(QFile::encodeName(path + own).constData(),
+                        QFile::encodeName(path).constData()) != 0) {
+            std::fprintf(stderr, "fuzz_deck: cannot write %s\n", qPrintable(path));
+            std::abort();
+        }
     }
 }
 
-// Paints widget whole, as the screen would show it.
+// Paints widget whole, as the screen would show it, into one image kept for
+// every paint: an image made anew each time would cost more than the paint.
+// What an earlier paint left around the widget's part does not matter.
 void paint(QWidget* widget) {
-    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    static QImage image;
+    if (image.width() < widget->width() || image.height() < widget->height())
+        image =
+            QImage(widget->size().expandedTo(image.size()), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     widget->render(&painter);
 }
@@ -303,7 +311,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/home/.config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/home/.local/share")));
     qputenv("VELMORA_API", QUrl::fromLocalFile(root).toString().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A small screen: the show fills it, and every slide is painted there.
+    const QString screen = root + QStringLiteral("/screen.json");
+    writeFile(screen, R"({"screens":[{"name":"fuzz","x":0,"y":0,"width":480,"height":270,)"
+                      R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen));
     qputenv("QT_LOGGING_RULES", "*=false");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 
@@ -316,6 +328,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Q_UNUSED(app);
     writePictures();
     harness->window = new MainWindow;
+    harness->window->resize(640, 400);
     harness->window->show();
     // The window's first list request finds no list and reports that.
     QEventLoop settle;

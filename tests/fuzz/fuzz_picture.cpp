@@ -3,12 +3,12 @@
 // file, stored where a Deck could name it and loaded as the canvas loads it.
 
 #include "fuzzinput.h"
+#include "scratchdir.h"
 
 #include "window/picturecache.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kMaxSide = 1024;
 
-QTemporaryDir* directory = nullptr;
+ScratchDir* directory = nullptr;
 
 } // namespace
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Never destroyed: at exit Qt's own teardown has begun before it would be.
     static auto* app = new QGuiApplication(argc, argv);
     Q_UNUSED(app);
-    directory = new QTemporaryDir;
+    directory = new ScratchDir(QStringLiteral("zarovu-fuzz-picture"));
     return 0;
 }
 

@@ -16,6 +16,8 @@
 // input starts from the same database. A sign-in stops before the password
 // check, which takes a tenth of a second by design.
 
+#include "scratchdir.h"
+
 #include "server/api.h"
 #include "server/compression.h"
 #include "server/credentials.h"
@@ -28,7 +30,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,7 +40,7 @@ const QString kDocId = QStringLiteral("00000000000000000000000000000001");
 const QString kFileId = QStringLiteral("00000000000000000000000000000002");
 
 struct Harness {
-    QTemporaryDir dir;
+    ScratchDir dir{QStringLiteral("zarovu-fuzz-request")};
     QString seeded;  // the database every input starts from
     QString working; // its copy for the input being run
     QString downloads;

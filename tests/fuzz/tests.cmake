@@ -16,7 +16,7 @@ function(zarovu_fuzz_target name lib)
             COMMAND ${ZAROVU_TEST_WRAPPER} isolated $<TARGET_FILE:replay_${name}>
                     ${ZAROVU_FUZZ_DIR}/corpus/${name} ${ZAROVU_FUZZ_DIR}/crashes/${name})
         set_tests_properties(fuzz_replay_${name} PROPERTIES TIMEOUT 300
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;LSAN_OPTIONS=suppressions=${ZAROVU_FUZZ_DIR}/lsan.supp:print_suppressions=0")
     endif()
 endfunction()
 
