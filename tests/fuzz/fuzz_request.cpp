@@ -9,12 +9,15 @@
 //
 // Authorization, Content-Type, If-Match and Accept-Encoding are taken from the
 // header lines; the rest of the head is what the library itself reads and
-// checks. The request then goes through the router, the bearer check, the
-// body reader and the handler on a SQLite database that holds one account
-// (signed in with kToken), one of its presentations (kDocId) and one of its
-// files (kFileId), and the answer is written out as it would be sent. Every
-// input starts from the same database. A sign-in stops before the password
-// check, which takes a tenth of a second by design.
+// checks. One header is the target's own: "X-Fuzz-Spaces: N" inserts a
+// little over a megabyte of spaces at byte N of the body, which takes a body
+// to the reader for large ones without inputs of that size. The request then goes through the
+// router, the bearer check, the body reader and the handler on a SQLite database that holds one
+// account (signed in with kToken), one of its presentations (kDocId) and one of its files
+// (kFileId), and the answer is written out as it would be sent. Every input starts from the same
+// database. A presentation the service says it stored must read back as a JSON object, or no client
+// could open it. A sign-in stops before the password check, which takes a tenth of a second by
+// design.
 
 #include "scratchdir.h"
 
@@ -29,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QSqlQuery>
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +43,13 @@ const QString kToken = QStringLiteral("fuzz-session-token");
 const QString kDocId = QStringLiteral("00000000000000000000000000000001");
 const QString kFileId = QStringLiteral("00000000000000000000000000000002");
 
+// More than the size from which a body is read without a parsed tree, and
+// than the size from which one of its objects is kept as text.
+constexpr qsizetype kSpaces = 1100 * 1000;
+
 struct Harness {
     ScratchDir dir{QStringLiteral("zarovu-fuzz-request")};
+    QString accountId;
     QString seeded;  // the database every input starts from
     QString working; // its copy for the input being run
     QString downloads;
@@ -53,7 +62,8 @@ Harness* harness = nullptr;
     std::abort();
 }
 
-void seedDatabase(const QString& path) {
+// The account's id.
+QString seedDatabase(const QString& path) {
     DatabaseConfig config;
     config.path = path;
     Database database(config);
@@ -88,6 +98,7 @@ void seedDatabase(const QString& path) {
     q.addBindValue(fileId);
     if (!q.exec())
         fail("cannot fix the file id");
+    return account.id;
 }
 
 void freshCopy() {
@@ -106,6 +117,7 @@ struct Request {
     bool hasIfMatch = false;
     QByteArray acceptEncoding;
     QByteArray body;
+    qsizetype spacesAt = -1;
 };
 
 Request readRequest(const QByteArray& text) {
@@ -133,10 +145,15 @@ Request readRequest(const QByteArray& text) {
         else if (name == "if-match") {
             r.ifMatch += (r.ifMatch.isEmpty() ? "" : ",") + value;
             r.hasIfMatch = true;
-        } else if (name == "accept-encoding")
+        } else if (name == "accept-encoding") {
             r.acceptEncoding += (r.acceptEncoding.isEmpty() ? "" : ",") + value;
+        } else if (name == "x-fuzz-spaces") {
+            r.spacesAt = qMax(0, value.toInt());
+        }
     }
     r.body = at < 0 ? QByteArray() : text.mid(at + 1);
+    if (r.spacesAt >= 0)
+        r.body.insert(qMin(r.spacesAt, r.body.size()), QByteArray(kSpaces, ' '));
     return r;
 }
 
@@ -192,6 +209,21 @@ Reply handle(Api& api, Request& request) {
     return attempt.decided ? attempt.reply : Reply::empty(204);
 }
 
+// A create or save the service took must have stored what a client can read.
+void checkStored(Store& store, const Request& request, const Reply& reply) {
+    const bool created = request.method == "POST" && reply.status == 201 &&
+                         requestPath(request.target) == "/api/documents";
+    const bool saved = request.method == "PUT" && reply.status == 200;
+    if (!created && !saved)
+        return;
+    Document doc;
+    const QString id = reply.body.value(QStringLiteral("id")).toString();
+    if (store.document(harness->accountId, id, &doc) != Outcome::Ok)
+        fail("a presentation the service took cannot be read back");
+    if (!QJsonDocument::fromJson(doc.content).isObject())
+        fail("a presentation the service took reads back as no JSON object");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -212,7 +244,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!installer.open(QIODevice::WriteOnly) || installer.write("package") != 7)
         fail("cannot write the download");
     installer.close();
-    seedDatabase(harness->seeded);
+    harness->accountId = seedDatabase(harness->seeded);
     return 0;
 }
 
@@ -237,5 +269,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     exchange.answer(reply);
     if (reply.status < 200 || reply.status > 599)
         fail("an answer with a status outside 200-599");
+    checkStored(store, request, reply);
     return 0;
 }
