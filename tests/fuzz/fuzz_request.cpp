@@ -198,8 +198,14 @@ Reply handle(Api& api, Request& request) {
     call.hasExpectedVersions = request.hasIfMatch;
     if (request.hasIfMatch)
         call.expectedVersions = parseEntityTags(request.ifMatch);
-    if (match.route->handler)
-        return runRoute(api, *match.route, request.authorization, &request.body, &call);
+    if (match.route->handler) {
+        const Reply reply =
+            runRoute(api, *match.route, request.authorization, &request.body, &call);
+        if (match.route->needsToken && reply.status < 400 &&
+            !request.authorization.contains(kToken.toLatin1()))
+            fail("a route that needs the session answered a request without it");
+        return reply;
+    }
 
     QJsonObject body;
     Reply refusal;
