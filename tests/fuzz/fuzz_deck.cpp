@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -35,7 +36,8 @@ namespace {
 // Pictures a Deck in the corpus can name, as "file:///tmp/zarovu-fuzz-pictures/red.png".
 const QString kPictureDir = QStringLiteral("/tmp/zarovu-fuzz-pictures");
 const QString kDocId = QStringLiteral("0123456789abcdef0123456789abcdef");
-// A reply that takes longer than this to arrive means the open hangs.
+// A reply that takes longer than this to arrive means the open hangs, and
+// so do pictures still decoding after as long.
 constexpr int kOpenBoundMs = 10000;
 
 struct Harness {
@@ -130,6 +132,21 @@ void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Lets the pictures of what was just drawn finish decoding and go in, as
+// they would before a later paint.
+void settlePictures(MainWindow& w) {
+    QElapsedTimer waited;
+    waited.start();
+    while (w.pictures.decodesInFlight() > 0) {
+        if (waited.elapsed() > kOpenBoundMs) {
+            std::fprintf(stderr, "fuzz_deck: pictures still decoding after %d ms\n", kOpenBoundMs);
+            std::abort();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QCoreApplication::processEvents();
+}
+
 // Runs the show from slide from to its end, painting every slide.
 void runShow(MainWindow& w, bool fromCurrent) {
     if (fromCurrent)
@@ -139,6 +156,7 @@ void runShow(MainWindow& w, bool fromCurrent) {
     QPointer<ZarovUhow> show = w.findChild<ZarovUhow*>();
     // Every step either shows the next slide or closes the show after the last.
     for (qsizetype step = 0; show && show->isVisible() && step <= w.slides().size(); ++step) {
+        settlePictures(w);
         paint(show);
         sendKey(show, Qt::Key_Right);
     }
@@ -153,6 +171,7 @@ void drawEverySlide(MainWindow& w) {
     const int count = w.slideList->count();
     for (int row = 0; row < count; ++row) {
         w.slideList->setCurrentRow(row);
+        settlePictures(w);
         paint(w.canvas);
     }
     runShow(w, false);
@@ -364,6 +383,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      size_t(scriptBytes.size()));
     while (!script.atEnd())
         runCommand(w, script);
+    settlePictures(w);
     paint(w.canvas);
     w.canvas->cancelText();
     // Recovery writes are timed; none may land in the next input's run.
