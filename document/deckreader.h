@@ -29,5 +29,10 @@ struct ElementFields {
     QString fill;      // "#c43e1c"
 };
 
+// The largest point size text is drawn at, already far taller than the
+// slide: a larger size read from a Deck would take seconds to lay out and
+// show nothing more.
+inline constexpr double kMaxDrawnFontSize = 1000;
+
 SlideFields readSlide(const QJsonObject& slide);
 ElementFields readElement(const QJsonObject& element);

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocument>
+#include <algorithm>
 
 using CanvasGeometry::Handle;
 
@@ -393,7 +394,7 @@ void CanvasView::layoutEditor() {
     const QRectF box = CanvasGeometry::boxOf(textEdit.original);
     const double scale = slideScale();
     QFont font;
-    font.setPointSizeF(el.size * scale);
+    font.setPointSizeF(std::min(el.size, kMaxDrawnFontSize) * scale);
     font.setWeight(el.bold ? QFont::Bold : QFont::Normal);
     const QPoint topLeft = viewportTransform().map(box.topLeft()).toPoint();
     // A box too narrow to type into is widened while it is edited.

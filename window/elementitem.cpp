@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QPen>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -29,7 +30,7 @@ QGraphicsItem* textItem(const ElementFields& el) {
     // The text is plain: markup in it shows literally.
     auto* item = new QGraphicsTextItem(el.text);
     QFont font;
-    font.setPointSizeF(el.size);
+    font.setPointSizeF(std::min(el.size, kMaxDrawnFontSize));
     font.setWeight(el.bold ? QFont::Bold : QFont::Normal);
     item->setFont(font);
     item->setDefaultTextColor(QColor::fromString(el.color));

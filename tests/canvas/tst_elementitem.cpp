@@ -1,3 +1,4 @@
+#include "document/deckreader.h"
 #include "window/elementitem.h"
 #include "window/picturecache.h"
 
@@ -95,6 +96,25 @@ private slots:
             QCOMPARE(item->flags(), QGraphicsItem::GraphicsItemFlags());
             QVERIFY(!item->data(0).isValid());
         }
+    }
+
+    void fontSize_data() {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<double>("drawn");
+        QTest::newRow("as stored") << 30.0 << 30.0;
+        // Laying out text this large would take seconds and show nothing
+        // more than a glyph far taller than the slide.
+        QTest::newRow("beyond any slide") << 1e300 << kMaxDrawnFontSize;
+    }
+
+    void fontSize() {
+        QFETCH(double, size);
+        QFETCH(double, drawn);
+        const QJsonObject text{
+            {"type", "text"}, {"text", "t"}, {"style", QJsonObject{{"size", size}}}};
+        const std::unique_ptr<QGraphicsItem> item(
+            buildElementItem(text, 0, DrawRules::Canvas, pictures));
+        QCOMPARE(qgraphicsitem_cast<QGraphicsTextItem*>(item.get())->font().pointSizeF(), drawn);
     }
 
     void unknownTypeBuildsNothing_data() {
