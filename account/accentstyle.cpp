@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 #include <QStyleOption>
 #include <QTabBar>
 
@@ -41,10 +40,6 @@ void AccentStyle::apply(const QColor& colour) {
     for (QWidget* widget : widgets)
         if (qobject_cast<QTabBar*>(widget) || isPrimaryButton(widget))
             widget->update();
-}
-
-QColor AccentStyle::applied() {
-    return installed ? installed->accent : QColor();
 }
 
 void AccentStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

@@ -15,8 +15,6 @@ public:
     // Puts colour on the application, wrapping its style the first time;
     // an invalid colour takes the accent off again.
     static void apply(const QColor& colour);
-    // The colour last applied; invalid when none.
-    static QColor applied();
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
