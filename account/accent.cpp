@@ -1,8 +1,16 @@
 #include "account/accent.h"
 
+#include "account/accentstyle.h"
+
 #include <QSettings>
 
 namespace Accent {
+
+namespace {
+
+QString appliedColour;
+
+} // namespace
 
 QString stored(const QString& settingsApp) {
     return QSettings(QStringLiteral("Velmora"), settingsApp)
@@ -25,10 +33,13 @@ QString planStyle(const QString& colour) {
     return QStringLiteral("color:%1;font-size:11px;font-weight:bold;").arg(colour);
 }
 
-QString applicationStyle(const QString& colour) {
-    return QStringLiteral("QTabBar::tab:selected{color:%1;border-bottom:2px solid %1;}"
-                          "QPushButton#vlPrimary{background:%1;color:white;}")
-        .arg(colour);
+void applyToApplication(const QString& colour) {
+    appliedColour = colour;
+    AccentStyle::apply(colour.isEmpty() ? QColor() : QColor::fromString(colour));
+}
+
+QString applied() {
+    return appliedColour;
 }
 
 } // namespace Accent

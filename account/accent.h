@@ -13,10 +13,16 @@ inline constexpr char kDefault[] = "#C43E1C";
 QString stored(const QString& settingsApp);
 void store(const QString& settingsApp, const QString& colour);
 
-// Style sheets filled with a colour: the round account badge, the menu's plan
-// line, and the application's selected tabs and primary push buttons.
+// Style sheets filled with a colour, each set on its own widget only: the
+// round account badge and the menu's plan line.
 QString badgeStyle(const QString& colour);
 QString planStyle(const QString& colour);
-QString applicationStyle(const QString& colour);
+
+// Puts colour on the application's selected tabs and primary push buttons,
+// which keep the platform's look otherwise; an empty colour takes it off.
+// A colour that does not parse colours nothing.
+void applyToApplication(const QString& colour);
+// The colour last put on the application; empty when none.
+QString applied();
 
 } // namespace Accent

@@ -6,7 +6,6 @@
 #include "document/accountinfo.h"
 #include "document/serviceconnection.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +53,7 @@ Header addHeader(QMenu* menu, const QString& accent) {
 
 void applyAccent(const QString& colour, QToolButton* button, QLabel* plan,
                  const QString& settingsApp) {
-    qApp->setStyleSheet(Accent::applicationStyle(colour));
+    Accent::applyToApplication(colour);
     button->setStyleSheet(Accent::badgeStyle(colour));
     plan->setStyleSheet(Accent::planStyle(colour));
     Accent::store(settingsApp, colour);
@@ -120,9 +119,9 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
     const QString stored = Accent::stored(settingsApp);
     const QString accent = stored.isEmpty() ? QString::fromLatin1(Accent::kDefault) : stored;
     button->setStyleSheet(Accent::badgeStyle(accent));
-    // Without a pick of the user's the application keeps its own style sheet.
+    // Without a pick of the user's the application keeps the platform's look.
     if (!stored.isEmpty())
-        qApp->setStyleSheet(Accent::applicationStyle(stored));
+        Accent::applyToApplication(stored);
 
     auto* menu = new QMenu(button);
     const Header header = addHeader(menu, accent);

@@ -4,6 +4,7 @@
 #include "document/session.h"
 #include "document/startuptrace.h"
 #include "window/mainwindow.h"
+#include "window/windowplacement.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     }
     ServiceConnection::shared().releaseSignedRequests();
 
+    WindowPlacement::keep(window, QStringLiteral("Zarovu"));
     window.show();
     StartupTrace::mark("window shown");
     return QApplication::exec();

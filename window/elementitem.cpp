@@ -14,11 +14,11 @@
 #include <QPen>
 #include <QUrl>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
-// A line is a bar of the fill colour, kept visible on the canvas however
-// thin its box.
+// A line is a bar of the fill colour, kept visible however thin its box.
 constexpr double kMinLineHeight = 3;
 
 // Colour strings that do not parse give the invalid colour, used as it is.
@@ -39,14 +39,15 @@ QGraphicsItem* textItem(const ElementFields& el) {
     return item;
 }
 
-QGraphicsItem* shapeItem(const ElementFields& el, DrawRules rules) {
+// Shapes look the same on the canvas and in the show, so a slide on the
+// projector is the slide that was edited.
+QGraphicsItem* shapeItem(const ElementFields& el) {
     QRectF box(el.x, el.y, el.w, el.h);
     QAbstractGraphicsShapeItem* item = nullptr;
-    if (rules == DrawRules::Canvas && el.shape == QLatin1String("ellipse")) {
+    if (el.shape == QLatin1String("ellipse")) {
         item = new QGraphicsEllipseItem(box);
     } else {
-        if (rules == DrawRules::Canvas && el.shape == QLatin1String("line") &&
-            box.height() < kMinLineHeight)
+        if (el.shape == QLatin1String("line") && box.height() < kMinLineHeight)
             box.setHeight(kMinLineHeight);
         item = new QGraphicsRectItem(box);
     }
@@ -55,7 +56,9 @@ QGraphicsItem* shapeItem(const ElementFields& el, DrawRules rules) {
     return item;
 }
 
-QGraphicsItem* pictureItem(const ElementFields& el, PictureCache& pictures,
+// A picture that cannot be shown is left out of the show; the canvas draws a
+// placeholder instead, so the element can still be selected and deleted.
+QGraphicsItem* pictureItem(const ElementFields& el, DrawRules rules, PictureCache& pictures,
                            const PictureResolution& resolution) {
     const std::optional<QSize> decoded = decodedPictureSize(el.w, el.h, resolution);
     if (!decoded)
@@ -64,13 +67,16 @@ QGraphicsItem* pictureItem(const ElementFields& el, PictureCache& pictures,
     // included, gives an empty path.
     const QString path = QUrl(el.src, QUrl::TolerantMode).toLocalFile();
     const PictureCache::Lookup picture = pictures.request(path, *decoded);
-    if (picture.state == PictureCache::Lookup::State::NotAPicture)
-        return nullptr;
     const QSize box = decoded->isEmpty() ? QSize(0, 0) : QSize(int(el.w), int(el.h));
-    auto* item = new PictureItem(picture.key, box);
+    const auto whenUnreadable = rules == DrawRules::Canvas
+                                    ? PictureItem::WhenUnreadable::Placeholder
+                                    : PictureItem::WhenUnreadable::Vanish;
+    auto item = std::make_unique<PictureItem>(picture.key, box, el.src, whenUnreadable);
+    if (picture.state == PictureCache::Lookup::State::NotAPicture && !item->showUnreadable())
+        return nullptr;
     item->setPixmap(picture.pixmap);
     item->setPos(el.x, el.y);
-    return item;
+    return item.release();
 }
 
 } // namespace
@@ -82,9 +88,9 @@ QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules
     if (el.type == QLatin1String("text"))
         item = textItem(el);
     else if (el.type == QLatin1String("shape"))
-        item = shapeItem(el, rules);
+        item = shapeItem(el);
     else if (el.type == QLatin1String("image"))
-        item = pictureItem(el, pictures, resolution);
+        item = pictureItem(el, rules, pictures, resolution);
     if (!item)
         return nullptr;
 

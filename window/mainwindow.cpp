@@ -8,6 +8,7 @@
 #include "document/session.h"
 #include "window/canvasview.h"
 #include "window/pictureitem.h"
+#include "window/statuslabel.h"
 
 #include <QAction>
 #include <QBrush>
@@ -51,7 +52,7 @@ MainWindow::MainWindow(QWidget* parent)
     QAction* saveAction = bar->addAction(QStringLiteral("Save"));
     saveAction->setShortcut(QKeySequence::Save);
     connect(saveAction, &QAction::triggered, this, &MainWindow::save);
-    status = new QLabel;
+    status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
     auto* drive = new QPushButton(QStringLiteral("Drive"));

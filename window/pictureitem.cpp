@@ -1,13 +1,26 @@
 #include "window/pictureitem.h"
 
 #include "window/picturecache.h"
+#include "window/pictureplaceholder.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
 
-PictureItem::PictureItem(const QString& key, QSize box) : decodeKey(key), drawnBox(box) {}
+PictureItem::PictureItem(const QString& key, QSize box, const QString& src,
+                         WhenUnreadable whenUnreadable)
+    : decodeKey(key), drawnBox(box), source(src), whenUnreadable(whenUnreadable) {}
+
+bool PictureItem::showUnreadable() {
+    if (whenUnreadable == WhenUnreadable::Vanish)
+        return false;
+    placeholder = true;
+    setPixmap({});
+    setToolTip(picturePlaceholderTip(source));
+    update();
+    return true;
+}
 
 QRectF PictureItem::boundingRect() const {
     if (drawnBox.isEmpty())
@@ -34,8 +47,13 @@ bool PictureItem::contains(const QPointF& point) const {
 void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                         QWidget* widget) {
     const QPixmap& picture = pixmap();
-    if (picture.isNull() || drawnBox.isEmpty())
+    if (drawnBox.isEmpty())
         return;
+    if (picture.isNull()) {
+        if (placeholder)
+            paintPicturePlaceholder(*painter, QRectF(QPointF(0, 0), QSizeF(drawnBox)));
+        return;
+    }
     if (picture.size() == drawnBox) {
         QGraphicsPixmapItem::paint(painter, option, widget);
         return;
@@ -66,9 +84,11 @@ void showDecodedPictures(QGraphicsScene* scene, PictureCache& cache) {
                              picture->setPixmap(pixmap);
                      });
     // A file that is not a picture draws nothing, as if it had never been
-    // drawn.
+    // drawn, unless its item keeps the element in reach as a placeholder.
     QObject::connect(&cache, &PictureCache::notAPicture, scene, [scene](const QString& key) {
         const QList<PictureItem*> found = waitingFor(scene, key);
-        qDeleteAll(found);
+        for (PictureItem* picture : found)
+            if (!picture->showUnreadable())
+                delete picture;
     });
 }

@@ -14,11 +14,22 @@ class QGraphicsScene;
 // another size.
 class PictureItem : public QGraphicsPixmapItem {
 public:
-    // key names the decode that brings the picture for this box.
-    PictureItem(const QString& key, QSize box);
+    // What the item becomes once its file turns out not to be a picture it
+    // can show: nothing (it leaves its scene), or a placeholder over its box.
+    enum class WhenUnreadable { Vanish, Placeholder };
+
+    // key names the decode that brings the picture for this box; src is the
+    // element's own "src", for the placeholder's tool tip.
+    PictureItem(const QString& key, QSize box, const QString& src, WhenUnreadable whenUnreadable);
 
     const QString& key() const { return decodeKey; }
     QSize box() const { return drawnBox; }
+
+    // Its file cannot be shown. False when the item draws nothing then and is
+    // for its owner to remove; otherwise it draws the placeholder from now on,
+    // with a tool tip that says why.
+    bool showUnreadable();
+    bool isPlaceholder() const { return placeholder; }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -30,9 +41,12 @@ public:
 private:
     QString decodeKey;
     QSize drawnBox;
+    QString source;
+    WhenUnreadable whenUnreadable;
+    bool placeholder = false;
 };
 
 // Puts every picture cache decodes into the picture items of scene that wait
-// for it, and takes out those whose file is not a picture, for as long as
-// both exist.
+// for it, and turns those whose file is not a picture into placeholders or
+// takes them out, for as long as both exist.
 void showDecodedPictures(QGraphicsScene* scene, PictureCache& cache);

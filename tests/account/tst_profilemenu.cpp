@@ -74,7 +74,7 @@ private slots:
     void init() {
         service.replyWith(HttpStub::json(200, "{}"));
         service.clearRequests();
-        qApp->setStyleSheet(QString());
+        Accent::applyToApplication(QString());
         QSettings("Velmora", "Zarovu").clear();
     }
 
@@ -204,29 +204,27 @@ private slots:
     void accentIsPickedStoredAndAppliedAtTheNextStart() {
         {
             const Account first;
-            QVERIFY(qApp->styleSheet().isEmpty());
+            QVERIFY(Accent::applied().isEmpty());
             QVERIFY(first.button->styleSheet().contains("background:#C43E1C;"));
 
             first.swatches()[1]->click(); // "Blue"
             QCOMPARE(storedAccent(), QStringLiteral("#2F6FED"));
-            QCOMPARE(
-                qApp->styleSheet(),
-                QStringLiteral("QTabBar::tab:selected{color:#2F6FED;border-bottom:2px solid "
-                               "#2F6FED;}QPushButton#vlPrimary{background:#2F6FED;color:white;}"));
+            QCOMPARE(Accent::applied(), QStringLiteral("#2F6FED"));
+            // No style sheet reaches the rest of the application.
+            QVERIFY(qApp->styleSheet().isEmpty());
             QVERIFY(first.button->styleSheet().contains("background:#2F6FED;"));
             QCOMPARE(first.label("accountPlan")->styleSheet(),
                      QStringLiteral("color:#2F6FED;font-size:11px;font-weight:bold;"));
         }
 
-        qApp->setStyleSheet(QString());
+        Accent::applyToApplication(QString());
         const Account next;
-        QCOMPARE(qApp->styleSheet(), Accent::applicationStyle("#2F6FED"));
+        QCOMPARE(Accent::applied(), QStringLiteral("#2F6FED"));
         QVERIFY(next.button->styleSheet().contains("background:#2F6FED;"));
         QCOMPARE(next.label("accountPlan")->styleSheet(), Accent::planStyle("#2F6FED"));
 
-        // A later pick replaces the whole application style sheet.
         next.swatches()[6]->click();
-        QCOMPARE(qApp->styleSheet(), Accent::applicationStyle("#334155"));
+        QCOMPARE(Accent::applied(), QStringLiteral("#334155"));
         QCOMPARE(storedAccent(), QStringLiteral("#334155"));
     }
 
@@ -236,7 +234,7 @@ private slots:
         auto* button = qobject_cast<QToolButton*>(
             ProfileMenu::makeButton(&window, "Other", "zarovu", "0.3.6"));
         QVERIFY(button->styleSheet().contains("background:#C43E1C;"));
-        QVERIFY(qApp->styleSheet().isEmpty());
+        QVERIFY(Accent::applied().isEmpty());
     }
 
     void profileSettingsOpensThePortal() {

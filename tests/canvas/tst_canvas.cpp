@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QGraphicsEllipseItem>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -50,7 +51,8 @@ QJsonObject styledText() {
                        {"w", 200},       {"h", 999},     {"style", style}};
 }
 
-// One element of each kind that draws nothing, then a text box and a shape.
+// An element of each kind that draws nothing, a picture that cannot be
+// shown, then a text box and a shape.
 QJsonObject gappedSlide() {
     return slideOf({
         QJsonObject{{"type", "video"}, {"src", "file:///tmp/clip.mp4"}},
@@ -219,12 +221,15 @@ private slots:
         MainWindow w;
         show(w, {gappedSlide()});
         const QList<QGraphicsItem*> items = w.scene->items(Qt::DescendingOrder);
-        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.size(), 4);
         QCOMPARE(items[0]->type(), int(QGraphicsEllipseItem::Type));
         QCOMPARE(items[0]->data(0), QVariant(4));
-        QCOMPARE(items[1]->type(), int(QGraphicsTextItem::Type));
-        QCOMPARE(items[1]->data(0), QVariant(2));
-        QCOMPARE(items[2]->boundingRect(), QRectF(0, 0, 960, 540));
+        // A picture that cannot be shown stays in reach as a placeholder.
+        QCOMPARE(items[1]->type(), int(QGraphicsPixmapItem::Type));
+        QCOMPARE(items[1]->data(0), QVariant(3));
+        QCOMPARE(items[2]->type(), int(QGraphicsTextItem::Type));
+        QCOMPARE(items[2]->data(0), QVariant(2));
+        QCOMPARE(items[3]->boundingRect(), QRectF(0, 0, 960, 540));
         // The elements that draw nothing stay in the Deck.
         QCOMPARE(w.slides().at(0)["elements"].toArray().size(), 5);
     }

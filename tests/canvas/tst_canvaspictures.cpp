@@ -3,6 +3,7 @@
 
 #include "window/mainwindow.h"
 #include "window/picturecache.h"
+#include "window/pictureitem.h"
 #include "window/pictureresolution.h"
 
 #include <QDateTime>
@@ -46,6 +47,12 @@ QJsonArray pictureThenText(const QJsonObject& picture) {
 
 QGraphicsPixmapItem* pictureAt0(MainWindow& w) {
     return qgraphicsitem_cast<QGraphicsPixmapItem*>(itemFor(w.scene, 0));
+}
+
+// The element at 0 is drawn as the placeholder of a picture not shown.
+bool placeholderAt0(MainWindow& w) {
+    auto* item = dynamic_cast<PictureItem*>(itemFor(w.scene, 0));
+    return item && item->isPlaceholder() && item->pixmap().isNull();
 }
 
 // Lets every picture decode started so far reach the canvas.
@@ -153,11 +160,13 @@ private slots:
         QVERIFY(pictureAt0(w));
 
         QVERIFY(QFile::rename(file, path("away.png")));
-        QVERIFY(!redrawnPictureAt0(w));
+        QVERIFY(redrawnPictureAt0(w));
+        QVERIFY(placeholderAt0(w));
         QCOMPARE(itemFor(w.scene, 1)->type(), int(QGraphicsTextItem::Type));
 
         QVERIFY(QFile::rename(path("away.png"), file));
         QVERIFY(redrawnPictureAt0(w));
+        QVERIFY(!placeholderAt0(w));
         QCOMPARE(pictureAt0(w)->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
 
         // Saved over with another picture of the same size, a moment later.
@@ -186,14 +195,26 @@ private slots:
         QTest::newRow("too many pixels") << QJsonValue(urlOf(path("claims.pgm")));
     }
 
+    // Whether the file is known bad at once or only once it has been read,
+    // the canvas keeps the element in reach as a placeholder over its box.
     void srcThatDrawsNothing() {
         QFETCH(QJsonValue, src);
         MainWindow w;
         show(w, pictureThenText(picture(src, 40, 40)));
         QVERIFY(decoded(w));
-        QVERIFY(!itemFor(w.scene, 0));
+        QVERIFY(placeholderAt0(w));
+        QCOMPARE(itemFor(w.scene, 0)->sceneBoundingRect(),
+                 QRectF(30, 40, 40, 40).adjusted(-0.5, -0.5, 0.5, 0.5));
+        QVERIFY(!pictureAt0(w)->toolTip().isEmpty());
         QCOMPARE(itemFor(w.scene, 1)->type(), int(QGraphicsTextItem::Type));
-        QCOMPARE(w.scene->items().size(), 2);
+        QCOMPARE(w.scene->items().size(), 3);
+
+        // Light, with the mark in its middle; nothing of a picture.
+        const QImage image = renderScene(w.scene);
+        const QColor inside = image.pixelColor(33, 43);
+        QVERIFY(inside != QColor(Qt::white));
+        QVERIFY(inside.lightness() > 230);
+        QVERIFY(image.pixelColor(50, 60) != inside);
     }
 
     void drawnSize_data() {
@@ -230,7 +251,8 @@ private slots:
         MainWindow w;
         show(w, pictureThenText(picture(urlOf(path("notes.txt")), 0, 0)));
         QVERIFY(decoded(w));
-        QVERIFY(!itemFor(w.scene, 0));
+        QVERIFY(placeholderAt0(w));
+        QVERIFY(itemFor(w.scene, 0)->boundingRect().isEmpty());
     }
 
     void loadOutcome_data() {

@@ -1,6 +1,7 @@
 #include "document/deckreader.h"
 #include "window/elementitem.h"
 #include "window/picturecache.h"
+#include "window/pictureitem.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
@@ -33,8 +34,8 @@ QRectF boxOf(QGraphicsItem* item) {
 
 } // namespace
 
-// The canvas and the show draw through the same builder; these are the
-// places where their rules part.
+// The canvas and the show draw through the same builder: shapes alike, and
+// these are the places where their rules part.
 class TestElementItem : public QObject {
     Q_OBJECT
 
@@ -66,13 +67,16 @@ private slots:
             << shaped("ellipse", 50) << DrawRules::Canvas << int(QGraphicsEllipseItem::Type)
             << QRectF(10, 20, 100, 50);
         QTest::newRow("ellipse, show")
-            << shaped("ellipse", 50) << DrawRules::Show << rect << QRectF(10, 20, 100, 50);
+            << shaped("ellipse", 50) << DrawRules::Show << int(QGraphicsEllipseItem::Type)
+            << QRectF(10, 20, 100, 50);
         QTest::newRow("line of height 0, canvas")
             << shaped("line", 0) << DrawRules::Canvas << rect << QRectF(10, 20, 100, 3);
         QTest::newRow("line of height 0, show")
-            << shaped("line", 0) << DrawRules::Show << rect << QRectF(10, 20, 100, 0);
+            << shaped("line", 0) << DrawRules::Show << rect << QRectF(10, 20, 100, 3);
         QTest::newRow("line of height 1, show")
-            << shaped("line", 1) << DrawRules::Show << rect << QRectF(10, 20, 100, 1);
+            << shaped("line", 1) << DrawRules::Show << rect << QRectF(10, 20, 100, 3);
+        QTest::newRow("line of height 5, show")
+            << shaped("line", 5) << DrawRules::Show << rect << QRectF(10, 20, 100, 5);
         QTest::newRow("text, show")
             << text << DrawRules::Show << int(QGraphicsTextItem::Type) << QRectF();
         QTest::newRow("picture, show") << picture << DrawRules::Show
@@ -115,6 +119,44 @@ private slots:
         const std::unique_ptr<QGraphicsItem> item(
             buildElementItem(text, 0, DrawRules::Canvas, pictures));
         QCOMPARE(qgraphicsitem_cast<QGraphicsTextItem*>(item.get())->font().pointSizeF(), drawn);
+    }
+
+    // A picture that cannot be shown stays in reach on the canvas as a
+    // placeholder over its box, and is left out of the show.
+    void unreadablePicture_data() {
+        QTest::addColumn<QString>("src");
+        QTest::addColumn<QString>("tip");
+        const QString missing = dir.filePath(QStringLiteral("gone.png"));
+        QTest::newRow("missing file") << QUrl::fromLocalFile(missing).toString()
+                                      << QStringLiteral("Picture file missing: ") + missing;
+        QTest::newRow("not a file URL")
+            << QStringLiteral("http://127.0.0.1:9/p.png")
+            << QStringLiteral(
+                   "Picture not shown: “http://127.0.0.1:9/p.png” is not a file on this computer");
+        QTest::newRow("a directory")
+            << QUrl::fromLocalFile(dir.path()).toString()
+            << QStringLiteral("Picture not shown: %1 is not a picture that can be shown")
+                   .arg(dir.path());
+    }
+
+    void unreadablePicture() {
+        QFETCH(QString, src);
+        QFETCH(QString, tip);
+        const QJsonObject picture{{"type", "image"}, {"src", src}, {"x", 10},
+                                  {"y", 20},         {"w", 100},   {"h", 50}};
+        QVERIFY(!buildElementItem(picture, 3, DrawRules::Show, pictures));
+
+        const std::unique_ptr<QGraphicsItem> item(
+            buildElementItem(picture, 3, DrawRules::Canvas, pictures));
+        auto* placeholder = dynamic_cast<PictureItem*>(item.get());
+        QVERIFY(placeholder);
+        QVERIFY(placeholder->isPlaceholder());
+        QCOMPARE(placeholder->flags(), QGraphicsItem::ItemIsSelectable);
+        QCOMPARE(placeholder->data(0), QVariant(3));
+        QCOMPARE(placeholder->toolTip(), tip);
+        QCOMPARE(placeholder->sceneBoundingRect(),
+                 QRectF(10, 20, 100, 50).adjusted(-0.5, -0.5, 0.5, 0.5));
+        QVERIFY(placeholder->contains(QPointF(50, 25)));
     }
 
     void unknownTypeBuildsNothing_data() {

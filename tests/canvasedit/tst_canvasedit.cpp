@@ -247,6 +247,30 @@ private slots:
         QCOMPARE(c.elements().at(0)["x"].toInt(), 100 + qRound(by.x() / scale));
         QCOMPARE(c.elements().at(0)["y"].toInt(), 100 + qRound(by.y() / scale));
     }
+
+    // A picture whose file is gone shows as a placeholder that says so, and
+    // is selected, moved and deleted like any element.
+    void missingPictureStaysInReach() {
+        QJsonObject picture = box("image", 300, 200, 200, 100);
+        picture["src"] = "file:///nonexistent/gone.png";
+        const QJsonArray start{slideElements().at(0), picture};
+        CanvasWindow c(start);
+        QVERIFY(c.atScaleOne());
+
+        QTest::mouseClick(c.viewport(), Qt::LeftButton, {}, c.pixel({400, 250}));
+        QCOMPARE(c.w.selEl, 1);
+        QGraphicsItem* item = c.w.scene->selectedItems().value(0);
+        QVERIFY(item);
+        QCOMPARE(item->toolTip(), QStringLiteral("Picture file missing: /nonexistent/gone.png"));
+
+        c.drag(c.pixel({350, 220}), c.pixel({390, 250}));
+        QCOMPARE(c.elements(), withElement(start, 1, placed(picture, 340, 230)));
+        QCOMPARE(c.w.selEl, 1);
+
+        QTest::keyClick(c.w.view, Qt::Key_Delete);
+        QCOMPARE(c.elements(), without(start, 1));
+        QCOMPARE(c.w.selEl, -1);
+    }
 };
 
 QTEST_MAIN(TestCanvasEdit)

@@ -7,6 +7,7 @@
 #include "window/mainwindow.h"
 
 #include <QAbstractAnimation>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -294,12 +295,12 @@ private slots:
             QCOMPARE(item->flags(), QGraphicsItem::GraphicsItemFlags());
             QVERIFY(!item->data(0).isValid());
         }
-        auto* ellipseItem = qgraphicsitem_cast<QGraphicsRectItem*>(children.at(0));
+        auto* ellipseItem = qgraphicsitem_cast<QGraphicsEllipseItem*>(children.at(0));
         QVERIFY(ellipseItem);
         QCOMPARE(ellipseItem->rect(), QRectF(100, 100, 200, 100));
         auto* lineItem = qgraphicsitem_cast<QGraphicsRectItem*>(children.at(1));
         QVERIFY(lineItem);
-        QCOMPARE(lineItem->rect().height(), 0.0);
+        QCOMPARE(lineItem->rect().height(), 3.0);
         auto* textItem = qgraphicsitem_cast<QGraphicsTextItem*>(children.at(2));
         QVERIFY(textItem);
         QCOMPARE(textItem->toPlainText(), QStringLiteral("<b>Hi</b>"));
@@ -310,11 +311,42 @@ private slots:
         QCOMPARE(pictureItem->pixmap().cacheKey(), onCanvas->pixmap().cacheKey());
 
         const QImage image = SlideFixture::renderScene(show->scene());
-        QCOMPARE(image.pixelColor(105, 105), QColor(Qt::green)); // corner of the box
-        QCOMPARE(image.pixelColor(295, 195), QColor(Qt::green));
-        QCOMPARE(image.pixelColor(300, 400), QColor(0x20, 0x20, 0x20)); // no line
-        QCOMPARE(image.pixelColor(300, 401), QColor(0x20, 0x20, 0x20));
         QCOMPARE(image.pixelColor(750, 340), QColor(Qt::red));
+    }
+
+    // Every shape looks in the show as it does on the canvas: an ellipse is
+    // round, a line of no height is still a visible bar. A picture whose file
+    // is gone is a placeholder on the canvas and nothing in the show.
+    void showLooksLikeTheCanvas() {
+        const QColor bg(0x20, 0x20, 0x20);
+        QJsonObject ellipse = box(100, 100, 200, 100, "#00ff00");
+        ellipse.insert("shape", "ellipse");
+        QJsonObject line = box(100, 400, 500, 0, "#0000ff");
+        line.insert("shape", "line");
+        const QJsonObject gone{
+            {"type", "image"}, {"src", QUrl::fromLocalFile(dir.filePath("gone.png")).toString()},
+            {"x", 650},        {"y", 250},
+            {"w", 200},        {"h", 100}};
+        const QJsonArray shapes{ellipse, box(400, 100, 200, 100, "#ff0000"), line};
+        QJsonArray withPicture = shapes;
+        withPicture.append(gone);
+
+        MainWindow w;
+        setSlides(w, {slide(bg.name(), {}, shapes)});
+        const QImage canvas = SlideFixture::renderScene(w.scene);
+        setSlides(w, {slide(bg.name(), {}, withPicture)});
+        QVERIFY(SlideFixture::itemFor(w.scene, 3));
+        w.startShow(0);
+        ZarovUhow* show = openedShow(w);
+        QCOMPARE(slideGroup(show)->childItems().size(), 3);
+        const QImage shown = SlideFixture::renderScene(show->scene());
+
+        QCOMPARE(shown.pixelColor(102, 102), bg); // a corner of the ellipse's box
+        QCOMPARE(shown.pixelColor(298, 198), bg);
+        QCOMPARE(shown.pixelColor(200, 150), QColor(Qt::green)); // its centre
+        QCOMPARE(shown.pixelColor(300, 401), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(750, 300), bg); // nothing where the picture was
+        QCOMPARE(shown, canvas);
     }
 
     void bandsInTheBackgroundColour_data() {

@@ -1,0 +1,74 @@
+#include "window/pictureplaceholder.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+const QColor kFill(0xf6, 0xf7, 0xf9);
+const QColor kFrame(0xa8, 0xae, 0xb6);
+const QColor kMark(0x8a, 0x91, 0x9a);
+const QColor kCrack(0xc4, 0x3e, 0x1c);
+// The mark stays legible in a small box and modest in a large one.
+constexpr double kMarkShare = 0.4;
+constexpr double kMaxMark = 64;
+
+// A picture frame with a hill and a sun, torn by a zigzag from top to bottom.
+void paintBrokenPicture(QPainter& painter, const QRectF& mark) {
+    QPen outline(kMark, 1.5);
+    outline.setCosmetic(true);
+    painter.setPen(outline);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(mark);
+
+    const double s = mark.width();
+    const QPointF o = mark.topLeft();
+    QPainterPath hill(o + QPointF(0.08 * s, 0.85 * s));
+    hill.lineTo(o + QPointF(0.35 * s, 0.5 * s));
+    hill.lineTo(o + QPointF(0.55 * s, 0.72 * s));
+    hill.lineTo(o + QPointF(0.7 * s, 0.58 * s));
+    hill.lineTo(o + QPointF(0.92 * s, 0.85 * s));
+    painter.drawPath(hill);
+    painter.drawEllipse(o + QPointF(0.72 * s, 0.27 * s), 0.09 * s, 0.09 * s);
+
+    QPen crack(kCrack, 2);
+    crack.setCosmetic(true);
+    painter.setPen(crack);
+    const QPointF zigzag[] = {o + QPointF(0.45 * s, 0), o + QPointF(0.58 * s, 0.3 * s),
+                              o + QPointF(0.42 * s, 0.55 * s), o + QPointF(0.56 * s, 0.8 * s),
+                              o + QPointF(0.48 * s, s)};
+    painter.drawPolyline(zigzag, int(std::size(zigzag)));
+}
+
+} // namespace
+
+void paintPicturePlaceholder(QPainter& painter, const QRectF& box) {
+    painter.save();
+    QPen frame(kFrame, 1, Qt::DashLine);
+    frame.setCosmetic(true);
+    painter.setPen(frame);
+    painter.setBrush(kFill);
+    painter.drawRect(box);
+
+    const double side = std::min({box.width() * kMarkShare, box.height() * kMarkShare, kMaxMark});
+    if (side >= 4) {
+        QRectF mark(0, 0, side, side);
+        mark.moveCenter(box.center());
+        paintBrokenPicture(painter, mark);
+    }
+    painter.restore();
+}
+
+QString picturePlaceholderTip(const QString& src) {
+    const QString path = QUrl(src, QUrl::TolerantMode).toLocalFile();
+    if (path.isEmpty())
+        return QStringLiteral("Picture not shown: “%1” is not a file on this computer").arg(src);
+    if (!QFileInfo::exists(path))
+        return QStringLiteral("Picture file missing: %1").arg(path);
+    return QStringLiteral("Picture not shown: %1 is not a picture that can be shown").arg(path);
+}
