@@ -339,7 +339,7 @@ Reply Api::listReply(const Account& caller, const Call& call, Lister lister, con
     Reply error;
     QString app;
     ListPage page;
-    page.limit = kDefaultPageSize;
+    page.limit = m_settings.pageSize;
     if (!queryApplication(call, &app, &error) || !queryPage(call, &page, &error))
         return error;
     QList<ListEntry> entries;

@@ -17,6 +17,7 @@ struct ApiSettings {
     SignInRules signIn;
     TokenRules tokens;
     WriteRules writes;
+    int pageSize = kDefaultPageSize; // list entries when a request names no limit
 };
 
 // A sign-in in two steps, so that the wait before its password check costs

@@ -36,6 +36,7 @@ const char* const kUsage =
     "                       [--trusted-proxy ADDRESS]...\n"
     "                       [--token-idle S] [--token-lifetime S]\n"
     "                       [--write-limit N] [--write-window S] [--max-stored-bytes BYTES]\n"
+    "                       [--page-size N]\n"
     "  velmora-server user add --email E --name N [--plan TEXT] [--velmora-included]\n"
     "                          [--database ...]   (the password is read from standard input)\n"
     "  velmora-server user passwd --email E [--database ...]   (likewise)\n"
@@ -183,11 +184,15 @@ int serve(const QStringList& args) {
         QStringLiteral("max-stored-bytes"),
         QStringLiteral("Content bytes an account may store in all; 0 for no bound."),
         QStringLiteral("bytes"), QStringLiteral("1073741824"));
+    const QCommandLineOption pageSize(
+        QStringLiteral("page-size"),
+        QStringLiteral("Entries of a list page when the request names no limit."),
+        QStringLiteral("n"), QString::number(kDefaultPageSize));
     QCommandLineParser parser;
-    parser.addOptions({listen, kDatabase, latest, downloads, maxBody, threads, ioThreads,
-                       signInThreads, maxConnections, perAddress, idleTimeout, headTimeout,
-                       bodyTimeout, trustedProxy, tokenIdle, tokenLifetime, writeLimit, writeWindow,
-                       maxStored});
+    parser.addOptions({listen,        kDatabase,   latest,        downloads,      maxBody,
+                       threads,       ioThreads,   signInThreads, maxConnections, perAddress,
+                       idleTimeout,   headTimeout, bodyTimeout,   trustedProxy,   tokenIdle,
+                       tokenLifetime, writeLimit,  writeWindow,   maxStored,      pageSize});
     int exitCode = 0;
     if (!parseOptions(parser, args, &exitCode))
         return exitCode;
@@ -246,6 +251,10 @@ int serve(const QStringList& args) {
     if (!parseCount(parser.value(writeLimit), 1, 1000000, &count))
         return usageError(QStringLiteral("--write-limit needs a number from 1 to 1000000"));
     settings.writes.limit = int(count);
+    if (!parseCount(parser.value(pageSize), 1, kMaxPageSize, &count))
+        return usageError(
+            QStringLiteral("--page-size needs a number from 1 to %1").arg(kMaxPageSize));
+    settings.pageSize = int(count);
     qint64 maxStoredBytes = 0;
     if (!parseCount(parser.value(maxStored), 0, qint64(1) << 50, &maxStoredBytes))
         return usageError(QStringLiteral("--max-stored-bytes needs a number of bytes"));
