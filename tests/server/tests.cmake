@@ -29,3 +29,16 @@ zarovu_add_test(NAME tst_server_hostile
             ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
     LIBS zarovu_e2e_support
     TIMEOUT 240)
+
+# Per-account limits against the real binary, on SQLite and on PostgreSQL.
+zarovu_add_test(NAME tst_server_limits
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_limits.cpp
+            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
+    LIBS zarovu_e2e_support Qt6::Network
+    TIMEOUT 240)
+add_test(NAME tst_server_limits_postgresql
+    COMMAND ${ZAROVU_TEST_WRAPPER} isolated ${ZAROVU_SERVER_TESTS}/with-postgresql $<TARGET_FILE:tst_server_limits>)
+set_tests_properties(tst_server_limits_postgresql PROPERTIES
+    TIMEOUT 240
+    LABELS postgresql
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")

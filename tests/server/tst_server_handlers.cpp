@@ -1,6 +1,7 @@
 // The service's pieces without HTTP: the request handlers on a temporary
 // SQLite database, and the parsing and formatting helpers.
 
+#include "jsonbodies.h"
 #include "server/api.h"
 #include "server/cli.h"
 #include "server/credentials.h"
@@ -739,57 +740,19 @@ private slots:
     // content reads back as sent (less the white space between tokens),
     // numbers with all their digits, and what the usual parser would change
     // is refused on both sizes alike.
-    void bodyReadsBackAsSent_data() {
-        QTest::addColumn<QByteArray>("title");
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QByteArray>("stored"); // empty: refused with 400
-        QTest::addColumn<bool>("large");
-        const struct {
-            const char* name;
-            QByteArray title;
-            QByteArray content;
-            QByteArray stored;
-        } rows[] = {
-            {"20-digit integer", "\"t\"", "{\"n\": 12345678901234567890}",
-             "{\"n\":12345678901234567890}"},
-            {"spelling of numbers", "\"t\"", "{\"a\": [1.0, -0.5E+3, 1e2, 0.1000]}",
-             "{\"a\":[1.0,-0.5E+3,1e2,0.1000]}"},
-            {"key order and white space", "\"t\"", "{ \"b\" :\t1 ,\n\"a\" : { } }",
-             "{\"b\":1,\"a\":{}}"},
-            {"escapes", "\"t\"", "{\"s\": \"\\ud83d\\udc4b \\u00e9 \\\" \\\\ \\/ \\n \\u0000\"}",
-             "{\"s\":\"\\ud83d\\udc4b \\u00e9 \\\" \\\\ \\/ \\n \\u0000\"}"},
-            {"text that is not ASCII", "\"t\"", "{\"s\": \"\xc3\xa9 \xf0\x9f\x91\x8b\"}",
-             "{\"s\":\"\xc3\xa9 \xf0\x9f\x91\x8b\"}"},
-            {"title with an escaped pair", "\"\\ud83d\\udc4b\"", "{}", "{}"},
-            {"lone low surrogate in content", "\"t\"", "{\"s\": \"\\udc00z\"}", {}},
-            {"lone high surrogate in content", "\"t\"", "{\"s\": \"a\\ud800\"}", {}},
-            {"lone surrogate in a content key", "\"t\"", "{\"\\udc00\": 1}", {}},
-            {"lone surrogate in the title", "\"\\udc00z\"", "{}", {}},
-            {"invalid UTF-8 in content", "\"t\"", "{\"s\": \"\xed\xa0\x80\"}", {}},
-            {"invalid UTF-8 in the title", "\"\xff\"", "{}", {}},
-        };
-        for (const auto& r : rows) {
-            for (const bool large : {false, true}) {
-                QTest::addRow("%s, %s", r.name, large ? "over 1 MiB" : "small")
-                    << r.title << r.content << r.stored << large;
-            }
-        }
-    }
+    void bodyReadsBackAsSent_data() { JsonBodies::addRows(); }
 
     void bodyReadsBackAsSent() {
         QFETCH(QByteArray, title);
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, stored);
-        QFETCH(bool, large);
+        QFETCH(int, padding);
         auto db = freshDatabase();
         Store store(*db);
         Api api(store, {});
         const Account owner =
             addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("p"));
-        QByteArray body = "{\"app\": \"zarovu\", \"title\": " + title + ", \"content\": " + content;
-        if (large)
-            body += ", \"pad\": \"" + QByteArray(3 << 19, 'x') + '"';
-        body += '}';
+        QByteArray body = JsonBodies::requestBody(title, content, padding);
         Call call;
         Reply refusal;
         if (!parseBody(&body, &call, &call.body, &refusal)) {
