@@ -6,6 +6,7 @@
 #include "document/session.h"
 #include "stowra/dialogdriver.h"
 #include "support/serverprocess.h"
+#include "support/signin.h"
 #include "window/mainwindow.h"
 
 #include <QComboBox>
@@ -39,14 +40,8 @@ private slots:
         QVERIFY(service.start({QStringLiteral("--page-size"), QStringLiteral("2")}));
         qputenv("VELMORA_API", service.baseUrl().toUtf8());
 
-        ServiceConnection::Request signIn;
-        signIn.verb = "POST";
-        signIn.pathAndQuery = QStringLiteral("/api/auth/native-login");
-        signIn.signedIn = false;
-        signIn.body = QJsonObject{{"email", "pia@firm.example"}, {"password", "page by page"}};
-        Session::token = DriveDialog::syncJson(ServiceConnection::shared().send(signIn), nullptr)
-                             .body["token"]
-                             .toString();
+        Session::token =
+            signInForTest(QStringLiteral("pia@firm.example"), QStringLiteral("page by page"));
         QVERIFY(!Session::token.isEmpty());
 
         for (int i = 0; i < kEntries; ++i) {
