@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QUrl>
 #include <chrono>
 #include <thread>
@@ -30,9 +31,10 @@ Reply noFile() {
 
 Reply storageFull(qint64 maxStoredBytes) {
     return Reply::error(
-        507, QStringLiteral("This account's presentations and files together may hold %1 MiB, "
-                            "and this would take them past it; nothing was saved.")
-                 .arg(maxStoredBytes / (1024 * 1024)));
+        507,
+        QStringLiteral("This account's presentations and files together may hold %1, "
+                       "and this would take them past it; nothing was saved.")
+            .arg(QLocale::c().formattedDataSize(maxStoredBytes, 1, QLocale::DataSizeIecFormat)));
 }
 
 // The reply for what the store found: ok, or the given 404, or 507 when the
