@@ -24,6 +24,10 @@ const QString DriveDialog::kImportFailed = QStringLiteral("  Couldn't open the f
 
 namespace {
 
+// Pages of the listing read at most, a safeguard against a service that
+// never says the listing is over.
+constexpr int kMostListPages = 1000;
+
 struct Choice {
     enum Action { None, Open, Save } action = None;
     QString fileId;
@@ -141,13 +145,28 @@ void DriveDialog::show(QWidget* parent, const QString& appId, const QString& doc
             window.report(text);
     };
 
-    const ServiceReply listing = syncJson(service.send(Drive::listRequest(appId)), parent);
-    if (abandoned(listing))
-        return;
+    // Every page of the listing; a page that fails makes the listing fail.
+    std::optional<QList<DriveFile>> files = QList<DriveFile>();
+    QString after;
+    for (int page = 0; page < kMostListPages; ++page) {
+        const ServiceReply listing =
+            syncJson(service.send(Drive::listRequest(appId, after)), parent);
+        if (abandoned(listing))
+            return;
+        const std::optional<QList<DriveFile>> more = Drive::filesOf(listing);
+        if (!more) {
+            files.reset();
+            break;
+        }
+        *files += *more;
+        const QString next = Drive::nextPage(listing);
+        if (next.isEmpty() || next == after)
+            break;
+        after = next;
+    }
 
     Choice choice;
-    QPointer<QDialog> dialog =
-        buildDialog(parent, Drive::filesOf(listing), !docId.isEmpty(), choice);
+    QPointer<QDialog> dialog = buildDialog(parent, files, !docId.isEmpty(), choice);
     const int result = dialog->exec();
     delete dialog; // already gone when it went with its parent
     if (gone() || result != QDialog::Accepted)

@@ -28,6 +28,7 @@ int main(int argc, char* argv[]) {
     warmUp();
     MainWindow window(nullptr);
     traceWindowStartup(window);
+    returnToSignInWhenSessionEnds(window);
     reader.wait();
 
     if (Session::token.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "account/credentialstore.h"
+#include "account/signout.h"
 #include "document/serviceconnection.h"
 #include "document/session.h"
 #include "document/startuptrace.h"
@@ -82,4 +83,12 @@ TokenReader::~TokenReader() {
 
 void TokenReader::wait() {
     m_thread->wait();
+}
+
+void returnToSignInWhenSessionEnds(MainWindow& window) {
+    QObject::connect(&ServiceConnection::shared(), &ServiceConnection::sessionEnded, &window,
+                     [&window] {
+                         window.keepEditsForRecovery();
+                         SignOut::run();
+                     });
 }

@@ -34,6 +34,11 @@ void warmUp();
 
 class MainWindow;
 
+// When the service refuses the token (it expired or was revoked), keeps the
+// window's unsaved edits for recovery and signs out, which starts the program
+// afresh at its sign-in, as for a start without a token.
+void returnToSignInWhenSessionEnds(MainWindow& window);
+
 // With the start-up trace on, prints the window's milestones as they come:
 // the list answered, the first presentation opened (or created, for an
 // account that has none), and the canvas's first paint after that.

@@ -30,24 +30,39 @@ DocumentClient::DocumentClient(ServiceConnection& connection, QObject* parent)
     : QObject(parent), m_connection(connection) {}
 
 void DocumentClient::list(bool openFirst) {
+    listFrom(openFirst, QString(), {}, 0);
+}
+
+void DocumentClient::listFrom(bool openFirst, const QString& after, QList<DocEntry> entries,
+                              int pages) {
     // The list the user starts with is waited on; a refill after a create is not.
     const auto wait =
         openFirst ? ServiceConnection::Wait::User : ServiceConnection::Wait::Background;
-    ServiceCall* call = m_connection.get(QStringLiteral("/api/documents?app=slides"), wait, this);
-    connect(call, &ServiceCall::finished, this, [this, openFirst](const ServiceReply& reply) {
-        const QJsonValue documents = reply.body.value(QStringLiteral("documents"));
-        if (!reply.ok || !documents.isArray()) {
-            emit failed(Operation::List, QString(), unreadable(reply));
-            return;
-        }
-        QList<DocEntry> entries;
-        for (const QJsonValue& value : documents.toArray()) {
-            const QJsonObject doc = value.toObject();
-            entries.append({doc.value(QStringLiteral("id")).toString(),
-                            doc.value(QStringLiteral("title")).toString()});
-        }
-        emit listed(entries, openFirst);
-    });
+    QString path = QStringLiteral("/api/documents?app=slides");
+    if (!after.isEmpty())
+        path += QStringLiteral("&after=") + pathSegment(after);
+    ServiceCall* call = m_connection.get(path, wait, this);
+    connect(call, &ServiceCall::finished, this,
+            [this, openFirst, after, entries, pages](const ServiceReply& reply) mutable {
+                const QJsonValue documents = reply.body.value(QStringLiteral("documents"));
+                if (!reply.ok || !documents.isArray()) {
+                    emit failed(Operation::List, QString(), unreadable(reply));
+                    return;
+                }
+                for (const QJsonValue& value : documents.toArray()) {
+                    const QJsonObject doc = value.toObject();
+                    entries.append({doc.value(QStringLiteral("id")).toString(),
+                                    doc.value(QStringLiteral("title")).toString()});
+                }
+                // A "next" that does not move on, or more pages than any
+                // account fills, ends the list rather than asking for ever.
+                const QString next = reply.body.value(QStringLiteral("next")).toString();
+                if (next.isEmpty() || next == after || pages + 1 >= kMostListPages) {
+                    emit listed(entries, openFirst);
+                    return;
+                }
+                listFrom(openFirst, next, std::move(entries), pages + 1);
+            });
 }
 
 void DocumentClient::open(const QString& id) {

@@ -34,6 +34,9 @@ public:
     enum class Operation { List, Open, Create, Save };
 
     static const QString kUntitled;
+    // Pages of the list read at most, a safeguard against a service that
+    // never says the list is over.
+    static constexpr int kMostListPages = 1000;
 
     explicit DocumentClient(ServiceConnection& connection, QObject* parent = nullptr);
 
@@ -54,6 +57,7 @@ public:
 
 signals:
     // A successful list; a reply without a "documents" array is a failure.
+    // The list of every page the service gives it in.
     void listed(const QList<DocEntry>& documents, bool openFirst);
     void opened(const QString& id, const QJsonObject& content);
     void created(const QString& id, const QJsonObject& content, bool bySave);
@@ -75,6 +79,9 @@ private:
         std::optional<PendingSave> heldSave;
     };
 
+    // Reads the list page by page from after (empty: the first page),
+    // adding to entries, and reports the whole list once the last page is in.
+    void listFrom(bool openFirst, const QString& after, QList<DocEntry> entries, int pages);
     void put(const QString& id, const PendingSave& save);
     void onSaveReply(const QString& id, const PendingSave& sent, const ServiceReply& reply);
 

@@ -18,9 +18,11 @@ ServiceConnection::Request post(const QString& path, const QJsonObject& body) {
 
 } // namespace
 
-ServiceConnection::Request listRequest(const QString& appId) {
+ServiceConnection::Request listRequest(const QString& appId, const QString& after) {
     ServiceConnection::Request request;
     request.pathAndQuery = QStringLiteral("/api/drive/files?app=") + pathSegment(appId);
+    if (!after.isEmpty())
+        request.pathAndQuery += QStringLiteral("&after=") + pathSegment(after);
     return request;
 }
 
@@ -45,6 +47,10 @@ std::optional<QList<DriveFile>> filesOf(const ServiceReply& listing) {
                       title.isString() ? title.toString() : kUntitled});
     }
     return files;
+}
+
+QString nextPage(const ServiceReply& listing) {
+    return listing.ok ? listing.body.value(QStringLiteral("next")).toString() : QString();
 }
 
 QString importedId(const ServiceReply& reply) {

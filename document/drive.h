@@ -19,7 +19,9 @@ namespace Drive {
 // presentation without a title is stored under.
 inline const QString kUntitled = QStringLiteral("Untitled");
 
-ServiceConnection::Request listRequest(const QString& appId);
+// A page of the listing: the first, or the one after the "next" of the page
+// before.
+ServiceConnection::Request listRequest(const QString& appId, const QString& after = {});
 ServiceConnection::Request importRequest(const QString& fileId);
 ServiceConnection::Request saveRequest(const QString& docId, const QString& title);
 
@@ -27,6 +29,8 @@ ServiceConnection::Request saveRequest(const QString& docId, const QString& titl
 // (no answer, an error status, a body that is not a JSON object): a failure
 // is not an empty store.
 std::optional<QList<DriveFile>> filesOf(const ServiceReply& listing);
+// Where the next page of a listing starts; empty after the last page.
+QString nextPage(const ServiceReply& listing);
 
 // The id of the presentation an import made; empty when the import failed.
 QString importedId(const ServiceReply& reply);

@@ -69,6 +69,23 @@ ServiceCall* ServiceConnection::send(const Request& request, QObject* owner) {
     }
     if (request.deadlineMs)
         call->setDeadline(*request.deadlineMs);
+    if (request.signedIn) {
+        connect(call, &ServiceCall::finished, this, [this](const ServiceReply& reply) {
+            if (reply.status != 401)
+                return;
+            // Queued, so that the caller handles its reply before the
+            // session ends.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (Session::token.isEmpty() || Session::token == m_endedToken)
+                        return;
+                    m_endedToken = Session::token;
+                    emit sessionEnded();
+                },
+                Qt::QueuedConnection);
+        });
+    }
     ++m_inFlight;
     connect(call, &QObject::destroyed, this, [this] { --m_inFlight; });
     return call;

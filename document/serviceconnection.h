@@ -61,6 +61,14 @@ public:
     void releaseSignedRequests();
 
     int timeoutMs(Wait wait) const;
+
+signals:
+    // The service answered 401 to a request that carried Session::token: the
+    // token has ended (expired or revoked). Sent once per token, after the
+    // call's own listeners have heard of the reply.
+    void sessionEnded();
+
+public:
     // Overrides the setting for this process.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
 
@@ -82,4 +90,5 @@ private:
     int m_inFlight = 0;
     bool m_holding = false;
     QList<Held> m_held;
+    QString m_endedToken; // the token sessionEnded was last sent for
 };

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QUrl>
 #include <chrono>
 #include <thread>
@@ -28,9 +29,17 @@ Reply noFile() {
     return Reply::error(404, QStringLiteral("There is no file with this id."));
 }
 
-// The reply for what the store found: ok, or the given 404, or a 503 when
-// the database failed.
-Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound) {
+Reply storageFull(qint64 maxStoredBytes) {
+    return Reply::error(
+        507,
+        QStringLiteral("This account's presentations and files together may hold %1, "
+                       "and this would take them past it; nothing was saved.")
+            .arg(QLocale::c().formattedDataSize(maxStoredBytes, 1, QLocale::DataSizeIecFormat)));
+}
+
+// The reply for what the store found: ok, or the given 404, or 507 when the
+// account has no room for the write, or a 503 when the database failed.
+Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound, qint64 maxStoredBytes = 0) {
     switch (outcome) {
     case Outcome::Ok:
         return ok;
@@ -38,6 +47,8 @@ Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound) {
     case Outcome::Conflict:
     case Outcome::Changed:
         return notFound;
+    case Outcome::Full:
+        return storageFull(maxStoredBytes);
     case Outcome::Failed:
         break;
     }
@@ -116,6 +127,29 @@ bool readText(const QJsonObject& body, const QString& key, QString* out, Reply* 
     return true;
 }
 
+// The number of characters (code points) in text.
+qsizetype characters(const QString& text) {
+    qsizetype n = text.size();
+    for (const QChar c : text) {
+        if (c.isLowSurrogate())
+            --n;
+    }
+    return n;
+}
+
+// A title: stored text of at most kMaxTitleLength characters.
+bool readTitle(const QJsonObject& body, const QString& key, QString* out, Reply* error) {
+    if (!readText(body, key, out, error))
+        return false;
+    if (out->size() > kMaxTitleLength && characters(*out) > kMaxTitleLength) {
+        *error = Reply::error(
+            400,
+            QStringLiteral("\"%1\" may have at most %2 characters.").arg(key).arg(kMaxTitleLength));
+        return false;
+    }
+    return true;
+}
+
 // Ids this service hands out are 32 lower-case hex digits; anything else
 // names nothing and never reaches the database.
 bool wellFormedId(const QString& id) {
@@ -150,6 +184,42 @@ bool queryApplication(const Call& call, QString* app, Reply* error) {
                            call.query.contains(QStringLiteral("app")), app, error);
 }
 
+// Where the next page of a list starts: the time and id of the last entry
+// of the page before, as "TIME.ID".
+QString pageCursor(const ListEntry& last) {
+    return QString::number(last.time) + QLatin1Char('.') + last.id;
+}
+
+// The page a list request asks for with "limit" and "after".
+bool queryPage(const Call& call, ListPage* page, Reply* error) {
+    const QString limit = call.query.value(QStringLiteral("limit"));
+    if (call.query.contains(QStringLiteral("limit"))) {
+        bool ok = false;
+        page->limit = limit.toInt(&ok);
+        if (!ok || page->limit < 1 || page->limit > kMaxPageSize ||
+            QString::number(page->limit) != limit) {
+            *error = Reply::error(400, QStringLiteral("\"limit\" must be a whole number from 1 "
+                                                      "to %1.")
+                                           .arg(kMaxPageSize));
+            return false;
+        }
+    }
+    if (!call.query.contains(QStringLiteral("after")))
+        return true;
+    const QString after = call.query.value(QStringLiteral("after"));
+    const qsizetype dot = after.indexOf(QLatin1Char('.'));
+    bool ok = false;
+    page->afterTime = dot > 0 && dot <= 20 ? after.left(dot).toLongLong(&ok) : 0;
+    page->afterId = after.mid(dot + 1);
+    if (!ok || page->afterTime < 0 || !wellFormedId(page->afterId)) {
+        *error =
+            Reply::error(400, QStringLiteral("\"after\" must be the \"next\" of the page before."));
+        return false;
+    }
+    page->hasAfter = true;
+    return true;
+}
+
 } // namespace
 
 QString Api::application(const QString& name) {
@@ -164,9 +234,11 @@ Reply tooManyFailures(qint64 retryAt, qint64 now) {
     const qint64 minutes = qMax<qint64>(1, (retryAt - now + 59999) / 60000);
     const QString wait =
         minutes <= 1 ? QStringLiteral("a minute") : QStringLiteral("%1 minutes").arg(minutes);
-    return Reply::error(
+    Reply reply = Reply::error(
         429,
         QStringLiteral("Too many failed sign-ins for this account. Try again in %1.").arg(wait));
+    reply.retryAfter = qMax<qint64>(1, (retryAt - now + 999) / 1000);
+    return reply;
 }
 
 Reply wrongPassword() {
@@ -182,6 +254,13 @@ SignInAttempt Api::beginSignIn(const QJsonObject& body, const QString& address) 
     if (!readString(body, QStringLiteral("email"), &attempt.email, &attempt.reply) ||
         !readString(body, QStringLiteral("password"), &attempt.password, &attempt.reply))
         return attempt;
+    // No account has a longer e-mail; such an attempt reaches neither the
+    // database nor the password check.
+    if (attempt.email.trimmed().toUtf8().size() > kMaxEmailBytes) {
+        attempt.reply = Reply::error(
+            400, QStringLiteral("An e-mail address is at most %1 bytes long.").arg(kMaxEmailBytes));
+        return attempt;
+    }
     if (attempt.email.contains(QChar(0))) {
         Credentials::verifyNothing(attempt.password);
         attempt.reply = wrongPassword();
@@ -222,7 +301,8 @@ Reply Api::finishSignIn(const SignInAttempt& attempt) {
     if (m_store.signInSucceeded(attempt.email, attempt.address) != Outcome::Ok)
         return unavailable();
     const QString token = Credentials::newToken();
-    if (m_store.addToken(account.id, Credentials::tokenHash(token)) != Outcome::Ok)
+    if (m_store.addToken(account.id, Credentials::tokenHash(token), m_settings.tokens) !=
+        Outcome::Ok)
         return unavailable();
     return Reply::ok({{QStringLiteral("token"), token}});
 }
@@ -238,7 +318,9 @@ Reply Api::signIn(const QJsonObject& body, const QString& address) {
 bool Api::authenticate(const QString& token, Account* account, Reply* refusal) {
     const Outcome found = token.isEmpty()
                               ? Outcome::NotFound
-                              : m_store.accountByToken(Credentials::tokenHash(token), account);
+                              : m_store.accountByToken(Credentials::tokenHash(token),
+                                                       QDateTime::currentMSecsSinceEpoch(),
+                                                       m_settings.tokens, account);
     if (found == Outcome::Ok) {
         account->tokenHash = Credentials::tokenHash(token);
         return true;
@@ -258,10 +340,13 @@ Reply Api::listReply(const Account& caller, const Call& call, Lister lister, con
                      const QString& timeKey) {
     Reply error;
     QString app;
-    if (!queryApplication(call, &app, &error))
+    ListPage page;
+    page.limit = m_settings.pageSize;
+    if (!queryApplication(call, &app, &error) || !queryPage(call, &page, &error))
         return error;
     QList<ListEntry> entries;
-    if ((m_store.*lister)(caller.id, app, &entries) != Outcome::Ok)
+    bool more = false;
+    if ((m_store.*lister)(caller.id, app, page, &entries, &more) != Outcome::Ok)
         return unavailable();
     QJsonArray list;
     for (const ListEntry& e : std::as_const(entries)) {
@@ -269,7 +354,25 @@ Reply Api::listReply(const Account& caller, const Call& call, Lister lister, con
                                 {QStringLiteral("title"), e.title},
                                 {timeKey, isoTime(e.time)}});
     }
-    return Reply::ok({{key, list}});
+    QJsonObject body{{key, list}};
+    if (more)
+        body.insert(QStringLiteral("next"), pageCursor(entries.last()));
+    return Reply::ok(body);
+}
+
+bool Api::countWrite(const Account& caller, Reply* refusal) {
+    const qint64 wait = m_writes.take(caller.id, QDateTime::currentMSecsSinceEpoch());
+    if (wait == 0)
+        return true;
+    const qint64 seconds = (wait + 999) / 1000;
+    *refusal = Reply::error(
+        429, QStringLiteral("This account has made %1 changes within %2 seconds, as many as this "
+                            "service takes; try again in %3 seconds.")
+                 .arg(m_settings.writes.limit)
+                 .arg(m_settings.writes.windowMs / 1000)
+                 .arg(seconds));
+    refusal->retryAfter = seconds;
+    return false;
 }
 
 Reply Api::getDocument(const Account& caller, const Call& call) {
@@ -289,27 +392,29 @@ Reply Api::createDocument(const Account& caller, const Call& call) {
     QString title;
     QByteArray content;
     if (!readString(call.body, QStringLiteral("app"), &appName, &error) ||
-        !readText(call.body, QStringLiteral("title"), &title, &error) ||
+        !readTitle(call.body, QStringLiteral("title"), &title, &error) ||
         !readObjectText(call, QStringLiteral("content"), &content, &error))
         return error;
     QString app;
-    if (!readApplication(appName, true, &app, &error))
+    if (!readApplication(appName, true, &app, &error) || !countWrite(caller, &error))
         return error;
     QString id;
-    if (m_store.createDocument(caller.id, app, title, content, &id) != Outcome::Ok)
-        return unavailable();
-    return Reply::ok({{QStringLiteral("id"), id}}, 201);
+    const Outcome created = m_store.createDocument(caller.id, app, title, content, &id);
+    return answer(created, Reply::ok({{QStringLiteral("id"), id}}, 201), unavailable(),
+                  m_store.maxStoredBytes());
 }
 
 Reply Api::saveDocument(const Account& caller, const Call& call) {
     Reply error;
     QString title;
     QByteArray content;
-    if (!readText(call.body, QStringLiteral("title"), &title, &error) ||
+    if (!readTitle(call.body, QStringLiteral("title"), &title, &error) ||
         !readObjectText(call, QStringLiteral("content"), &content, &error))
         return error;
     if (!wellFormedId(call.id))
         return noDocument();
+    if (!countWrite(caller, &error))
+        return error;
     VersionCondition condition;
     if (call.hasExpectedVersions && !call.expectedVersions.contains(QStringLiteral("*"))) {
         condition.any = false;
@@ -333,7 +438,7 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
     }
     Reply reply = Reply::ok({{QStringLiteral("id"), call.id}});
     reply.version = QString::number(revision);
-    return answer(saved, reply, noDocument());
+    return answer(saved, reply, noDocument(), m_store.maxStoredBytes());
 }
 
 Reply Api::signOut(const Account& caller, const Call&) {
@@ -401,13 +506,16 @@ Reply Api::driveSave(const Account& caller, const Call& call) {
     QString docId;
     QString title;
     if (!readString(call.body, QStringLiteral("doc_id"), &docId, &error) ||
-        !readText(call.body, QStringLiteral("title"), &title, &error))
+        !readTitle(call.body, QStringLiteral("title"), &title, &error))
         return error;
     if (!wellFormedId(docId))
         return noDocument();
+    if (!countWrite(caller, &error))
+        return error;
     QString fileId;
     const Outcome saved = m_store.saveToDrive(caller.id, docId, title, &fileId);
-    return answer(saved, Reply::ok({{QStringLiteral("id"), fileId}}, 201), noDocument());
+    return answer(saved, Reply::ok({{QStringLiteral("id"), fileId}}, 201), noDocument(),
+                  m_store.maxStoredBytes());
 }
 
 Reply Api::driveImport(const Account& caller, const Call& call) {
@@ -417,7 +525,10 @@ Reply Api::driveImport(const Account& caller, const Call& call) {
         return error;
     if (!wellFormedId(fileId))
         return noFile();
+    if (!countWrite(caller, &error))
+        return error;
     QString docId;
     const Outcome imported = m_store.importFromDrive(caller.id, fileId, &docId);
-    return answer(imported, Reply::ok({{QStringLiteral("id"), docId}}, 201), noFile());
+    return answer(imported, Reply::ok({{QStringLiteral("id"), docId}}, 201), noFile(),
+                  m_store.maxStoredBytes());
 }

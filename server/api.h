@@ -2,11 +2,22 @@
 
 #include "server/reply.h"
 #include "server/store.h"
+#include "server/writerate.h"
+
+// The longest sign-in e-mail, in UTF-8 bytes: the longest address mail can
+// be delivered to.
+constexpr int kMaxEmailBytes = 254;
+// Entries of a list page when the request names no limit, and at most.
+constexpr int kDefaultPageSize = 200;
+constexpr int kMaxPageSize = 1000;
 
 struct ApiSettings {
     QString latestVersion;
     QString downloadsDir; // empty: no downloads offered
     SignInRules signIn;
+    TokenRules tokens;
+    WriteRules writes;
+    int pageSize = kDefaultPageSize; // list entries when a request names no limit
 };
 
 // A sign-in in two steps, so that the wait before its password check costs
@@ -28,7 +39,8 @@ class Api {
 public:
     using Handler = Reply (Api::*)(const Account& caller, const Call& call);
 
-    Api(Store& store, ApiSettings settings) : m_store(store), m_settings(std::move(settings)) {}
+    Api(Store& store, ApiSettings settings)
+        : m_store(store), m_settings(std::move(settings)), m_writes(m_settings.writes) {}
 
     SignInAttempt beginSignIn(const QJsonObject& body, const QString& address);
     Reply finishSignIn(const SignInAttempt& attempt);
@@ -61,10 +73,14 @@ public:
 
 private:
     using Lister = Outcome (Store::*)(const QString& accountId, const QString& app,
-                                      QList<ListEntry>* out);
+                                      const ListPage& page, QList<ListEntry>* out, bool* more);
     Reply listReply(const Account& caller, const Call& call, Lister lister, const QString& key,
                     const QString& timeKey);
+    // Counts a write of the caller; false with the 429 in *refusal when the
+    // caller has used up its writes for now.
+    bool countWrite(const Account& caller, Reply* refusal);
 
     Store& m_store;
     ApiSettings m_settings;
+    WriteRate m_writes;
 };

@@ -34,8 +34,14 @@ const char* const kUsage =
     "                       [--max-connections N] [--max-connections-per-address N]\n"
     "                       [--idle-timeout S] [--head-timeout S] [--body-timeout S]\n"
     "                       [--trusted-proxy ADDRESS]...\n"
+    "                       [--token-idle S] [--token-lifetime S]\n"
+    "                       [--write-limit N] [--write-window S] [--max-stored-bytes BYTES]\n"
+    "                       [--page-size N]\n"
     "  velmora-server user add --email E --name N [--plan TEXT] [--velmora-included]\n"
-    "                          [--database ...]   (the password is read from standard input)\n";
+    "                          [--database ...]   (the password is read from standard input)\n"
+    "  velmora-server user passwd --email E [--database ...]   (likewise)\n"
+    "  velmora-server user revoke-tokens --email E [--database ...]\n"
+    "  velmora-server user remove --email E [--database ...]\n";
 
 int usageError(const QString& message) {
     std::cerr << "velmora-server: " << message.toStdString() << "\n\n" << kUsage;
@@ -159,10 +165,34 @@ int serve(const QStringList& args) {
         QStringLiteral("trusted-proxy"),
         QStringLiteral("A reverse proxy whose X-Forwarded-For is believed (repeatable)."),
         QStringLiteral("address"));
+    const QCommandLineOption tokenIdle(
+        QStringLiteral("token-idle"),
+        QStringLiteral("Seconds a token stays valid after its last use."),
+        QStringLiteral("seconds"), QStringLiteral("2592000"));
+    const QCommandLineOption tokenLifetime(
+        QStringLiteral("token-lifetime"),
+        QStringLiteral("Seconds a token stays valid after its sign-in."), QStringLiteral("seconds"),
+        QStringLiteral("31536000"));
+    const QCommandLineOption writeLimit(
+        QStringLiteral("write-limit"),
+        QStringLiteral("Writes an account may make within --write-window."), QStringLiteral("n"),
+        QStringLiteral("300"));
+    const QCommandLineOption writeWindow(QStringLiteral("write-window"),
+                                         QStringLiteral("The window of --write-limit, in seconds."),
+                                         QStringLiteral("seconds"), QStringLiteral("60"));
+    const QCommandLineOption maxStored(
+        QStringLiteral("max-stored-bytes"),
+        QStringLiteral("Content bytes an account may store in all; 0 for no bound."),
+        QStringLiteral("bytes"), QStringLiteral("1073741824"));
+    const QCommandLineOption pageSize(
+        QStringLiteral("page-size"),
+        QStringLiteral("Entries of a list page when the request names no limit."),
+        QStringLiteral("n"), QString::number(kDefaultPageSize));
     QCommandLineParser parser;
-    parser.addOptions({listen, kDatabase, latest, downloads, maxBody, threads, ioThreads,
-                       signInThreads, maxConnections, perAddress, idleTimeout, headTimeout,
-                       bodyTimeout, trustedProxy});
+    parser.addOptions({listen,        kDatabase,   latest,        downloads,      maxBody,
+                       threads,       ioThreads,   signInThreads, maxConnections, perAddress,
+                       idleTimeout,   headTimeout, bodyTimeout,   trustedProxy,   tokenIdle,
+                       tokenLifetime, writeLimit,  writeWindow,   maxStored,      pageSize});
     int exitCode = 0;
     if (!parseOptions(parser, args, &exitCode))
         return exitCode;
@@ -195,15 +225,39 @@ int serve(const QStringList& args) {
                                   .arg(c.max));
         *c.out = int(count);
     }
-    for (const auto& [option, out] : {std::pair{&headTimeout, &front.headTimeoutMs},
-                                      std::pair{&bodyTimeout, &front.bodyTimeoutMs}}) {
+    ApiSettings settings;
+    const struct {
+        const QCommandLineOption& option;
+        double min;
+        double max;
+        qint64* out;
+    } durations[] = {
+        {headTimeout, 0.1, 3600, &front.headTimeoutMs},
+        {bodyTimeout, 0.1, 3600, &front.bodyTimeoutMs},
+        {tokenIdle, 1, 100 * 365 * 86400.0, &settings.tokens.idleMs},
+        {tokenLifetime, 1, 100 * 365 * 86400.0, &settings.tokens.lifetimeMs},
+        {writeWindow, 1, 86400, &settings.writes.windowMs},
+    };
+    for (const auto& d : durations) {
         bool ok = false;
-        const double seconds = parser.value(*option).toDouble(&ok);
-        if (!ok || seconds < 0.1 || seconds > 3600)
-            return usageError(QStringLiteral("--%1 needs a number of seconds from 0.1 to 3600")
-                                  .arg(option->names().first()));
-        *out = qint64(seconds * 1000);
+        const double seconds = parser.value(d.option).toDouble(&ok);
+        if (!ok || seconds < d.min || seconds > d.max)
+            return usageError(QStringLiteral("--%1 needs a number of seconds from %2 to %3")
+                                  .arg(d.option.names().first())
+                                  .arg(d.min)
+                                  .arg(d.max, 0, 'f', 0));
+        *d.out = qint64(seconds * 1000);
     }
+    if (!parseCount(parser.value(writeLimit), 1, 1000000, &count))
+        return usageError(QStringLiteral("--write-limit needs a number from 1 to 1000000"));
+    settings.writes.limit = int(count);
+    if (!parseCount(parser.value(pageSize), 1, kMaxPageSize, &count))
+        return usageError(
+            QStringLiteral("--page-size needs a number from 1 to %1").arg(kMaxPageSize));
+    settings.pageSize = int(count);
+    qint64 maxStoredBytes = 0;
+    if (!parseCount(parser.value(maxStored), 0, qint64(1) << 50, &maxStoredBytes))
+        return usageError(QStringLiteral("--max-stored-bytes needs a number of bytes"));
     for (const QString& proxy : parser.values(trustedProxy)) {
         if (canonicalAddress(proxy).isEmpty())
             return usageError(
@@ -211,7 +265,6 @@ int serve(const QStringList& args) {
         front.trustedProxies << proxy;
     }
     raiseOpenFileLimit(front.maxConnections);
-    ApiSettings settings;
     settings.latestVersion = parser.value(latest);
     if (parser.isSet(downloads)) {
         const QFileInfo dir(parser.value(downloads));
@@ -236,6 +289,7 @@ int serve(const QStringList& args) {
         return exitCode;
     database->releaseConnection();
     Store store(*database);
+    store.setMaxStoredBytes(maxStoredBytes);
     Api api(store, settings);
 
     // SIGINT and SIGTERM are taken by one thread that stops the server; every
@@ -328,8 +382,10 @@ int userAdd(const QStringList& args) {
     account.plan = parser.value(plan);
     account.velmoraIncluded = parser.isSet(included);
     const qsizetype at = account.email.indexOf(QLatin1Char('@'));
-    if (at <= 0 || at == account.email.size() - 1 || account.email.contains(QLatin1Char(' ')))
-        return usageError(QStringLiteral("--email needs an e-mail address"));
+    if (at <= 0 || at == account.email.size() - 1 || account.email.contains(QLatin1Char(' ')) ||
+        account.email.toUtf8().size() > kMaxEmailBytes)
+        return usageError(QStringLiteral("--email needs an e-mail address of at most %1 bytes")
+                              .arg(kMaxEmailBytes));
     if (account.name.isEmpty())
         return usageError(QStringLiteral("--name needs the account's display name"));
 
@@ -357,10 +413,73 @@ int userAdd(const QStringList& args) {
         return 1;
     case Outcome::NotFound:
     case Outcome::Changed:
+    case Outcome::Full:
     case Outcome::Failed:
         break;
     }
     say(QStringLiteral("the account was not added"));
+    return 1;
+}
+
+// What the commands on one existing account do with it.
+enum class AccountChange { Password, RevokeTokens, Remove };
+
+int changeAccount(const QStringList& args, AccountChange change) {
+    const QCommandLineOption email(QStringLiteral("email"),
+                                   QStringLiteral("The account's sign-in e-mail."),
+                                   QStringLiteral("email"));
+    QCommandLineParser parser;
+    parser.addOptions({email, kDatabase});
+    int exitCode = 0;
+    if (!parseOptions(parser, args, &exitCode))
+        return exitCode;
+    const QString address = parser.value(email).trimmed();
+    if (address.isEmpty())
+        return usageError(QStringLiteral("--email needs the account's e-mail address"));
+
+    QByteArray hash;
+    if (change == AccountChange::Password) {
+        QString password;
+        if (!readPassword(&password) || password.isEmpty()) {
+            say(QStringLiteral("no password on standard input; nothing was changed"));
+            return 1;
+        }
+        hash = Credentials::hashPassword(password);
+        if (hash.isEmpty()) {
+            say(QStringLiteral("could not hash the password; nothing was changed"));
+            return 1;
+        }
+    }
+    std::unique_ptr<Database> database;
+    if (!openDatabase(parser, &database, &exitCode))
+        return exitCode;
+    Store store(*database);
+    int revoked = 0;
+    Outcome outcome = Outcome::Failed;
+    QString done;
+    switch (change) {
+    case AccountChange::Password:
+        outcome = store.setPassword(address, hash);
+        done = QStringLiteral("changed the password of %1 and revoked its tokens");
+        break;
+    case AccountChange::RevokeTokens:
+        outcome = store.revokeTokens(address, &revoked);
+        done = QStringLiteral("revoked %2 tokens of %1");
+        break;
+    case AccountChange::Remove:
+        outcome = store.removeAccount(address);
+        done = QStringLiteral("removed the account %1 with its presentations, files and tokens");
+        break;
+    }
+    if (outcome == Outcome::Ok) {
+        say(change == AccountChange::RevokeTokens ? done.arg(address).arg(revoked)
+                                                  : done.arg(address));
+        return 0;
+    }
+    if (outcome == Outcome::NotFound)
+        say(QStringLiteral("there is no account with the e-mail %1").arg(address));
+    else
+        say(QStringLiteral("the database failed; nothing was changed"));
     return 1;
 }
 
@@ -406,8 +525,16 @@ int runCommandLine(int argc, char** argv) {
     }
     if (args.first() == QLatin1String("serve"))
         return serve(args.mid(1));
-    if (args.size() >= 2 && args.at(0) == QLatin1String("user") &&
-        args.at(1) == QLatin1String("add"))
-        return userAdd(args.mid(2));
+    if (args.size() >= 2 && args.at(0) == QLatin1String("user")) {
+        const QString& command = args.at(1);
+        if (command == QLatin1String("add"))
+            return userAdd(args.mid(2));
+        if (command == QLatin1String("passwd"))
+            return changeAccount(args.mid(2), AccountChange::Password);
+        if (command == QLatin1String("revoke-tokens"))
+            return changeAccount(args.mid(2), AccountChange::RevokeTokens);
+        if (command == QLatin1String("remove"))
+            return changeAccount(args.mid(2), AccountChange::Remove);
+    }
     return usageError(QStringLiteral("unknown command ") + args.join(QLatin1Char(' ')).left(80));
 }

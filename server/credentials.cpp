@@ -64,7 +64,11 @@ QString newToken() {
 }
 
 QByteArray tokenHash(const QString& token) {
-    const QByteArray utf8 = token.toUtf8();
+    return digest(token);
+}
+
+QByteArray digest(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
     unsigned char digest[crypto_hash_sha256_BYTES];
     crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(utf8.constData()),
                        quint64(utf8.size()));

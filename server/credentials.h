@@ -21,6 +21,8 @@ void verifyNothing(const QString& password);
 QString newToken();
 // What the database keeps of a token: its SHA-256, hex-encoded.
 QByteArray tokenHash(const QString& token);
+// The SHA-256 of text, hex-encoded: 64 characters whatever its length.
+QByteArray digest(const QString& text);
 
 // 128 random bits as 32 lower-case hex digits: ids of accounts, documents and files.
 QString newId();

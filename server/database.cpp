@@ -11,9 +11,19 @@
 
 namespace {
 
+// A statement of a migration: the same text for both databases, or one for
+// each where their SQL differs.
+struct Statement {
+    Statement(const char* both) : sqlite(both), postgres(both) {}
+    Statement(const char* forSqlite, const char* forPostgres)
+        : sqlite(forSqlite), postgres(forPostgres) {}
+    const char* sqlite;
+    const char* postgres;
+};
+
 // Each migration brings the schema from the previous version to its own;
 // a statement per entry, since SQLite runs one statement per call.
-const QList<QList<const char*>> kMigrations = {
+const QList<QList<Statement>> kMigrations = {
     {
         "CREATE TABLE accounts ("
         " id TEXT PRIMARY KEY,"
@@ -66,6 +76,35 @@ const QList<QList<const char*>> kMigrations = {
         " window_start BIGINT NOT NULL,"
         " PRIMARY KEY (email_key, address))",
         "ALTER TABLE signin_failures ADD COLUMN next_check BIGINT NOT NULL DEFAULT 0",
+    },
+    {
+        // The failure counts are keyed on a digest of the e-mail rather than
+        // the e-mail as typed, so that a row has the same small size whatever
+        // a client sends. The counts last minutes; they start afresh.
+        "DROP TABLE signin_address_failures",
+        "DROP TABLE signin_failures",
+        "CREATE TABLE signin_failures ("
+        " email_digest TEXT PRIMARY KEY,"
+        " failures INTEGER NOT NULL,"
+        " window_start BIGINT NOT NULL,"
+        " next_check BIGINT NOT NULL DEFAULT 0)",
+        "CREATE TABLE signin_address_failures ("
+        " email_digest TEXT NOT NULL,"
+        " address TEXT NOT NULL,"
+        " failures INTEGER NOT NULL,"
+        " window_start BIGINT NOT NULL,"
+        " PRIMARY KEY (email_digest, address))",
+        // The bytes of content each presentation and file holds, so that an
+        // account's total is a sum over its rows rather than over its content.
+        "ALTER TABLE documents ADD COLUMN size BIGINT NOT NULL DEFAULT 0",
+        {"UPDATE documents SET size = length(CAST(content AS BLOB))",
+         "UPDATE documents SET size = octet_length(content)"},
+        "ALTER TABLE files ADD COLUMN size BIGINT NOT NULL DEFAULT 0",
+        {"UPDATE files SET size = length(CAST(content AS BLOB))",
+         "UPDATE files SET size = octet_length(content)"},
+        // Tokens end after a time without use as well as after a lifetime.
+        "ALTER TABLE tokens ADD COLUMN last_used BIGINT NOT NULL DEFAULT 0",
+        "UPDATE tokens SET last_used = created_at",
     },
 };
 
@@ -278,7 +317,8 @@ int Database::migrate(QString* error) {
         return -1;
     }
     for (int v = current; v < schemaVersion(); ++v) {
-        for (const char* sql : kMigrations.at(v)) {
+        for (const Statement& statement : kMigrations.at(v)) {
+            const char* sql = isSqlite() ? statement.sqlite : statement.postgres;
             if (!run(db, QString::fromLatin1(sql), error))
                 return -1;
         }

@@ -39,6 +39,8 @@ void Exchange::answer(const Reply& reply) {
     headers.emplace_back("Cache-Control", "no-store");
     if (status == 401)
         headers.emplace_back("WWW-Authenticate", "Bearer");
+    if (reply.retryAfter > 0)
+        headers.emplace_back("Retry-After", std::to_string(reply.retryAfter));
     if (!reply.version.isEmpty())
         headers.emplace_back("ETag", '"' + reply.version.toStdString() + '"');
     if (status == 204)

@@ -22,6 +22,12 @@ bool isHex(char c) {
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+int hexValue(char c) {
+    if (isDigit(c))
+        return c - '0';
+    return (c | 0x20) - 'a' + 10;
+}
+
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool validUtf8(const QByteArray& text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.constData());
@@ -116,8 +122,19 @@ public:
                     return false;
                 const char e = *m_p;
                 if (e == 'u') {
-                    for (int i = 0; i < 4; ++i) {
-                        if (++m_p == m_end || !isHex(*m_p))
+                    unsigned unit = 0;
+                    if (!escapedUnit(&unit))
+                        return false;
+                    // A surrogate stands for nothing on its own: only a high
+                    // one followed at once by a low one makes a character.
+                    if (unit >= 0xdc00 && unit <= 0xdfff)
+                        return false;
+                    if (unit >= 0xd800 && unit <= 0xdbff) {
+                        unsigned low = 0;
+                        if (m_end - m_p < 3 || m_p[1] != '\\' || m_p[2] != 'u')
+                            return false;
+                        m_p += 2;
+                        if (!escapedUnit(&low) || low < 0xdc00 || low > 0xdfff)
                             return false;
                     }
                 } else if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' &&
@@ -136,6 +153,18 @@ public:
     }
 
 private:
+    // The four hex digits after "\\u", the position on the "u"; leaves the
+    // position on the last digit.
+    bool escapedUnit(unsigned* unit) {
+        *unit = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (++m_p == m_end || !isHex(*m_p))
+                return false;
+            *unit = (*unit << 4) | unsigned(hexValue(*m_p));
+        }
+        return true;
+    }
+
     bool container(int depth, char close, bool object) {
         if (depth >= kMaxDepth)
             return false;

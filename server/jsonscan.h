@@ -18,9 +18,9 @@ struct Member {
 };
 
 // The members of the object the text holds, in order. False when the text is
-// not one JSON object, when it is not valid UTF-8, or nests deeper than the
-// usual parser allows; callers then parse it the usual way for the exact
-// message.
+// not one JSON object, when it is not valid UTF-8, when a \u escape gives half
+// a surrogate pair without the other, or when it nests deeper than the usual
+// parser allows; callers then parse it the usual way for the exact message.
 bool objectMembers(const QByteArray& text, QList<Member>* members);
 
 // The text of a valid JSON value without the white space between tokens.

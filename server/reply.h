@@ -17,10 +17,13 @@ struct Reply {
     QByteArray content;
     // The stored version the reply is about, for the ETag; empty for none.
     QString version;
+    // Seconds after which a refused request may be tried again, for
+    // Retry-After; 0 for none.
+    qint64 retryAfter = 0;
 
-    static Reply ok(const QJsonObject& body, int status = 200) { return {status, body, {}, {}}; }
+    static Reply ok(const QJsonObject& body, int status = 200) { return {status, body, {}, {}, 0}; }
     // A reply without a body (204).
-    static Reply empty(int status) { return {status, {}, {}, {}}; }
+    static Reply empty(int status) { return {status, {}, {}, {}, 0}; }
     // Every error is {"detail": "<a sentence for a person>"}.
     static Reply error(int status, const QString& detail);
 
@@ -39,8 +42,8 @@ struct Call {
     // The versions a save may replace (If-Match); absent: any.
     bool hasExpectedVersions = false;
     QStringList expectedVersions; // "*" stands for any existing version
-    // Members of a large body that are JSON objects, as compact text rather
-    // than in body: a parsed tree of a large presentation takes several times
-    // its text.
+    // Members of the body that are JSON objects, as compact text rather than
+    // in body: stored as sent, and a parsed tree of a large presentation
+    // takes several times its text.
     QHash<QString, QByteArray> objectTexts;
 };

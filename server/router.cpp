@@ -25,11 +25,6 @@ const Route kRoutes[] = {
     {"POST", "/api/drive/import", true, true, &Api::driveImport},
 };
 
-// Bodies from this size on are taken apart without a parsed tree, and their
-// object members from kKeptAsText on are handed over as text.
-constexpr qsizetype kScanFrom = 1024 * 1024;
-constexpr qsizetype kKeptAsText = 64 * 1024;
-
 bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {
     const std::string_view pattern = route.path;
     if (pattern.back() != '/')
@@ -40,16 +35,19 @@ bool pathMatches(const Route& route, std::string_view path, std::string_view* id
     return true;
 }
 
-// A large body is checked and taken apart without a parsed tree of its large
-// object members, which go to the handler as compact text.
-bool scanLargeBody(const QByteArray& text, Call* call) {
+// A body is checked and taken apart without a parsed tree of its object
+// members, which go to the handler as compact text, exactly as sent but for
+// the white space between tokens: whatever the size of the body, what is
+// stored is what the client wrote, numbers with all their digits. Only the
+// other members (strings, numbers of the request itself) are parsed.
+bool scanBody(const QByteArray& text, Call* call) {
     QList<JsonScan::Member> members;
     if (!JsonScan::objectMembers(text, &members))
         return false;
     QByteArray small = "{";
     for (const JsonScan::Member& m : std::as_const(members)) {
         const char* value = text.constData() + m.begin;
-        if (m.isObject && m.end - m.begin > kKeptAsText) {
+        if (m.isObject) {
             call->objectTexts.insert(m.key, JsonScan::compact(value, text.constData() + m.end));
             continue;
         }
@@ -90,28 +88,30 @@ RouteMatch findRoute(const QByteArray& method, std::string_view path) {
 }
 
 bool parseBody(QByteArray* text, Call* call, QJsonObject* body, Reply* refusal) {
-    if (text->size() > kScanFrom && scanLargeBody(*text, call)) {
+    if (scanBody(*text, call)) {
         *text = QByteArray();
         *body = call->body;
         return true;
     }
+    // The scanner refused the body; the usual parser tells where and why.
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(*text, &error);
-    // The text is no longer needed; the parsed object is what counts from here.
     *text = QByteArray();
     if (error.error != QJsonParseError::NoError) {
         *refusal = Reply::error(400, QStringLiteral("The request body is not valid JSON: %1 at "
                                                     "byte %2.")
                                          .arg(error.errorString())
                                          .arg(error.offset));
-        return false;
-    }
-    if (!doc.isObject()) {
+    } else if (!doc.isObject()) {
         *refusal = Reply::error(400, QStringLiteral("The request body must be a JSON object."));
-        return false;
+    } else {
+        // What the usual parser lets through and would change on the way:
+        // half of a surrogate pair on its own.
+        *refusal = Reply::error(
+            400, QStringLiteral("The request body is not valid JSON: a \\u escape gives half of "
+                                "a surrogate pair (U+D800 to U+DFFF) without the other half."));
     }
-    *body = doc.object();
-    return true;
+    return false;
 }
 
 Reply runRoute(Api& api, const Route& route, const QByteArray& authorization, QByteArray* body,

@@ -30,9 +30,10 @@ QByteArray requestPath(const QByteArray& target);
 // The route for method at path (decoded); HEAD goes where GET does.
 RouteMatch findRoute(const QByteArray& method, std::string_view path);
 
-// Reads a request body into *body, and for a large one its large object
-// members into call->objectTexts. *text is released either way. False, with
-// the 400 answer in *refusal, when the body is not a JSON object.
+// Reads a request body into *body, its object members into
+// call->objectTexts as compact text. *text is released either way. False,
+// with the 400 answer in *refusal, when the body is not a JSON object, not
+// UTF-8, or holds half a surrogate pair.
 bool parseBody(QByteArray* text, Call* call, QJsonObject* body, Reply* refusal);
 
 // Runs a request on a route that has a handler: checks the bearer token in

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 namespace {
@@ -30,6 +31,10 @@ Outcome oneRow(const QSqlQuery& q) {
 
 QString Store::emailKey(const QString& email) {
     return email.trimmed().toCaseFolded();
+}
+
+QString Store::emailDigest(const QString& email) {
+    return QString::fromLatin1(Credentials::digest(emailKey(email)));
 }
 
 Outcome Store::failed(const QSqlError& error) {
@@ -126,7 +131,7 @@ Outcome Store::addAccount(const Account& account, const QByteArray& passwordHash
 }
 
 Outcome Store::findAccount(const char* sql, const QString& key, Account* account,
-                           QByteArray* passwordHash) {
+                           QVariantList* more) {
     return run([&](QSqlDatabase& db) {
         QSqlQuery q = prepared(db, sql, {key});
         if (exec(q) != Outcome::Ok)
@@ -138,30 +143,65 @@ Outcome Store::findAccount(const char* sql, const QString& key, Account* account
         account->name = q.value(2).toString();
         account->plan = q.value(3).toString();
         account->velmoraIncluded = q.value(4).toLongLong() != 0;
-        if (passwordHash)
-            *passwordHash = q.value(5).toString().toLatin1();
+        more->clear();
+        for (int i = 5; i < q.record().count(); ++i)
+            more->append(q.value(i));
         return Outcome::Ok;
     });
 }
 
 Outcome Store::accountByEmail(const QString& email, Account* account, QByteArray* passwordHash) {
-    return findAccount("SELECT id, email, name, plan, velmora_included, password_hash"
-                       " FROM accounts WHERE email_key = ?",
-                       emailKey(email), account, passwordHash);
+    QVariantList more;
+    const Outcome found = findAccount("SELECT id, email, name, plan, velmora_included,"
+                                      " password_hash FROM accounts WHERE email_key = ?",
+                                      emailKey(email), account, &more);
+    if (found == Outcome::Ok && passwordHash)
+        *passwordHash = more.value(0).toString().toLatin1();
+    return found;
 }
 
-Outcome Store::accountByToken(const QByteArray& tokenHash, Account* account) {
-    return findAccount("SELECT a.id, a.email, a.name, a.plan, a.velmora_included"
-                       " FROM tokens t JOIN accounts a ON a.id = t.account_id WHERE t.hash = ?",
-                       QString::fromLatin1(tokenHash), account, nullptr);
-}
-
-Outcome Store::addToken(const QString& accountId, const QByteArray& tokenHash) {
+Outcome Store::accountByToken(const QByteArray& tokenHash, qint64 now, const TokenRules& rules,
+                              Account* account) {
+    const QString hash = QString::fromLatin1(tokenHash);
+    QVariantList times;
+    const Outcome found = findAccount("SELECT a.id, a.email, a.name, a.plan, a.velmora_included,"
+                                      " t.created_at, t.last_used"
+                                      " FROM tokens t JOIN accounts a ON a.id = t.account_id"
+                                      " WHERE t.hash = ?",
+                                      hash, account, &times);
+    const qint64 createdAt = times.value(0).toLongLong();
+    const qint64 lastUsed = times.value(1).toLongLong();
+    if (found != Outcome::Ok)
+        return found;
+    if (now - createdAt > rules.lifetimeMs || now - lastUsed > rules.idleMs) {
+        *account = {};
+        return removeToken(tokenHash) == Outcome::Ok ? Outcome::NotFound : Outcome::Failed;
+    }
+    // The time of last use is written only when it has moved on by a
+    // fraction of the idle time, not on every request.
+    const qint64 step = qMin<qint64>(60 * 1000, rules.idleMs / 10);
+    if (now - lastUsed < step)
+        return Outcome::Ok;
     return run([&](QSqlDatabase& db) {
-        QSqlQuery q = prepared(
-            db, "INSERT INTO tokens (hash, account_id, created_at) VALUES (?, ?, ?)",
-            {QString::fromLatin1(tokenHash), accountId, QDateTime::currentMSecsSinceEpoch()});
+        QSqlQuery q =
+            prepared(db, "UPDATE tokens SET last_used = ? WHERE hash = ? AND last_used < ?",
+                     {now, hash, now});
         return exec(q);
+    });
+}
+
+Outcome Store::addToken(const QString& accountId, const QByteArray& tokenHash,
+                        const TokenRules& rules) {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    return write([&](QSqlDatabase& db) {
+        QSqlQuery expired = prepared(
+            db, "DELETE FROM tokens WHERE account_id = ? AND (created_at < ? OR last_used < ?)",
+            {accountId, now - rules.lifetimeMs, now - rules.idleMs});
+        QSqlQuery q = prepared(db,
+                               "INSERT INTO tokens (hash, account_id, created_at, last_used)"
+                               " VALUES (?, ?, ?, ?)",
+                               {QString::fromLatin1(tokenHash), accountId, now, now});
+        return exec(expired) == Outcome::Ok ? exec(q) : Outcome::Failed;
     });
 }
 
@@ -170,6 +210,53 @@ Outcome Store::removeToken(const QByteArray& tokenHash) {
         QSqlQuery q =
             prepared(db, "DELETE FROM tokens WHERE hash = ?", {QString::fromLatin1(tokenHash)});
         return exec(q);
+    });
+}
+
+Outcome Store::changeAccount(const QString& email, const NewRowWork& work) {
+    return write([&](QSqlDatabase& db) {
+        QSqlQuery q =
+            prepared(db, "SELECT id FROM accounts WHERE email_key = ?", {emailKey(email)});
+        if (exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        if (!q.next())
+            return Outcome::NotFound;
+        return work(db, q.value(0).toString());
+    });
+}
+
+Outcome Store::setPassword(const QString& email, const QByteArray& passwordHash) {
+    return changeAccount(email, [&](QSqlDatabase& db, const QString& id) {
+        QSqlQuery update = prepared(db, "UPDATE accounts SET password_hash = ? WHERE id = ?",
+                                    {QString::fromLatin1(passwordHash), id});
+        QSqlQuery revoke = prepared(db, "DELETE FROM tokens WHERE account_id = ?", {id});
+        return exec(update) == Outcome::Ok ? exec(revoke) : Outcome::Failed;
+    });
+}
+
+Outcome Store::revokeTokens(const QString& email, int* revoked) {
+    return changeAccount(email, [&](QSqlDatabase& db, const QString& id) {
+        QSqlQuery revoke = prepared(db, "DELETE FROM tokens WHERE account_id = ?", {id});
+        if (exec(revoke) != Outcome::Ok)
+            return Outcome::Failed;
+        if (revoked)
+            *revoked = revoke.numRowsAffected();
+        return Outcome::Ok;
+    });
+}
+
+Outcome Store::removeAccount(const QString& email) {
+    return changeAccount(email, [&](QSqlDatabase& db, const QString& id) {
+        // Row by row rather than through the foreign keys, which SQLite
+        // enforces only on connections that turned them on.
+        for (const char* sql :
+             {"DELETE FROM tokens WHERE account_id = ?", "DELETE FROM files WHERE account_id = ?",
+              "DELETE FROM documents WHERE account_id = ?", "DELETE FROM accounts WHERE id = ?"}) {
+            QSqlQuery q = prepared(db, sql, {id});
+            if (exec(q) != Outcome::Ok)
+                return Outcome::Failed;
+        }
+        return Outcome::Ok;
     });
 }
 
@@ -190,7 +277,7 @@ bool countFailure(QSqlQuery& upsert, QSqlQuery& read, int* failures, qint64* win
 
 Outcome Store::reserveSignIn(const QString& email, const QString& address, qint64 now,
                              const SignInRules& rules, SignInReservation* out) {
-    const QString key = emailKey(email);
+    const QString key = emailDigest(email);
     const qint64 cutoff = now - rules.windowMs;
     *out = {};
     const Outcome outcome = write([&](QSqlDatabase& db) {
@@ -203,14 +290,14 @@ Outcome Store::reserveSignIn(const QString& email, const QString& address, qint6
 
         QSqlQuery addressUpsert = prepared(
             db,
-            "INSERT INTO signin_address_failures (email_key, address, failures, window_start)"
-            " VALUES (?, ?, 1, ?) ON CONFLICT (email_key, address) DO UPDATE SET"
+            "INSERT INTO signin_address_failures (email_digest, address, failures, window_start)"
+            " VALUES (?, ?, 1, ?) ON CONFLICT (email_digest, address) DO UPDATE SET"
             " failures = signin_address_failures.failures + 1",
             {key, address, now});
         QSqlQuery addressRead =
             prepared(db,
                      "SELECT failures, window_start FROM signin_address_failures"
-                     " WHERE email_key = ? AND address = ?",
+                     " WHERE email_digest = ? AND address = ?",
                      {key, address});
         int failures = 0;
         qint64 windowStart = 0;
@@ -223,15 +310,15 @@ Outcome Store::reserveSignIn(const QString& email, const QString& address, qint6
             return Outcome::Conflict; // rolled back: a refusal counts nothing
         }
 
-        QSqlQuery emailUpsert =
-            prepared(db,
-                     "INSERT INTO signin_failures (email_key, failures, window_start, next_check)"
-                     " VALUES (?, 1, ?, 0) ON CONFLICT (email_key) DO UPDATE SET"
-                     " failures = signin_failures.failures + 1",
-                     {key, now});
+        QSqlQuery emailUpsert = prepared(
+            db,
+            "INSERT INTO signin_failures (email_digest, failures, window_start, next_check)"
+            " VALUES (?, 1, ?, 0) ON CONFLICT (email_digest) DO UPDATE SET"
+            " failures = signin_failures.failures + 1",
+            {key, now});
         QSqlQuery emailRead = prepared(
             db,
-            "SELECT failures, window_start, next_check FROM signin_failures WHERE email_key = ?",
+            "SELECT failures, window_start, next_check FROM signin_failures WHERE email_digest = ?",
             {key});
         if (!countFailure(emailUpsert, emailRead, &failures, &windowStart))
             return failed(emailRead.lastError().isValid() ? emailRead.lastError()
@@ -255,7 +342,7 @@ Outcome Store::reserveSignIn(const QString& email, const QString& address, qint6
             delay = qMin(rules.firstDelayMs << doublings, rules.maxDelayMs);
         }
         QSqlQuery next =
-            prepared(db, "UPDATE signin_failures SET next_check = ? WHERE email_key = ?",
+            prepared(db, "UPDATE signin_failures SET next_check = ? WHERE email_digest = ?",
                      {checkAt + delay, key});
         if (exec(next) != Outcome::Ok)
             return Outcome::Failed;
@@ -266,42 +353,83 @@ Outcome Store::reserveSignIn(const QString& email, const QString& address, qint6
 }
 
 Outcome Store::signInSucceeded(const QString& email, const QString& address) {
-    const QString key = emailKey(email);
+    const QString key = emailDigest(email);
     return write([&](QSqlDatabase& db) {
-        QSqlQuery clear =
-            prepared(db, "DELETE FROM signin_address_failures WHERE email_key = ? AND address = ?",
-                     {key, address});
+        QSqlQuery clear = prepared(
+            db, "DELETE FROM signin_address_failures WHERE email_digest = ? AND address = ?",
+            {key, address});
         QSqlQuery undo = prepared(db,
                                   "UPDATE signin_failures SET failures = failures - 1"
-                                  " WHERE email_key = ? AND failures > 0",
+                                  " WHERE email_digest = ? AND failures > 0",
                                   {key});
         return exec(clear) == Outcome::Ok ? exec(undo) : Outcome::Failed;
     });
 }
 
-Outcome Store::list(const char* sql, const QString& accountId, const QString& app,
-                    QList<ListEntry>* out) {
+Outcome Store::list(const char* table, const char* timeColumn, const QString& accountId,
+                    const QString& app, const ListPage& page, QList<ListEntry>* out, bool* more) {
+    // One entry more than the page, to tell whether another page follows.
+    // Titles stored before titles were bounded are cut to the bound here, so
+    // that no list grows with them.
+    QByteArray sql = QByteArray("SELECT id, substr(title, 1, ") +
+                     QByteArray::number(kMaxTitleLength) + "), " + timeColumn + " FROM " + table +
+                     " WHERE account_id = ? AND app = ?";
+    QVariantList values{accountId, app};
+    if (page.hasAfter) {
+        sql += QByteArray(" AND (") + timeColumn + " < ? OR (" + timeColumn + " = ? AND id > ?))";
+        values << page.afterTime << page.afterTime << page.afterId;
+    }
+    sql += QByteArray(" ORDER BY ") + timeColumn + " DESC, id LIMIT ?";
+    values << page.limit + 1;
     return run([&](QSqlDatabase& db) {
-        QSqlQuery q = prepared(db, sql, {accountId, app});
+        QSqlQuery q = prepared(db, sql.constData(), values);
         if (exec(q) != Outcome::Ok)
             return Outcome::Failed;
         out->clear();
-        while (q.next())
+        *more = false;
+        while (q.next()) {
+            if (out->size() == page.limit) {
+                *more = true;
+                break;
+            }
             out->append({q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong()});
+        }
         return Outcome::Ok;
     });
 }
 
-Outcome Store::documents(const QString& accountId, const QString& app, QList<ListEntry>* out) {
-    return list("SELECT id, title, saved_at FROM documents"
-                " WHERE account_id = ? AND app = ? ORDER BY saved_at DESC, id",
-                accountId, app, out);
+Outcome Store::documents(const QString& accountId, const QString& app, const ListPage& page,
+                         QList<ListEntry>* out, bool* more) {
+    return list("documents", "saved_at", accountId, app, page, out, more);
 }
 
-Outcome Store::files(const QString& accountId, const QString& app, QList<ListEntry>* out) {
-    return list("SELECT id, title, created_at FROM files"
-                " WHERE account_id = ? AND app = ? ORDER BY created_at DESC, id",
-                accountId, app, out);
+Outcome Store::files(const QString& accountId, const QString& app, const ListPage& page,
+                     QList<ListEntry>* out, bool* more) {
+    return list("files", "created_at", accountId, app, page, out, more);
+}
+
+Outcome Store::checkRoom(QSqlDatabase& db, const QString& accountId, qint64 added,
+                         qint64 replaced) {
+    if (m_maxStoredBytes <= 0)
+        return Outcome::Ok;
+    if (!m_database.isSqlite()) {
+        // SQLite's write transactions already run one at a time.
+        QSqlQuery lock =
+            prepared(db, "SELECT 1 FROM accounts WHERE id = ? FOR UPDATE", {accountId});
+        if (exec(lock) != Outcome::Ok)
+            return Outcome::Failed;
+    }
+    QSqlQuery q = prepared(db,
+                           "SELECT (SELECT COALESCE(SUM(size), 0) FROM documents"
+                           " WHERE account_id = ?) + (SELECT COALESCE(SUM(size), 0) FROM files"
+                           " WHERE account_id = ?)",
+                           {accountId, accountId});
+    if (exec(q) != Outcome::Ok)
+        return Outcome::Failed;
+    if (!q.next())
+        return failed(q.lastError());
+    const qint64 stored = q.value(0).toLongLong();
+    return stored - replaced + added > m_maxStoredBytes ? Outcome::Full : Outcome::Ok;
 }
 
 Outcome Store::document(const QString& accountId, const QString& id, Document* out) {
@@ -331,15 +459,18 @@ Outcome Store::document(const QString& accountId, const QString& id, Document* o
 Outcome Store::createDocument(const QString& accountId, const QString& app, const QString& title,
                               const QByteArray& content, QString* id) {
     return writeNew(id, [&](QSqlDatabase& db, const QString& newId) {
+        const Outcome room = checkRoom(db, accountId, content.size());
+        if (room != Outcome::Ok)
+            return room;
         qint64 savedAt = 0;
         if (nextSaveTime(db, accountId, &savedAt) != Outcome::Ok)
             return Outcome::Failed;
         const QByteArray sql = "INSERT INTO documents (id, account_id, app, title, content,"
-                               " created_at, saved_at) VALUES (?, ?, ?, ?, " +
-                               contentParameter() + ", ?, ?)";
-        QSqlQuery q =
-            prepared(db, sql.constData(),
-                     {newId, accountId, app, title, contentValue(content), savedAt, savedAt});
+                               " created_at, saved_at, size) VALUES (?, ?, ?, ?, " +
+                               contentParameter() + ", ?, ?, ?)";
+        QSqlQuery q = prepared(db, sql.constData(),
+                               {newId, accountId, app, title, contentValue(content), savedAt,
+                                savedAt, qint64(content.size())});
         return exec(q);
     });
 }
@@ -350,7 +481,8 @@ Outcome Store::saveDocument(const QString& accountId, const QString& id, const Q
     // The condition is part of the UPDATE itself, so no other save can come
     // between the check and the write.
     QByteArray sql = "UPDATE documents SET title = ?, content = " + contentParameter() +
-                     ", saved_at = ?, revision = revision + 1 WHERE id = ? AND account_id = ?";
+                     ", saved_at = ?, size = ?, revision = revision + 1"
+                     " WHERE id = ? AND account_id = ?";
     if (!condition.any) {
         sql += " AND revision IN (NULL";
         for (qsizetype i = 0; i < condition.revisions.size(); ++i)
@@ -358,10 +490,23 @@ Outcome Store::saveDocument(const QString& accountId, const QString& id, const Q
         sql += ')';
     }
     return write([&](QSqlDatabase& db) {
+        if (m_maxStoredBytes > 0) {
+            QSqlQuery old = prepared(
+                db, "SELECT size FROM documents WHERE id = ? AND account_id = ?", {id, accountId});
+            if (exec(old) != Outcome::Ok)
+                return Outcome::Failed;
+            if (!old.next())
+                return Outcome::NotFound;
+            const Outcome room =
+                checkRoom(db, accountId, content.size(), old.value(0).toLongLong());
+            if (room != Outcome::Ok)
+                return room;
+        }
         qint64 savedAt = 0;
         if (nextSaveTime(db, accountId, &savedAt) != Outcome::Ok)
             return Outcome::Failed;
-        QVariantList values{title, contentValue(content), savedAt, id, accountId};
+        QVariantList values{title,    contentValue(content), savedAt, qint64(content.size()), id,
+                            accountId};
         for (const qint64 r : condition.revisions)
             values << r;
         QSqlQuery q = prepared(db, sql.constData(), values);
@@ -385,10 +530,13 @@ Outcome Store::saveToDrive(const QString& accountId, const QString& documentId,
     // The copy is made inside the database, so the content is never altered
     // on the way.
     return writeNew(fileId, [&](QSqlDatabase& db, const QString& newId) {
+        const Outcome room = checkCopy(db, "documents", documentId, accountId);
+        if (room != Outcome::Ok)
+            return room;
         QSqlQuery q =
             prepared(db,
-                     "INSERT INTO files (id, account_id, app, title, content, created_at)"
-                     " SELECT ?, account_id, app, ?, content, ? FROM documents"
+                     "INSERT INTO files (id, account_id, app, title, content, created_at, size)"
+                     " SELECT ?, account_id, app, ?, content, ?, size FROM documents"
                      " WHERE id = ? AND account_id = ?",
                      {newId, title, QDateTime::currentMSecsSinceEpoch(), documentId, accountId});
         return exec(q) == Outcome::Ok ? oneRow(q) : Outcome::Failed;
@@ -398,14 +546,31 @@ Outcome Store::saveToDrive(const QString& accountId, const QString& documentId,
 Outcome Store::importFromDrive(const QString& accountId, const QString& fileId,
                                QString* documentId) {
     return writeNew(documentId, [&](QSqlDatabase& db, const QString& newId) {
+        const Outcome room = checkCopy(db, "files", fileId, accountId);
+        if (room != Outcome::Ok)
+            return room;
         qint64 savedAt = 0;
         if (nextSaveTime(db, accountId, &savedAt) != Outcome::Ok)
             return Outcome::Failed;
         QSqlQuery q = prepared(db,
                                "INSERT INTO documents (id, account_id, app, title, content,"
-                               " created_at, saved_at) SELECT ?, account_id, app, title, content,"
-                               " ?, ? FROM files WHERE id = ? AND account_id = ?",
+                               " created_at, saved_at, size) SELECT ?, account_id, app, title,"
+                               " content, ?, ?, size FROM files WHERE id = ? AND account_id = ?",
                                {newId, savedAt, savedAt, fileId, accountId});
         return exec(q) == Outcome::Ok ? oneRow(q) : Outcome::Failed;
     });
+}
+
+Outcome Store::checkCopy(QSqlDatabase& db, const char* table, const QString& id,
+                         const QString& accountId) {
+    if (m_maxStoredBytes <= 0)
+        return Outcome::Ok;
+    const QByteArray sql =
+        QByteArray("SELECT size FROM ") + table + " WHERE id = ? AND account_id = ?";
+    QSqlQuery q = prepared(db, sql.constData(), {id, accountId});
+    if (exec(q) != Outcome::Ok)
+        return Outcome::Failed;
+    if (!q.next())
+        return Outcome::NotFound;
+    return checkRoom(db, accountId, q.value(0).toLongLong());
 }

@@ -11,6 +11,9 @@ class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
 
+// The longest title of a presentation or a file, in characters.
+constexpr int kMaxTitleLength = 1000;
+
 struct Account {
     QString id;
     QString email;
@@ -54,6 +57,22 @@ struct SignInReservation {
     qint64 checkAt = 0; // otherwise: when the password may be checked
 };
 
+// How long a bearer token stays valid: for idleMs after its last use, and
+// for lifetimeMs after the sign-in that made it, whichever ends first.
+struct TokenRules {
+    qint64 idleMs = qint64(30) * 24 * 3600 * 1000;
+    qint64 lifetimeMs = qint64(365) * 24 * 3600 * 1000;
+};
+
+// Which part of a list to read: at most limit entries, starting after the
+// entry with the given time and id when hasAfter is set.
+struct ListPage {
+    int limit = 200;
+    bool hasAfter = false;
+    qint64 afterTime = 0;
+    QString afterId;
+};
+
 // A precondition on the stored version of a document: any version, or one
 // of the listed revisions.
 struct VersionCondition {
@@ -63,8 +82,9 @@ struct VersionCondition {
 
 // The outcome of a store operation. NotFound covers ids that exist but
 // belong to another account: callers cannot tell the two apart. Changed:
-// the stored version is not the one the caller expected.
-enum class Outcome { Ok, NotFound, Conflict, Changed, Failed };
+// the stored version is not the one the caller expected. Full: the write
+// would take the account past its stored bytes.
+enum class Outcome { Ok, NotFound, Conflict, Changed, Full, Failed };
 
 // Every read and write of accounts, tokens, documents and files. Each write
 // is one transaction; every value reaches SQL as a bound parameter.
@@ -74,12 +94,32 @@ public:
 
     // E-mails are compared trimmed and case-folded.
     static QString emailKey(const QString& email);
+    // What the sign-in failure counts are kept under: a digest of the
+    // e-mail's key, of the same size for any e-mail.
+    static QString emailDigest(const QString& email);
+
+    // The content bytes an account may hold in presentations and files
+    // together; 0 for no bound.
+    void setMaxStoredBytes(qint64 bytes) { m_maxStoredBytes = bytes; }
+    qint64 maxStoredBytes() const { return m_maxStoredBytes; }
 
     Outcome addAccount(const Account& account, const QByteArray& passwordHash, QString* id);
     Outcome accountByEmail(const QString& email, Account* account, QByteArray* passwordHash);
-    Outcome accountByToken(const QByteArray& tokenHash, Account* account);
-    Outcome addToken(const QString& accountId, const QByteArray& tokenHash);
+    // The account of a token that has not expired at now under rules; an
+    // expired token is removed and answers NotFound.
+    Outcome accountByToken(const QByteArray& tokenHash, qint64 now, const TokenRules& rules,
+                           Account* account);
+    // Also removes the account's tokens that have expired under rules.
+    Outcome addToken(const QString& accountId, const QByteArray& tokenHash,
+                     const TokenRules& rules = {});
     Outcome removeToken(const QByteArray& tokenHash);
+
+    // Account management from the command line; NotFound for an unknown
+    // e-mail. A new password revokes every token of the account; removing an
+    // account removes its presentations, files and tokens with it.
+    Outcome setPassword(const QString& email, const QByteArray& passwordHash);
+    Outcome revokeTokens(const QString& email, int* revoked = nullptr);
+    Outcome removeAccount(const QString& email);
 
     // Counts an attempt as a failure before its password is checked, in one
     // transaction with the check of the limits, so that simultaneous
@@ -91,8 +131,9 @@ public:
     // and the attempt no longer counts against the e-mail.
     Outcome signInSucceeded(const QString& email, const QString& address);
 
-    // Newest-saved first.
-    Outcome documents(const QString& accountId, const QString& app, QList<ListEntry>* out);
+    // Newest-saved first. *more tells whether entries follow the page.
+    Outcome documents(const QString& accountId, const QString& app, const ListPage& page,
+                      QList<ListEntry>* out, bool* more);
     Outcome document(const QString& accountId, const QString& id, Document* out);
     Outcome createDocument(const QString& accountId, const QString& app, const QString& title,
                            const QByteArray& content, QString* id);
@@ -103,14 +144,16 @@ public:
                          qint64* revision = nullptr);
 
     // Newest first.
-    Outcome files(const QString& accountId, const QString& app, QList<ListEntry>* out);
+    Outcome files(const QString& accountId, const QString& app, const ListPage& page,
+                  QList<ListEntry>* out, bool* more);
     Outcome saveToDrive(const QString& accountId, const QString& documentId, const QString& title,
                         QString* fileId);
     Outcome importFromDrive(const QString& accountId, const QString& fileId, QString* documentId);
 
 private:
     using Work = std::function<Outcome(QSqlDatabase& db)>;
-    using NewRowWork = std::function<Outcome(QSqlDatabase& db, const QString& newId)>;
+    // Work on a row given by its id: a new one, or the account changed.
+    using NewRowWork = std::function<Outcome(QSqlDatabase& db, const QString& id)>;
     // Runs work on this thread's connection outside a transaction: a read, or
     // a single statement.
     Outcome run(const Work& work);
@@ -119,17 +162,30 @@ private:
     // Runs work that adds a row under a fresh id in one write transaction;
     // the id is handed out in *id once committed.
     Outcome writeNew(QString* id, const NewRowWork& work);
+    // Runs work on the account with the e-mail, in one write transaction;
+    // NotFound when there is none.
+    Outcome changeAccount(const QString& email, const NewRowWork& work);
     // Runs a prepared query; a failure is logged and answers Failed.
     Outcome exec(QSqlQuery& query);
     Outcome failed(const QSqlError& error);
-    Outcome findAccount(const char* sql, const QString& key, Account* account,
-                        QByteArray* passwordHash);
-    Outcome list(const char* sql, const QString& accountId, const QString& app,
-                 QList<ListEntry>* out);
+    // The account of the first row sql finds for key: its first five
+    // columns; the values of any further columns go to *more.
+    Outcome findAccount(const char* sql, const QString& key, Account* account, QVariantList* more);
+    Outcome list(const char* table, const char* timeColumn, const QString& accountId,
+                 const QString& app, const ListPage& page, QList<ListEntry>* out, bool* more);
+    // Full when adding bytes to what the account stores, less the bytes
+    // replaced, would pass the bound. Takes the account's lock on PostgreSQL,
+    // so that simultaneous writes of one account are checked one by one.
+    Outcome checkRoom(QSqlDatabase& db, const QString& accountId, qint64 added,
+                      qint64 replaced = 0);
+    // checkRoom for a copy of the row id of table (documents or files).
+    Outcome checkCopy(QSqlDatabase& db, const char* table, const QString& id,
+                      const QString& accountId);
     Outcome nextSaveTime(QSqlDatabase& db, const QString& accountId, qint64* savedAt);
     // How a document's content is bound in SQL, and its value.
     QByteArray contentParameter() const;
     QVariant contentValue(const QByteArray& content) const;
 
     Database& m_database;
+    qint64 m_maxStoredBytes = 0;
 };

@@ -54,6 +54,9 @@ public:
     void openDoc(const QString& id);
     void newDeck();
     void save();
+    // Puts unsaved edits into the recovery store now, so that the next start
+    // offers them again (the session ending takes the editor away).
+    void keepEditsForRecovery();
 
     // Canvas (window/canvas.cpp)
     void renderSlide();

@@ -49,6 +49,12 @@ void MainWindow::writeRecovery() {
     recoveryDocId = docId;
 }
 
+void MainWindow::keepEditsForRecovery() {
+    recoveryTimer.stop();
+    writeRecovery();
+    recovery.flush();
+}
+
 void MainWindow::dropRecovery() {
     if (recoveryDocId.isEmpty())
         return;

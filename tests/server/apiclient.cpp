@@ -32,6 +32,7 @@ ApiClient::Answer ApiClient::send(const QByteArray& method, const QString& pathA
     a.body = reply->readAll();
     a.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     a.etag = reply->rawHeader("ETag");
+    a.retryAfter = reply->rawHeader("Retry-After");
     const QJsonDocument doc = QJsonDocument::fromJson(a.body);
     a.isObject = doc.isObject();
     a.json = doc.object();

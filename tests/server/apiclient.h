@@ -14,6 +14,7 @@ public:
         QJsonObject json; // empty unless the body is a JSON object
         QByteArray contentType;
         QByteArray etag;
+        QByteArray retryAfter;
         bool isObject = false;
 
         QString detail() const { return json.value(QStringLiteral("detail")).toString(); }

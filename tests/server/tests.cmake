@@ -14,14 +14,18 @@ zarovu_add_test(NAME tst_server_http
     LIBS zarovu_e2e_support Qt6::Network
     TIMEOUT 240)
 
-# The same suite on PostgreSQL: the wrapper starts a cluster on a loopback
-# port in a temporary directory, runs the test against it and always stops it.
-add_test(NAME tst_server_http_postgresql
-    COMMAND ${ZAROVU_TEST_WRAPPER} isolated ${ZAROVU_SERVER_TESTS}/with-postgresql $<TARGET_FILE:tst_server_http>)
-set_tests_properties(tst_server_http_postgresql PROPERTIES
-    TIMEOUT 240
-    LABELS postgresql
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+# A suite again on PostgreSQL, as NAME_postgresql: the wrapper starts a cluster
+# on a loopback port in a temporary directory, runs the test against it and
+# always stops it.
+function(velmora_postgresql_test name)
+    add_test(NAME ${name}_postgresql
+        COMMAND ${ZAROVU_TEST_WRAPPER} isolated ${ZAROVU_SERVER_TESTS}/with-postgresql $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}_postgresql PROPERTIES
+        TIMEOUT 240
+        LABELS postgresql
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+endfunction()
+velmora_postgresql_test(tst_server_http)
 
 # Hostile clients on raw sockets against the real binary with small limits.
 zarovu_add_test(NAME tst_server_hostile
@@ -29,3 +33,11 @@ zarovu_add_test(NAME tst_server_hostile
             ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
     LIBS zarovu_e2e_support
     TIMEOUT 240)
+
+# Per-account limits against the real binary, on SQLite and on PostgreSQL.
+zarovu_add_test(NAME tst_server_limits
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_limits.cpp
+            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
+    LIBS zarovu_e2e_support Qt6::Network
+    TIMEOUT 240)
+velmora_postgresql_test(tst_server_limits)

@@ -1,17 +1,21 @@
 // The service's pieces without HTTP: the request handlers on a temporary
 // SQLite database, and the parsing and formatting helpers.
 
+#include "jsonbodies.h"
 #include "server/api.h"
 #include "server/cli.h"
 #include "server/credentials.h"
 #include "server/database.h"
 #include "server/jsonscan.h"
 #include "server/requestlog.h"
+#include "server/router.h"
 #include "server/store.h"
 #include "support/testenv.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <memory>
@@ -166,7 +170,7 @@ private slots:
     }
 
     void replySplicesStoredContent() {
-        const QByteArray stored = R"({"zarovu":[{"t":"ü"}],"x":1})";
+        const QByteArray stored = "{\"zarovu\":[{\"t\":\"ü\"}],\"x\":1}";
         Reply reply = Reply::ok({{QStringLiteral("id"), QStringLiteral("abc")}});
         reply.content = stored;
         const QJsonObject parsed =
@@ -183,8 +187,8 @@ private slots:
             (QJsonObject{{QStringLiteral("content"), QJsonDocument::fromJson(stored).object()}}));
     }
 
-    // The tree-less reader of large bodies accepts strict JSON objects only
-    // (what it refuses goes to the usual, more lenient parser), and finds the
+    // The tree-less reader of bodies accepts strict JSON objects only (what it
+    // refuses goes to the usual parser for the message), and finds the
     // members the usual parser finds.
     void jsonScan_data() {
         QTest::addColumn<QByteArray>("text");
@@ -213,6 +217,17 @@ private slots:
         QTest::newRow("key not a string") << QByteArray("{a: 1}") << false;
         QTest::newRow("invalid UTF-8") << QByteArray("{\"a\": \"\xff\"}") << false;
         QTest::newRow("overlong UTF-8") << QByteArray("{\"a\": \"\xc0\xaf\"}") << false;
+        QTest::newRow("escaped surrogate pair")
+            << QByteArray("{\"a\": \"x\\uD83D\\udc4by\", \"\\ud83d\\uDC4B\": 1}") << true;
+        QTest::newRow("lone low surrogate") << QByteArray("{\"a\": \"\\udc00z\"}") << false;
+        QTest::newRow("lone high surrogate at the end")
+            << QByteArray("{\"a\": \"\\ud800\"}") << false;
+        QTest::newRow("high surrogate, then a letter")
+            << QByteArray("{\"a\": \"\\ud800\\u0041\"}") << false;
+        QTest::newRow("two high surrogates") << QByteArray("{\"a\": \"\\ud800\\ud800\"}") << false;
+        QTest::newRow("lone surrogate in a key") << QByteArray("{\"\\udfff\": 1}") << false;
+        QTest::newRow("high surrogate, then a short escape")
+            << QByteArray("{\"a\": \"\\ud800\\udc\"}") << false;
         QTest::newRow("deep nesting")
             << QByteArray("{\"a\": ") + QByteArray(3000, '[') + QByteArray(3000, ']') + "}"
             << false;
@@ -305,7 +320,10 @@ private slots:
                  Outcome::Ok);
         created.prepend(created.takeLast());
         QList<ListEntry> docs;
-        QCOMPARE(store.documents(owner.id, QStringLiteral("zarovu"), &docs), Outcome::Ok);
+        bool more = true;
+        QCOMPARE(store.documents(owner.id, QStringLiteral("zarovu"), {}, &docs, &more),
+                 Outcome::Ok);
+        QVERIFY(!more);
         QStringList listed;
         for (const ListEntry& d : std::as_const(docs))
             listed << d.id;
@@ -332,6 +350,483 @@ private slots:
         settings.signIn.windowMs = 1;
         Api forgetful(store, settings);
         QCOMPARE(signInStatus(forgetful, email, QStringLiteral("right")), 200);
+    }
+    // The sign-in e-mail is bounded before anything is looked up or
+    // written, and the failure counts never hold the e-mail itself.
+    void signInEmailBound_data() {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("failureRows");
+        const QString domain = QStringLiteral("@example.com");
+        QTest::newRow("254 bytes")
+            << QString(254 - domain.size(), QLatin1Char('a')) + domain << 401 << 1;
+        QTest::newRow("255 bytes")
+            << QString(255 - domain.size(), QLatin1Char('a')) + domain << 400 << 0;
+        QTest::newRow("254 bytes, padded with spaces")
+            << QStringLiteral("  ") + QString(254 - domain.size(), QLatin1Char('a')) + domain +
+                   QStringLiteral(" ")
+            << 401 << 1;
+        QTest::newRow("under 254 characters, over 254 bytes")
+            << QString(130, QChar(0x00e9)) + domain << 400 << 0;
+        QTest::newRow("a megabyte") << QString(1 << 20, QLatin1Char('x')) << 400 << 0;
+    }
+
+    void signInEmailBound() {
+        QFETCH(QString, email);
+        QFETCH(int, status);
+        QFETCH(int, failureRows);
+        auto db = freshDatabase();
+        Store store(*db);
+        Api api(store, {});
+        const Reply reply = api.signIn(
+            {{QStringLiteral("email"), email}, {QStringLiteral("password"), QStringLiteral("pw")}});
+        QCOMPARE(reply.status, status);
+        QVERIFY(!reply.body.value(QStringLiteral("detail")).toString().isEmpty());
+        QSqlDatabase conn = db->connection();
+        for (const char* table : {"signin_failures", "signin_address_failures"}) {
+            QSqlQuery q(conn);
+            QVERIFY(q.exec(QStringLiteral("SELECT email_digest FROM ") + QLatin1String(table)));
+            int rows = 0;
+            while (q.next()) {
+                ++rows;
+                QCOMPARE(q.value(0).toString(), Store::emailDigest(email));
+                QCOMPARE(q.value(0).toString().size(), 64);
+            }
+            QCOMPARE(rows, failureRows);
+        }
+    }
+
+    // Titles of presentations and files are bounded in characters, not
+    // UTF-16 units or bytes.
+    void titleBound_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("status");
+        const QString wave = QString::fromUtf8("\xf0\x9f\x91\x8b");
+        QTest::newRow("1000 letters") << QString(1000, QLatin1Char('t')) << 201;
+        QTest::newRow("1001 letters") << QString(1001, QLatin1Char('t')) << 400;
+        QTest::newRow("1000 characters outside the BMP") << wave.repeated(1000) << 201;
+        QTest::newRow("1001 characters outside the BMP") << wave.repeated(1001) << 400;
+        QTest::newRow("30 MB") << QString(30 << 20, QLatin1Char('t')) << 400;
+    }
+
+    void titleBound() {
+        QFETCH(QString, title);
+        QFETCH(int, status);
+        auto db = freshDatabase();
+        Store store(*db);
+        Api api(store, {});
+        const Account owner =
+            addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("pw"));
+        Call create;
+        create.body = {{QStringLiteral("app"), QStringLiteral("zarovu")},
+                       {QStringLiteral("title"), title},
+                       {QStringLiteral("content"), QJsonObject()}};
+        const Reply created = api.createDocument(owner, create);
+        QCOMPARE(created.status, status);
+        if (status != 201) {
+            QVERIFY(created.body.value(QStringLiteral("detail"))
+                        .toString()
+                        .contains(QLatin1String("1000 characters")));
+            create.body.insert(QStringLiteral("title"), QStringLiteral("short"));
+        }
+        const QString id = api.createDocument(owner, create).body.value("id").toString();
+        Call save;
+        save.id = id;
+        save.body = {{QStringLiteral("title"), title}, {QStringLiteral("content"), QJsonObject()}};
+        QCOMPARE(api.saveDocument(owner, save).status, status == 201 ? 200 : 400);
+        Call drive;
+        drive.body = {{QStringLiteral("doc_id"), id}, {QStringLiteral("title"), title}};
+        QCOMPARE(api.driveSave(owner, drive).status, status);
+        Call list;
+        list.query.insert(QStringLiteral("app"), QStringLiteral("zarovu"));
+        const QJsonArray docs = api.listDocuments(owner, list).body.value("documents").toArray();
+        QCOMPARE(docs.first().toObject().value("title").toString(),
+                 status == 201 ? title : QStringLiteral("short"));
+    }
+
+    // Lists come in pages: the pages together are the whole list in order,
+    // and a list within one page is answered as it always was.
+    void paging() {
+        auto db = freshDatabase();
+        Store store(*db);
+        Api api(store, {});
+        const Account owner =
+            addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("pw"));
+        QStringList created;
+        for (int i = 0; i < 7; ++i) {
+            QString id;
+            QCOMPARE(store.createDocument(owner.id, QStringLiteral("zarovu"), QString::number(i),
+                                          "{}", &id),
+                     Outcome::Ok);
+            created.prepend(id);
+            Call drive;
+            drive.body = {{QStringLiteral("doc_id"), id},
+                          {QStringLiteral("title"), QString::number(i)}};
+            QCOMPARE(api.driveSave(owner, drive).status, 201);
+        }
+        const auto listed = [&](Api::Handler handler, const QHash<QString, QString>& query) {
+            Call call;
+            call.query = query;
+            call.query.insert(QStringLiteral("app"), QStringLiteral("zarovu"));
+            return (api.*handler)(owner, call);
+        };
+        for (const auto& [handler, key] :
+             {std::pair{&Api::listDocuments, "documents"}, std::pair{&Api::driveFiles, "files"}}) {
+            const QString member = QLatin1String(key);
+            const Reply whole = listed(handler, {});
+            QCOMPARE(whole.status, 200);
+            QCOMPARE(whole.body.keys(), QStringList{member});
+            const QJsonArray all = whole.body.value(member).toArray();
+            QCOMPARE(all.size(), 7);
+
+            QJsonArray paged;
+            QHash<QString, QString> query{{QStringLiteral("limit"), QStringLiteral("3")}};
+            int pages = 0;
+            for (;;) {
+                const Reply page = listed(handler, query);
+                QCOMPARE(page.status, 200);
+                const QJsonArray entries = page.body.value(member).toArray();
+                QVERIFY(entries.size() <= 3);
+                for (const QJsonValue& e : entries)
+                    paged.append(e);
+                ++pages;
+                if (!page.body.contains(QStringLiteral("next")))
+                    break;
+                query.insert(QStringLiteral("after"),
+                             page.body.value(QStringLiteral("next")).toString());
+            }
+            QCOMPARE(pages, 3);
+            QCOMPARE(paged, all);
+            // A list that fills its page exactly says there is no more.
+            QVERIFY(!listed(handler, {{QStringLiteral("limit"), QStringLiteral("7")}})
+                         .body.contains(QStringLiteral("next")));
+        }
+        QJsonArray ids;
+        for (const QString& id : std::as_const(created))
+            ids.append(id);
+        QJsonArray listedIds;
+        for (const QJsonValue& e :
+             listed(&Api::listDocuments, {}).body.value("documents").toArray())
+            listedIds.append(e.toObject().value("id"));
+        QCOMPARE(listedIds, ids);
+    }
+
+    void pagingRefusesBadParameters_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("limit 0") << "limit"
+                                 << "0";
+        QTest::newRow("limit over the most") << "limit"
+                                             << "1001";
+        QTest::newRow("limit not a number") << "limit"
+                                            << "ten";
+        QTest::newRow("limit with a sign") << "limit"
+                                           << "+5";
+        QTest::newRow("limit empty") << "limit"
+                                     << "";
+        QTest::newRow("after without a time") << "after"
+                                              << "0123456789abcdef0123456789abcdef";
+        QTest::newRow("after with a bad id") << "after"
+                                             << "17.xyz";
+        QTest::newRow("after with SQL") << "after"
+                                        << "1.' OR 1=1 --";
+        QTest::newRow("after empty") << "after"
+                                     << "";
+    }
+
+    void pagingRefusesBadParameters() {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        auto db = freshDatabase();
+        Store store(*db);
+        Api api(store, {});
+        const Account owner =
+            addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("pw"));
+        Call call;
+        call.query = {{QStringLiteral("app"), QStringLiteral("slides")}, {name, value}};
+        const Reply reply = api.listDocuments(owner, call);
+        QCOMPARE(reply.status, 400);
+        QVERIFY(reply.body.value(QStringLiteral("detail")).toString().contains(name));
+    }
+
+    // Writes count against a per-account rate; other accounts write on.
+    void writeRate() {
+        auto db = freshDatabase();
+        Store store(*db);
+        ApiSettings settings;
+        settings.writes.limit = 3;
+        settings.writes.windowMs = 3600 * 1000;
+        Api api(store, settings);
+        const Account busy =
+            addAccount(store, QStringLiteral("b@example.com"), QStringLiteral("p"));
+        const Account other =
+            addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("p"));
+        Call create;
+        create.body = {{QStringLiteral("app"), QStringLiteral("zarovu")},
+                       {QStringLiteral("title"), QStringLiteral("t")},
+                       {QStringLiteral("content"), QJsonObject()}};
+        const QString id = api.createDocument(busy, create).body.value("id").toString();
+        Call drive;
+        drive.body = {{QStringLiteral("doc_id"), id},
+                      {QStringLiteral("title"), QStringLiteral("c")}};
+        QCOMPARE(api.driveSave(busy, drive).status, 201);
+        QCOMPARE(api.driveSave(busy, drive).status, 201);
+        const Reply refused = api.driveSave(busy, drive);
+        QCOMPARE(refused.status, 429);
+        QVERIFY(refused.retryAfter > 0 && refused.retryAfter <= 1200);
+        QCOMPARE(api.createDocument(busy, create).status, 429);
+        Call save;
+        save.id = id;
+        save.body = create.body;
+        QCOMPARE(api.saveDocument(busy, save).status, 429);
+        Call import;
+        import.body = {{ QStringLiteral("file_id"), QString(32, QLatin1Char('0')) }};
+        QCOMPARE(api.driveImport(busy, import).status, 429);
+        // Reads are not writes.
+        QCOMPARE(api.getDocument(busy, save).status, 200);
+        QCOMPARE(api.createDocument(other, create).status, 201);
+        QList<ListEntry> files;
+        bool more = false;
+        QCOMPARE(store.files(busy.id, QStringLiteral("zarovu"), {}, &files, &more), Outcome::Ok);
+        QCOMPARE(files.size(), 2);
+    }
+
+    // What an account stores is bounded: copies, imports, creates and saves
+    // that would pass the bound store nothing; a smaller save still goes in.
+    void storedBytesBound() {
+        auto db = freshDatabase();
+        Store store(*db);
+        store.setMaxStoredBytes(1000);
+        Api api(store, {});
+        const Account owner =
+            addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("p"));
+        const Account other =
+            addAccount(store, QStringLiteral("x@example.com"), QStringLiteral("p"));
+        const auto content = [](int bytes) {
+            // {"p":"xxx"} is 8 bytes and the string.
+            return QJsonObject{{QStringLiteral("p"), QString(bytes - 8, QLatin1Char('x'))}};
+        };
+        Call create;
+        create.body = {{QStringLiteral("app"), QStringLiteral("zarovu")},
+                       {QStringLiteral("title"), QStringLiteral("t")},
+                       {QStringLiteral("content"), content(400)}};
+        const QString id = api.createDocument(owner, create).body.value("id").toString();
+        QVERIFY(!id.isEmpty());
+        Call drive;
+        drive.body = {{QStringLiteral("doc_id"), id},
+                      {QStringLiteral("title"), QStringLiteral("c")}};
+        const Reply copied = api.driveSave(owner, drive);
+        QCOMPARE(copied.status, 201);
+        const Reply full = api.driveSave(owner, drive);
+        QCOMPARE(full.status, 507);
+        QVERIFY(!full.body.value(QStringLiteral("detail")).toString().isEmpty());
+        Call import;
+        import.body = {{ QStringLiteral("file_id"), copied.body.value("id").toString() }};
+        QCOMPARE(api.driveImport(owner, import).status, 507);
+        create.body.insert(QStringLiteral("content"), content(201));
+        QCOMPARE(api.createDocument(owner, create).status, 507);
+        Call save;
+        save.id = id;
+        save.body = {{QStringLiteral("title"), QStringLiteral("t")},
+                     {QStringLiteral("content"), content(601)}};
+        QCOMPARE(api.saveDocument(owner, save).status, 507);
+        save.body.insert(QStringLiteral("content"), content(600));
+        QCOMPARE(api.saveDocument(owner, save).status, 200);
+        save.body.insert(QStringLiteral("content"), content(100));
+        QCOMPARE(api.saveDocument(owner, save).status, 200);
+        QCOMPARE(api.createDocument(owner, create).status, 201);
+        // Another account has its own room.
+        create.body.insert(QStringLiteral("content"), content(900));
+        QCOMPARE(api.createDocument(other, create).status, 201);
+    }
+
+    // A token ends after its idle time or its lifetime, whichever comes
+    // first; using it moves the idle time on.
+    void tokenExpiry() {
+        auto db = freshDatabase();
+        Store store(*db);
+        const Account owner =
+            addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("p"));
+        TokenRules rules;
+        rules.idleMs = 10 * 1000;
+        rules.lifetimeMs = 25 * 1000;
+        const QByteArray hash = Credentials::tokenHash(Credentials::newToken());
+        const qint64 start = QDateTime::currentMSecsSinceEpoch();
+        QCOMPARE(store.addToken(owner.id, hash, rules), Outcome::Ok);
+        Account found;
+        // Used every 8 s, it lives until its lifetime is over.
+        for (qint64 at = start + 8000; at <= start + 24000; at += 8000) {
+            QCOMPARE(store.accountByToken(hash, at, rules, &found), Outcome::Ok);
+            QCOMPARE(found.id, owner.id);
+        }
+        QCOMPARE(store.accountByToken(hash, start + 26000, rules, &found), Outcome::NotFound);
+        // Expired, it is gone for good.
+        QCOMPARE(store.accountByToken(hash, start, rules, &found), Outcome::NotFound);
+
+        const QByteArray idle = Credentials::tokenHash(Credentials::newToken());
+        QCOMPARE(store.addToken(owner.id, idle, rules), Outcome::Ok);
+        QCOMPARE(store.accountByToken(idle, start + 11000, rules, &found), Outcome::NotFound);
+    }
+
+    // The account commands: a new password revokes every token; removing
+    // an account takes its presentations, files and tokens with it and
+    // leaves the others alone.
+    void accountManagement() {
+        auto db = freshDatabase();
+        Store store(*db);
+        Api api(store, {});
+        const Account gone =
+            addAccount(store, QStringLiteral("g@example.com"), QStringLiteral("p"));
+        const Account kept =
+            addAccount(store, QStringLiteral("k@example.com"), QStringLiteral("p"));
+        const auto signIn = [&](const QString& email, const QString& password) {
+            return api
+                .signIn({{QStringLiteral("email"), email}, {QStringLiteral("password"), password}})
+                .body.value(QStringLiteral("token"))
+                .toString();
+        };
+        const auto valid = [&](const QString& token) {
+            Account a;
+            Reply refusal;
+            return api.authenticate(token, &a, &refusal);
+        };
+        const QString first = signIn(QStringLiteral("g@example.com"), QStringLiteral("p"));
+        const QString second = signIn(QStringLiteral("G@example.com "), QStringLiteral("p"));
+        const QString keptToken = signIn(QStringLiteral("k@example.com"), QStringLiteral("p"));
+        QVERIFY(valid(first) && valid(second) && valid(keptToken));
+
+        QCOMPARE(store.setPassword(QStringLiteral(" G@EXAMPLE.com"),
+                                   Credentials::hashPassword(QStringLiteral("new"))),
+                 Outcome::Ok);
+        QVERIFY(!valid(first) && !valid(second) && valid(keptToken));
+        QCOMPARE(signInStatus(api, QStringLiteral("g@example.com"), QStringLiteral("p")), 401);
+        const QString third = signIn(QStringLiteral("g@example.com"), QStringLiteral("new"));
+        QVERIFY(valid(third));
+        int revoked = 0;
+        QCOMPARE(store.revokeTokens(QStringLiteral("g@example.com"), &revoked), Outcome::Ok);
+        QCOMPARE(revoked, 1);
+        QVERIFY(!valid(third) && valid(keptToken));
+
+        QString doc;
+        QString file;
+        QString keptDoc;
+        QCOMPARE(store.createDocument(gone.id, QStringLiteral("zarovu"), "d", "{}", &doc),
+                 Outcome::Ok);
+        QCOMPARE(store.saveToDrive(gone.id, doc, QStringLiteral("f"), &file), Outcome::Ok);
+        QCOMPARE(store.createDocument(kept.id, QStringLiteral("zarovu"), "k", "{}", &keptDoc),
+                 Outcome::Ok);
+        const QString last = signIn(QStringLiteral("g@example.com"), QStringLiteral("new"));
+        QCOMPARE(store.removeAccount(QStringLiteral("g@example.com")), Outcome::Ok);
+        QVERIFY(!valid(last) && valid(keptToken));
+        QSqlDatabase conn = db->connection();
+        for (const char* table : {"accounts", "tokens", "documents", "files"}) {
+            QSqlQuery q(conn);
+            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table) +
+                           QStringLiteral(" WHERE ") +
+                           QLatin1String(qstrcmp(table, "accounts") == 0 ? "id" : "account_id") +
+                           QStringLiteral(" = '") + gone.id + QLatin1Char('\'')));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+        }
+        Document keptContent;
+        QCOMPARE(store.document(kept.id, keptDoc, &keptContent), Outcome::Ok);
+        for (const auto outcome : {store.removeAccount(QStringLiteral("g@example.com")),
+                                   store.revokeTokens(QStringLiteral("nobody@example.com")),
+                                   store.setPassword(QStringLiteral("nobody@example.com"), "x")})
+            QCOMPARE(outcome, Outcome::NotFound);
+    }
+
+    // One way from body to storage: whatever the size of the body, the
+    // content reads back as sent (less the white space between tokens),
+    // numbers with all their digits, and what the usual parser would change
+    // is refused on both sizes alike.
+    void bodyReadsBackAsSent_data() { JsonBodies::addRows(); }
+
+    void bodyReadsBackAsSent() {
+        QFETCH(QByteArray, title);
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, stored);
+        QFETCH(int, padding);
+        auto db = freshDatabase();
+        Store store(*db);
+        Api api(store, {});
+        const Account owner =
+            addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("p"));
+        QByteArray body = JsonBodies::requestBody(title, content, padding);
+        Call call;
+        Reply refusal;
+        if (!parseBody(&body, &call, &call.body, &refusal)) {
+            QVERIFY2(stored.isEmpty(), qPrintable(refusal.body.value("detail").toString()));
+            QCOMPARE(refusal.status, 400);
+            QVERIFY(refusal.body.value(QStringLiteral("detail")).toString().endsWith('.'));
+            return;
+        }
+        QVERIFY(!stored.isEmpty());
+        const Reply created = api.createDocument(owner, call);
+        QCOMPARE(created.status, 201);
+        Call get;
+        get.id = created.body.value(QStringLiteral("id")).toString();
+        const Reply got = api.getDocument(owner, get);
+        QCOMPARE(got.content, stored);
+        QCOMPARE(got.body.value(QStringLiteral("title")).toString(),
+                 QJsonDocument::fromJson("[" + title + "]").array().at(0).toString());
+    }
+
+    // A database of the schema before e-mail digests, content sizes and
+    // token times is upgraded with its data.
+    void upgradeFromSchemaTwo() {
+        DatabaseConfig config;
+        config.kind = DatabaseConfig::Kind::Sqlite;
+        config.path = TestEnv::root() + QStringLiteral("/schema-two.db");
+        {
+            Database old(config);
+            QSqlDatabase conn = old.connection();
+            for (const char* sql : {
+                     "CREATE TABLE schema_version (version INTEGER NOT NULL)",
+                     "INSERT INTO schema_version (version) VALUES (2)",
+                     "CREATE TABLE accounts (id TEXT PRIMARY KEY, email TEXT NOT NULL,"
+                     " email_key TEXT NOT NULL UNIQUE, name TEXT NOT NULL, plan TEXT NOT NULL,"
+                     " velmora_included INTEGER NOT NULL, password_hash TEXT NOT NULL,"
+                     " created_at BIGINT NOT NULL)",
+                     "CREATE TABLE tokens (hash TEXT PRIMARY KEY, account_id TEXT NOT NULL,"
+                     " created_at BIGINT NOT NULL)",
+                     "CREATE TABLE documents (id TEXT PRIMARY KEY, account_id TEXT NOT NULL,"
+                     " app TEXT NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL,"
+                     " created_at BIGINT NOT NULL, saved_at BIGINT NOT NULL,"
+                     " revision BIGINT NOT NULL DEFAULT 1)",
+                     "CREATE TABLE files (id TEXT PRIMARY KEY, account_id TEXT NOT NULL,"
+                     " app TEXT NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL,"
+                     " created_at BIGINT NOT NULL)",
+                     "CREATE TABLE signin_failures (email_key TEXT PRIMARY KEY,"
+                     " failures INTEGER NOT NULL, window_start BIGINT NOT NULL,"
+                     " next_check BIGINT NOT NULL DEFAULT 0)",
+                     "CREATE TABLE signin_address_failures (email_key TEXT NOT NULL,"
+                     " address TEXT NOT NULL, failures INTEGER NOT NULL,"
+                     " window_start BIGINT NOT NULL, PRIMARY KEY (email_key, address))",
+                     "INSERT INTO accounts VALUES ('a', 'a@x', 'a@x', 'A', 'P', 0, 'h', 1)",
+                     "INSERT INTO tokens VALUES ('t', 'a', 5)",
+                     "INSERT INTO documents VALUES ('d', 'a', 'zarovu', 'T',"
+                     " '{\"s\":\"\xc3\xa9\"}', 1, 2, 3)",
+                     "INSERT INTO files VALUES ('f', 'a', 'zarovu', 'F', '{\"n\":1}', 4)",
+                     "INSERT INTO signin_failures VALUES ('someone@x', 3, 1, 0)",
+                 }) {
+                QSqlQuery q(conn);
+                QVERIFY2(q.exec(QString::fromUtf8(sql)), qPrintable(q.lastError().text()));
+            }
+        }
+        Database db(config);
+        QString error;
+        QCOMPARE(db.migrate(&error), Database::schemaVersion());
+        QSqlDatabase conn = db.connection();
+        const auto value = [&](const char* sql) {
+            QSqlQuery q(conn);
+            return q.exec(QString::fromLatin1(sql)) && q.next() ? q.value(0) : QVariant();
+        };
+        QCOMPARE(value("SELECT size FROM documents WHERE id = 'd'").toLongLong(), 10);
+        QCOMPARE(value("SELECT size FROM files WHERE id = 'f'").toLongLong(), 7);
+        QCOMPARE(value("SELECT last_used FROM tokens WHERE hash = 't'").toLongLong(), 5);
+        QCOMPARE(value("SELECT revision FROM documents WHERE id = 'd'").toLongLong(), 3);
+        QCOMPARE(value("SELECT COUNT(*) FROM signin_failures").toInt(), 0);
     }
 };
 

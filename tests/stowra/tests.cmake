@@ -13,3 +13,5 @@ zarovu_add_test(NAME tst_drivewindow SOURCES ${stowra_tests}/tst_drivewindow.cpp
     LIBS zarovu_widgets zarovu_stowra_support)
 zarovu_add_test(NAME tst_driveendtoend SOURCES ${stowra_tests}/tst_driveendtoend.cpp
     LIBS zarovu_widgets zarovu_stowra_support zarovu_e2e_support TIMEOUT 300)
+zarovu_add_test(NAME tst_pagedlists SOURCES ${stowra_tests}/tst_pagedlists.cpp
+    LIBS zarovu_widgets zarovu_stowra_support zarovu_e2e_support TIMEOUT 300)

@@ -55,18 +55,23 @@ QByteArray ServerProcess::log() {
 
 int ServerProcess::addUser(const QString& email, const QString& name,
                            const QByteArray& passwordInput, const QStringList& extraArgs) {
-    QProcess add;
-    add.setProgram(QStringLiteral(VELMORA_SERVER_BINARY));
-    add.setArguments(QStringList{QStringLiteral("user"), QStringLiteral("add"),
-                                 QStringLiteral("--email"), email, QStringLiteral("--name"), name,
-                                 QStringLiteral("--database"), m_database} +
-                     extraArgs);
-    add.start();
-    if (!add.waitForStarted(10000))
+    return userCommand(QStringList{QStringLiteral("add"), QStringLiteral("--email"), email,
+                                   QStringLiteral("--name"), name} +
+                           extraArgs,
+                       passwordInput);
+}
+
+int ServerProcess::userCommand(const QStringList& args, const QByteArray& input) {
+    QProcess command;
+    command.setProgram(QStringLiteral(VELMORA_SERVER_BINARY));
+    command.setArguments(QStringList{QStringLiteral("user")} + args +
+                         QStringList{QStringLiteral("--database"), m_database});
+    command.start();
+    if (!command.waitForStarted(10000))
         return -1;
-    add.write(passwordInput);
-    add.closeWriteChannel();
-    if (!add.waitForFinished(60000))
+    command.write(input);
+    command.closeWriteChannel();
+    if (!command.waitForFinished(60000))
         return -1;
-    return add.exitStatus() == QProcess::NormalExit ? add.exitCode() : -1;
+    return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : -1;
 }

@@ -27,6 +27,9 @@ public:
     // Runs "user add" with the password on standard input; returns the exit code.
     int addUser(const QString& email, const QString& name, const QByteArray& passwordInput,
                 const QStringList& extraArgs = {});
+    // Runs "user ARGS... --database ..." with input on standard input;
+    // returns the exit code.
+    int userCommand(const QStringList& args, const QByteArray& input = {});
 
 private:
     QString m_database;

@@ -1,0 +1,275 @@
+// What one client may make the service store, from outside: the real
+// velmora-server on 127.0.0.1 with small per-account limits (SQLite, or the
+// PostgreSQL database the with-postgresql wrapper hands over). Oversized
+// e-mails and titles are refused without writing, writes of one account are
+// counted, bodies are stored as sent whatever their size, tokens end, and
+// the account commands take effect on a running server.
+
+#include "apiclient.h"
+#include "jsonbodies.h"
+#include "support/serverprocess.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+#include <csignal>
+#include <memory>
+
+namespace {
+
+constexpr int kWriteLimit = 40;
+constexpr qint64 kMaxStored = 100000;
+
+QByteArray compact(const QJsonObject& o) {
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+// The bytes of every file below dir.
+qint64 bytesBelow(const QString& dir) {
+    qint64 total = 0;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+} // namespace
+
+class TestServerLimits : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServerProcess> server;
+    ApiClient api;
+    QString sqliteDir; // empty on PostgreSQL
+    int accounts = 0;
+    QString jsonToken; // the account the body cases store under
+
+    // A new account of its own for each case, so that the write counts of
+    // one case do not reach into another; answers its token.
+    QString freshAccount(QString* email = nullptr) {
+        const QString address = QStringLiteral("user%1@example.com").arg(++accounts);
+        if (server->addUser(address, QStringLiteral("User"), "pass-word\n") != 0)
+            return {};
+        if (email)
+            *email = address;
+        return signIn(address, "pass-word");
+    }
+
+    ApiClient::Answer postSignIn(const QString& email, const QByteArray& password) {
+        return api.send("POST", QStringLiteral("/api/auth/native-login"), {},
+                        compact({{QStringLiteral("email"), email},
+                                 {QStringLiteral("password"), QString::fromUtf8(password)}}));
+    }
+
+    QString signIn(const QString& email, const QByteArray& password) {
+        return postSignIn(email, password).json.value(QStringLiteral("token")).toString();
+    }
+
+    ApiClient::Answer create(const QString& token, const QByteArray& title,
+                             const QByteArray& content) {
+        return api.send("POST", QStringLiteral("/api/documents"), token,
+                        "{\"app\": \"zarovu\", \"title\": " + title + ", \"content\": " + content +
+                            '}');
+    }
+
+private slots:
+    void initTestCase() {
+        QString database = qEnvironmentVariable("VELMORA_TEST_DATABASE");
+        if (database.isEmpty()) {
+            sqliteDir = TestEnv::root() + QStringLiteral("/limits");
+            QVERIFY(QDir().mkpath(sqliteDir));
+            database = QStringLiteral("sqlite:") + sqliteDir + QStringLiteral("/velmora.db");
+        }
+        server = std::make_unique<ServerProcess>(database);
+        QCOMPARE(server->addUser(QStringLiteral("first@example.com"), QStringLiteral("F"), "pw\n"),
+                 0);
+        QVERIFY(server->start({QStringLiteral("--write-limit"), QString::number(kWriteLimit),
+                               QStringLiteral("--write-window"), QStringLiteral("3600"),
+                               QStringLiteral("--max-stored-bytes"), QString::number(kMaxStored)}));
+        api.setBase(server->baseUrl());
+        jsonToken = freshAccount();
+        QVERIFY(!jsonToken.isEmpty());
+    }
+
+    void cleanupTestCase() {
+        api.dropConnections();
+        QVERIFY2(server->stop(SIGTERM), "the server did not exit with code 0");
+    }
+
+    // A sign-in with a 20 MB e-mail is refused at once and writes nothing:
+    // the database stays the size it was.
+    void oversizedEmailWritesNothing() {
+        const qint64 before = sqliteDir.isEmpty() ? 0 : bytesBelow(sqliteDir);
+        for (int i = 0; i < 3; ++i) {
+            const ApiClient::Answer a =
+                postSignIn(QString(20 << 20, QLatin1Char('a' + i)) + "@example.com", "x");
+            QCOMPARE(a.status, 400);
+            QVERIFY(a.detail().contains(QLatin1String("254")));
+        }
+        if (!sqliteDir.isEmpty())
+            QVERIFY2(bytesBelow(sqliteDir) - before < 64 * 1024,
+                     qPrintable(QString::number(bytesBelow(sqliteDir) - before)));
+        // Sign-ins of ordinary length work as before.
+        QCOMPARE(postSignIn(QStringLiteral("first@example.com"), "pw").status, 200);
+        QCOMPARE(postSignIn(QStringLiteral("first@example.com"), "wrong").status, 401);
+    }
+
+    // Titles over the bound are refused, also when they are tens of
+    // megabytes, and the list stays as it was.
+    void longTitlesAreRefused() {
+        const QString token = freshAccount();
+        QVERIFY(!token.isEmpty());
+        QCOMPARE(create(token, '"' + QByteArray(1000, 't') + '"', "{}").status, 201);
+        const QByteArray list = api.get(QStringLiteral("/api/documents?app=slides"), token).body;
+        for (const int length : {1001, 30 << 20}) {
+            const ApiClient::Answer a = create(token, '"' + QByteArray(length, 't') + '"', "{}");
+            QCOMPARE(a.status, 400);
+            QVERIFY(a.detail().contains(QLatin1String("1000 characters")));
+        }
+        QCOMPARE(api.get(QStringLiteral("/api/documents?app=slides"), token).body, list);
+    }
+
+    // Copies to Stowra, like every write, count against the account's
+    // writes and stored bytes; another account is not held up.
+    void copiesAreLimited() {
+        const QString token = freshAccount();
+        const QString bystander = freshAccount();
+        const QByteArray content =
+            compact({{QStringLiteral("pad"), QString(30000, QLatin1Char('p'))}});
+        const ApiClient::Answer created = create(token, "\"Big\"", content);
+        QCOMPARE(created.status, 201);
+        const QByteArray copy = compact({{QStringLiteral("doc_id"), created.json.value("id")},
+                                         {QStringLiteral("title"), QStringLiteral("copy")}});
+        QList<int> statuses;
+        ApiClient::Answer last;
+        for (int i = 0; i < kWriteLimit + 5; ++i) {
+            last = api.send("POST", QStringLiteral("/api/drive/save"), token, copy);
+            statuses << last.status;
+        }
+        // Three copies would pass the 100 kB; the writes past the limit (the
+        // create was one) are refused whatever they would store.
+        QList<int> expected{201, 201};
+        while (expected.size() < kWriteLimit - 1)
+            expected << 507;
+        while (expected.size() < statuses.size())
+            expected << 429;
+        QCOMPARE(statuses, expected);
+        QVERIFY(last.retryAfter.toInt() > 0);
+        QVERIFY(!last.detail().isEmpty());
+        QCOMPARE(api.get(QStringLiteral("/api/drive/files?app=zarovu"), token)
+                     .json.value(QStringLiteral("files"))
+                     .toArray()
+                     .size(),
+                 2);
+        QCOMPARE(create(bystander, "\"Mine\"", "{}").status, 201);
+    }
+
+    // One way from body to storage for every size: what is stored reads back
+    // as sent, and what could not be kept as sent is refused alike.
+    void bodiesReadBackAsSent_data() { JsonBodies::addRows(); }
+
+    void bodiesReadBackAsSent() {
+        QFETCH(QByteArray, title);
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, stored);
+        QFETCH(int, padding);
+        const QByteArray list =
+            api.get(QStringLiteral("/api/documents?app=slides"), jsonToken).body;
+        const ApiClient::Answer a = api.send("POST", QStringLiteral("/api/documents"), jsonToken,
+                                             JsonBodies::requestBody(title, content, padding));
+        if (stored.isEmpty()) {
+            QCOMPARE(a.status, 400);
+            QVERIFY(!a.detail().isEmpty());
+            QCOMPARE(api.get(QStringLiteral("/api/documents?app=slides"), jsonToken).body, list);
+            return;
+        }
+        QCOMPARE(a.status, 201);
+        const ApiClient::Answer got =
+            api.get(QStringLiteral("/api/documents/") + a.json.value("id").toString(), jsonToken);
+        QVERIFY2(got.body.contains(QByteArray("\"content\":" + stored)), got.body.constData());
+    }
+
+    // A token ends after its lifetime; signing in again gives a new one.
+    void tokensExpire() {
+        ServerProcess shortLived(server->database());
+        QVERIFY(shortLived.start({QStringLiteral("--token-lifetime"), QStringLiteral("2")}));
+        ApiClient client;
+        client.setBase(shortLived.baseUrl());
+        const QString token = client
+                                  .send("POST", QStringLiteral("/api/auth/native-login"), {},
+                                        "{\"email\": \"first@example.com\", \"password\": \"pw\"}")
+                                  .json.value(QStringLiteral("token"))
+                                  .toString();
+        QVERIFY(!token.isEmpty());
+        QCOMPARE(client.get(QStringLiteral("/api/me"), token).status, 200);
+        // Used all the while, it still ends.
+        QTRY_COMPARE_WITH_TIMEOUT(client.get(QStringLiteral("/api/me"), token).status, 401, 20000);
+        const ApiClient::Answer refused = client.get(QStringLiteral("/api/me"), token);
+        QCOMPARE(refused.status, 401);
+        QVERIFY(refused.detail().contains(QLatin1String("Sign in again")));
+        client.dropConnections();
+        QVERIFY(shortLived.stop(SIGTERM));
+    }
+
+    // The account commands act on a running server at once.
+    void accountCommands() {
+        QString email;
+        const QString token = freshAccount(&email);
+        const QString second = signIn(email, "pass-word");
+        const QString other = freshAccount();
+        QVERIFY(!token.isEmpty() && !second.isEmpty() && !other.isEmpty());
+        QCOMPARE(create(token, "\"Mine\"", "{}").status, 201);
+        QCOMPARE(create(other, "\"Theirs\"", "{}").status, 201);
+
+        QCOMPARE(server->userCommand(
+                     {QStringLiteral("passwd"), QStringLiteral("--email"), email.toUpper()},
+                     "new-pass\n"),
+                 0);
+        QCOMPARE(api.get(QStringLiteral("/api/me"), token).status, 401);
+        QCOMPARE(api.get(QStringLiteral("/api/me"), second).status, 401);
+        QCOMPARE(postSignIn(email, "pass-word").status, 401);
+        const QString renewed = signIn(email, "new-pass");
+        QCOMPARE(api.get(QStringLiteral("/api/me"), renewed).status, 200);
+
+        QCOMPARE(server->userCommand(
+                     {QStringLiteral("revoke-tokens"), QStringLiteral("--email"), email}),
+                 0);
+        QCOMPARE(api.get(QStringLiteral("/api/me"), renewed).status, 401);
+
+        const QString last = signIn(email, "new-pass");
+        QCOMPARE(server->userCommand({QStringLiteral("remove"), QStringLiteral("--email"), email}),
+                 0);
+        QCOMPARE(api.get(QStringLiteral("/api/me"), last).status, 401);
+        QCOMPARE(postSignIn(email, "new-pass").status, 401);
+        // Nothing of another account went with it.
+        QCOMPARE(api.get(QStringLiteral("/api/me"), other).status, 200);
+        QCOMPARE(api.get(QStringLiteral("/api/documents?app=slides"), other)
+                     .json.value(QStringLiteral("documents"))
+                     .toArray()
+                     .size(),
+                 1);
+
+        // An unknown e-mail, or none, changes nothing and says so.
+        for (const QStringList& args :
+             {QStringList{QStringLiteral("remove"), QStringLiteral("--email"), email},
+              QStringList{QStringLiteral("revoke-tokens"), QStringLiteral("--email"),
+                          QStringLiteral("nobody@example.com")},
+              QStringList{QStringLiteral("passwd"), QStringLiteral("--email"), email},
+              QStringList{QStringLiteral("remove")}})
+            QVERIFY(server->userCommand(args, "pw\n") != 0);
+        QCOMPARE(server->userCommand({QStringLiteral("passwd"), QStringLiteral("--email"),
+                                      QStringLiteral("first@example.com")},
+                                     ""),
+                 1);
+        QCOMPARE(postSignIn(QStringLiteral("first@example.com"), "pw").status, 200);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerLimits)
+#include "tst_server_limits.moc"
