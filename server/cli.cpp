@@ -33,6 +33,8 @@ const char* const kUsage =
     "                       [--threads N] [--io-threads N] [--sign-in-threads N]\n"
     "                       [--max-connections N] [--max-connections-per-address N]\n"
     "                       [--idle-timeout S] [--head-timeout S] [--body-timeout S]\n"
+    "                       [--memory-budget BYTES] [--memory-per-address BYTES]\n"
+    "                       [--memory-per-account BYTES] [--requests-per-account N]\n"
     "                       [--trusted-proxy ADDRESS]...\n"
     "  velmora-server user add --email E --name N [--plan TEXT] [--velmora-included]\n"
     "                          [--database ...]   (the password is read from standard input)\n";
@@ -155,6 +157,23 @@ int serve(const QStringList& args) {
         QStringLiteral("body-timeout"),
         QStringLiteral("Seconds a request's body may take to arrive."), QStringLiteral("seconds"),
         QStringLiteral("60"));
+    const QCommandLineOption memoryBudget(
+        QStringLiteral("memory-budget"),
+        QStringLiteral("Bytes of request bodies and replies held at once (default: a quarter "
+                       "of the machine's memory)."),
+        QStringLiteral("bytes"));
+    const QCommandLineOption memoryPerAddress(
+        QStringLiteral("memory-per-address"),
+        QStringLiteral("Of those, bytes for one client address (default: a quarter)."),
+        QStringLiteral("bytes"));
+    const QCommandLineOption memoryPerAccount(
+        QStringLiteral("memory-per-account"),
+        QStringLiteral("Of those, bytes for one account (default: a quarter)."),
+        QStringLiteral("bytes"));
+    const QCommandLineOption requestsPerAccount(
+        QStringLiteral("requests-per-account"),
+        QStringLiteral("Requests of one account in progress at once."), QStringLiteral("n"),
+        QStringLiteral("4"));
     const QCommandLineOption trustedProxy(
         QStringLiteral("trusted-proxy"),
         QStringLiteral("A reverse proxy whose X-Forwarded-For is believed (repeatable)."),
@@ -162,7 +181,8 @@ int serve(const QStringList& args) {
     QCommandLineParser parser;
     parser.addOptions({listen, kDatabase, latest, downloads, maxBody, threads, ioThreads,
                        signInThreads, maxConnections, perAddress, idleTimeout, headTimeout,
-                       bodyTimeout, trustedProxy});
+                       bodyTimeout, memoryBudget, memoryPerAddress, memoryPerAccount,
+                       requestsPerAccount, trustedProxy});
     int exitCode = 0;
     if (!parseOptions(parser, args, &exitCode))
         return exitCode;
@@ -186,6 +206,7 @@ int serve(const QStringList& args) {
         {maxConnections, 1, 1000000, &front.maxConnections},
         {perAddress, 1, 1000000, &front.maxConnectionsPerAddress},
         {idleTimeout, 1, 3600, &front.idleTimeoutSeconds},
+        {requestsPerAccount, 1, 1024, &front.requestsPerAccount},
     };
     for (const auto& c : counts) {
         if (!parseCount(parser.value(c.option), c.min, c.max, &count))
@@ -203,6 +224,16 @@ int serve(const QStringList& args) {
             return usageError(QStringLiteral("--%1 needs a number of seconds from 0.1 to 3600")
                                   .arg(option->names().first()));
         *out = qint64(seconds * 1000);
+    }
+    // Each share must hold the largest body, or such a body could never be sent.
+    for (const auto& [option, out] : {std::pair{&memoryBudget, &front.memoryBudget},
+                                      std::pair{&memoryPerAddress, &front.memoryPerAddress},
+                                      std::pair{&memoryPerAccount, &front.memoryPerAccount}}) {
+        if (!parser.isSet(*option))
+            continue;
+        if (!parseCount(parser.value(*option), front.maxBody, qint64(1) << 50, out))
+            return usageError(QStringLiteral("--%1 needs a number of bytes, at least --max-body")
+                                  .arg(option->names().first()));
     }
     for (const QString& proxy : parser.values(trustedProxy)) {
         if (canonicalAddress(proxy).isEmpty())
