@@ -274,6 +274,9 @@ bool HttpFront::Impl::checkHead(Request* request, HeadFacts* facts) {
 // connection reset rather than the answer. So the answer is written here, and
 // what the client still sends is read and dropped for a short while.
 void HttpFront::Impl::refuse(Request* request, int status, const QString& detail) {
+    // Nothing of the body is kept from here on.
+    request->body = QByteArray();
+    request->memory.release();
     if (request->connection) {
         sendErrorAndClose(request->connection->fd, status, detail);
         request->connection->enter(ConnectionState::Draining);
@@ -483,12 +486,10 @@ bool HttpFront::Impl::takeBody(Request* request, const char* data, size_t size) 
     request->bodyBytes += qint64(size);
     if (request->bodyBytes > request->bodyLimit) {
         refuse(request, 413, genericDetail(413, request->bodyLimit));
-        request->body = QByteArray();
         return false;
     }
     if (!request->memory.growTo(request->bodyBytes)) {
         refuse(request, 503, genericDetail(503, 0));
-        request->body = QByteArray();
         return false;
     }
     if (request->route && request->route->takesBody())
