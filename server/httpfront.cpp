@@ -41,6 +41,10 @@ constexpr qint64 kLargeRequest = 1024 * 1024;
 // stored; only a few such are handled at once, the others wait their turn.
 constexpr qint64 kLargeBody = 4 * 1024 * 1024;
 constexpr int kLargeBodiesAtOnce = 2;
+// What a client refused before its body is all in may still send, read and
+// dropped so that it gets to read the answer: enough for what is under way
+// in the network, and little work for the server.
+constexpr qint64 kDrainBytes = 1024 * 1024;
 // Replies from this size on wait for room in the memory budget; smaller ones
 // are counted but always sent.
 constexpr qint64 kCountedReply = 64 * 1024;
@@ -139,6 +143,7 @@ struct Request : Exchange {
     int refusal = 0;
     QString refusalDetail;
     bool draining = false;
+    qint64 drained = 0;
     Reservation memory;
 };
 
@@ -404,12 +409,12 @@ MHD_Result HttpFront::Impl::access(Request* request, const char* uploadData, siz
             return MHD_YES;
     }
     if (request->draining) {
-        // Up to one more --max-body within the drain deadline, then the
+        // Up to kDrainBytes more within the drain deadline, then the
         // connection is dropped; also once the request is all in.
         const bool more = *uploadSize > 0;
-        request->bodyBytes += qint64(*uploadSize);
+        request->drained += qint64(*uploadSize);
         *uploadSize = 0;
-        return more && request->bodyBytes <= 2 * settings.maxBody ? MHD_YES : MHD_NO;
+        return more && request->drained <= kDrainBytes ? MHD_YES : MHD_NO;
     }
     if (*uploadSize > 0) {
         takeBody(request, uploadData, *uploadSize);
