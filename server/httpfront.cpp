@@ -184,6 +184,7 @@ struct HttpFront::Impl {
     bool answerNow(Request* request, const HeadFacts& facts);
     void serveDownload(Request* request, std::string_view name);
     void refuse(Request* request, int status, const QString& detail);
+    void refuseBeforeBody(Request* request, int status, const QString& detail);
     void prepare(Request* request, const Route* route, std::string_view id, const HeadFacts& facts);
     void startAuthentication(Request* request);
     void admitBody(Request* request);
@@ -290,6 +291,16 @@ void HttpFront::Impl::refuse(Request* request, int status, const QString& detail
     request->draining = true;
 }
 
+// A request without a body is answered as usual and its connection stays
+// open; one with a body that was not read is refused as above.
+void HttpFront::Impl::refuseBeforeBody(Request* request, int status, const QString& detail) {
+    if (request->hasBody) {
+        refuse(request, status, detail);
+        return;
+    }
+    request->answerError(status, detail); // logged when sent
+}
+
 // Requests the I/O thread answers itself: the health check, downloads,
 // unknown paths and methods. False when the request goes to a worker.
 bool HttpFront::Impl::answerNow(Request* request, const HeadFacts& facts) {
@@ -392,8 +403,9 @@ MHD_Result HttpFront::Impl::access(Request* request, const char* uploadData, siz
             // Checked before any of the body is read: a request without a
             // valid token costs nothing more than its head.
             if (!hasBearerToken(request->authorization)) {
-                refuse(request, 401,
-                       QStringLiteral("This request needs a bearer token: sign in first."));
+                refuseBeforeBody(
+                    request, 401,
+                    QStringLiteral("This request needs a bearer token: sign in first."));
                 return MHD_YES;
             }
             startAuthentication(request);
@@ -466,9 +478,9 @@ void HttpFront::Impl::startAuthentication(Request* request) {
 // memory budget before any of it is read.
 void HttpFront::Impl::admitBody(Request* request) {
     if (request->refusal != 0) {
-        refuse(request, request->refusal,
-               request->refusalDetail.isEmpty() ? genericDetail(request->refusal, 0)
-                                                : request->refusalDetail);
+        refuseBeforeBody(request, request->refusal,
+                         request->refusalDetail.isEmpty() ? genericDetail(request->refusal, 0)
+                                                          : request->refusalDetail);
         return;
     }
     if (!request->account.id.isEmpty())

@@ -533,6 +533,17 @@ private slots:
         checkBystander();
     }
 
+    // Without a body to drop, a refused request leaves its connection open
+    // for the next one.
+    void refusalWithoutBodyKeepsTheConnection() {
+        RawClient client;
+        QVERIFY(client.connectTo(port()));
+        client.send(authorized("GET /api/me", QStringLiteral("0123456789abcdef")));
+        QCOMPARE(client.read(5000).status, 401);
+        client.send(authorized("GET /api/me", token));
+        QCOMPARE(client.read(5000).status, 200);
+    }
+
     // Each route has its own body limit, known before the body is read:
     // a few KiB for the sign-in and the small JSON routes, --max-body for
     // presentations.
