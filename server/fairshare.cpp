@@ -50,6 +50,17 @@ void FairShare::done(const QString& key) {
         next();
 }
 
+void FairShare::expire() {
+    std::vector<std::function<void()>> expired;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (Queue& queue : m_queues)
+            takeExpired(queue, &expired);
+    }
+    for (auto& e : expired)
+        e();
+}
+
 void FairShare::takeExpired(Queue& queue, std::vector<std::function<void()>>* out) {
     const auto oldest = Clock::now() - m_settings.maxWait;
     while (!queue.waiting.empty() && queue.waiting.front().since < oldest) {

@@ -34,6 +34,9 @@ public:
     // job waited too long. Either is called exactly once, without a lock held.
     void post(const QString& key, std::function<void()> start, std::function<void()> turnedAway);
     void done(const QString& key);
+    // Turns away every job that has waited too long, also in queues that
+    // have not moved since.
+    void expire();
 
     const Settings& settings() const { return m_settings; }
 

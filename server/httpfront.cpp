@@ -166,6 +166,7 @@ struct HttpFront::Impl {
     std::mutex stopMutex;
     std::condition_variable stopSignal;
     bool stopRequested = false;
+    std::atomic<bool> stopping{false};
 
     Impl(Api& a, FrontSettings s)
         : api(a), settings(std::move(s)), databaseWork(std::max(1, settings.threads)),
@@ -185,6 +186,7 @@ struct HttpFront::Impl {
     void serveDownload(Request* request, std::string_view name);
     void refuse(Request* request, int status, const QString& detail);
     void refuseBeforeBody(Request* request, int status, const QString& detail);
+    void expireWaitingEverySecond();
     void prepare(Request* request, const Route* route, std::string_view id, const HeadFacts& facts);
     void startAuthentication(Request* request);
     void admitBody(Request* request);
@@ -280,15 +282,25 @@ bool HttpFront::Impl::checkHead(Request* request, HeadFacts* facts) {
 // connection reset rather than the answer. So the answer is written here, and
 // what the client still sends is read and dropped for a short while.
 void HttpFront::Impl::refuse(Request* request, int status, const QString& detail) {
-    // Nothing of the body is kept from here on.
+    // Nothing of the body is kept from here on, and the answer is this one.
     request->body = QByteArray();
     request->memory.release();
+    request->answered = false;
     if (request->connection) {
         sendErrorAndClose(request->connection->fd, status, detail);
         request->connection->enter(ConnectionState::Draining);
     }
     log(*request, status);
     request->draining = true;
+}
+
+// Requests waiting in a queue that does not move are turned away in time too.
+void HttpFront::Impl::expireWaitingEverySecond() {
+    if (stopping)
+        return;
+    fair.expire();
+    watch.runAt(ConnectionWatch::Clock::now() + std::chrono::seconds(1),
+                [this] { expireWaitingEverySecond(); });
 }
 
 // A request without a body is answered as usual and its connection stays
@@ -750,6 +762,7 @@ bool HttpFront::serve() {
         connectionHandler, d.get(), MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
     if (!d->daemon)
         return false;
+    d->expireWaitingEverySecond();
     {
         std::unique_lock<std::mutex> lock(d->stopMutex);
         d->stopSignal.wait(lock, [this] { return d->stopRequested; });
@@ -757,6 +770,7 @@ bool HttpFront::serve() {
     // No new connections; finish the work under way, so that every waiting
     // connection is resumed before the library lets go of it.
     const int listening = MHD_quiesce_daemon(d->daemon);
+    d->stopping = true;
     d->watch.runPendingNow();
     d->signInWork.finish();
     d->databaseWork.finish();

@@ -115,7 +115,7 @@ private slots:
     }
 
     // Past the queue's length a job is turned away at once; past the
-    // longest wait, when the key's queue next moves.
+    // longest wait, when the queues are next looked at.
     void fairShareTurnsAway() {
         FairShare fair({1, 2, 200ms});
         QStringList started;
@@ -134,8 +134,10 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > 300, 5000);
-        fair.done(QStringLiteral("k"));
+        // Also while the job in progress has not ended.
+        fair.expire();
         QCOMPARE(away, (QStringList{"d", "b", "c"}));
+        fair.done(QStringLiteral("k"));
         QCOMPARE(started, QStringList{"a"});
         post(QStringLiteral("e"));
         QCOMPARE(started, (QStringList{"a", "e"}));
