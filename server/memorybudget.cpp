@@ -1,5 +1,6 @@
 #include "server/memorybudget.h"
 
+#include <QFile>
 #include <algorithm>
 #include <unistd.h>
 
@@ -16,12 +17,26 @@ void subtract(QHash<QString, qint64>* held, const QString& key, qint64 bytes) {
         held->erase(it);
 }
 
+// The memory the process may use: the machine's, or less when its control
+// group (a container, a systemd unit with MemoryMax=) says so.
+qint64 availableMemory() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    qint64 memory = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0;
+    QFile limit(QStringLiteral("/sys/fs/cgroup/memory.max"));
+    if (limit.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        const qint64 bound = limit.readAll().trimmed().toLongLong(&ok);
+        if (ok && bound > 0 && (memory == 0 || bound < memory))
+            memory = bound;
+    }
+    return memory;
+}
+
 } // namespace
 
 MemoryBudget::Limits MemoryBudget::defaults(qint64 minShare) {
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    const qint64 machine = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0;
+    const qint64 machine = availableMemory();
     Limits l;
     l.total = std::max<qint64>(machine / 4, 256 * 1024 * 1024);
     l.perAddress = std::max(l.total / 4, minShare);

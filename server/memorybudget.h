@@ -20,7 +20,8 @@ public:
     MemoryBudget(const MemoryBudget&) = delete;
     MemoryBudget& operator=(const MemoryBudget&) = delete;
 
-    // A quarter of the machine's memory, at least 256 MiB; each address and
+    // A quarter of the machine's memory (or of its control group's limit),
+    // at least 256 MiB; each address and
     // each account may take a quarter of that, and never less than
     // minShare (the largest body accepted).
     static Limits defaults(qint64 minShare);
