@@ -148,6 +148,7 @@ private:
     std::unique_ptr<ServerProcess> budgeted;
     QStringList budgetedTokens;
     QString largeDoc;
+    QString budgetedBystanderDoc;
     // Another account's, saved over and over by checkBystander.
     QString bystanderToken;
     QString bystanderDoc;
@@ -205,6 +206,14 @@ private:
         largeDoc = createDocument(budgeted->port(), budgetedTokens.at(0), QStringLiteral("Large"),
                                   kMiB - 1000);
         QVERIFY(!largeDoc.isEmpty());
+        budgetedBystanderDoc =
+            createDocument(budgeted->port(), budgetedTokens.at(1), QStringLiteral("Bystander"));
+        QVERIFY(!budgetedBystanderDoc.isEmpty());
+    }
+
+    // The second account of the budgeted server, from an address of its own.
+    void checkBudgetedBystander() {
+        ::checkBystander(budgeted->port(), budgetedTokens.at(1), budgetedBystanderDoc, "127.0.0.6");
     }
 
     // A request of kind ("post": a presentation of 1 MiB, "chunked": the
@@ -510,27 +519,31 @@ private slots:
 
     void unauthenticatedBodiesAreNotRead() {
         QFETCH(QByteArray, authorization);
-        const qint64 before = rss();
+        startBudgeted();
+        const qint64 before = residentKiB(budgeted->pid());
         std::vector<std::unique_ptr<RawClient>> clients;
         for (int i = 0; i < 100; ++i) {
             clients.push_back(std::make_unique<RawClient>());
-            QVERIFY(clients.back()->connectTo(port(), "127.0.0.5"));
-            // All of the body but its last bytes, which never come.
+            QVERIFY(clients.back()->connectTo(budgeted->port(), "127.0.0.5"));
+            // All of the body but its last bytes, which never come: 100 MiB
+            // in all if the server kept them.
             clients.back()->send("POST /api/documents HTTP/1.1\r\nHost: t\r\n" + authorization +
-                                 "Content-Length: " + QByteArray::number(kMaxBody) + "\r\n\r\n" +
-                                 QByteArray(kMaxBody - 200, ' '));
+                                 "Content-Length: " + QByteArray::number(kMiB) + "\r\n\r\n" +
+                                 QByteArray(kMiB - 200, ' '));
         }
-        checkBystander();
+        checkBudgetedBystander();
         for (auto& c : clients) {
             const RawClient::Answer a = c->read(10000);
             QCOMPARE(a.status, 401);
             QCOMPARE(a.header("www-authenticate"), QByteArray("Bearer"));
         }
-        QVERIFY2(!kMemoryMeasurable || rss() - before < kMemoryBoundKiB,
-                 qPrintable(QStringLiteral("%1 KiB before, %2 KiB after").arg(before).arg(rss())));
+        const qint64 during = residentKiB(budgeted->pid());
+        QVERIFY2(
+            !kMemoryMeasurable || during - before < kMemoryBoundKiB,
+            qPrintable(QStringLiteral("%1 KiB before, %2 KiB during").arg(before).arg(during)));
         for (auto& c : clients)
             QVERIFY(c->closedByServer(3000 + kDeadlineSlackMs));
-        checkBystander();
+        checkBudgetedBystander();
     }
 
     // Without a body to drop, a refused request leaves its connection open
@@ -864,10 +877,8 @@ private slots:
             readers.back()->send(
                 authorized("GET /api/documents/" + largeDoc.toUtf8(), budgetedTokens.at(0)));
         }
-        const QString own =
-            createDocument(budgeted->port(), budgetedTokens.at(1), QStringLiteral("Bystander"));
         for (int round = 0; round < 3; ++round)
-            ::checkBystander(budgeted->port(), budgetedTokens.at(1), own, "127.0.0.6");
+            checkBudgetedBystander();
         const qint64 during = residentKiB(budgeted->pid());
         int served = 0;
         for (auto& r : readers) {
