@@ -8,6 +8,15 @@
 //     sends COUNT sign-ins at once (unknown e-mails, so each costs a password
 //     check) and, until they are all answered, times GET /api/documents one
 //     after the other; prints "p50 <ms> p99 <ms> gets <n> signins <s> s".
+//   bench-service-stress slowposts PORT COUNT BYTES SECONDS
+//     keeps COUNT connections sending POST /api/documents without a token,
+//     declaring BYTES: all of the body but its last 200 bytes at once, then
+//     a byte every 3 s, opening new ones as the server closes them, for
+//     SECONDS; prints "reconnects <n>".
+//   bench-service-stress bystander PORT TOKEN DOC SECONDS
+//     every 100 ms lists the presentations, opens DOC and saves it, each
+//     timed, for SECONDS; prints "list <p50> <p99> open <p50> <p99> save
+//     <p50> <p99> rounds <n> errors <n>" (milliseconds).
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -21,6 +30,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -181,12 +191,137 @@ int signIns(int port, const char* token, int count) {
 
 } // namespace
 
+// Sends as much of text as the server takes within timeoutMs; false when
+// the connection failed or the time ran out.
+bool sendWithin(int fd, const char* data, size_t size, int timeoutMs) {
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    size_t done = 0;
+    while (done < size) {
+        const int left =
+            int(std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+        pollfd p{fd, POLLOUT, 0};
+        if (left <= 0 || poll(&p, 1, left) <= 0)
+            return false;
+        const ssize_t n = send(fd, data + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+int slowPosts(int port, int count, long long bytes, int seconds) {
+    const std::string head = "POST /api/documents HTTP/1.1\r\nHost: bench\r\n"
+                             "Content-Type: application/json\r\nContent-Length: " +
+                             std::to_string(bytes) + "\r\n\r\n";
+    const std::string block(65536, ' ');
+    std::vector<int> fds(size_t(count), -1);
+    long reconnects = -long(count);
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    auto nextByte = Clock::now();
+    while (Clock::now() < end) {
+        for (int& fd : fds) {
+            if (fd >= 0 || Clock::now() >= end)
+                continue;
+            fd = connectLoopback(port);
+            ++reconnects;
+            if (fd < 0 || !sendWithin(fd, head.data(), head.size(), 1000))
+                continue;
+            // The body but its last 200 bytes, as far as the server takes it.
+            for (long long sent = 0; sent + 200 < bytes;) {
+                const size_t n = size_t(std::min<long long>(bytes - 200 - sent, 65536));
+                if (!sendWithin(fd, block.data(), n, 1000))
+                    break;
+                sent += (long long)n;
+            }
+        }
+        std::vector<pollfd> polls;
+        for (int fd : fds)
+            polls.push_back({fd, POLLIN, 0});
+        poll(polls.data(), polls.size(), 100);
+        for (size_t i = 0; i < fds.size(); ++i) {
+            if (fds[i] >= 0 && (polls[i].revents & (POLLIN | POLLHUP | POLLERR))) {
+                close(fds[i]); // answered (401, 413, 408) or closed
+                fds[i] = -1;
+            }
+        }
+        if (Clock::now() >= nextByte) {
+            nextByte += std::chrono::seconds(3);
+            for (int fd : fds) {
+                if (fd >= 0)
+                    send(fd, " ", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+        }
+    }
+    for (int fd : fds) {
+        if (fd >= 0)
+            close(fd);
+    }
+    std::printf("reconnects %ld\n", reconnects);
+    return 0;
+}
+
+int bystander(int port, const char* token, const char* doc, int seconds) {
+    const std::string auth = std::string("Authorization: Bearer ") + token + "\r\n";
+    const std::string body =
+        "{\"title\":\"Bystander\",\"content\":{\"theme\":\"office\",\"zarovu\":[]}}";
+    const std::string requests[] = {
+        "GET /api/documents?app=slides HTTP/1.1\r\nHost: bench\r\n" + auth + "\r\n",
+        std::string("GET /api/documents/") + doc + " HTTP/1.1\r\nHost: bench\r\n" + auth + "\r\n",
+        std::string("PUT /api/documents/") + doc + " HTTP/1.1\r\nHost: bench\r\n" + auth +
+            "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\n\r\n" + body,
+    };
+    const int expected[] = {200, 200, 200};
+    std::vector<double> times[3];
+    int errors = 0;
+    int rounds = 0;
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < end) {
+        const auto round = Clock::now();
+        for (int k = 0; k < 3; ++k) {
+            const auto t0 = Clock::now();
+            const int fd = connectLoopback(port);
+            const bool ok =
+                fd >= 0 && sendAll(fd, requests[k]) && readAnswer(fd, 30000) == expected[k];
+            if (fd >= 0)
+                close(fd);
+            if (ok)
+                times[k].push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            else
+                ++errors;
+        }
+        ++rounds;
+        std::this_thread::sleep_until(round + std::chrono::milliseconds(100));
+    }
+    const auto at = [](std::vector<double>& v, double q) {
+        if (v.empty())
+            return 0.0;
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+    };
+    std::printf("list %.1f %.1f open %.1f %.1f save %.1f %.1f rounds %d errors %d\n",
+                at(times[0], 0.5), at(times[0], 0.99), at(times[1], 0.5), at(times[1], 0.99),
+                at(times[2], 0.5), at(times[2], 0.99), rounds, errors);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc == 6 && std::strcmp(argv[1], "hold") == 0)
         return hold(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     if (argc == 5 && std::strcmp(argv[1], "signins") == 0)
         return signIns(std::atoi(argv[2]), argv[3], std::atoi(argv[4]));
+    if (argc == 6 && std::strcmp(argv[1], "slowposts") == 0)
+        return slowPosts(std::atoi(argv[2]), std::atoi(argv[3]), std::atoll(argv[4]),
+                         std::atoi(argv[5]));
+    if (argc == 6 && std::strcmp(argv[1], "bystander") == 0)
+        return bystander(std::atoi(argv[2]), argv[3], argv[4], std::atoi(argv[5]));
     std::fprintf(stderr, "usage: bench-service-stress hold PORT IDLE SLOW SECONDS\n"
-                         "       bench-service-stress signins PORT TOKEN COUNT\n");
+                         "       bench-service-stress signins PORT TOKEN COUNT\n"
+                         "       bench-service-stress slowposts PORT COUNT BYTES SECONDS\n"
+                         "       bench-service-stress bystander PORT TOKEN DOC SECONDS\n");
     return 2;
 }

@@ -33,6 +33,8 @@ const char* const kUsage =
     "                       [--threads N] [--io-threads N] [--sign-in-threads N]\n"
     "                       [--max-connections N] [--max-connections-per-address N]\n"
     "                       [--idle-timeout S] [--head-timeout S] [--body-timeout S]\n"
+    "                       [--memory-budget BYTES] [--memory-per-address BYTES]\n"
+    "                       [--memory-per-account BYTES] [--requests-per-account N]\n"
     "                       [--trusted-proxy ADDRESS]...\n"
     "                       [--token-idle S] [--token-lifetime S]\n"
     "                       [--write-limit N] [--write-window S] [--max-stored-bytes BYTES]\n"
@@ -161,6 +163,23 @@ int serve(const QStringList& args) {
         QStringLiteral("body-timeout"),
         QStringLiteral("Seconds a request's body may take to arrive."), QStringLiteral("seconds"),
         QStringLiteral("60"));
+    const QCommandLineOption memoryBudget(
+        QStringLiteral("memory-budget"),
+        QStringLiteral("Bytes of request bodies and replies held at once (default: a quarter "
+                       "of the machine's memory)."),
+        QStringLiteral("bytes"));
+    const QCommandLineOption memoryPerAddress(
+        QStringLiteral("memory-per-address"),
+        QStringLiteral("Of those, bytes for one client address (default: a quarter)."),
+        QStringLiteral("bytes"));
+    const QCommandLineOption memoryPerAccount(
+        QStringLiteral("memory-per-account"),
+        QStringLiteral("Of those, bytes for one account (default: a quarter)."),
+        QStringLiteral("bytes"));
+    const QCommandLineOption requestsPerAccount(
+        QStringLiteral("requests-per-account"),
+        QStringLiteral("Requests of one account in progress at once."), QStringLiteral("n"),
+        QStringLiteral("4"));
     const QCommandLineOption trustedProxy(
         QStringLiteral("trusted-proxy"),
         QStringLiteral("A reverse proxy whose X-Forwarded-For is believed (repeatable)."),
@@ -189,10 +208,12 @@ int serve(const QStringList& args) {
         QStringLiteral("Entries of a list page when the request names no limit."),
         QStringLiteral("n"), QString::number(kDefaultPageSize));
     QCommandLineParser parser;
-    parser.addOptions({listen,        kDatabase,   latest,        downloads,      maxBody,
-                       threads,       ioThreads,   signInThreads, maxConnections, perAddress,
-                       idleTimeout,   headTimeout, bodyTimeout,   trustedProxy,   tokenIdle,
-                       tokenLifetime, writeLimit,  writeWindow,   maxStored,      pageSize});
+    parser.addOptions({listen,        kDatabase,        latest,           downloads,
+                       maxBody,       threads,          ioThreads,        signInThreads,
+                       maxConnections, perAddress,      idleTimeout,      headTimeout,
+                       bodyTimeout,   memoryBudget,     memoryPerAddress, memoryPerAccount,
+                       requestsPerAccount, trustedProxy, tokenIdle,       tokenLifetime,
+                       writeLimit,    writeWindow,      maxStored,        pageSize});
     int exitCode = 0;
     if (!parseOptions(parser, args, &exitCode))
         return exitCode;
@@ -216,6 +237,7 @@ int serve(const QStringList& args) {
         {maxConnections, 1, 1000000, &front.maxConnections},
         {perAddress, 1, 1000000, &front.maxConnectionsPerAddress},
         {idleTimeout, 1, 3600, &front.idleTimeoutSeconds},
+        {requestsPerAccount, 1, 1024, &front.requestsPerAccount},
     };
     for (const auto& c : counts) {
         if (!parseCount(parser.value(c.option), c.min, c.max, &count))
@@ -258,6 +280,16 @@ int serve(const QStringList& args) {
     qint64 maxStoredBytes = 0;
     if (!parseCount(parser.value(maxStored), 0, qint64(1) << 50, &maxStoredBytes))
         return usageError(QStringLiteral("--max-stored-bytes needs a number of bytes"));
+    // Each share must hold the largest body, or such a body could never be sent.
+    for (const auto& [option, out] : {std::pair{&memoryBudget, &front.memoryBudget},
+                                      std::pair{&memoryPerAddress, &front.memoryPerAddress},
+                                      std::pair{&memoryPerAccount, &front.memoryPerAccount}}) {
+        if (!parser.isSet(*option))
+            continue;
+        if (!parseCount(parser.value(*option), front.maxBody, qint64(1) << 50, out))
+            return usageError(QStringLiteral("--%1 needs a number of bytes, at least --max-body")
+                                  .arg(option->names().first()));
+    }
     for (const QString& proxy : parser.values(trustedProxy)) {
         if (canonicalAddress(proxy).isEmpty())
             return usageError(

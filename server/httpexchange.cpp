@@ -10,17 +10,23 @@ namespace {
 
 // Smaller replies gain less than the compression costs.
 constexpr size_t kCompressFrom = 4096;
+// When a client told the server is busy (503) may ask again.
+constexpr const char* kRetryAfterSeconds = "2";
 
 const char* reasonPhrase(int status) {
     switch (status) {
     case 400:
         return "Bad Request";
+    case 401:
+        return "Unauthorized";
     case 408:
         return "Request Timeout";
     case 413:
         return "Content Too Large";
     case 431:
         return "Request Header Fields Too Large";
+    case 503:
+        return "Service Unavailable";
     default:
         return "Error";
     }
@@ -41,6 +47,8 @@ void Exchange::answer(const Reply& reply) {
         headers.emplace_back("WWW-Authenticate", "Bearer");
     if (reply.retryAfter > 0)
         headers.emplace_back("Retry-After", std::to_string(reply.retryAfter));
+    else if (status == 503)
+        headers.emplace_back("Retry-After", kRetryAfterSeconds);
     if (!reply.version.isEmpty())
         headers.emplace_back("ETag", '"' + reply.version.toStdString() + '"');
     if (status == 204)
@@ -98,6 +106,8 @@ QString genericDetail(int status, qint64 maxBody) {
             .arg(maxBody);
     case 431:
         return QStringLiteral("The request's header is larger than this server accepts.");
+    case 503:
+        return QStringLiteral("The server is busy right now. Try again in a moment.");
     default:
         break;
     }
@@ -108,10 +118,13 @@ QString genericDetail(int status, qint64 maxBody) {
 
 void sendErrorAndClose(int fd, int status, const QString& detail) {
     const std::string body = Reply::error(status, detail).serialized();
-    std::string text = "HTTP/1.1 " + std::to_string(status) + ' ' + reasonPhrase(status) +
-                       "\r\nContent-Type: application/json\r\nCache-Control: no-store"
-                       "\r\nConnection: close\r\nContent-Length: " +
-                       std::to_string(body.size()) + "\r\n\r\n" + body;
+    std::string text =
+        "HTTP/1.1 " + std::to_string(status) + ' ' + reasonPhrase(status) +
+        "\r\nContent-Type: application/json\r\nCache-Control: no-store" +
+        (status == 401 ? "\r\nWWW-Authenticate: Bearer" : "") +
+        (status == 503 ? std::string("\r\nRetry-After: ") + kRetryAfterSeconds : "") +
+        "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+        body;
     // Small enough for any socket buffer; a client that does not read gets less.
     (void)::send(fd, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     ::shutdown(fd, SHUT_WR);

@@ -4,8 +4,11 @@
 #include "server/clientaddress.h"
 #include "server/compression.h"
 #include "server/connectionwatch.h"
+#include "server/fairshare.h"
+#include "server/headcheck.h"
 #include "server/httpexchange.h"
 #include "server/log.h"
+#include "server/memorybudget.h"
 #include "server/requestlog.h"
 #include "server/router.h"
 #include "server/workerpool.h"
@@ -19,6 +22,7 @@
 #include <mutex>
 #include <netdb.h>
 #include <string_view>
+#include <strings.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +41,13 @@ constexpr qint64 kLargeRequest = 1024 * 1024;
 // stored; only a few such are handled at once, the others wait their turn.
 constexpr qint64 kLargeBody = 4 * 1024 * 1024;
 constexpr int kLargeBodiesAtOnce = 2;
+// What a client refused before its body is all in may still send, read and
+// dropped so that it gets to read the answer: enough for what is under way
+// in the network, and little work for the server.
+constexpr qint64 kDrainBytes = 1024 * 1024;
+// Replies from this size on wait for room in the memory budget; smaller ones
+// are counted but always sent.
+constexpr qint64 kCountedReply = 64 * 1024;
 
 // What the header lines of a request say about its framing and the rest.
 struct HeadFacts {
@@ -45,6 +56,8 @@ struct HeadFacts {
     int transferEncodings = 0;
     bool chunked = false;
     bool hasBody = false;
+    qint64 declaredLength = -1;
+    std::vector<HeadField> fields;
     QByteArray authorization;
     QByteArray acceptEncoding;
     QByteArray forwardedFor;
@@ -57,10 +70,13 @@ bool namedAs(const char* key, std::string_view name) {
            strncasecmp(key, name.data(), name.size()) == 0;
 }
 
-MHD_Result collectHeader(void* cls, MHD_ValueKind, const char* key, const char* value) {
+MHD_Result collectHeader(void* cls, MHD_ValueKind, const char* key, size_t keySize,
+                         const char* value, size_t valueSize) {
     auto* facts = static_cast<HeadFacts*>(cls);
     ++facts->lines;
-    const QByteArray v(value ? value : "");
+    facts->fields.push_back({std::string_view(key ? key : "", key ? keySize : 0),
+                             std::string_view(value ? value : "", value ? valueSize : 0)});
+    const QByteArray v(value ? value : "", value ? qsizetype(valueSize) : 0);
     if (namedAs(key, "Content-Length")) {
         ++facts->contentLengths;
     } else if (namedAs(key, "Transfer-Encoding")) {
@@ -87,17 +103,48 @@ MHD_Result collectQuery(void* cls, MHD_ValueKind, const char* key, const char* v
     return MHD_YES;
 }
 
+// The budget's bounds: those given, the others from the machine's memory.
+MemoryBudget::Limits budgetLimits(const FrontSettings& s) {
+    MemoryBudget::Limits l = MemoryBudget::defaults(s.maxBody);
+    if (s.memoryBudget > 0) {
+        l.total = s.memoryBudget;
+        l.perAddress = std::min(l.perAddress, l.total);
+        l.perAccount = std::min(l.perAccount, l.total);
+    }
+    if (s.memoryPerAddress > 0)
+        l.perAddress = s.memoryPerAddress;
+    if (s.memoryPerAccount > 0)
+        l.perAccount = s.memoryPerAccount;
+    return l;
+}
+
 } // namespace
 
 // A request with what its handler needs, taken from the head while the
 // connection belongs to the I/O thread.
 struct Request : Exchange {
     MHD_Connection* mhd = nullptr;
+    // The library's copy of the request line, valid during a call of the
+    // access handler only.
+    const char* rawMethod = nullptr;
+    const char* rawVersion = nullptr;
     const Route* route = nullptr;
     Call call;
     QByteArray authorization;
     QString address;
+    Account account;
+    bool hasBody = false;
+    qint64 declaredLength = -1;
+    qint64 bodyLimit = kSmallBodyLimit;
+    // Suspended on its head while the token is looked up; the library calls
+    // the handler with the head once more when it is resumed.
+    bool headAgain = false;
+    // Found while the connection was suspended, answered when it resumes.
+    int refusal = 0;
+    QString refusalDetail;
     bool draining = false;
+    qint64 drained = 0;
+    Reservation memory;
 };
 
 struct HttpFront::Impl {
@@ -109,6 +156,8 @@ struct HttpFront::Impl {
     WorkerPool databaseWork;
     WorkerPool signInWork;
     ConnectionWatch watch;
+    MemoryBudget budget;
+    FairShare fair;
 
     std::mutex largeMutex;
     int largeRunning = 0;
@@ -117,12 +166,16 @@ struct HttpFront::Impl {
     std::mutex stopMutex;
     std::condition_variable stopSignal;
     bool stopRequested = false;
+    std::atomic<bool> stopping{false};
 
     Impl(Api& a, FrontSettings s)
         : api(a), settings(std::move(s)), databaseWork(std::max(1, settings.threads)),
           signInWork(std::max(1, settings.signInThreads)),
           watch(settings.headTimeoutMs, settings.bodyTimeoutMs,
-                [](ConnectionState& c) { timedOut(c); }) {}
+                [](ConnectionState& c) { timedOut(c); }),
+          budget(budgetLimits(settings)),
+          fair({std::max(1, settings.requestsPerAccount), settings.queuePerAccount,
+                std::chrono::milliseconds(settings.queueWaitMs)}) {}
 
     static void timedOut(ConnectionState& c);
     static void log(const Exchange& exchange, int status);
@@ -132,7 +185,14 @@ struct HttpFront::Impl {
     bool answerNow(Request* request, const HeadFacts& facts);
     void serveDownload(Request* request, std::string_view name);
     void refuse(Request* request, int status, const QString& detail);
+    void refuseBeforeBody(Request* request, int status, const QString& detail);
+    void expireWaitingEverySecond();
     void prepare(Request* request, const Route* route, std::string_view id, const HeadFacts& facts);
+    void startAuthentication(Request* request);
+    void admitBody(Request* request);
+    bool takeBody(Request* request, const char* data, size_t size);
+    void dispatch(Request* request);
+    void startRun(Request* request);
     void post(Request* request);
     void largeDone();
     void runRequest(Request* request);
@@ -164,13 +224,28 @@ void HttpFront::Impl::timedOut(ConnectionState& c) {
     log(shown, 408);
 }
 
+// The part of the library's copy of the head after the request line; empty
+// when it cannot be told.
+std::string_view rawFields(const Request& request, const MHD_ConnectionInfo* size) {
+    if (!request.rawMethod || !request.rawVersion || !size)
+        return {};
+    const char* begin = request.rawVersion + std::strlen(request.rawVersion);
+    const char* end = request.rawMethod + size->header_size;
+    if (begin < request.rawMethod || end < begin || size->header_size > kConnectionMemory)
+        return {};
+    return std::string_view(begin, size_t(end - begin));
+}
+
 bool HttpFront::Impl::checkHead(Request* request, HeadFacts* facts) {
     MHD_Connection* c = request->mhd;
-    MHD_get_connection_values(c, MHD_HEADER_KIND, &collectHeader, facts);
+    MHD_get_connection_values_n(c, MHD_HEADER_KIND, &collectHeader, facts);
     const MHD_ConnectionInfo* size =
         MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
     int refusal = 0;
     QString detail;
+    const QString framing = headProblem(
+        rawFields(*request, size), facts->fields,
+        request->rawVersion && std::strcmp(request->rawVersion, MHD_HTTP_VERSION_1_1) == 0);
     if (facts->lines > kMaxHeaderLines || (size && size->header_size > kMaxHeadBytes)) {
         refusal = 431;
         detail = QStringLiteral("The request has more header lines or bytes than this server "
@@ -183,15 +258,15 @@ bool HttpFront::Impl::checkHead(Request* request, HeadFacts* facts) {
         refusal = 400;
         detail = QStringLiteral("The request's length is given more than once or in an "
                                 "unsupported way.");
+    } else if (!framing.isEmpty()) {
+        refusal = 400;
+        detail = framing;
     } else if (facts->contentLengths == 1) {
         const char* value = MHD_lookup_connection_value(c, MHD_HEADER_KIND, "Content-Length");
         bool ok = false;
         const qint64 length = QByteArray(value ? value : "").trimmed().toLongLong(&ok);
-        if (ok && length > settings.maxBody) {
-            refusal = 413;
-            detail = genericDetail(413, settings.maxBody);
-        } else if (ok && length > 0) {
-            request->body.reserve(qsizetype(length));
+        if (ok && length > 0) {
+            facts->declaredLength = length;
             facts->hasBody = true;
         }
     }
@@ -207,12 +282,35 @@ bool HttpFront::Impl::checkHead(Request* request, HeadFacts* facts) {
 // connection reset rather than the answer. So the answer is written here, and
 // what the client still sends is read and dropped for a short while.
 void HttpFront::Impl::refuse(Request* request, int status, const QString& detail) {
+    // Nothing of the body is kept from here on, and the answer is this one.
+    request->body = QByteArray();
+    request->memory.release();
+    request->answered = false;
     if (request->connection) {
         sendErrorAndClose(request->connection->fd, status, detail);
         request->connection->enter(ConnectionState::Draining);
     }
     log(*request, status);
     request->draining = true;
+}
+
+// Requests waiting in a queue that does not move are turned away in time too.
+void HttpFront::Impl::expireWaitingEverySecond() {
+    if (stopping)
+        return;
+    fair.expire();
+    watch.runAt(ConnectionWatch::Clock::now() + std::chrono::seconds(1),
+                [this] { expireWaitingEverySecond(); });
+}
+
+// A request without a body is answered as usual and its connection stays
+// open; one with a body that was not read is refused as above.
+void HttpFront::Impl::refuseBeforeBody(Request* request, int status, const QString& detail) {
+    if (request->hasBody) {
+        refuse(request, status, detail);
+        return;
+    }
+    request->answerError(status, detail); // logged when sent
 }
 
 // Requests the I/O thread answers itself: the health check, downloads,
@@ -231,6 +329,7 @@ bool HttpFront::Impl::answerNow(Request* request, const HeadFacts& facts) {
         return true;
     }
     const RouteMatch match = findRoute(method, p);
+    request->declaredLength = facts.declaredLength;
     if (!match.route) {
         if (!match.allowed.empty()) {
             request->headers.emplace_back("Allow", match.allowed);
@@ -274,6 +373,7 @@ void HttpFront::Impl::prepare(Request* request, const Route* route, std::string_
                               const HeadFacts& facts) {
     MHD_Connection* c = request->mhd;
     request->route = route;
+    request->bodyLimit = route->bodyLimit(settings.maxBody);
     request->authorization = facts.authorization;
     request->call.id = QString::fromUtf8(id.data(), qsizetype(id.size()));
     MHD_get_connection_values(c, MHD_GET_ARGUMENT_KIND, &collectQuery, &request->call.query);
@@ -285,6 +385,7 @@ void HttpFront::Impl::prepare(Request* request, const Route* route, std::string_
                                        facts.forwardedFor);
     request->acceptsGzip = acceptsGzip(
         std::string_view(facts.acceptEncoding.constData(), size_t(facts.acceptEncoding.size())));
+    request->memory.start(&budget, request->address);
 }
 
 MHD_Result HttpFront::Impl::access(Request* request, const char* uploadData, size_t* uploadSize) {
@@ -297,30 +398,50 @@ MHD_Result HttpFront::Impl::access(Request* request, const char* uploadData, siz
         }
         if (!checkHead(request, &facts))
             return MHD_YES;
-        if (request->connection && facts.hasBody)
-            request->connection->enter(ConnectionState::Body);
-        answerNow(request, facts);
-        return MHD_YES;
-    }
-    if (request->draining) {
-        // Up to one more --max-body within the drain deadline, then the
-        // connection is dropped; also once the request is all in.
-        const bool more = *uploadSize > 0;
-        request->bodyBytes += qint64(*uploadSize);
-        *uploadSize = 0;
-        return more && request->bodyBytes <= 2 * settings.maxBody ? MHD_YES : MHD_NO;
-    }
-    if (*uploadSize > 0) {
-        request->bodyBytes += qint64(*uploadSize);
-        if (request->bodyBytes > settings.maxBody) {
-            refuse(request, 413, genericDetail(413, settings.maxBody));
-            request->body = QByteArray();
-            *uploadSize = 0;
+        request->hasBody = facts.hasBody;
+        if (answerNow(request, facts)) {
+            // Nothing of a body is kept for these; a large one is not read.
+            if (facts.declaredLength > kSmallBodyLimit)
+                refuse(request, 413, genericDetail(413, kSmallBodyLimit));
+            else if (request->connection && facts.hasBody)
+                request->connection->enter(ConnectionState::Body);
             return MHD_YES;
         }
-        // Only requests that go to a handler keep their body.
-        if (request->route && request->route->takesBody)
-            request->body.append(uploadData, qsizetype(*uploadSize));
+        if (request->declaredLength > request->bodyLimit) {
+            refuse(request, 413, genericDetail(413, request->bodyLimit));
+            return MHD_YES;
+        }
+        if (request->route->needsToken) {
+            // Checked before any of the body is read: a request without a
+            // valid token costs nothing more than its head.
+            if (!hasBearerToken(request->authorization)) {
+                refuseBeforeBody(
+                    request, 401,
+                    QStringLiteral("This request needs a bearer token: sign in first."));
+                return MHD_YES;
+            }
+            startAuthentication(request);
+            return MHD_YES;
+        }
+        admitBody(request);
+        return MHD_YES;
+    }
+    if (request->headAgain) {
+        request->headAgain = false;
+        admitBody(request);
+        if (*uploadSize == 0 || request->draining)
+            return MHD_YES;
+    }
+    if (request->draining) {
+        // Up to kDrainBytes more within the drain deadline, then the
+        // connection is dropped; also once the request is all in.
+        const bool more = *uploadSize > 0;
+        request->drained += qint64(*uploadSize);
+        *uploadSize = 0;
+        return more && request->drained <= kDrainBytes ? MHD_YES : MHD_NO;
+    }
+    if (*uploadSize > 0) {
+        takeBody(request, uploadData, *uploadSize);
         *uploadSize = 0;
         return MHD_YES;
     }
@@ -334,24 +455,106 @@ MHD_Result HttpFront::Impl::access(Request* request, const char* uploadData, siz
         signInWork.post([this, request] { runSignIn(request); });
         return MHD_YES;
     }
+    dispatch(request);
+    return MHD_YES;
+}
+
+// The token is looked up on a worker, in the client address's share of
+// them, while the connection waits suspended without reading the body.
+void HttpFront::Impl::startAuthentication(Request* request) {
+    request->headAgain = true;
+    MHD_suspend_connection(request->mhd);
+    const QString key = QStringLiteral("address ") + request->address;
+    const auto resume = [request] { MHD_resume_connection(request->mhd); };
+    fair.post(
+        key,
+        [this, request, key, resume] {
+            databaseWork.post([this, request, key, resume] {
+                Reply refusal;
+                if (!authenticate(api, request->authorization, &request->account, &refusal)) {
+                    request->refusal = refusal.status;
+                    request->refusalDetail =
+                        refusal.body.value(QStringLiteral("detail")).toString();
+                }
+                resume();
+                fair.done(key);
+            });
+        },
+        [request, resume] {
+            request->refusal = 503;
+            resume();
+        });
+}
+
+// After the head and the token: the body's declared length must fit in the
+// memory budget before any of it is read.
+void HttpFront::Impl::admitBody(Request* request) {
+    if (request->refusal != 0) {
+        refuseBeforeBody(request, request->refusal,
+                         request->refusalDetail.isEmpty() ? genericDetail(request->refusal, 0)
+                                                          : request->refusalDetail);
+        return;
+    }
+    if (!request->account.id.isEmpty())
+        request->memory.setAccount(request->account.id);
+    if (request->declaredLength > 0) {
+        if (!request->memory.growTo(request->declaredLength)) {
+            refuse(request, 503, genericDetail(503, 0));
+            return;
+        }
+        if (request->route && request->route->takesBody())
+            request->body.reserve(qsizetype(request->declaredLength));
+    }
+    if (request->connection && request->hasBody)
+        request->connection->enter(ConnectionState::Body);
+}
+
+// A piece of the body: counted against the route's limit and the memory
+// budget (a chunked body as it grows), kept when the route reads it.
+bool HttpFront::Impl::takeBody(Request* request, const char* data, size_t size) {
+    request->bodyBytes += qint64(size);
+    if (request->bodyBytes > request->bodyLimit) {
+        refuse(request, 413, genericDetail(413, request->bodyLimit));
+        return false;
+    }
+    if (!request->memory.growTo(request->bodyBytes)) {
+        refuse(request, 503, genericDetail(503, 0));
+        return false;
+    }
+    if (request->route && request->route->takesBody())
+        request->body.append(data, qsizetype(size));
+    return true;
+}
+
+// Each account has a share of the workers; its further requests wait in a
+// queue of their own, and are answered 503 past its bounds.
+void HttpFront::Impl::dispatch(Request* request) {
+    fair.post(
+        QStringLiteral("account ") + request->account.id, [this, request] { startRun(request); },
+        [this, request] { deliver(request, Reply::error(503, genericDetail(503, 0))); });
+}
+
+void HttpFront::Impl::startRun(Request* request) {
     if (request->bodyBytes > kLargeBody) {
         const std::lock_guard<std::mutex> lock(largeMutex);
         if (largeRunning >= kLargeBodiesAtOnce) {
             largeWaiting.push_back(request);
-            return MHD_YES;
+            return;
         }
         ++largeRunning;
     }
     post(request);
-    return MHD_YES;
 }
 
 void HttpFront::Impl::post(Request* request) {
     const bool large = request->bodyBytes > kLargeBody;
-    databaseWork.post([this, request, large] {
+    // The request is gone once answered: what comes after needs its own copy.
+    const QString key = QStringLiteral("account ") + request->account.id;
+    databaseWork.post([this, request, large, key] {
         runRequest(request);
         if (large)
             largeDone();
+        fair.done(key);
     });
 }
 
@@ -379,7 +582,7 @@ bool HttpFront::Impl::parseBody(Request* request, QJsonObject* body) {
 
 void HttpFront::Impl::runRequest(Request* request) {
     deliver(request,
-            runRoute(api, *request->route, request->authorization, &request->body, &request->call));
+            runHandler(api, *request->route, request->account, &request->body, &request->call));
 }
 
 void HttpFront::Impl::runSignIn(Request* request) {
@@ -406,6 +609,20 @@ void HttpFront::Impl::finishSignIn(Request* request, const SignInAttempt& attemp
 
 void HttpFront::Impl::deliver(Request* request, const Reply& reply) {
     request->answer(reply);
+    // The body is gone by now; the reply is held until the client has read
+    // it. A large reply to a read that does not fit is not sent: the
+    // client may ask again. A write's answer always goes out, since what it
+    // did is done.
+    const qint64 size = qint64(request->payload.size());
+    request->memory.release();
+    const bool read = request->method == "GET" || request->method == "HEAD";
+    if (read && size >= kCountedReply && !request->memory.growTo(size)) {
+        request->payload.clear();
+        request->headers.clear();
+        request->answer(Reply::error(503, genericDetail(503, 0)));
+    } else {
+        request->memory.force(size);
+    }
     MHD_resume_connection(request->mhd);
 }
 
@@ -476,7 +693,7 @@ bool HttpFront::serve() {
     if (d->listenFd < 0)
         return false;
     const auto access = [](void* cls, MHD_Connection* c, const char* /*url*/, const char* method,
-                           const char* /*version*/, const char* uploadData, size_t* uploadSize,
+                           const char* version, const char* uploadData, size_t* uploadSize,
                            void** context) -> MHD_Result {
         auto* request = static_cast<Request*>(*context);
         if (!request) // not possible with the URI callback set, but cheap to guard
@@ -484,7 +701,12 @@ bool HttpFront::serve() {
         if (request->method.isEmpty())
             request->method = QByteArray(method ? method : "");
         request->mhd = c;
-        return static_cast<Impl*>(cls)->access(request, uploadData, uploadSize);
+        request->rawMethod = method;
+        request->rawVersion = version;
+        const MHD_Result result = static_cast<Impl*>(cls)->access(request, uploadData, uploadSize);
+        request->rawMethod = nullptr;
+        request->rawVersion = nullptr;
+        return result;
     };
     const auto completed = [](void* cls, MHD_Connection* c, void** context,
                               MHD_RequestTerminationCode) {
@@ -540,6 +762,7 @@ bool HttpFront::serve() {
         connectionHandler, d.get(), MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
     if (!d->daemon)
         return false;
+    d->expireWaitingEverySecond();
     {
         std::unique_lock<std::mutex> lock(d->stopMutex);
         d->stopSignal.wait(lock, [this] { return d->stopRequested; });
@@ -547,6 +770,7 @@ bool HttpFront::serve() {
     // No new connections; finish the work under way, so that every waiting
     // connection is resumed before the library lets go of it.
     const int listening = MHD_quiesce_daemon(d->daemon);
+    d->stopping = true;
     d->watch.runPendingNow();
     d->signInWork.finish();
     d->databaseWork.finish();

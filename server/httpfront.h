@@ -19,6 +19,16 @@ struct FrontSettings {
     qint64 headTimeoutMs = 10 * 1000;
     qint64 bodyTimeoutMs = 60 * 1000;
     QStringList trustedProxies;
+    // Bytes of bodies and replies held at once, in all and per client
+    // address and account; 0: from the machine's memory.
+    qint64 memoryBudget = 0;
+    qint64 memoryPerAddress = 0;
+    qint64 memoryPerAccount = 0;
+    // Requests of one account in progress at once; more wait in its queue,
+    // up to queuePerAccount of them and queueWaitMs each.
+    int requestsPerAccount = 4;
+    int queuePerAccount = 256;
+    qint64 queueWaitMs = 30 * 1000;
 };
 
 // The HTTP side of the service: routes each request to its handler, checks

@@ -11,18 +11,18 @@ namespace {
 // The sign-in has no account and is handled apart, but it is listed so that
 // its path is known when answering 405.
 const Route kRoutes[] = {
-    {"POST", "/api/auth/native-login", false, true, nullptr},
-    {"POST", "/api/auth/logout", true, false, &Api::signOut},
-    {"GET", "/api/documents", true, false, &Api::listDocuments},
-    {"POST", "/api/documents", true, true, &Api::createDocument},
-    {"GET", "/api/documents/", true, false, &Api::getDocument},
-    {"PUT", "/api/documents/", true, true, &Api::saveDocument},
-    {"GET", "/api/me", true, false, &Api::me},
-    {"GET", "/api/updates", true, false, &Api::updates},
-    {"POST", "/api/download/qt/", true, false, &Api::download},
-    {"GET", "/api/drive/files", true, false, &Api::driveFiles},
-    {"POST", "/api/drive/save", true, true, &Api::driveSave},
-    {"POST", "/api/drive/import", true, true, &Api::driveImport},
+    {"POST", "/api/auth/native-login", false, Route::SmallBody, nullptr},
+    {"POST", "/api/auth/logout", true, Route::NoBody, &Api::signOut},
+    {"GET", "/api/documents", true, Route::NoBody, &Api::listDocuments},
+    {"POST", "/api/documents", true, Route::Document, &Api::createDocument},
+    {"GET", "/api/documents/", true, Route::NoBody, &Api::getDocument},
+    {"PUT", "/api/documents/", true, Route::Document, &Api::saveDocument},
+    {"GET", "/api/me", true, Route::NoBody, &Api::me},
+    {"GET", "/api/updates", true, Route::NoBody, &Api::updates},
+    {"POST", "/api/download/qt/", true, Route::NoBody, &Api::download},
+    {"GET", "/api/drive/files", true, Route::NoBody, &Api::driveFiles},
+    {"POST", "/api/drive/save", true, Route::SmallBody, &Api::driveSave},
+    {"POST", "/api/drive/import", true, Route::SmallBody, &Api::driveImport},
 };
 
 bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {
@@ -66,6 +66,12 @@ bool scanBody(const QByteArray& text, Call* call) {
 }
 
 } // namespace
+
+qint64 Route::bodyLimit(qint64 documentLimit) const {
+    if (body == Document)
+        return documentLimit;
+    return handler ? kSmallBodyLimit : kSignInBodyLimit;
+}
 
 QByteArray requestPath(const QByteArray& target) {
     const qsizetype queryAt = target.indexOf('?');
@@ -114,22 +120,45 @@ bool parseBody(QByteArray* text, Call* call, QJsonObject* body, Reply* refusal) 
     return false;
 }
 
+namespace {
+
+QByteArray bearerToken(const QByteArray& authorization) {
+    const QByteArray header = authorization.trimmed();
+    const qsizetype space = header.indexOf(' ');
+    if (space < 0 || header.left(space).toLower() != "bearer")
+        return {};
+    return header.mid(space + 1).trimmed();
+}
+
+} // namespace
+
+bool hasBearerToken(const QByteArray& authorization) {
+    return !bearerToken(authorization).isEmpty();
+}
+
+bool authenticate(Api& api, const QByteArray& authorization, Account* account, Reply* refusal) {
+    const QByteArray token = bearerToken(authorization);
+    if (token.isEmpty()) {
+        *refusal =
+            Reply::error(401, QStringLiteral("This request needs a bearer token: sign in first."));
+        return false;
+    }
+    return api.authenticate(QString::fromUtf8(token), account, refusal);
+}
+
+Reply runHandler(Api& api, const Route& route, const Account& caller, QByteArray* body,
+                 Call* call) {
+    Reply refusal;
+    if (route.takesBody() && !parseBody(body, call, &call->body, &refusal))
+        return refusal;
+    return (api.*route.handler)(caller, *call);
+}
+
 Reply runRoute(Api& api, const Route& route, const QByteArray& authorization, QByteArray* body,
                Call* call) {
     Account account;
-    if (route.needsToken) {
-        const QByteArray header = authorization.trimmed();
-        const qsizetype space = header.indexOf(' ');
-        const QByteArray token = space < 0 ? QByteArray() : header.mid(space + 1).trimmed();
-        if (space < 0 || header.left(space).toLower() != "bearer" || token.isEmpty())
-            return Reply::error(
-                401, QStringLiteral("This request needs a bearer token: sign in first."));
-        Reply refusal;
-        if (!api.authenticate(QString::fromUtf8(token), &account, &refusal))
-            return refusal;
-    }
     Reply refusal;
-    if (route.takesBody && !parseBody(body, call, &call->body, &refusal))
+    if (route.needsToken && !authenticate(api, authorization, &account, &refusal))
         return refusal;
-    return (api.*route.handler)(account, *call);
+    return runHandler(api, route, account, body, call);
 }

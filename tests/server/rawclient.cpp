@@ -84,18 +84,38 @@ RawClient::Answer RawClient::read(int timeoutMs) {
                 return a;
             }
         }
-        const qint64 left = timeoutMs - clock.elapsed();
-        if (ended || m_fd < 0 || left <= 0)
+        if (ended || !receive(timeoutMs - clock.elapsed(), &ended))
             return {};
-        pollfd p{m_fd, POLLIN, 0};
-        if (::poll(&p, 1, int(left)) <= 0)
-            continue;
-        char buffer[65536];
-        const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
-        if (n <= 0)
-            ended = true;
-        else
-            m_pending.append(buffer, n);
+    }
+}
+
+bool RawClient::receive(qint64 leftMs, bool* ended) {
+    if (m_fd < 0 || leftMs <= 0)
+        return false;
+    pollfd p{m_fd, POLLIN, 0};
+    if (::poll(&p, 1, int(leftMs)) <= 0)
+        return true;
+    char buffer[65536];
+    const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+    if (n <= 0)
+        *ended = true;
+    else
+        m_pending.append(buffer, n);
+    return true;
+}
+
+bool RawClient::waitFor(const QByteArray& text, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const qsizetype at = m_pending.indexOf(text);
+        if (at >= 0) {
+            m_pending.remove(0, at + text.size());
+            return true;
+        }
+        bool ended = false;
+        if (!receive(timeoutMs - clock.elapsed(), &ended) || ended)
+            return false;
     }
 }
 

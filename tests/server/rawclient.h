@@ -27,6 +27,9 @@ public:
     bool send(const QByteArray& bytes);
     // One answer, framed by Content-Length or the end of the connection.
     Answer read(int timeoutMs);
+    // Whether the server sends text within the time (an interim answer such
+    // as "100 Continue"); what came up to its end is consumed.
+    bool waitFor(const QByteArray& text, int timeoutMs);
     // Whether the server ends the connection within the time (pending data
     // is read and dropped).
     bool closedByServer(int timeoutMs);
@@ -37,6 +40,10 @@ public:
                           const char* from = "127.0.0.1");
 
 private:
+    // Waits up to leftMs for bytes and appends them to m_pending, setting
+    // *ended at the end of the stream; false once the time is up.
+    bool receive(qint64 leftMs, bool* ended);
+
     int m_fd = -1;
     QByteArray m_pending;
     QElapsedTimer m_sent;

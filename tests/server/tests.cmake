@@ -7,6 +7,11 @@ zarovu_add_test(NAME tst_server_handlers
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_handlers.cpp
     LIBS velmora_server_core)
 
+# The memory budget and the workers' shares per account, on their own.
+zarovu_add_test(NAME tst_server_shares
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_shares.cpp
+    LIBS velmora_server_core)
+
 zarovu_add_test(NAME tst_server_http
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_http.cpp
             ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h

@@ -24,10 +24,14 @@ const QByteArray kBobPassword = "Bob-pass-9a07e";
 const QByteArray kCarolPassword = "Carol-pass-51d2";
 
 constexpr int kMaxBody = 65536;
+constexpr int kMiB = 1024 * 1024;
 constexpr int kHeadTimeoutMs = 2000;
 constexpr int kBodyTimeoutMs = 3000;
 // What the watch adds to a deadline at most: its tick, and scheduling slack.
 constexpr int kDeadlineSlackMs = 1500;
+// The budgeted server's memory during an attack, over what it had before:
+// its 3 MiB budget and the workers' transient copies, with room to spare.
+constexpr qint64 kBudgetedBoundKiB = 64 * 1024;
 // A normal request sent during an attack.
 constexpr int kPromptMs = 200;
 // Resident memory an attack may leave behind.
@@ -73,6 +77,60 @@ QList<int> simultaneous(int port, const QList<QByteArray>& requests, const char*
     return statuses;
 }
 
+QByteArray authorized(const QByteArray& requestLine, const QString& token,
+                      const QByteArray& body = {}) {
+    QByteArray r =
+        requestLine + " HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer " + token.toUtf8() + "\r\n";
+    if (!body.isNull())
+        r += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    return r + "\r\n" + body;
+}
+
+// Tries until attempt succeeds, for at most timeoutMs; whether it did. For
+// attempts that do something each time, which QTRY_VERIFY would repeat.
+template <typename Attempt> bool retryFor(int timeoutMs, Attempt attempt) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!attempt()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+// A new presentation with a title and content of about padding bytes; its id.
+QString createDocument(int port, const QString& token, const QString& title, int padding = 0) {
+    const QByteArray body =
+        jsonBody({{QStringLiteral("app"), QStringLiteral("zarovu")},
+                  {QStringLiteral("title"), title},
+                  {QStringLiteral("content"),
+                   QJsonObject{{QStringLiteral("pad"), QString(padding, QLatin1Char('p'))}}}});
+    const RawClient::Answer a =
+        RawClient::request(port, authorized("POST /api/documents", token, body), 30000);
+    return QJsonDocument::fromJson(a.body).object().value(QStringLiteral("id")).toString();
+}
+
+// Another account going about its work while an attack runs: its list, open
+// and save of a presentation all succeed.
+void checkBystander(int port, const QString& token, const QString& doc,
+                    const char* from = "127.0.0.9") {
+    const QByteArray save = jsonBody({{QStringLiteral("title"), QStringLiteral("Bystander")},
+                                      {QStringLiteral("content"), QJsonObject()}});
+    const struct {
+        QByteArray request;
+        int status;
+    } steps[] = {
+        {authorized("GET /api/documents?app=slides", token), 200},
+        {authorized("GET /api/documents/" + doc.toUtf8(), token), 200},
+        {authorized("PUT /api/documents/" + doc.toUtf8(), token, save), 200},
+    };
+    for (const auto& step : steps) {
+        const RawClient::Answer a = RawClient::request(port, step.request, 30000, from);
+        QCOMPARE(a.status, step.status);
+    }
+}
+
 } // namespace
 
 class TestServerHostile : public QObject {
@@ -84,6 +142,16 @@ private:
     QString token;
     QString doc;
     QByteArray docState;
+    // A server of its own with a small memory budget and two requests in
+    // progress per account, its accounts' tokens and a presentation of
+    // about 1 MB.
+    std::unique_ptr<ServerProcess> budgeted;
+    QStringList budgetedTokens;
+    QString largeDoc;
+    QString budgetedBystanderDoc;
+    // Another account's, saved over and over by checkBystander.
+    QString bystanderToken;
+    QString bystanderDoc;
 
     int port() const { return server->port(); }
 
@@ -105,6 +173,80 @@ private:
     }
 
     qint64 rss() const { return residentKiB(server->pid()); }
+
+    void checkBystander() { ::checkBystander(port(), bystanderToken, bystanderDoc); }
+
+    void startBudgeted() {
+        if (budgeted)
+            return;
+        budgeted = std::make_unique<ServerProcess>(QStringLiteral("sqlite:") + TestEnv::root() +
+                                                   QStringLiteral("/budgeted.db"));
+        const QStringList names = {QStringLiteral("erin"), QStringLiteral("frank"),
+                                   QStringLiteral("gina"), QStringLiteral("hank")};
+        for (const QString& name : names)
+            QCOMPARE(budgeted->addUser(name + QStringLiteral("@example.com"), name,
+                                       name.toUtf8() + "-pass-3f\n"),
+                     0);
+        QVERIFY(budgeted->start({QStringLiteral("--max-body"), QString::number(kMiB),
+                                 QStringLiteral("--memory-budget"), QString::number(3 * kMiB),
+                                 QStringLiteral("--memory-per-address"), QString::number(2 * kMiB),
+                                 QStringLiteral("--memory-per-account"), QString::number(2 * kMiB),
+                                 QStringLiteral("--requests-per-account"), QStringLiteral("2"),
+                                 QStringLiteral("--threads"), QStringLiteral("4")}));
+        for (const QString& name : names) {
+            const RawClient::Answer a = RawClient::request(
+                budgeted->port(),
+                signInRequest(name + QStringLiteral("@example.com"), name.toUtf8() + "-pass-3f"));
+            QCOMPARE(a.status, 200);
+            budgetedTokens << QJsonDocument::fromJson(a.body)
+                                  .object()
+                                  .value(QStringLiteral("token"))
+                                  .toString();
+        }
+        largeDoc = createDocument(budgeted->port(), budgetedTokens.at(0), QStringLiteral("Large"),
+                                  kMiB - 1000);
+        QVERIFY(!largeDoc.isEmpty());
+        budgetedBystanderDoc =
+            createDocument(budgeted->port(), budgetedTokens.at(1), QStringLiteral("Bystander"));
+        QVERIFY(!budgetedBystanderDoc.isEmpty());
+    }
+
+    // The second account of the budgeted server, from an address of its own.
+    void checkBudgetedBystander() {
+        ::checkBystander(budgeted->port(), budgetedTokens.at(1), budgetedBystanderDoc, "127.0.0.6");
+    }
+
+    // A request of kind ("post": a presentation of 1 MiB, "chunked": the
+    // same sent in chunks, "read": GET of the large one, "list") by
+    // "<account>@<address>" to the budgeted server.
+    RawClient::Answer probe(const QByteArray& who, const QByteArray& kind) {
+        const QString& t = budgetedTokens.at(who.left(1).toInt());
+        const char* from = who.constData() + 2;
+        if (kind == "read")
+            return RawClient::request(budgeted->port(),
+                                      authorized("GET /api/documents/" + largeDoc.toUtf8(), t),
+                                      30000, from);
+        if (kind == "list")
+            return RawClient::request(budgeted->port(),
+                                      authorized("GET /api/documents?app=slides", t), 30000, from);
+        QByteArray body = "{\"app\": \"zarovu\", \"title\": \"Probe\", \"content\": {\"pad\": \"";
+        body += QByteArray(kMiB - body.size() - 3, 'p') + "\"}}";
+        if (kind == "post")
+            return RawClient::request(budgeted->port(), authorized("POST /api/documents", t, body),
+                                      30000, from);
+        RawClient client;
+        if (!client.connectTo(budgeted->port(), from))
+            return {};
+        client.send("POST /api/documents HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer " +
+                    t.toUtf8() + "\r\nTransfer-Encoding: chunked\r\n\r\n");
+        for (qsizetype at = 0; at < body.size(); at += 65536) {
+            const QByteArray chunk = body.mid(at, 65536);
+            if (!client.send(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n"))
+                break;
+        }
+        client.send("0\r\n\r\n");
+        return client.read(30000);
+    }
 
 private slots:
     void initTestCase() {
@@ -157,9 +299,22 @@ private slots:
         doc = QJsonDocument::fromJson(created.body).object().value(QStringLiteral("id")).toString();
         docState = storedDoc();
         QVERIFY(docState.contains("Guarded"));
+
+        bystanderToken =
+            QJsonDocument::fromJson(
+                RawClient::request(port(),
+                                   signInRequest(QStringLiteral("bob@example.com"), kBobPassword))
+                    .body)
+                .object()
+                .value(QStringLiteral("token"))
+                .toString();
+        bystanderDoc = createDocument(port(), bystanderToken, QStringLiteral("Bystander"));
+        QVERIFY(!bystanderDoc.isEmpty());
     }
 
     void cleanupTestCase() {
+        if (budgeted)
+            QVERIFY(budgeted->stop(SIGTERM));
         QCOMPARE(storedDoc(), docState); // no attack changed anything
         QVERIFY2(server->stop(SIGTERM), "the server did not exit with code 0");
     }
@@ -282,36 +437,175 @@ private slots:
     }
 
     // Framing two parsers could read differently, and bodies that never
-    // come, are answered at once rather than waited for.
+    // come, are answered at once rather than waited for; where a proxy in
+    // front might have read the head otherwise, the connection is closed so
+    // that nothing after it is taken for a request.
     void framing_data() {
         QTest::addColumn<QByteArray>("request");
         QTest::addColumn<int>("status");
-        QTest::newRow("POST without body or length")
-            << QByteArray(
-                   "POST /api/documents HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer TOKEN\r\n\r\n")
-            << 400;
+        QTest::addColumn<bool>("closes");
+        const QByteArray post =
+            "POST /api/documents HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer TOKEN\r\n";
+        const QByteArray get = "GET /api/me HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer TOKEN\r\n";
+        // What a lenient reader would take for a second request.
+        const QByteArray smuggled = "GET /api/me HTTP/1.1\r\nHost: t\r\n\r\n";
+        QTest::newRow("POST without body or length") << post + "\r\n" << 400 << false;
         QTest::newRow("two Content-Length")
             << QByteArray("POST /api/documents HTTP/1.1\r\nHost: t\r\nContent-Length: 2\r\n"
                           "Content-Length: 40\r\n\r\n{}")
-            << 400;
+            << 400 << true;
         QTest::newRow("Content-Length and chunked")
             << QByteArray("POST /api/documents HTTP/1.1\r\nHost: t\r\nContent-Length: 2\r\n"
                           "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n")
-            << 400;
+            << 400 << true;
         QTest::newRow("unknown transfer coding")
             << QByteArray(
                    "POST /api/documents HTTP/1.1\r\nHost: t\r\nTransfer-Encoding: gzip\r\n\r\n")
-            << 400;
+            << 400 << true;
+        QTest::newRow("space before the colon of Transfer-Encoding")
+            << post + "Transfer-Encoding : chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n"
+            << 400 << true;
+        QTest::newRow("space before the colon of Content-Length")
+            << post + "Content-Length : " + QByteArray::number(smuggled.size()) + "\r\n\r\n" +
+                   smuggled
+            << 400 << true;
+        QTest::newRow("tab in a header name") << get + "X\tNote: 1\r\n\r\n" << 400 << true;
+        QTest::newRow("folded Transfer-Encoding")
+            << post + "Transfer-Encoding:\r\n chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n"
+            << 400 << true;
+        QTest::newRow("folded header line") << get + "X-Note: a\r\n\tb\r\n\r\n" << 400 << true;
+        QTest::newRow("bare CR in a value") << get + "X-Note: a\rb\r\n\r\n" << 400 << true;
+        QTest::newRow("NUL in a value")
+            << get + QByteArray("X-Note: a\0b\r\n\r\n", 15) << 400 << true;
+        QTest::newRow("no Host in HTTP/1.1")
+            << QByteArray("GET /api/me HTTP/1.1\r\nAuthorization: Bearer TOKEN\r\n\r\n") << 400
+            << true;
+        QTest::newRow("two Host headers") << get + "Host: u\r\n\r\n" << 400 << true;
+        // Accepted, as HTTP allows: line ends without CR, and no Host in HTTP/1.0.
+        QTest::newRow("bare LF line ends")
+            << QByteArray("GET /api/me HTTP/1.1\nHost: t\nAuthorization: Bearer TOKEN\n\n") << 200
+            << false;
+        QTest::newRow("no Host in HTTP/1.0")
+            << QByteArray("GET /api/me HTTP/1.0\r\nAuthorization: Bearer TOKEN\r\n\r\n") << 200
+            << true;
     }
 
     void framing() {
         QFETCH(QByteArray, request);
         QFETCH(int, status);
-        const RawClient::Answer a =
-            RawClient::request(port(), QByteArray(request).replace("TOKEN", token.toUtf8()), 3000);
+        QFETCH(bool, closes);
+        RawClient client;
+        QVERIFY(client.connectTo(port()));
+        QVERIFY(client.send(QByteArray(request).replace("TOKEN", token.toUtf8())));
+        const RawClient::Answer a = client.read(3000);
         QCOMPARE(a.status, status);
         QVERIFY(a.ms < 1000);
         QVERIFY(a.header("content-type").startsWith("application/json"));
+        if (closes)
+            QVERIFY(client.closedByServer(3000 + kDeadlineSlackMs));
+        checkBystander();
+    }
+
+    // A request that needs a session and has none is refused on its head:
+    // the body is never waited for (here it never comes), and nothing of it
+    // is held, however many such requests there are.
+    void unauthenticatedBodiesAreNotRead_data() {
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::newRow("no token") << QByteArray();
+        QTest::newRow("not a bearer token") << QByteArray("Authorization: Basic YTpi\r\n");
+        QTest::newRow("unknown token")
+            << QByteArray("Authorization: Bearer 0123456789abcdef0123456789abcdef\r\n");
+    }
+
+    void unauthenticatedBodiesAreNotRead() {
+        QFETCH(QByteArray, authorization);
+        startBudgeted();
+        const qint64 before = residentKiB(budgeted->pid());
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < 100; ++i) {
+            clients.push_back(std::make_unique<RawClient>());
+            QVERIFY(clients.back()->connectTo(budgeted->port(), "127.0.0.5"));
+            // All of the body but its last bytes, which never come: 100 MiB
+            // in all if the server kept them.
+            clients.back()->send("POST /api/documents HTTP/1.1\r\nHost: t\r\n" + authorization +
+                                 "Content-Length: " + QByteArray::number(kMiB) + "\r\n\r\n" +
+                                 QByteArray(kMiB - 200, ' '));
+        }
+        checkBudgetedBystander();
+        for (auto& c : clients) {
+            const RawClient::Answer a = c->read(10000);
+            QCOMPARE(a.status, 401);
+            QCOMPARE(a.header("www-authenticate"), QByteArray("Bearer"));
+        }
+        const qint64 during = residentKiB(budgeted->pid());
+        QVERIFY2(
+            !kMemoryMeasurable || during - before < kMemoryBoundKiB,
+            qPrintable(QStringLiteral("%1 KiB before, %2 KiB during").arg(before).arg(during)));
+        for (auto& c : clients)
+            QVERIFY(c->closedByServer(3000 + kDeadlineSlackMs));
+        checkBudgetedBystander();
+    }
+
+    // Without a body to drop, a refused request leaves its connection open
+    // for the next one.
+    void refusalWithoutBodyKeepsTheConnection() {
+        RawClient client;
+        QVERIFY(client.connectTo(port()));
+        client.send(authorized("GET /api/me", QStringLiteral("0123456789abcdef")));
+        QCOMPARE(client.read(5000).status, 401);
+        client.send(authorized("GET /api/me", token));
+        QCOMPARE(client.read(5000).status, 200);
+    }
+
+    // Each route has its own body limit, known before the body is read:
+    // a few KiB for the sign-in and the small JSON routes, --max-body for
+    // presentations.
+    void bodyLimitsPerRoute_data() {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("status");
+        QTest::newRow("sign-in over 4 KiB")
+            << QByteArray("POST /api/auth/native-login HTTP/1.1\r\nHost: t\r\n") << 4097 << 413;
+        QTest::newRow("Stowra save over 16 KiB")
+            << QByteArray("POST /api/drive/save HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer "
+                          "TOKEN\r\n")
+            << 16385 << 413;
+        QTest::newRow("sign-out over 16 KiB")
+            << QByteArray("POST /api/auth/logout HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer "
+                          "TOKEN\r\n")
+            << 16385 << 413;
+        QTest::newRow("unknown path over 16 KiB")
+            << QByteArray("POST /api/nothing HTTP/1.1\r\nHost: t\r\n") << 16385 << 413;
+        QTest::newRow("presentation over --max-body")
+            << QByteArray("POST /api/documents HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer "
+                          "TOKEN\r\n")
+            << kMaxBody + 1 << 413;
+        // Within the presentations' limit, far past the small ones.
+        QTest::newRow("presentation within --max-body")
+            << QByteArray("POST /api/documents HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer "
+                          "TOKEN\r\n")
+            << kMaxBody - 100 << 201;
+    }
+
+    void bodyLimitsPerRoute() {
+        QFETCH(QByteArray, head);
+        QFETCH(int, length);
+        QFETCH(int, status);
+        RawClient client;
+        QVERIFY(client.connectTo(port()));
+        QVERIFY(client.send(QByteArray(head).replace("TOKEN", token.toUtf8()) +
+                            "Content-Length: " + QByteArray::number(length) + "\r\n\r\n"));
+        if (status == 413) {
+            // Refused on the head: no byte of the body is sent.
+            QCOMPARE(client.read(3000).status, status);
+            QVERIFY(client.closedByServer(3000 + kDeadlineSlackMs));
+            return;
+        }
+        QByteArray body = "{\"app\": \"zarovu\", \"title\": \"Limits\", \"content\": {\"pad\": \"";
+        body += QByteArray(length - body.size() - 3, 'p') + "\"}}";
+        QCOMPARE(body.size(), length);
+        client.send(body);
+        QCOMPARE(client.read(10000).status, status);
     }
 
     // Sign-ins run on their own workers: a flood of them delays nothing else.
@@ -489,6 +783,115 @@ private slots:
         if (kMemoryMeasurable)
             QTRY_VERIFY_WITH_TIMEOUT(residentKiB(large.pid()) - before < 2 * bodyKiB, 5000);
         QVERIFY(large.stop(SIGTERM));
+    }
+
+    // Bodies count against the memory budget by their declared length before
+    // any of them is read, chunked ones as they grow, and large replies until
+    // they are sent: in all, per client address and per account. What does
+    // not fit is answered 503 with Retry-After at once; others go on.
+    void memoryBudget_data() {
+        QTest::addColumn<QByteArrayList>("holds"); // bodies of 1 MiB that never come
+        QTest::addColumn<QByteArray>("refused");
+        QTest::addColumn<QByteArray>("refusedKind");
+        QTest::addColumn<QByteArray>("accepted");
+        QTest::addColumn<QByteArray>("acceptedKind");
+        QTest::addColumn<int>("acceptedStatus");
+        const QByteArrayList sameAddress = {"0@127.0.0.5", "1@127.0.0.5"};
+        const QByteArrayList sameAccount = {"0@127.0.0.5", "0@127.0.0.6"};
+        QTest::newRow("address's share")
+            << sameAddress << QByteArray("2@127.0.0.5") << QByteArray("post")
+            << QByteArray("2@127.0.0.6") << QByteArray("post") << 201;
+        QTest::newRow("address's share, chunked")
+            << sameAddress << QByteArray("2@127.0.0.5") << QByteArray("chunked")
+            << QByteArray("2@127.0.0.6") << QByteArray("chunked") << 201;
+        QTest::newRow("account's share")
+            << sameAccount << QByteArray("0@127.0.0.7") << QByteArray("post")
+            << QByteArray("1@127.0.0.7") << QByteArray("post") << 201;
+        QTest::newRow("account's share, large reply")
+            << sameAccount << QByteArray("0@127.0.0.7") << QByteArray("read")
+            << QByteArray("0@127.0.0.7") << QByteArray("list") << 200;
+        QTest::newRow("whole budget") << QByteArrayList{"0@127.0.0.5", "1@127.0.0.6", "2@127.0.0.7"}
+                                      << QByteArray("3@127.0.0.8") << QByteArray("post")
+                                      << QByteArray("3@127.0.0.8") << QByteArray("list") << 200;
+    }
+
+    void memoryBudget() {
+        QFETCH(QByteArrayList, holds);
+        QFETCH(QByteArray, refused);
+        QFETCH(QByteArray, refusedKind);
+        QFETCH(QByteArray, accepted);
+        QFETCH(QByteArray, acceptedKind);
+        QFETCH(int, acceptedStatus);
+        startBudgeted();
+        // Each held body is admitted (the server asks for it with "100
+        // Continue") before the next; memory of the previous case's requests
+        // is given back as soon as the server sees them end.
+        const auto hold = [this](const QByteArray& who) {
+            auto client = std::make_unique<RawClient>();
+            if (!client->connectTo(budgeted->port(), who.constData() + 2) ||
+                !client->send("POST /api/documents HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer " +
+                              budgetedTokens.at(who.left(1).toInt()).toUtf8() +
+                              "\r\nExpect: 100-continue\r\nContent-Length: " +
+                              QByteArray::number(kMiB) + "\r\n\r\n") ||
+                !client->waitFor("HTTP/1.1 100 Continue\r\n\r\n", 5000))
+                client.reset();
+            return client;
+        };
+        std::vector<std::unique_ptr<RawClient>> held;
+        for (const QByteArray& who : std::as_const(holds)) {
+            QVERIFY(retryFor(10000, [&] {
+                held.push_back(hold(who));
+                if (held.back())
+                    return true;
+                held.pop_back();
+                return false;
+            }));
+        }
+        RawClient::Answer a = probe(refused, refusedKind);
+        QCOMPARE(a.status, 503);
+        QCOMPARE(a.header("retry-after"), QByteArray("2"));
+        QVERIFY(!QJsonDocument::fromJson(a.body)
+                     .object()
+                     .value(QStringLiteral("detail"))
+                     .toString()
+                     .isEmpty());
+        QCOMPARE(probe(accepted, acceptedKind).status, acceptedStatus);
+        held.clear();
+        // Once the held bodies are gone, what was refused goes through.
+        const int status = refusedKind == "read" ? 200 : 201;
+        QVERIFY(retryFor(10000, [&] { return probe(refused, refusedKind).status == status; }));
+    }
+
+    // One account's many parallel reads of a large presentation do not stop
+    // another account's work, and take no memory past the budget: the
+    // account has two requests in progress at a time, the rest wait in its
+    // own queue, or are told to come back when its share of the memory is
+    // taken by replies its clients do not read.
+    void oneAccountCannotStarveAnother() {
+        startBudgeted();
+        const qint64 before = residentKiB(budgeted->pid());
+        std::vector<std::unique_ptr<RawClient>> readers;
+        for (int i = 0; i < 48; ++i) {
+            readers.push_back(std::make_unique<RawClient>());
+            QVERIFY(readers.back()->connectTo(budgeted->port(), "127.0.0.5"));
+            readers.back()->send(
+                authorized("GET /api/documents/" + largeDoc.toUtf8(), budgetedTokens.at(0)));
+        }
+        for (int round = 0; round < 3; ++round)
+            checkBudgetedBystander();
+        const qint64 during = residentKiB(budgeted->pid());
+        int served = 0;
+        for (auto& r : readers) {
+            const int status = r->read(60000).status;
+            QVERIFY2(status == 200 || status == 503, qPrintable(QString::number(status)));
+            served += status == 200 ? 1 : 0;
+        }
+        qInfo("%d of %zu reads served, %lld KiB more memory during the attack", served,
+              readers.size(), during - before);
+        QVERIFY(served > 0);
+        QVERIFY2(
+            !kMemoryMeasurable || during - before < kBudgetedBoundKiB,
+            qPrintable(QStringLiteral("%1 KiB before, %2 KiB during").arg(before).arg(during)));
     }
 
     // Large JSON replies are gzip-compressed for clients that accept it,

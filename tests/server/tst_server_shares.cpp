@@ -1,0 +1,148 @@
+// The server's shares of memory and of its workers, on their own: who gets
+// room, who waits and who is turned away.
+
+#include "server/fairshare.h"
+#include "server/memorybudget.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Entry {
+    QString address;
+    QString account;
+    qint64 bytes;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Entry>)
+Q_DECLARE_METATYPE(Entry)
+
+class TestServerShares : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Total 100, 60 per address and per account.
+    void budget_data() {
+        QTest::addColumn<QList<Entry>>("held");
+        QTest::addColumn<Entry>("asked");
+        QTest::addColumn<bool>("fits");
+        const QString a = QStringLiteral("10.0.0.1");
+        const QString b = QStringLiteral("10.0.0.2");
+        const QString c = QStringLiteral("10.0.0.3");
+        QTest::newRow("empty") << QList<Entry>{} << Entry{a, QStringLiteral("u1"), 60} << true;
+        QTest::newRow("past the address's share") << QList<Entry>{{a, QStringLiteral("u1"), 40}}
+                                                  << Entry{a, QStringLiteral("u2"), 21} << false;
+        QTest::newRow("another address") << QList<Entry>{{a, QStringLiteral("u1"), 40}}
+                                         << Entry{b, QStringLiteral("u2"), 60} << true;
+        QTest::newRow("past the account's share") << QList<Entry>{{a, QStringLiteral("u1"), 40}}
+                                                  << Entry{b, QStringLiteral("u1"), 21} << false;
+        QTest::newRow("past the total")
+            << QList<Entry>{{a, QStringLiteral("u1"), 50}, {b, QStringLiteral("u2"), 45}}
+            << Entry{c, QStringLiteral("u3"), 6} << false;
+        QTest::newRow("no account yet")
+            << QList<Entry>{{a, QStringLiteral("u1"), 40}} << Entry{b, QString(), 60} << true;
+    }
+
+    void budget() {
+        QFETCH(QList<Entry>, held);
+        QFETCH(Entry, asked);
+        QFETCH(bool, fits);
+        MemoryBudget budget({100, 60, 60});
+        for (const Entry& e : std::as_const(held))
+            QVERIFY(budget.take(e.address, e.account, e.bytes));
+        QCOMPARE(budget.take(asked.address, asked.account, asked.bytes), fits);
+        if (fits)
+            budget.give(asked.address, asked.account, asked.bytes);
+        // Once what was held is given back, anything within the shares fits.
+        for (const Entry& e : std::as_const(held))
+            budget.give(e.address, e.account, e.bytes);
+        QCOMPARE(budget.inUse(), 0);
+        QVERIFY(budget.take(asked.address, asked.account, qMin<qint64>(asked.bytes, 60)));
+    }
+
+    // A reservation grows with its body, moves to the account once known,
+    // may hold a reply past the bounds and gives everything back at its end.
+    void reservation() {
+        MemoryBudget budget({100, 60, 60});
+        {
+            Reservation r;
+            r.start(&budget, QStringLiteral("10.0.0.1"));
+            QVERIFY(r.growTo(30));
+            QVERIFY(r.setAccount(QStringLiteral("u1")));
+            QVERIFY(!budget.take(QStringLiteral("10.0.0.2"), QStringLiteral("u1"), 31));
+            QVERIFY(!r.grow(31));
+            QCOMPARE(r.bytes(), 30);
+            r.force(80);
+            QCOMPARE(budget.inUse(), 80);
+            QVERIFY(!budget.take(QStringLiteral("10.0.0.3"), QStringLiteral("u2"), 21));
+            r.force(10);
+            QCOMPARE(budget.inUse(), 10);
+        }
+        QCOMPARE(budget.inUse(), 0);
+        QVERIFY(budget.take(QStringLiteral("10.0.0.1"), QStringLiteral("u1"), 60));
+    }
+
+    // Each key has two jobs in progress at most; its further jobs wait in
+    // order while other keys' jobs start at once.
+    void fairShareQueuesPerKey() {
+        FairShare fair({2, 8, 60s});
+        QStringList started;
+        int turnedAway = 0;
+        const auto post = [&](const QString& key, const QString& job) {
+            fair.post(
+                key, [&started, job] { started << job; }, [&turnedAway] { ++turnedAway; });
+        };
+        for (int i = 1; i <= 4; ++i)
+            post(QStringLiteral("heavy"), QStringLiteral("h%1").arg(i));
+        post(QStringLiteral("light"), QStringLiteral("l1"));
+        QCOMPARE(started, (QStringList{"h1", "h2", "l1"}));
+        fair.done(QStringLiteral("light"));
+        fair.done(QStringLiteral("heavy"));
+        QCOMPARE(started, (QStringList{"h1", "h2", "l1", "h3"}));
+        fair.done(QStringLiteral("heavy"));
+        fair.done(QStringLiteral("heavy"));
+        fair.done(QStringLiteral("heavy"));
+        QCOMPARE(started.size(), 5);
+        QCOMPARE(turnedAway, 0);
+        // All done: the key starts afresh.
+        post(QStringLiteral("heavy"), QStringLiteral("h5"));
+        post(QStringLiteral("heavy"), QStringLiteral("h6"));
+        QCOMPARE(started.size(), 7);
+    }
+
+    // Past the queue's length a job is turned away at once; past the
+    // longest wait, when the queues are next looked at.
+    void fairShareTurnsAway() {
+        FairShare fair({1, 2, 200ms});
+        QStringList started;
+        QStringList away;
+        const auto post = [&](const QString& job) {
+            fair.post(
+                QStringLiteral("k"), [&started, job] { started << job; },
+                [&away, job] { away << job; });
+        };
+        post(QStringLiteral("a"));
+        post(QStringLiteral("b"));
+        post(QStringLiteral("c"));
+        post(QStringLiteral("d"));
+        QCOMPARE(started, QStringList{"a"});
+        QCOMPARE(away, QStringList{"d"});
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > 300, 5000);
+        // Also while the job in progress has not ended.
+        fair.expire();
+        QCOMPARE(away, (QStringList{"d", "b", "c"}));
+        fair.done(QStringLiteral("k"));
+        QCOMPARE(started, QStringList{"a"});
+        post(QStringLiteral("e"));
+        QCOMPARE(started, (QStringList{"a", "e"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerShares)
+#include "tst_server_shares.moc"
