@@ -40,6 +40,12 @@ public:
 
     // Frame (mainwindow.cpp, slidelist.cpp)
     void renderList();
+    // Runs a command the user gave from the ribbon, the toolbar, a shortcut
+    // or a menu. Text being typed on the canvas is committed first, as an
+    // undo step of its own, so the command acts on what the user sees.
+    void runCommand(const std::function<void()>& command);
+    // A slot that runs member run through runCommand.
+    std::function<void()> command(void (MainWindow::*run)());
 
     // Editing primitives (window/deckediting.cpp)
     QJsonArray slides() const;
