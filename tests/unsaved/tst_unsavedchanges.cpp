@@ -8,10 +8,12 @@
 #include "support/httpstub.h"
 #include "window/mainwindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -177,6 +179,58 @@ private slots:
         QCOMPARE(w.deck, edited);
         QCOMPARE(w.docPicker->currentIndex(), 0);
         QVERIFY(w.isModified());
+    }
+
+    // A save still on its way when the window is closed may complete while
+    // the question is shown: the answer still means what it says.
+    void saveCompletesDuringTheQuestion_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("puts");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << 1;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true << 1;
+        QTest::newRow("save") << int(QMessageBox::Save) << true << 2;
+    }
+
+    void saveCompletesDuringTheQuestion() {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(int, puts);
+        Service svc;
+        svc.put.held = true;
+        MainWindow w;
+        w.show();
+        waitOpened(w, "a");
+        w.addElement(kEdit);
+        const QJsonObject edited = w.deck;
+        w.save();
+        QTRY_COMPARE_WITH_TIMEOUT(svc.stub.heldCount(), 1, 5000);
+        svc.put.held = false;
+
+        QStringList asked;
+        bool savedMeanwhile = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            asked.append(box->text());
+            svc.stub.releaseHeld();
+            savedMeanwhile = QTest::qWaitFor([&] { return !w.isModified(); }, 5000);
+            box->button(QMessageBox::StandardButton(answer))->click();
+        });
+        poll.start(10);
+        w.close();
+        QCOMPARE(asked, QStringList{"Save changes to “Alpha”?"});
+        QVERIFY(savedMeanwhile);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
+        if (closes)
+            QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);
+        else
+            QVERIFY(w.isVisible());
+        QCOMPARE(svc.count("PUT"), puts);
+        QCOMPARE(w.deck, edited);
     }
 
     void undoRedoAndTheSavedState() {
