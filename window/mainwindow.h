@@ -146,6 +146,7 @@ private:
     void connectDocuments();
     void onListed(const QList<DocEntry>& entries, bool openFirst);
     void onOpened(const QString& id, const QJsonObject& content);
+    void showOpened(const QString& id, const QJsonObject& content);
     void onCreated(const QString& id, const QJsonObject& content, bool bySave);
     void onSaved(const QString& id, const QJsonObject& content);
     void onDocumentFailed(DocumentClient::Operation operation, const QString& id,
@@ -168,6 +169,7 @@ private:
     void onNewDeckClicked();
     void offerRecovery(const QList<DocEntry>& listed);
     QJsonObject savedContent;           // what the service holds for docId
+    QJsonObject deckWhenOpening;        // the Deck on screen when the last open was sent
     std::optional<AfterSave> afterSave; // waits for the Save chosen in the question
     std::optional<RecoveryStore::Entry> pendingRestore;
     QString recoveryDocId; // whose edits a recovery file may hold

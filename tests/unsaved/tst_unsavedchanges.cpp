@@ -6,7 +6,9 @@
 #include "document/session.h"
 #include "questionanswerer.h"
 #include "support/httpstub.h"
+#include "window/canvasview.h"
 #include "window/mainwindow.h"
+#include "window/textboxeditor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,6 +32,7 @@ QByteArray docBody(const QString& marker) {
 struct Service {
     HttpStub stub;
     Reply put = HttpStub::json(200, "{}");
+    Reply openB = HttpStub::json(200, docBody("beta"));
 
     Service() {
         stub.setHandler([this](const Request& r) {
@@ -40,7 +43,7 @@ struct Service {
             if (key == "GET /api/documents/a")
                 return HttpStub::json(200, docBody("alpha"));
             if (key == "GET /api/documents/b")
-                return HttpStub::json(200, docBody("beta"));
+                return openB;
             if (key == "POST /api/documents")
                 return HttpStub::json(201, R"({"id": "new-1"})");
             if (r.method == "PUT")
@@ -179,6 +182,75 @@ private slots:
         QCOMPARE(w.deck, edited);
         QCOMPARE(w.docPicker->currentIndex(), 0);
         QVERIFY(w.isModified());
+    }
+
+    // An edit made to the presentation on screen while another one opens is
+    // not replaced by it unasked; typing in progress is such an edit.
+    void editWhileOpening_data() {
+        QTest::addColumn<QString>("edit"); // "", "element" or "typing"
+        QTest::addColumn<int>("answer");   // 0: nothing asked
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<int>("puts");
+        QTest::newRow("no edit") << "" << 0 << "b" << 0;
+        QTest::newRow("element, save") << "element" << int(QMessageBox::Save) << "b" << 1;
+        QTest::newRow("element, discard") << "element" << int(QMessageBox::Discard) << "b" << 0;
+        QTest::newRow("element, cancel") << "element" << int(QMessageBox::Cancel) << "a" << 0;
+        QTest::newRow("typing, cancel") << "typing" << int(QMessageBox::Cancel) << "a" << 0;
+    }
+
+    void editWhileOpening() {
+        QFETCH(QString, edit);
+        QFETCH(int, answer);
+        QFETCH(QString, opened);
+        QFETCH(int, puts);
+        Service svc;
+        svc.openB.held = true;
+        MainWindow w;
+        w.show();
+        waitOpened(w, "a");
+        w.docPicker->setCurrentIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(svc.stub.heldCount(), 1, 5000);
+        QCOMPARE(w.status->text(), QStringLiteral("  Opening…"));
+        if (edit == "element") {
+            w.addElement(kEdit);
+        } else if (edit == "typing") {
+            w.selEl = 0;
+            w.renderSlide();
+            QVERIFY(w.canvas->editText());
+            QTest::keyClicks(w.findChild<TextBoxEditor*>(), "typed");
+        }
+        const QJsonObject edited = w.deck;
+
+        QuestionAnswerer answerer(
+            QMessageBox::StandardButton(answer ? answer : QMessageBox::Cancel));
+        svc.stub.releaseHeld();
+        if (answer == int(QMessageBox::Cancel)) {
+            QTRY_COMPARE_WITH_TIMEOUT(answerer.asked.size(), 1, 5000);
+            QCOMPARE(w.status->text(), QStringLiteral("  Not opened: “Alpha” kept"));
+        } else {
+            waitOpened(w, opened);
+        }
+        QCOMPARE(answerer.asked, answer ? QStringList{"Save changes to “Alpha”?"} : QStringList{});
+        QCOMPARE(w.docId, opened);
+        QCOMPARE(w.docPicker->currentIndex(), opened == "a" ? 0 : 1);
+        QCOMPARE(svc.count("PUT"), puts);
+        if (opened == "a") {
+            // Kept as edited, the typing committed.
+            if (edit == "element")
+                QCOMPARE(w.deck, edited);
+            else
+                QCOMPARE(w.deck["zarovu"][0]["elements"][0]["text"].toString(),
+                         QStringLiteral("typed"));
+            QVERIFY(w.isModified());
+        } else {
+            QCOMPARE(w.deck["zarovu"][0]["elements"][0]["text"].toString(), QStringLiteral("beta"));
+        }
+        if (puts) {
+            const auto put = std::find_if(svc.stub.requests().begin(), svc.stub.requests().end(),
+                                          [](const Request& r) { return r.method == "PUT"; });
+            QCOMPARE(put->rawPath, QByteArray("/api/documents/a"));
+            QCOMPARE(QJsonDocument::fromJson(put->body)["content"].toObject(), edited);
+        }
     }
 
     // A save still on its way when the window is closed may complete while
