@@ -138,6 +138,38 @@ void DocumentClient::overwrite(const QString& id, const QString& title,
 
 void DocumentClient::put(const QString& id, const PendingSave& save) {
     m_saves.insert(id, SaveSlot{});
+    // Without a version to match, the save goes through whatever is stored.
+    if (m_unsettled.contains(id) && m_etags.contains(id))
+        settleThenPut(id, save);
+    else
+        sendPut(id, save);
+}
+
+void DocumentClient::settleThenPut(const QString& id, const PendingSave& save) {
+    ServiceCall* call = m_connection.get(documentPath(id), ServiceConnection::Wait::User, this);
+    connect(call, &ServiceCall::finished, this, [this, id, save](const ServiceReply& reply) {
+        if (!reply.ok) {
+            // Still unknown: a save now could meet our own version as a conflict.
+            saveFailed(id, reply);
+            return;
+        }
+        const QJsonObject sent = m_unsettled.take(id);
+        if (reply.body.value(QStringLiteral("content")).toObject() == sent && !reply.etag.isEmpty())
+            m_etags.insert(id, reply.etag); // the lost save was stored
+        sendPut(id, save);
+    });
+}
+
+void DocumentClient::saveFailed(const QString& id, const ServiceReply& reply) {
+    const std::optional<PendingSave> held = m_saves.take(id).held;
+    if (held) // a newer save is on its way and decides the outcome
+        put(id, *held);
+    else
+        emit failed(Operation::Save, id, reply);
+}
+
+void DocumentClient::sendPut(const QString& id, const PendingSave& save) {
+    m_unsettled.remove(id);
     ServiceConnection::Request request;
     request.verb = "PUT";
     request.pathAndQuery = documentPath(id);
@@ -153,13 +185,18 @@ void DocumentClient::put(const QString& id, const PendingSave& save) {
 
 void DocumentClient::onSaveReply(const QString& id, const PendingSave& sent,
                                  const ServiceReply& reply) {
+    if (!reply.accepted()) {
+        // No answer came back: the service may have stored it all the same.
+        if (reply.failure == ServiceReply::Failure::TimedOut ||
+            reply.failure == ServiceReply::Failure::Network)
+            m_unsettled.insert(id, sent.content);
+        saveFailed(id, reply);
+        return;
+    }
     const std::optional<PendingSave> held = m_saves.take(id).held;
-    if (reply.accepted() && !reply.etag.isEmpty())
+    if (!reply.etag.isEmpty())
         m_etags.insert(id, reply.etag);
     if (held)
         put(id, *held);
-    if (reply.accepted())
-        emit saved(id, sent.content);
-    else if (!held) // a newer save is on its way and decides the outcome
-        emit failed(Operation::Save, id, reply);
+    emit saved(id, sent.content);
 }

@@ -27,6 +27,10 @@ struct DocEntry {
 //   held and sent, with the content of the last Save, once the first is
 //   answered; several held Saves become one.
 // - A Save while a create is pending is held until the new id arrives.
+// - A save whose outcome never came back (a time-out, a connection lost) may
+//   have been stored: before the next save the client reads what the service
+//   holds, and when that is what was sent, takes its version as its own, so
+//   only a version someone else stored meets the next save as a conflict.
 class DocumentClient : public QObject {
     Q_OBJECT
 
@@ -76,12 +80,17 @@ private:
     };
 
     void put(const QString& id, const PendingSave& save);
+    void sendPut(const QString& id, const PendingSave& save);
+    // Reads what the service holds for id, then sends save.
+    void settleThenPut(const QString& id, const PendingSave& save);
     void onSaveReply(const QString& id, const PendingSave& sent, const ServiceReply& reply);
+    void saveFailed(const QString& id, const ServiceReply& reply);
 
     ServiceConnection& m_connection;
     quint64 m_openSeq = 0;    // number of the newest open request
     quint64 m_generation = 0; // bumped whenever an open or create replaces the presentation
     std::optional<PendingCreate> m_create;
-    QHash<QString, SaveSlot> m_saves;   // saves on the wire, by presentation
-    QHash<QString, QByteArray> m_etags; // version of each presentation as last seen
+    QHash<QString, SaveSlot> m_saves;        // saves on the wire, by presentation
+    QHash<QString, QByteArray> m_etags;      // version of each presentation as last seen
+    QHash<QString, QJsonObject> m_unsettled; // content of a save whose outcome is unknown
 };

@@ -360,6 +360,67 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 5000);
     }
 
+    // A save that was never answered may have been stored: the next save
+    // reads the stored version first. Ours gives the next save its version;
+    // another keeps the version last seen, so the service can refuse it; a
+    // read that fails sends nothing that could be taken for a conflict.
+    void unansweredSaveIsSettledFirst_data() {
+        QTest::addColumn<QString>("stored"); // "ours", "other" or "unreadable"
+        QTest::addColumn<QByteArray>("ifMatch");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ours") << "ours" << QByteArray("\"8\"") << "  Saved";
+        QTest::newRow("another") << "other" << QByteArray("\"7\"") << "  Saved";
+        QTest::newRow("unreadable")
+            << "unreadable" << QByteArray() << "  Couldn't save the presentation";
+    }
+
+    void unansweredSaveIsSettledFirst() {
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, ifMatch);
+        QFETCH(QString, shown);
+        const auto withVersion = [](Reply reply, const QByteArray& etag) {
+            reply.headers.append({"ETag", etag});
+            return reply;
+        };
+        Service svc;
+        const QByteArray open = "GET /api/documents/a%2F1";
+        svc.overrides.insert(
+            open,
+            withVersion(HttpStub::json(200, docBody("a/1", deckWithTitle("alpha"))), "\"7\""));
+        Reply never;
+        never.never = true;
+        svc.overrides.insert("PUT /api/documents/a%2F1", never);
+        MainWindow w;
+        waitOpened(w, "a/1");
+        w.addElement(QJsonObject{{"type", "shape"}});
+        const QJsonObject sent = w.deck;
+        ServiceConnection::shared().setTimeoutMs(400);
+        w.save();
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(),
+                                  QStringLiteral("  Couldn't save the presentation"), 5000);
+        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
+
+        if (stored == "unreadable")
+            svc.overrides.insert(open, HttpStub::json(503, R"({"detail": "Down."})"));
+        else
+            svc.overrides.insert(
+                open, withVersion(HttpStub::json(200, docBody("a/1", stored == "ours"
+                                                                         ? sent
+                                                                         : deckWithTitle("other"))),
+                                  stored == "ours" ? "\"8\"" : "\"9\""));
+        svc.overrides.insert("PUT /api/documents/a%2F1", HttpStub::json(200, "{}"));
+        svc.stub.clearRequests();
+        w.addElement(QJsonObject{{"type", "text"}});
+        w.save();
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), shown, 5000);
+        QCOMPARE(svc.requests("GET").size(), 1);
+        QCOMPARE(svc.requests("GET").at(0).rawPath, QByteArray("/api/documents/a%2F1"));
+        const QList<Request> puts = svc.requests("PUT");
+        QCOMPARE(puts.size(), ifMatch.isEmpty() ? 0 : 1);
+        if (!puts.isEmpty())
+            QCOMPARE(puts.at(0).header("if-match"), ifMatch);
+    }
+
     void emptyAccountCreatesOne() {
         Service svc;
         svc.list = R"({"documents": []})";
