@@ -145,18 +145,40 @@ void DocumentClient::put(const QString& id, const PendingSave& save) {
         sendPut(id, save);
 }
 
-void DocumentClient::settleThenPut(const QString& id, const PendingSave& save) {
+void DocumentClient::settle(const QString& id,
+                            const std::function<void(const ServiceReply&, bool)>& done) {
     ServiceCall* call = m_connection.get(documentPath(id), ServiceConnection::Wait::User, this);
-    connect(call, &ServiceCall::finished, this, [this, id, save](const ServiceReply& reply) {
-        if (!reply.ok) {
-            // Still unknown: a save now could meet our own version as a conflict.
-            saveFailed(id, reply);
-            return;
+    connect(call, &ServiceCall::finished, this, [this, id, done](const ServiceReply& reply) {
+        const bool ours =
+            reply.ok && !reply.etag.isEmpty() && m_unsettled.contains(id) &&
+            reply.body.value(QStringLiteral("content")).toObject() == m_unsettled.value(id);
+        if (ours) {
+            m_unsettled.remove(id);
+            m_etags.insert(id, reply.etag);
         }
-        const QJsonObject sent = m_unsettled.take(id);
-        if (reply.body.value(QStringLiteral("content")).toObject() == sent && !reply.etag.isEmpty())
-            m_etags.insert(id, reply.etag); // the lost save was stored
-        sendPut(id, save);
+        done(reply, ours);
+    });
+}
+
+void DocumentClient::settleThenPut(const QString& id, const PendingSave& save) {
+    settle(id, [this, id, save](const ServiceReply& reply, bool) {
+        if (reply.ok)
+            sendPut(id, save); // with our version, or the last seen when another is stored
+        else                   // still unknown: a save now could meet our own version as a conflict
+            saveFailed(id, reply);
+    });
+}
+
+void DocumentClient::checkLostSave(const QString& id) {
+    // Holds the saves made meanwhile, as a save on the wire does.
+    m_saves.insert(id, SaveSlot{});
+    const QJsonObject sent = m_unsettled.value(id);
+    settle(id, [this, id, sent](const ServiceReply&, bool ours) {
+        const std::optional<PendingSave> held = m_saves.take(id).held;
+        if (held)
+            put(id, *held);
+        if (ours)
+            emit saved(id, sent);
     });
 }
 
@@ -187,10 +209,15 @@ void DocumentClient::onSaveReply(const QString& id, const PendingSave& sent,
                                  const ServiceReply& reply) {
     if (!reply.accepted()) {
         // No answer came back: the service may have stored it all the same.
-        if (reply.failure == ServiceReply::Failure::TimedOut ||
-            reply.failure == ServiceReply::Failure::Network)
+        const bool unknown = reply.failure == ServiceReply::Failure::TimedOut ||
+                             reply.failure == ServiceReply::Failure::Network;
+        if (unknown)
             m_unsettled.insert(id, sent.content);
         saveFailed(id, reply);
+        // Reported as not saved; whether it was stored after all is asked at
+        // once, unless a newer save is already settling it.
+        if (unknown && !m_saves.contains(id) && m_etags.contains(id))
+            checkLostSave(id);
         return;
     }
     const std::optional<PendingSave> held = m_saves.take(id).held;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class ServiceConnection;
@@ -28,8 +29,9 @@ struct DocEntry {
 //   answered; several held Saves become one.
 // - A Save while a create is pending is held until the new id arrives.
 // - A save whose outcome never came back (a time-out, a connection lost) may
-//   have been stored: before the next save the client reads what the service
-//   holds, and when that is what was sent, takes its version as its own, so
+//   have been stored: the client reads what the service holds, at once and
+//   again before the next save until it knows. When that is what was sent,
+//   the save is reported as stored and its version becomes the client's, so
 //   only a version someone else stored meets the next save as a conflict.
 class DocumentClient : public QObject {
     Q_OBJECT
@@ -81,8 +83,14 @@ private:
 
     void put(const QString& id, const PendingSave& save);
     void sendPut(const QString& id, const PendingSave& save);
-    // Reads what the service holds for id, then sends save.
+    // Reads what the service holds for id after a save whose outcome is
+    // unknown; when it is what that save sent, its version becomes ours.
+    // done gets the reply and whether it was ours.
+    void settle(const QString& id, const std::function<void(const ServiceReply&, bool)>& done);
+    // Settles, then sends save.
     void settleThenPut(const QString& id, const PendingSave& save);
+    // Settles at once, and reports a save that was stored after all.
+    void checkLostSave(const QString& id);
     void onSaveReply(const QString& id, const PendingSave& sent, const ServiceReply& reply);
     void saveFailed(const QString& id, const ServiceReply& reply);
 

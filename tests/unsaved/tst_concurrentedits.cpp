@@ -1,6 +1,7 @@
 // Two editors on one presentation against our real service: the second save
 // meets the first editor's newer version, is asked what to do, and neither
 // version is lost.
+#include "document/documentclient.h"
 #include "document/serviceconnection.h"
 #include "document/session.h"
 #include "questionanswerer.h"
@@ -137,12 +138,18 @@ private slots:
 
         edit(a, "lost reply");
         const QJsonObject lost = a.deck;
+        QSignalSpy failures(a.documents, &DocumentClient::failed);
         holding = true;
         ServiceConnection::shared().setTimeoutMs(1500);
         a.save();
-        QTRY_COMPARE_WITH_TIMEOUT(a.status->text(),
-                                  QStringLiteral("  Couldn't save the presentation"), 10000);
+        QVERIFY(failures.wait(10000));
+        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
         holding = false;
+        QCOMPARE(failures.at(0).at(2).value<ServiceReply>().failure,
+                 ServiceReply::Failure::TimedOut);
+        // The service stored it: the window learns so and says it.
+        QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Saved"), 10000);
+        QVERIFY(!a.isModified());
         QCOMPARE(storedContent(a.docId), lost);
 
         if (changedElsewhere)
@@ -150,7 +157,7 @@ private slots:
         edit(a, "next save");
         const QJsonObject next = a.deck;
         QuestionAnswerer answerer(QMessageBox::Cancel);
-        QTimer::singleShot(0, &a, [&a] { a.save(); });
+        a.save();
         if (changedElsewhere) {
             QTRY_COMPARE_WITH_TIMEOUT(a.status->text(),
                                       QStringLiteral("  Not saved: changed elsewhere"), 10000);
