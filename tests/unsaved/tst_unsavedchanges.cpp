@@ -33,6 +33,7 @@ struct Service {
     HttpStub stub;
     Reply put = HttpStub::json(200, "{}");
     Reply openB = HttpStub::json(200, docBody("beta"));
+    Reply create = HttpStub::json(201, R"({"id": "new-1"})");
 
     Service() {
         stub.setHandler([this](const Request& r) {
@@ -45,7 +46,7 @@ struct Service {
             if (key == "GET /api/documents/b")
                 return openB;
             if (key == "POST /api/documents")
-                return HttpStub::json(201, R"({"id": "new-1"})");
+                return create;
             if (r.method == "PUT")
                 return put;
             return HttpStub::json(404, R"({"detail": "Not found."})");
@@ -251,6 +252,35 @@ private slots:
             QCOMPARE(put->rawPath, QByteArray("/api/documents/a"));
             QCOMPARE(QJsonDocument::fromJson(put->body)["content"].toObject(), edited);
         }
+    }
+
+    // A new presentation whose create never answered, kept on screen when
+    // another one opens: its Save creates it and never writes over the
+    // presentation open before it.
+    void keptNewDeckIsNeverSavedOverThePrevious() {
+        Service svc;
+        svc.create.never = true;
+        svc.openB.held = true;
+        MainWindow w;
+        waitOpened(w, "a");
+        w.newDeck();
+        QTRY_COMPARE_WITH_TIMEOUT(svc.count("POST"), 1, 5000);
+        svc.create = HttpStub::json(201, R"({"id": "new-2"})");
+        w.docPicker->setCurrentIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(svc.stub.heldCount(), 1, 5000);
+        w.addElement(kEdit);
+        const QJsonObject edited = w.deck;
+        QuestionAnswerer answerer(QMessageBox::Cancel);
+        svc.stub.releaseHeld();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.asked.size(), 1, 5000);
+
+        w.save();
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 5000);
+        QCOMPARE(svc.count("PUT"), 0);
+        const auto created = std::find_if(svc.stub.requests().rbegin(), svc.stub.requests().rend(),
+                                          [](const Request& r) { return r.method == "POST"; });
+        QCOMPARE(QJsonDocument::fromJson(created->body)["content"].toObject(), edited);
+        QCOMPARE(w.docId, QStringLiteral("new-2"));
     }
 
     // A save still on its way when the window is closed may complete while
