@@ -162,9 +162,12 @@ void DocumentClient::settle(const QString& id,
 
 void DocumentClient::settleThenPut(const QString& id, const PendingSave& save) {
     settle(id, [this, id, save](const ServiceReply& reply, bool) {
+        // Sent with our version, or with the one last seen when another is
+        // stored. While the outcome is still unknown nothing is sent: the
+        // service could take our own version for someone else's.
         if (reply.ok)
-            sendPut(id, save); // with our version, or the last seen when another is stored
-        else                   // still unknown: a save now could meet our own version as a conflict
+            sendPut(id, save);
+        else
             saveFailed(id, reply);
     });
 }
