@@ -409,10 +409,11 @@ private slots:
                                            ? withVersion(sent, "\"8\"")
                                            : withVersion(deckWithTitle("other"), "\"9\""));
         QSignalSpy failed(w.documents, &DocumentClient::failed);
+        // Only the save is given up on soon; what follows waits as usual.
         ServiceConnection::shared().setTimeoutMs(400);
         w.save();
-        QVERIFY(failed.wait(5000));
         ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
+        QVERIFY(failed.wait(5000));
         QCOMPARE(failed.at(0).at(2).value<ServiceReply>().failure, ServiceReply::Failure::TimedOut);
         // Read at once.
         QTRY_VERIFY_WITH_TIMEOUT(!w.documents->saving("a/1"), 5000);

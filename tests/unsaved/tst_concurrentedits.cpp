@@ -140,10 +140,11 @@ private slots:
         const QJsonObject lost = a.deck;
         QSignalSpy failures(a.documents, &DocumentClient::failed);
         holding = true;
+        // Only the save is given up on soon; what follows waits as usual.
         ServiceConnection::shared().setTimeoutMs(1500);
         a.save();
-        QVERIFY(failures.wait(10000));
         ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
+        QVERIFY(failures.wait(10000));
         holding = false;
         QCOMPARE(failures.at(0).at(2).value<ServiceReply>().failure,
                  ServiceReply::Failure::TimedOut);
