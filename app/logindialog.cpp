@@ -52,8 +52,11 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
         QStringLiteral("background:#C43E1C;color:white;padding:8px;font-weight:600;"));
     layout->addWidget(signInButton);
 
+    // Return in either field presses the default button, and only that: a
+    // line edit's returnPressed as well would send the password twice, each
+    // a failed attempt when it is wrong.
+    signInButton->setDefault(true);
     connect(signInButton, &QPushButton::clicked, this, &LoginDialog::doLogin);
-    connect(passwordEdit, &QLineEdit::returnPressed, this, &LoginDialog::doLogin);
     // Closing the dialog (Escape, its close button) while an attempt waits
     // ends that attempt, so the program can end as it does when idle.
     connect(this, &QDialog::rejected, this, [this] {

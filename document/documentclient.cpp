@@ -153,6 +153,63 @@ void DocumentClient::overwrite(const QString& id, const QString& title,
 
 void DocumentClient::put(const QString& id, const PendingSave& save) {
     m_saves.insert(id, SaveSlot{});
+    // Without a version to match, the save goes through whatever is stored.
+    if (m_unsettled.contains(id) && m_etags.contains(id))
+        settleThenPut(id, save);
+    else
+        sendPut(id, save);
+}
+
+void DocumentClient::settle(const QString& id,
+                            const std::function<void(const ServiceReply&, bool)>& done) {
+    ServiceCall* call = m_connection.get(documentPath(id), ServiceConnection::Wait::User, this);
+    connect(call, &ServiceCall::finished, this, [this, id, done](const ServiceReply& reply) {
+        const bool ours =
+            reply.ok && !reply.etag.isEmpty() && m_unsettled.contains(id) &&
+            reply.body.value(QStringLiteral("content")).toObject() == m_unsettled.value(id);
+        if (ours) {
+            m_unsettled.remove(id);
+            m_etags.insert(id, reply.etag);
+        }
+        done(reply, ours);
+    });
+}
+
+void DocumentClient::settleThenPut(const QString& id, const PendingSave& save) {
+    settle(id, [this, id, save](const ServiceReply& reply, bool) {
+        // Sent with our version, or with the one last seen when another is
+        // stored. While the outcome is still unknown nothing is sent: the
+        // service could take our own version for someone else's.
+        if (reply.ok)
+            sendPut(id, save);
+        else
+            saveFailed(id, reply);
+    });
+}
+
+void DocumentClient::checkLostSave(const QString& id) {
+    // Holds the saves made meanwhile, as a save on the wire does.
+    m_saves.insert(id, SaveSlot{});
+    const QJsonObject sent = m_unsettled.value(id);
+    settle(id, [this, id, sent](const ServiceReply&, bool ours) {
+        const std::optional<PendingSave> held = m_saves.take(id).held;
+        if (held)
+            put(id, *held);
+        if (ours)
+            emit saved(id, sent);
+    });
+}
+
+void DocumentClient::saveFailed(const QString& id, const ServiceReply& reply) {
+    const std::optional<PendingSave> held = m_saves.take(id).held;
+    if (held) // a newer save is on its way and decides the outcome
+        put(id, *held);
+    else
+        emit failed(Operation::Save, id, reply);
+}
+
+void DocumentClient::sendPut(const QString& id, const PendingSave& save) {
+    m_unsettled.remove(id);
     ServiceConnection::Request request;
     request.verb = "PUT";
     request.pathAndQuery = documentPath(id);
@@ -168,13 +225,23 @@ void DocumentClient::put(const QString& id, const PendingSave& save) {
 
 void DocumentClient::onSaveReply(const QString& id, const PendingSave& sent,
                                  const ServiceReply& reply) {
+    if (!reply.accepted()) {
+        // No answer came back: the service may have stored it all the same.
+        const bool unknown = reply.failure == ServiceReply::Failure::TimedOut ||
+                             reply.failure == ServiceReply::Failure::Network;
+        if (unknown)
+            m_unsettled.insert(id, sent.content);
+        saveFailed(id, reply);
+        // Reported as not saved; whether it was stored after all is asked at
+        // once, unless a newer save is already settling it.
+        if (unknown && !m_saves.contains(id) && m_etags.contains(id))
+            checkLostSave(id);
+        return;
+    }
     const std::optional<PendingSave> held = m_saves.take(id).held;
-    if (reply.accepted() && !reply.etag.isEmpty())
+    if (!reply.etag.isEmpty())
         m_etags.insert(id, reply.etag);
     if (held)
         put(id, *held);
-    if (reply.accepted())
-        emit saved(id, sent.content);
-    else if (!held) // a newer save is on its way and decides the outcome
-        emit failed(Operation::Save, id, reply);
+    emit saved(id, sent.content);
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class ServiceConnection;
@@ -27,6 +28,11 @@ struct DocEntry {
 //   held and sent, with the content of the last Save, once the first is
 //   answered; several held Saves become one.
 // - A Save while a create is pending is held until the new id arrives.
+// - A save whose outcome never came back (a time-out, a connection lost) may
+//   have been stored: the client reads what the service holds, at once and
+//   again before the next save until it knows. When that is what was sent,
+//   the save is reported as stored and its version becomes the client's, so
+//   only a version someone else stored meets the next save as a conflict.
 class DocumentClient : public QObject {
     Q_OBJECT
 
@@ -83,12 +89,23 @@ private:
     // adding to entries, and reports the whole list once the last page is in.
     void listFrom(bool openFirst, const QString& after, QList<DocEntry> entries, int pages);
     void put(const QString& id, const PendingSave& save);
+    void sendPut(const QString& id, const PendingSave& save);
+    // Reads what the service holds for id after a save whose outcome is
+    // unknown; when it is what that save sent, its version becomes ours.
+    // done gets the reply and whether it was ours.
+    void settle(const QString& id, const std::function<void(const ServiceReply&, bool)>& done);
+    // Settles, then sends save.
+    void settleThenPut(const QString& id, const PendingSave& save);
+    // Settles at once, and reports a save that was stored after all.
+    void checkLostSave(const QString& id);
     void onSaveReply(const QString& id, const PendingSave& sent, const ServiceReply& reply);
+    void saveFailed(const QString& id, const ServiceReply& reply);
 
     ServiceConnection& m_connection;
     quint64 m_openSeq = 0;    // number of the newest open request
     quint64 m_generation = 0; // bumped whenever an open or create replaces the presentation
     std::optional<PendingCreate> m_create;
-    QHash<QString, SaveSlot> m_saves;   // saves on the wire, by presentation
-    QHash<QString, QByteArray> m_etags; // version of each presentation as last seen
+    QHash<QString, SaveSlot> m_saves;        // saves on the wire, by presentation
+    QHash<QString, QByteArray> m_etags;      // version of each presentation as last seen
+    QHash<QString, QJsonObject> m_unsettled; // content of a save whose outcome is unknown
 };

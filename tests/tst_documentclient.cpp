@@ -1,6 +1,7 @@
 // The window's document client against a scripted service: the wire format
 // of every request, and that no failed or late reply can destroy work.
 #include "document/deck.h"
+#include "document/documentclient.h"
 #include "document/serviceconnection.h"
 #include "document/session.h"
 #include "support/httpstub.h"
@@ -358,6 +359,82 @@ private slots:
         svc.overrides.clear();
         w.save();
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 5000);
+    }
+
+    // A save that was never answered may have been stored: the client reads
+    // the stored version at once, and again before the next save until it
+    // knows. Ours is reported as saved and gives the next save its version;
+    // another keeps the version last seen, so the service can refuse it; a
+    // read that fails sends nothing that could be taken for a conflict.
+    void unansweredSaveIsSettled_data() {
+        QTest::addColumn<QString>("stored");  // "ours", "other" or "unreadable"
+        QTest::addColumn<QString>("settled"); // the status once read at once
+        QTest::addColumn<int>("reads");       // before the next save
+        QTest::addColumn<QByteArray>("ifMatch");
+        QTest::addColumn<QString>("shown");
+        const QString failed = QStringLiteral("  Couldn't save the presentation");
+        QTest::newRow("ours") << "ours"
+                              << "  Saved" << 0 << QByteArray("\"8\"") << "  Saved";
+        QTest::newRow("another") << "other" << failed << 1 << QByteArray("\"7\"") << "  Saved";
+        QTest::newRow("unreadable") << "unreadable" << failed << 1 << QByteArray() << failed;
+    }
+
+    void unansweredSaveIsSettled() {
+        QFETCH(QString, stored);
+        QFETCH(QString, settled);
+        QFETCH(int, reads);
+        QFETCH(QByteArray, ifMatch);
+        QFETCH(QString, shown);
+        const auto withVersion = [](const QJsonObject& content, const QByteArray& etag) {
+            Reply reply = HttpStub::json(200, docBody("a/1", content));
+            reply.headers.append({"ETag", etag});
+            return reply;
+        };
+        Service svc;
+        const QByteArray open = "GET /api/documents/a%2F1";
+        const QByteArray put = "PUT /api/documents/a%2F1";
+        svc.overrides.insert(open, withVersion(deckWithTitle("alpha"), "\"7\""));
+        Reply never;
+        never.never = true;
+        svc.overrides.insert(put, never);
+        MainWindow w;
+        waitOpened(w, "a/1");
+        w.addElement(QJsonObject{{"type", "shape"}});
+        const QJsonObject sent = w.deck;
+        // What the service holds once the save is on its way.
+        if (stored == "unreadable")
+            svc.overrides.insert(open, HttpStub::json(503, R"({"detail": "Down."})"));
+        else
+            svc.overrides.insert(open, stored == "ours"
+                                           ? withVersion(sent, "\"8\"")
+                                           : withVersion(deckWithTitle("other"), "\"9\""));
+        QSignalSpy failed(w.documents, &DocumentClient::failed);
+        // Only the save is given up on soon; what follows waits as usual.
+        ServiceConnection::shared().setTimeoutMs(400);
+        w.save();
+        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(failed.at(0).at(2).value<ServiceReply>().failure, ServiceReply::Failure::TimedOut);
+        // Read at once.
+        QTRY_VERIFY_WITH_TIMEOUT(!w.documents->saving("a/1"), 5000);
+        QCOMPARE(svc.requests("GET").last().rawPath, QByteArray("/api/documents/a%2F1"));
+        QCOMPARE(w.status->text(), settled);
+        QCOMPARE(w.isModified(), stored != "ours");
+
+        svc.overrides.insert(put, HttpStub::json(200, "{}"));
+        svc.stub.clearRequests();
+        w.addElement(QJsonObject{{"type", "text"}});
+        w.save();
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), shown, 5000);
+        const QList<Request> gets = svc.requests("GET");
+        QCOMPARE(
+            std::count_if(gets.begin(), gets.end(),
+                          [](const Request& r) { return r.rawPath == "/api/documents/a%2F1"; }),
+            reads);
+        const QList<Request> puts = svc.requests("PUT");
+        QCOMPARE(puts.size(), ifMatch.isEmpty() ? 0 : 1);
+        if (!puts.isEmpty())
+            QCOMPARE(puts.at(0).header("if-match"), ifMatch);
     }
 
     void emptyAccountCreatesOne() {

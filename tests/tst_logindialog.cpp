@@ -226,6 +226,33 @@ private slots:
         QCOMPARE(d.error->text(), QStringLiteral("Incorrect email or password."));
     }
 
+    // Return in either field makes one attempt: a wrong password counts once
+    // towards the service's lock, not twice.
+    void returnSendsOneRequest_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("in the password") << "password";
+        QTest::newRow("in the email") << "email";
+    }
+
+    void returnSendsOneRequest() {
+        QFETCH(QString, field);
+        HttpStub stub;
+        stub.replyWith(HttpStub::json(401, R"({"detail": "Incorrect email or password."})"));
+        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+        Dialog d;
+        d.email->setText("ana@firm.example");
+        d.password->setText("wrong");
+        d.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
+        QLineEdit* edit = field == "email" ? d.email : d.password;
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTRY_COMPARE(d.error->text(), QStringLiteral("Incorrect email or password."));
+            QCOMPARE(stub.requests().size(), attempt);
+            d.error->clear();
+        }
+    }
+
     void escapeRejectsWithoutRequest() {
         HttpStub stub;
         qputenv("VELMORA_API", stub.baseUrl().toUtf8());

@@ -26,6 +26,9 @@ void MainWindow::refreshList(bool openFirst) {
 
 void MainWindow::openDoc(const QString& id) {
     status->setText(QStringLiteral("  Opening…"));
+    // The Deck the user agreed to leave; an edit made to it before the reply
+    // arrives is asked about then.
+    deckWhenOpening = deck;
     documents->open(id);
 }
 
@@ -35,6 +38,9 @@ void MainWindow::newDeck() {
     selEl = -1;
     history.clear();
     markStored(deck);
+    // The new Deck is no edit of the presentation open before: until the
+    // service names it, nothing may be saved or recovered under that one's id.
+    docId.clear();
     documents->create(deck, false);
 }
 
@@ -64,6 +70,24 @@ void MainWindow::onListed(const QList<DocEntry>& entries, bool openFirst) {
 }
 
 void MainWindow::onOpened(const QString& id, const QJsonObject& content) {
+    // Text being typed is an edit like any other.
+    canvas->commitText();
+    if (deck == deckWhenOpening) {
+        showOpened(id, content);
+        return;
+    }
+    // The presentation on screen was edited while this one was on its way:
+    // it is replaced only as the answer to the question says.
+    whenDiscardable([this, id, content] { showOpened(id, content); },
+                    [this] {
+                        pendingRestore.reset();
+                        selectOpenDocInPicker();
+                        status->setText(
+                            QStringLiteral("  Not opened: “%1” kept").arg(openDocTitle()));
+                    });
+}
+
+void MainWindow::showOpened(const QString& id, const QJsonObject& content) {
     docId = id;
     deck = content;
     if (slidesOf(deck).isEmpty())

@@ -48,16 +48,16 @@ MainWindow::MainWindow(QWidget* parent)
     bar->addWidget(docPicker);
     QAction* newAction = bar->addAction(QStringLiteral("New Deck"));
     newAction->setShortcut(QKeySequence::New);
-    connect(newAction, &QAction::triggered, this, &MainWindow::onNewDeckClicked);
+    connect(newAction, &QAction::triggered, this, command(&MainWindow::onNewDeckClicked));
     QAction* saveAction = bar->addAction(QStringLiteral("Save"));
     saveAction->setShortcut(QKeySequence::Save);
-    connect(saveAction, &QAction::triggered, this, &MainWindow::save);
+    connect(saveAction, &QAction::triggered, this, command(&MainWindow::save));
     status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
     auto* drive = new QPushButton(QStringLiteral("Drive"));
     drive->setToolTip(QStringLiteral("Open from / save to your Stowra"));
-    connect(drive, &QPushButton::clicked, this, &MainWindow::onDriveClicked);
+    connect(drive, &QPushButton::clicked, this, command(&MainWindow::onDriveClicked));
     bar->addWidget(drive);
     bar->addWidget(ProfileMenu::makeButton(this, QStringLiteral("Zarovu"), QStringLiteral("zarovu"),
                                            QStringLiteral(ZAROVU_VERSION)));
@@ -111,11 +111,20 @@ QString MainWindow::base() const {
     return Session::apiBase();
 }
 
+void MainWindow::runCommand(const std::function<void()>& command) {
+    canvas->commitText();
+    command();
+}
+
+std::function<void()> MainWindow::command(void (MainWindow::*run)()) {
+    return [this, run] { runCommand([this, run] { (this->*run)(); }); };
+}
+
 void MainWindow::addShortcuts() {
     const auto add = [this](const QList<QKeySequence>& keys, void (MainWindow::*run)()) {
         auto* action = new QAction(this);
         action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, run);
+        connect(action, &QAction::triggered, this, command(run));
         addAction(action);
     };
     add(QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);

@@ -40,6 +40,12 @@ public:
 
     // Frame (mainwindow.cpp, slidelist.cpp)
     void renderList();
+    // Runs a command the user gave from the ribbon, the toolbar, a shortcut
+    // or a menu. Text being typed on the canvas is committed first, as an
+    // undo step of its own, so the command acts on what the user sees.
+    void runCommand(const std::function<void()>& command);
+    // A slot that runs member run through runCommand.
+    std::function<void()> command(void (MainWindow::*run)());
 
     // Editing primitives (window/deckediting.cpp)
     QJsonArray slides() const;
@@ -143,6 +149,7 @@ private:
     void connectDocuments();
     void onListed(const QList<DocEntry>& entries, bool openFirst);
     void onOpened(const QString& id, const QJsonObject& content);
+    void showOpened(const QString& id, const QJsonObject& content);
     void onCreated(const QString& id, const QJsonObject& content, bool bySave);
     void onSaved(const QString& id, const QJsonObject& content);
     void onDocumentFailed(DocumentClient::Operation operation, const QString& id,
@@ -165,6 +172,7 @@ private:
     void onNewDeckClicked();
     void offerRecovery(const QList<DocEntry>& listed);
     QJsonObject savedContent;           // what the service holds for docId
+    QJsonObject deckWhenOpening;        // the Deck on screen when the last open was sent
     std::optional<AfterSave> afterSave; // waits for the Save chosen in the question
     std::optional<RecoveryStore::Entry> pendingRestore;
     QString recoveryDocId; // whose edits a recovery file may hold

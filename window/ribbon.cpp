@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -17,12 +18,11 @@ struct Choice {
     QString value;
 };
 
-// A text-only ribbon button wired to command. The caption and tip also serve
-// as the accessible name and description, so assistive technology and
-// automation find the button by what it shows.
-template <typename Slot>
+// A text-only ribbon button that runs command through the window. The caption
+// and tip also serve as the accessible name and description, so assistive
+// technology and automation find the button by what it shows.
 QToolButton* commandButton(MainWindow* window, const QString& caption, const QString& tip,
-                           Slot command) {
+                           const std::function<void()>& command) {
     auto* button = new QToolButton;
     button->setText(caption);
     button->setToolTip(tip);
@@ -30,7 +30,8 @@ QToolButton* commandButton(MainWindow* window, const QString& caption, const QSt
     button->setAccessibleDescription(tip);
     button->setAutoRaise(true);
     button->setMinimumWidth(30);
-    QObject::connect(button, &QAbstractButton::clicked, window, command);
+    QObject::connect(button, &QAbstractButton::clicked, window,
+                     [window, command] { window->runCommand(command); });
     return button;
 }
 
@@ -44,7 +45,8 @@ struct Command {
 QList<QWidget*> commandButtons(MainWindow* window, const QList<Command>& commands) {
     QList<QWidget*> buttons;
     for (const Command& command : commands)
-        buttons.append(commandButton(window, command.caption, command.tip, command.run));
+        buttons.append(commandButton(window, command.caption, command.tip,
+                                     [window, run = command.run] { (window->*run)(); }));
     return buttons;
 }
 

@@ -129,7 +129,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     canvas->commitText();
     if (!closeApproved && isModified()) {
         // Discard answers at once; Save closes the window later, once stored,
-        // when this event is long gone.
+        // when this event is long gone. The answer decides, not the state
+        // after it: a save that completes while the question is shown must
+        // not turn Cancel into a close.
         inCloseEvent = true;
         whenDiscardable([this] {
             closeApproved = true;
@@ -137,11 +139,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                 close();
         });
         inCloseEvent = false;
+        if (!closeApproved) {
+            event->ignore();
+            return;
+        }
     }
-    if (closeApproved || !isModified())
-        QMainWindow::closeEvent(event);
-    else
-        event->ignore();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::onNewDeckClicked() {

@@ -11,7 +11,9 @@ target_link_libraries(zarovu_canvasedit_fixture PUBLIC zarovu_client zarovu_test
 zarovu_add_test(NAME tst_canvasedit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvasedit.cpp
     LIBS zarovu_canvasedit_fixture)
 zarovu_add_test(NAME tst_textboxediting SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_textboxediting.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../unsaved/questionanswerer.h LIBS zarovu_canvasedit_fixture)
+    ${CMAKE_CURRENT_LIST_DIR}/../unsaved/questionanswerer.h
+    ${CMAKE_CURRENT_LIST_DIR}/../ribbon/ribbonfinder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../ribbon/ribbonfinder.h LIBS zarovu_canvasedit_fixture)
 zarovu_add_test(NAME tst_canvasedit_endtoend
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvasedit_endtoend.cpp
     LIBS zarovu_canvasedit_fixture zarovu_e2e_support TIMEOUT 180)

@@ -1,12 +1,16 @@
 // Typing into a text box on the canvas: how an edit opens, commits and is
 // cancelled, and that keys typed into it act on the text, never on the slide.
 #include "canvaswindow.h"
+#include "document/formatcommands.h"
+#include "ribbon/ribbonfinder.h"
 #include "unsaved/questionanswerer.h"
 #include "window/textboxeditor.h"
 
+#include <QAction>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -27,6 +31,33 @@ QString textOf(const CanvasWindow& c) {
 
 TextBoxEditor* editorOf(CanvasWindow& c) {
     return c.w.findChild<TextBoxEditor*>();
+}
+
+const QJsonObject kOldText{{"type", "text"},
+                           {"x", 120},
+                           {"y", 120},
+                           {"w", 500},
+                           {"h", 90},
+                           {"text", "Old text"},
+                           {"style", QJsonObject{{"size", 32}}}};
+const QString kTyped = QStringLiteral("Typed then bold");
+
+// The window's action with the given text, or the one bound to keys.
+QAction* actionOf(MainWindow& w, const QString& text, const QKeySequence& keys = {}) {
+    const QList<QAction*> actions = w.findChildren<QAction*>();
+    for (QAction* action : actions) {
+        if (text.isEmpty() ? action->shortcuts().contains(keys) : action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// The first element of each slide; a slide without elements gives an empty one.
+QList<QJsonObject> firstElements(const MainWindow& w) {
+    QList<QJsonObject> firsts;
+    for (const QJsonValue& slide : w.slides())
+        firsts.append(slide["elements"][0].toObject());
+    return firsts;
 }
 
 } // namespace
@@ -153,6 +184,98 @@ private slots:
         QTRY_VERIFY(c.w.view->hasFocus());
         QTest::keyClick(c.w.view, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(textOf(c), QStringLiteral("New text"));
+    }
+
+    // A command given while a text box is being typed into, from the ribbon,
+    // the toolbar or a window action, first commits the typing as an undo
+    // step of its own, then acts on the committed text.
+    void commandsCommitTyping_data() {
+        QTest::addColumn<QString>("place"); // "ribbon" or "action"
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("caption"); // the button's, the action's, or "undo"
+        QTest::addColumn<int>("slide");       // where the typed element ends up; -1: nowhere
+        QTest::addColumn<QString>("key");     // a style member the command sets
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<int>("steps"); // undo steps the command adds after the commit
+
+        const auto ribbon = [](const char* name, const char* tab, const char* caption, int slide,
+                               const char* key = "", const QJsonValue& value = {}) {
+            QTest::newRow(name) << "ribbon" << tab << caption << slide << key << value << 1;
+        };
+        ribbon("bold", "Home", "B", 0, "bold", true);
+        ribbon("grow", "Home", "A+", 0, "size", 32 + FormatCommands::kSizeStep);
+        ribbon("shrink", "Home", "A-", 0, "size", 32 - FormatCommands::kSizeStep);
+        ribbon("color", "Home", "Color", 0, "color", FormatCommands::kPalette[1].toString());
+        ribbon("new slide", "Home", "New Slide", 0);
+        ribbon("duplicate slide", "Home", "Duplicate", 1);
+        ribbon("move slide down", "Home", "\u2193 Down", 1);
+        ribbon("delete slide", "Home", "Delete", -1);
+        ribbon("insert text box", "Insert", "Text Box", 0);
+        ribbon("theme", "Design", "Berlin", 0);
+        ribbon("transition", "Transitions", "Fade", 0);
+        QTest::newRow("toolbar save") << "action"
+                                      << ""
+                                      << "Save" << 0 << "" << QJsonValue() << 0;
+        QTest::newRow("undo") << "action"
+                              << ""
+                              << "undo" << -1 << "" << QJsonValue() << -1;
+    }
+
+    void commandsCommitTyping() {
+        QFETCH(QString, place);
+        QFETCH(QString, tab);
+        QFETCH(QString, caption);
+        QFETCH(int, slide);
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(int, steps);
+
+        CanvasWindow c({kOldText});
+        c.w.deck["zarovu"] = QJsonArray{c.w.slides()[0], QJsonObject{{"elements", QJsonArray{}}}};
+        c.w.markStored(c.w.deck);
+        c.w.renderList();
+        c.select(0);
+        QTest::keyClick(c.w.view, Qt::Key_F2);
+        QTRY_VERIFY(editorOf(c) && editorOf(c)->hasFocus());
+        CanvasWindow::type(editorOf(c), kTyped);
+
+        if (place == "ribbon") {
+            QToolButton* button = RibbonFinder::button(c.w, tab, caption);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QAction* action =
+                caption == "undo" ? actionOf(c.w, {}, QKeySequence::Undo) : actionOf(c.w, caption);
+            QVERIFY(action);
+            action->trigger();
+        }
+
+        const QList<QJsonObject> firsts = firstElements(c.w);
+        for (int i = 0; i < firsts.size(); ++i) {
+            if (i == slide)
+                QCOMPARE(firsts[i]["text"].toString(), kTyped);
+            else if (slide < 0)
+                QVERIFY(firsts[i]["text"].toString() != kTyped);
+        }
+        if (!key.isEmpty())
+            QCOMPARE(firsts[slide]["style"][key], value);
+        QVERIFY(!c.w.canvas->isEditingText());
+
+        // Undo walks back through the committed typing to the old text.
+        QJsonObject committed = kOldText;
+        committed["text"] = kTyped;
+        QCOMPARE(c.w.history.undoSteps(), 1 + steps);
+        if (steps < 0) {
+            QCOMPARE(firstElements(c.w)[0], kOldText);
+            c.w.redo();
+            QCOMPARE(firstElements(c.w)[0], committed);
+            return;
+        }
+        for (int i = 0; i < steps; ++i)
+            c.w.undo();
+        QCOMPARE(firstElements(c.w)[0], committed);
+        c.w.undo();
+        QCOMPARE(firstElements(c.w)[0], kOldText);
     }
 
     // Closing the window while typing commits what was typed, so the window

@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
+#include <utility>
 
 HttpStub::HttpStub(QObject* parent) : QObject(parent) {
     m_handler = [](const Request&) { return Reply{}; };
@@ -34,6 +35,15 @@ QString HttpStub::refusingBaseUrl() {
     const quint16 port = probe.serverPort();
     probe.close();
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+int HttpStub::releaseHeld() {
+    const auto held = std::exchange(m_held, {});
+    for (const auto& [socket, reply] : held) {
+        if (socket)
+            answer(socket, reply);
+    }
+    return int(held.size());
 }
 
 void HttpStub::onNewConnection() {
@@ -83,6 +93,10 @@ void HttpStub::onReadyRead(QTcpSocket* socket) {
         emit requestReceived();
         if (reply.never)
             continue;
+        if (reply.held) {
+            m_held.append({socket, reply});
+            continue;
+        }
         if (reply.delayMs > 0) {
             QPointer<QTcpSocket> guarded(socket);
             QTimer::singleShot(reply.delayMs, this, [this, guarded, reply] {

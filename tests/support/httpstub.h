@@ -34,6 +34,7 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers = {{"Content-Type", "application/json"}};
         bool never = false; // keep the connection open and never answer
         int delayMs = 0;    // answer after this long
+        bool held = false;  // answer when the test calls releaseHeld()
     };
 
     using Handler = std::function<Reply(const Request&)>;
@@ -48,6 +49,10 @@ public:
     void setHandler(Handler handler) { m_handler = std::move(handler); }
     // Shorthand: every request gets this reply.
     void replyWith(const Reply& reply);
+
+    // Sends the replies held so far; returns how many.
+    int releaseHeld();
+    int heldCount() const { return int(m_held.size()); }
 
     const QList<Request>& requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
@@ -71,4 +76,5 @@ private:
     Handler m_handler;
     QList<Request> m_requests;
     QMap<QTcpSocket*, QByteArray> m_buffers;
+    QList<QPair<QPointer<QTcpSocket>, Reply>> m_held;
 };

@@ -7,4 +7,4 @@ zarovu_add_test(NAME tst_unsavedchanges SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_un
 zarovu_add_test(NAME tst_recovery SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_recovery.cpp
     ${CMAKE_CURRENT_LIST_DIR}/questionanswerer.h LIBS zarovu_client zarovu_e2e_support)
 zarovu_add_test(NAME tst_concurrentedits SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_concurrentedits.cpp
-    LIBS zarovu_client zarovu_e2e_support)
+    ${CMAKE_CURRENT_LIST_DIR}/questionanswerer.h LIBS zarovu_client zarovu_e2e_support)

@@ -1,14 +1,19 @@
 // Two editors on one presentation against our real service: the second save
 // meets the first editor's newer version, is asked what to do, and neither
 // version is lost.
+#include "document/documentclient.h"
 #include "document/serviceconnection.h"
 #include "document/session.h"
+#include "questionanswerer.h"
+#include "support/forwarding.h"
+#include "support/httpstub.h"
 #include "support/serverprocess.h"
 #include "support/signin.h"
 #include "window/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QMessageBox>
@@ -59,6 +64,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!first.docId.isEmpty(), 10000);
     }
 
+    void cleanup() {
+        qputenv("VELMORA_API", service.baseUrl().toUtf8());
+        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
+    }
+
     void secondSaveChoosesAndLosesNothing_data() {
         QTest::addColumn<QString>("answer");
         QTest::newRow("save as new") << "Save as New";
@@ -102,7 +112,92 @@ private slots:
         }
     }
 
+    // A save whose reply never came back although the service stored it is
+    // settled before the next save: that one is stored without a question,
+    // while a version someone else stored meanwhile is still a conflict.
+    void lostReplyOfAStoredSave_data() {
+        QTest::addColumn<bool>("changedElsewhere");
+        QTest::newRow("only ours") << false;
+        QTest::newRow("changed elsewhere after") << true;
+    }
+
+    void lostReplyOfAStoredSave() {
+        QFETCH(bool, changedElsewhere);
+        // Stands in front of the service: every request reaches it, and the
+        // answers to saves are kept from the client while holding.
+        bool holding = false;
+        HttpStub front;
+        front.setHandler([&](const HttpStub::Request& r) {
+            HttpStub::Reply reply = forwardTo(service.baseUrl(), r);
+            reply.never = holding && r.method == "PUT";
+            return reply;
+        });
+        qputenv("VELMORA_API", front.baseUrl().toUtf8());
+        MainWindow a;
+        QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Opened"), 10000);
+
+        edit(a, "lost reply");
+        const QJsonObject lost = a.deck;
+        QSignalSpy failures(a.documents, &DocumentClient::failed);
+        holding = true;
+        // Only the save is given up on soon; what follows waits as usual.
+        ServiceConnection::shared().setTimeoutMs(1500);
+        a.save();
+        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
+        QVERIFY(failures.wait(10000));
+        holding = false;
+        QCOMPARE(failures.at(0).at(2).value<ServiceReply>().failure,
+                 ServiceReply::Failure::TimedOut);
+        // The service stored it: the window learns so and says it.
+        QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Saved"), 10000);
+        QVERIFY(!a.isModified());
+        QCOMPARE(storedContent(a.docId), lost);
+
+        if (changedElsewhere)
+            QVERIFY(overwriteElsewhere(a.docId));
+        edit(a, "next save");
+        const QJsonObject next = a.deck;
+        QuestionAnswerer answerer(QMessageBox::Cancel);
+        a.save();
+        if (changedElsewhere) {
+            QTRY_COMPARE_WITH_TIMEOUT(a.status->text(),
+                                      QStringLiteral("  Not saved: changed elsewhere"), 10000);
+            QCOMPARE(
+                answerer.asked,
+                QStringList{"“Untitled presentation” was changed elsewhere since you opened it."});
+            QVERIFY(a.isModified());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Saved"), 10000);
+            QCOMPARE(answerer.asked, QStringList{});
+            QCOMPARE(storedContent(a.docId), next);
+            QVERIFY(!a.isModified());
+        }
+    }
+
 private:
+    // What the service holds for id, read through the client's connection.
+    static QJsonObject storedContent(const QString& id) {
+        ServiceCall* call =
+            ServiceConnection::shared().get(QStringLiteral("/api/documents/") + pathSegment(id));
+        QSignalSpy done(call, &ServiceCall::finished);
+        if (!done.wait(10000))
+            return {};
+        return done.at(0).at(0).value<ServiceReply>().body.value("content").toObject();
+    }
+
+    // Stores another version of id, as a second editor that overwrites would.
+    static bool overwriteElsewhere(const QString& id) {
+        ServiceConnection::Request request;
+        request.verb = "PUT";
+        request.pathAndQuery = QStringLiteral("/api/documents/") + pathSegment(id);
+        request.body = QJsonObject{
+            {"title", "Untitled presentation"},
+            {"content", QJsonObject{{"zarovu", QJsonArray{QJsonObject{{"bg", "#101010"}}}}}}};
+        ServiceCall* call = ServiceConnection::shared().send(request);
+        QSignalSpy done(call, &ServiceCall::finished);
+        return done.wait(10000) && done.at(0).at(0).value<ServiceReply>().ok;
+    }
+
     QTemporaryDir dir;
     ServerProcess service{QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("velmora.db"))};
 };

@@ -6,12 +6,16 @@
 #include "document/session.h"
 #include "questionanswerer.h"
 #include "support/httpstub.h"
+#include "window/canvasview.h"
 #include "window/mainwindow.h"
+#include "window/textboxeditor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -28,6 +32,8 @@ QByteArray docBody(const QString& marker) {
 struct Service {
     HttpStub stub;
     Reply put = HttpStub::json(200, "{}");
+    Reply openB = HttpStub::json(200, docBody("beta"));
+    Reply create = HttpStub::json(201, R"({"id": "new-1"})");
 
     Service() {
         stub.setHandler([this](const Request& r) {
@@ -38,9 +44,9 @@ struct Service {
             if (key == "GET /api/documents/a")
                 return HttpStub::json(200, docBody("alpha"));
             if (key == "GET /api/documents/b")
-                return HttpStub::json(200, docBody("beta"));
+                return openB;
             if (key == "POST /api/documents")
-                return HttpStub::json(201, R"({"id": "new-1"})");
+                return create;
             if (r.method == "PUT")
                 return put;
             return HttpStub::json(404, R"({"detail": "Not found."})");
@@ -177,6 +183,156 @@ private slots:
         QCOMPARE(w.deck, edited);
         QCOMPARE(w.docPicker->currentIndex(), 0);
         QVERIFY(w.isModified());
+    }
+
+    // An edit made to the presentation on screen while another one opens is
+    // not replaced by it unasked; typing in progress is such an edit.
+    void editWhileOpening_data() {
+        QTest::addColumn<QString>("edit"); // "", "element" or "typing"
+        QTest::addColumn<int>("answer");   // 0: nothing asked
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<int>("puts");
+        QTest::newRow("no edit") << "" << 0 << "b" << 0;
+        QTest::newRow("element, save") << "element" << int(QMessageBox::Save) << "b" << 1;
+        QTest::newRow("element, discard") << "element" << int(QMessageBox::Discard) << "b" << 0;
+        QTest::newRow("element, cancel") << "element" << int(QMessageBox::Cancel) << "a" << 0;
+        QTest::newRow("typing, cancel") << "typing" << int(QMessageBox::Cancel) << "a" << 0;
+    }
+
+    void editWhileOpening() {
+        QFETCH(QString, edit);
+        QFETCH(int, answer);
+        QFETCH(QString, opened);
+        QFETCH(int, puts);
+        Service svc;
+        svc.openB.held = true;
+        MainWindow w;
+        w.show();
+        waitOpened(w, "a");
+        w.docPicker->setCurrentIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(svc.stub.heldCount(), 1, 5000);
+        QCOMPARE(w.status->text(), QStringLiteral("  Opening…"));
+        if (edit == "element") {
+            w.addElement(kEdit);
+        } else if (edit == "typing") {
+            w.selEl = 0;
+            w.renderSlide();
+            QVERIFY(w.canvas->editText());
+            QTest::keyClicks(w.findChild<TextBoxEditor*>(), "typed");
+        }
+        const QJsonObject edited = w.deck;
+
+        QuestionAnswerer answerer(
+            QMessageBox::StandardButton(answer ? answer : QMessageBox::Cancel));
+        svc.stub.releaseHeld();
+        if (answer == int(QMessageBox::Cancel)) {
+            QTRY_COMPARE_WITH_TIMEOUT(answerer.asked.size(), 1, 5000);
+            QCOMPARE(w.status->text(), QStringLiteral("  Not opened: “Alpha” kept"));
+        } else {
+            waitOpened(w, opened);
+        }
+        QCOMPARE(answerer.asked, answer ? QStringList{"Save changes to “Alpha”?"} : QStringList{});
+        QCOMPARE(w.docId, opened);
+        QCOMPARE(w.docPicker->currentIndex(), opened == "a" ? 0 : 1);
+        QCOMPARE(svc.count("PUT"), puts);
+        if (opened == "a") {
+            // Kept as edited, the typing committed.
+            if (edit == "element")
+                QCOMPARE(w.deck, edited);
+            else
+                QCOMPARE(w.deck["zarovu"][0]["elements"][0]["text"].toString(),
+                         QStringLiteral("typed"));
+            QVERIFY(w.isModified());
+        } else {
+            QCOMPARE(w.deck["zarovu"][0]["elements"][0]["text"].toString(), QStringLiteral("beta"));
+        }
+        if (puts) {
+            const auto put = std::find_if(svc.stub.requests().begin(), svc.stub.requests().end(),
+                                          [](const Request& r) { return r.method == "PUT"; });
+            QCOMPARE(put->rawPath, QByteArray("/api/documents/a"));
+            QCOMPARE(QJsonDocument::fromJson(put->body)["content"].toObject(), edited);
+        }
+    }
+
+    // A new presentation whose create never answered, kept on screen when
+    // another one opens: its Save creates it and never writes over the
+    // presentation open before it.
+    void keptNewDeckIsNeverSavedOverThePrevious() {
+        Service svc;
+        svc.create.never = true;
+        svc.openB.held = true;
+        MainWindow w;
+        waitOpened(w, "a");
+        w.newDeck();
+        QTRY_COMPARE_WITH_TIMEOUT(svc.count("POST"), 1, 5000);
+        svc.create = HttpStub::json(201, R"({"id": "new-2"})");
+        w.docPicker->setCurrentIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(svc.stub.heldCount(), 1, 5000);
+        w.addElement(kEdit);
+        const QJsonObject edited = w.deck;
+        QuestionAnswerer answerer(QMessageBox::Cancel);
+        svc.stub.releaseHeld();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.asked.size(), 1, 5000);
+
+        w.save();
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 5000);
+        QCOMPARE(svc.count("PUT"), 0);
+        const auto created = std::find_if(svc.stub.requests().rbegin(), svc.stub.requests().rend(),
+                                          [](const Request& r) { return r.method == "POST"; });
+        QCOMPARE(QJsonDocument::fromJson(created->body)["content"].toObject(), edited);
+        QCOMPARE(w.docId, QStringLiteral("new-2"));
+    }
+
+    // A save still on its way when the window is closed may complete while
+    // the question is shown: the answer still means what it says.
+    void saveCompletesDuringTheQuestion_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("puts");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << 1;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true << 1;
+        QTest::newRow("save") << int(QMessageBox::Save) << true << 2;
+    }
+
+    void saveCompletesDuringTheQuestion() {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(int, puts);
+        Service svc;
+        svc.put.held = true;
+        MainWindow w;
+        w.show();
+        waitOpened(w, "a");
+        w.addElement(kEdit);
+        const QJsonObject edited = w.deck;
+        w.save();
+        QTRY_COMPARE_WITH_TIMEOUT(svc.stub.heldCount(), 1, 5000);
+        svc.put.held = false;
+
+        QStringList asked;
+        bool savedMeanwhile = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            asked.append(box->text());
+            svc.stub.releaseHeld();
+            savedMeanwhile = QTest::qWaitFor([&] { return !w.isModified(); }, 5000);
+            box->button(QMessageBox::StandardButton(answer))->click();
+        });
+        poll.start(10);
+        w.close();
+        QCOMPARE(asked, QStringList{"Save changes to “Alpha”?"});
+        QVERIFY(savedMeanwhile);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
+        if (closes)
+            QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);
+        else
+            QVERIFY(w.isVisible());
+        QCOMPARE(svc.count("PUT"), puts);
+        QCOMPARE(w.deck, edited);
     }
 
     void undoRedoAndTheSavedState() {
