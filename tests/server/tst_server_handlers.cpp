@@ -596,7 +596,7 @@ private slots:
     void storedBytesBound() {
         auto db = freshDatabase();
         Store store(*db);
-        store.setMaxStoredBytes(1000);
+        store.setQuotas({0, 1000, 0});
         Api api(store, {});
         const Account owner =
             addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("p"));
