@@ -501,10 +501,12 @@ Reply Api::download(const Account&, const Call& call) {
     const QString app = application(call.id);
     if (app.isEmpty() || m_settings.downloadsDir.isEmpty())
         return none;
-    // The newest file whose name starts with the application's name.
+    // The newest file whose name starts with the application's name or with
+    // its package's name (velmora-zarovu_0.3.7_amd64.deb).
     const QFileInfoList candidates =
         QDir(m_settings.downloadsDir)
-            .entryInfoList({QString(app + QLatin1Char('*'))},
+            .entryInfoList({QString(app + QLatin1Char('*')),
+                            QString(QStringLiteral("velmora-") + app + QLatin1Char('*'))},
                            QDir::Files | QDir::Readable | QDir::NoSymLinks, QDir::Time);
     if (candidates.isEmpty())
         return none;

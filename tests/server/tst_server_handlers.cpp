@@ -13,6 +13,8 @@
 #include "support/testenv.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlError>
@@ -707,6 +709,32 @@ private slots:
                  Outcome::NotFound);
         // Another account has its own counts.
         QCOMPARE(api.createDocument(other, create).status, 201);
+    }
+
+    // The download offered is the newest file named after the application
+    // or after its package; other files are never offered.
+    void downloadOffer() {
+        const QString dir = TestEnv::root() + QStringLiteral("/downloads");
+        QVERIFY(QDir().mkpath(dir));
+        ApiSettings settings;
+        settings.downloadsDir = dir;
+        auto db = freshDatabase();
+        Store store(*db);
+        Api api(store, settings);
+        Call call;
+        call.id = QStringLiteral("zarovu");
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        int age = 10;
+        for (const char* name :
+             {"zarovu-0.3.6.tar.gz", "velmora-zarovu_0.3.7_amd64.deb", "unrelated-0.9.deb"}) {
+            QFile file(dir + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name);
+            QVERIFY(file.setFileTime(start.addSecs(-age), QFileDevice::FileModificationTime));
+            --age;
+        }
+        QCOMPARE(api.download({}, call).body.value(QStringLiteral("url")).toString(),
+                 QStringLiteral("/downloads/velmora-zarovu_0.3.7_amd64.deb"));
     }
 
     // A token ends after its idle time or its lifetime, whichever comes
