@@ -170,10 +170,6 @@ bool backupDatabase(Database& source, const QString& path, BackupCounts* counts,
 }
 
 bool restoreDatabase(const QString& path, Database& target, BackupCounts* counts, QString* error) {
-    if (!QFileInfo(path).isFile()) {
-        *error = QStringLiteral("there is no file ") + path;
-        return false;
-    }
     const QString name = QStringLiteral("velmora-restore-source");
     bool done = false;
     {

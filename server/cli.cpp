@@ -82,13 +82,21 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& args, int* exit
     return true;
 }
 
-// Opens the database named on the command line and brings its schema up to date.
-bool openDatabase(const QCommandLineParser& parser, std::unique_ptr<Database>* out, int* exitCode) {
+// Opens the database named on the command line and brings its schema up to
+// date. A SQLite file that does not exist is created, unless it must exist.
+bool openDatabase(const QCommandLineParser& parser, std::unique_ptr<Database>* out, int* exitCode,
+                  bool mustExist = false) {
     DatabaseConfig config = DatabaseConfig::defaultConfig();
     QString error;
     if (parser.isSet(kDatabase) &&
         !DatabaseConfig::parse(parser.value(kDatabase), &config, &error)) {
         *exitCode = usageError(error);
+        return false;
+    }
+    if (mustExist && config.kind == DatabaseConfig::Kind::Sqlite &&
+        !QFileInfo::exists(config.path)) {
+        say(QStringLiteral("there is no database %1").arg(config.describe()));
+        *exitCode = 1;
         return false;
     }
     auto database = std::make_unique<Database>(config);
@@ -610,8 +618,14 @@ int backupOrRestore(const QStringList& args, bool backup) {
     const QString path = parser.value(file);
     if (path.isEmpty())
         return usageError(QStringLiteral("--%1 needs the backup file").arg(file.names().first()));
+    // Neither a backup of a database that is not there nor a restore from a
+    // file that is not there creates an empty database.
+    if (!backup && !QFileInfo(path).isFile()) {
+        say(QStringLiteral("nothing was restored: there is no file %1").arg(path));
+        return 1;
+    }
     std::unique_ptr<Database> database;
-    if (!openDatabase(parser, &database, &exitCode))
+    if (!openDatabase(parser, &database, &exitCode, backup))
         return exitCode;
     BackupCounts counts;
     QString error;

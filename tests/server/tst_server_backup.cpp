@@ -249,8 +249,9 @@ private slots:
         QVERIFY(restored.stop(SIGTERM));
     }
 
-    // What is not a backup is refused, and the target stays empty.
-    void restoreRefusesOtherFiles() {
+    // What is not a backup is refused, and the target stays empty; a
+    // database that is not there is not backed up (nor made).
+    void refusals() {
         const QString notBackup = TestEnv::root() + QStringLiteral("/not-a-backup");
         QFile f(notBackup);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -262,6 +263,13 @@ private slots:
                      1);
         QCOMPARE(target.command({QStringLiteral("restore"), QStringLiteral("--from"), backupFile}),
                  0);
+
+        const QString missing = TestEnv::root() + QStringLiteral("/missing.db");
+        const QString copy = TestEnv::root() + QStringLiteral("/copy-of-missing");
+        ServerProcess absent(QStringLiteral("sqlite:") + missing);
+        QCOMPARE(absent.command({QStringLiteral("backup"), QStringLiteral("--to"), copy}), 1);
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(!QFile::exists(copy));
     }
 };
 
