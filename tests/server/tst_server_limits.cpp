@@ -14,6 +14,9 @@
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 #include <csignal>
 #include <memory>
@@ -240,6 +243,44 @@ private slots:
                                QStringLiteral("--email"), email, QStringLiteral("--quota-bytes"),
                                QStringLiteral("-1")}) != 0);
         client.dropConnections();
+        QVERIFY(small.stop(SIGTERM));
+    }
+
+    // Writes of one account sent at once are checked one after the other:
+    // no more presentations than the quota go in, however they interleave.
+    void quotaHoldsForParallelWrites() {
+        constexpr int kQuota = 3;
+        constexpr int kSent = 12;
+        ServerProcess small(server->database());
+        QVERIFY(small.start({QStringLiteral("--quota-documents"), QString::number(kQuota)}));
+        const QString token = freshAccount();
+        QVERIFY(!token.isEmpty());
+        QNetworkAccessManager net;
+        QList<QNetworkReply*> replies;
+        for (int i = 0; i < kSent; ++i) {
+            QNetworkRequest request(QUrl(small.baseUrl() + QStringLiteral("/api/documents")));
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+            replies << net.post(request, QByteArray("{\"app\": \"zarovu\", \"title\": \"P\", "
+                                                    "\"content\": {}}"));
+        }
+        QMap<int, int> statuses;
+        for (QNetworkReply* reply : std::as_const(replies)) {
+            if (!reply->isFinished())
+                QVERIFY(QSignalSpy(reply, &QNetworkReply::finished).wait(60000));
+            ++statuses[reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()];
+            reply->deleteLater();
+        }
+        QCOMPARE(statuses, (QMap<int, int>{{201, kQuota}, {507, kSent - kQuota}}));
+        ApiClient client;
+        client.setBase(small.baseUrl());
+        QCOMPARE(client.get(QStringLiteral("/api/documents?app=zarovu"), token)
+                     .json.value(QStringLiteral("documents"))
+                     .toArray()
+                     .size(),
+                 kQuota);
+        client.dropConnections();
+        net.clearConnectionCache();
         QVERIFY(small.stop(SIGTERM));
     }
 
