@@ -62,14 +62,8 @@ service, edit its slides with a tabbed command ribbon, save it back and
 present it full screen.
 
 It works with the Velmora office suite or with a self-hosted velmora-server.")
-# The service's update check offers the newest download whose name starts with
-# the application's identifier, zarovu.
-find_program(VELMORA_DPKG dpkg)
-if(VELMORA_DPKG)
-    execute_process(COMMAND ${VELMORA_DPKG} --print-architecture
-        OUTPUT_VARIABLE VELMORA_DEB_ARCH OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set(CPACK_DEBIAN_EDITOR_FILE_NAME "zarovu_${PROJECT_VERSION}_${VELMORA_DEB_ARCH}.deb")
-endif()
+# Each package file is named after its package (DEB-DEFAULT above):
+# velmora-zarovu_VERSION_ARCH.deb and velmora-server_VERSION_ARCH.deb.
 
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME velmora-server)
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION web)

@@ -29,17 +29,43 @@ Reply noFile() {
     return Reply::error(404, QStringLiteral("There is no file with this id."));
 }
 
-Reply storageFull(qint64 maxStoredBytes) {
-    return Reply::error(
-        507,
-        QStringLiteral("This account's presentations and files together may hold %1, "
-                       "and this would take them past it; nothing was saved.")
-            .arg(QLocale::c().formattedDataSize(maxStoredBytes, 1, QLocale::DataSizeIecFormat)));
+QString bytesText(qint64 bytes) {
+    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
+}
+
+// 507 for a write that would take the account past a quota, with the quota's
+// name in "quota" for programs and its bound in the sentence for people.
+Reply overQuota(Outcome outcome, const Quotas& quotas) {
+    QString name;
+    QString detail;
+    switch (outcome) {
+    case Outcome::OverDocuments:
+        name = QStringLiteral("documents");
+        detail = QStringLiteral("This account may hold %1 presentations and has no room for "
+                                "another; nothing was saved.")
+                     .arg(quotas.documents);
+        break;
+    case Outcome::OverFiles:
+        name = QStringLiteral("stowra_files");
+        detail = QStringLiteral("This account may hold %1 Stowra files and has no room for "
+                                "another; nothing was saved.")
+                     .arg(quotas.stowraFiles);
+        break;
+    default:
+        name = QStringLiteral("bytes");
+        detail = QStringLiteral("This account's presentations and files together may hold %1, "
+                                "and this would take them past it; nothing was saved.")
+                     .arg(bytesText(quotas.bytes));
+        break;
+    }
+    Reply reply = Reply::error(507, detail);
+    reply.body.insert(QStringLiteral("quota"), name);
+    return reply;
 }
 
 // The reply for what the store found: ok, or the given 404, or 507 when the
 // account has no room for the write, or a 503 when the database failed.
-Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound, qint64 maxStoredBytes = 0) {
+Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound, const Quotas& quotas = {}) {
     switch (outcome) {
     case Outcome::Ok:
         return ok;
@@ -47,8 +73,10 @@ Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound, qint64 max
     case Outcome::Conflict:
     case Outcome::Changed:
         return notFound;
-    case Outcome::Full:
-        return storageFull(maxStoredBytes);
+    case Outcome::OverBytes:
+    case Outcome::OverDocuments:
+    case Outcome::OverFiles:
+        return overQuota(outcome, quotas);
     case Outcome::Failed:
         break;
     }
@@ -401,7 +429,7 @@ Reply Api::createDocument(const Account& caller, const Call& call) {
     QString id;
     const Outcome created = m_store.createDocument(caller.id, app, title, content, &id);
     return answer(created, Reply::ok({{QStringLiteral("id"), id}}, 201), unavailable(),
-                  m_store.maxStoredBytes());
+                  m_store.quotas());
 }
 
 Reply Api::saveDocument(const Account& caller, const Call& call) {
@@ -438,7 +466,7 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
     }
     Reply reply = Reply::ok({{QStringLiteral("id"), call.id}});
     reply.version = QString::number(revision);
-    return answer(saved, reply, noDocument(), m_store.maxStoredBytes());
+    return answer(saved, reply, noDocument(), m_store.quotas());
 }
 
 Reply Api::signOut(const Account& caller, const Call&) {
@@ -473,10 +501,12 @@ Reply Api::download(const Account&, const Call& call) {
     const QString app = application(call.id);
     if (app.isEmpty() || m_settings.downloadsDir.isEmpty())
         return none;
-    // The newest file whose name starts with the application's name.
+    // The newest file whose name starts with the application's name or with
+    // its package's name (velmora-zarovu_0.3.7_amd64.deb).
     const QFileInfoList candidates =
         QDir(m_settings.downloadsDir)
-            .entryInfoList({QString(app + QLatin1Char('*'))},
+            .entryInfoList({QString(app + QLatin1Char('*')),
+                            QString(QStringLiteral("velmora-") + app + QLatin1Char('*'))},
                            QDir::Files | QDir::Readable | QDir::NoSymLinks, QDir::Time);
     if (candidates.isEmpty())
         return none;
@@ -515,7 +545,7 @@ Reply Api::driveSave(const Account& caller, const Call& call) {
     QString fileId;
     const Outcome saved = m_store.saveToDrive(caller.id, docId, title, &fileId);
     return answer(saved, Reply::ok({{QStringLiteral("id"), fileId}}, 201), noDocument(),
-                  m_store.maxStoredBytes());
+                  m_store.quotas());
 }
 
 Reply Api::driveImport(const Account& caller, const Call& call) {
@@ -530,5 +560,5 @@ Reply Api::driveImport(const Account& caller, const Call& call) {
     QString docId;
     const Outcome imported = m_store.importFromDrive(caller.id, fileId, &docId);
     return answer(imported, Reply::ok({{QStringLiteral("id"), docId}}, 201), noFile(),
-                  m_store.maxStoredBytes());
+                  m_store.quotas());
 }

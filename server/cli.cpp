@@ -1,6 +1,7 @@
 #include "server/cli.h"
 
 #include "server/api.h"
+#include "server/backup.h"
 #include "server/clientaddress.h"
 #include "server/credentials.h"
 #include "server/database.h"
@@ -11,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <atomic>
 #include <csignal>
 #include <iostream>
@@ -37,13 +39,16 @@ const char* const kUsage =
     "                       [--memory-per-account BYTES] [--requests-per-account N]\n"
     "                       [--trusted-proxy ADDRESS]...\n"
     "                       [--token-idle S] [--token-lifetime S]\n"
-    "                       [--write-limit N] [--write-window S] [--max-stored-bytes BYTES]\n"
-    "                       [--page-size N]\n"
+    "                       [--write-limit N] [--write-window S] [--page-size N]\n"
+    "                       [--quota-documents N] [--quota-bytes BYTES] [--quota-stowra-files N]\n"
     "  velmora-server user add --email E --name N [--plan TEXT] [--velmora-included]\n"
     "                          [--database ...]   (the password is read from standard input)\n"
     "  velmora-server user passwd --email E [--database ...]   (likewise)\n"
     "  velmora-server user revoke-tokens --email E [--database ...]\n"
-    "  velmora-server user remove --email E [--database ...]\n";
+    "  velmora-server user remove --email E [--database ...]\n"
+    "  velmora-server user show --email E [--database ...] [--quota-... as for serve]\n"
+    "  velmora-server backup --to FILE [--database ...]\n"
+    "  velmora-server restore --from FILE [--database ...]   (into an empty database)\n";
 
 int usageError(const QString& message) {
     std::cerr << "velmora-server: " << message.toStdString() << "\n\n" << kUsage;
@@ -79,13 +84,21 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& args, int* exit
     return true;
 }
 
-// Opens the database named on the command line and brings its schema up to date.
-bool openDatabase(const QCommandLineParser& parser, std::unique_ptr<Database>* out, int* exitCode) {
+// Opens the database named on the command line and brings its schema up to
+// date. A SQLite file that does not exist is created, unless it must exist.
+bool openDatabase(const QCommandLineParser& parser, std::unique_ptr<Database>* out, int* exitCode,
+                  bool mustExist = false) {
     DatabaseConfig config = DatabaseConfig::defaultConfig();
     QString error;
     if (parser.isSet(kDatabase) &&
         !DatabaseConfig::parse(parser.value(kDatabase), &config, &error)) {
         *exitCode = usageError(error);
+        return false;
+    }
+    if (mustExist && config.kind == DatabaseConfig::Kind::Sqlite &&
+        !QFileInfo::exists(config.path)) {
+        say(QStringLiteral("there is no database %1").arg(config.describe()));
+        *exitCode = 1;
         return false;
     }
     auto database = std::make_unique<Database>(config);
@@ -95,6 +108,50 @@ bool openDatabase(const QCommandLineParser& parser, std::unique_ptr<Database>* o
         return false;
     }
     *out = std::move(database);
+    return true;
+}
+
+// The per-account quotas, shared by "serve" and "user show"; 0 for no bound.
+// --max-stored-bytes is the older name of --quota-bytes.
+const QCommandLineOption kQuotaDocuments(QStringLiteral("quota-documents"),
+                                         QStringLiteral("Presentations an account may hold."),
+                                         QStringLiteral("n"), QString::number(Quotas().documents));
+const QCommandLineOption kQuotaBytes(
+    QStringList{QStringLiteral("quota-bytes"), QStringLiteral("max-stored-bytes")},
+    QStringLiteral("Content bytes an account may store in presentations and files together."),
+    QStringLiteral("bytes"), QString::number(Quotas().bytes));
+const QCommandLineOption kQuotaFiles(QStringLiteral("quota-stowra-files"),
+                                     QStringLiteral("Stowra files an account may hold."),
+                                     QStringLiteral("n"), QString::number(Quotas().stowraFiles));
+
+bool parseCount(const QString& text, qint64 min, qint64 max, qint64* out) {
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < min || value > max)
+        return false;
+    *out = value;
+    return true;
+}
+
+// Reads the quota options; false after reporting a bad value.
+bool readQuotas(const QCommandLineParser& parser, Quotas* quotas, int* exitCode) {
+    const struct {
+        const QCommandLineOption& option;
+        qint64 max;
+        qint64* out;
+    } options[] = {
+        {kQuotaDocuments, 1000000000, &quotas->documents},
+        {kQuotaBytes, qint64(1) << 50, &quotas->bytes},
+        {kQuotaFiles, 1000000000, &quotas->stowraFiles},
+    };
+    for (const auto& o : options) {
+        if (!parseCount(parser.value(o.option), 0, o.max, o.out)) {
+            *exitCode = usageError(QStringLiteral("--%1 needs a number from 0 (no bound) to %2")
+                                       .arg(o.option.names().first())
+                                       .arg(o.max));
+            return false;
+        }
+    }
     return true;
 }
 
@@ -109,15 +166,6 @@ void raiseOpenFileLimit(int connections) {
         return;
     limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
     setrlimit(RLIMIT_NOFILE, &limit);
-}
-
-bool parseCount(const QString& text, qint64 min, qint64 max, qint64* out) {
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    if (!ok || value < min || value > max)
-        return false;
-    *out = value;
-    return true;
 }
 
 int serve(const QStringList& args) {
@@ -199,21 +247,18 @@ int serve(const QStringList& args) {
     const QCommandLineOption writeWindow(QStringLiteral("write-window"),
                                          QStringLiteral("The window of --write-limit, in seconds."),
                                          QStringLiteral("seconds"), QStringLiteral("60"));
-    const QCommandLineOption maxStored(
-        QStringLiteral("max-stored-bytes"),
-        QStringLiteral("Content bytes an account may store in all; 0 for no bound."),
-        QStringLiteral("bytes"), QStringLiteral("1073741824"));
     const QCommandLineOption pageSize(
         QStringLiteral("page-size"),
         QStringLiteral("Entries of a list page when the request names no limit."),
         QStringLiteral("n"), QString::number(kDefaultPageSize));
     QCommandLineParser parser;
-    parser.addOptions({listen,        kDatabase,        latest,           downloads,
-                       maxBody,       threads,          ioThreads,        signInThreads,
-                       maxConnections, perAddress,      idleTimeout,      headTimeout,
-                       bodyTimeout,   memoryBudget,     memoryPerAddress, memoryPerAccount,
-                       requestsPerAccount, trustedProxy, tokenIdle,       tokenLifetime,
-                       writeLimit,    writeWindow,      maxStored,        pageSize});
+    parser.addOptions({listen,         kDatabase,        latest,           downloads,
+                       maxBody,        threads,          ioThreads,        signInThreads,
+                       maxConnections, perAddress,       idleTimeout,      headTimeout,
+                       bodyTimeout,    memoryBudget,     memoryPerAddress, memoryPerAccount,
+                       requestsPerAccount, trustedProxy, tokenIdle,        tokenLifetime,
+                       writeLimit,     writeWindow,      pageSize,         kQuotaDocuments,
+                       kQuotaBytes,    kQuotaFiles});
     int exitCode = 0;
     if (!parseOptions(parser, args, &exitCode))
         return exitCode;
@@ -277,9 +322,9 @@ int serve(const QStringList& args) {
         return usageError(
             QStringLiteral("--page-size needs a number from 1 to %1").arg(kMaxPageSize));
     settings.pageSize = int(count);
-    qint64 maxStoredBytes = 0;
-    if (!parseCount(parser.value(maxStored), 0, qint64(1) << 50, &maxStoredBytes))
-        return usageError(QStringLiteral("--max-stored-bytes needs a number of bytes"));
+    Quotas quotas;
+    if (!readQuotas(parser, &quotas, &exitCode))
+        return exitCode;
     // Each share must hold the largest body, or such a body could never be sent.
     for (const auto& [option, out] : {std::pair{&memoryBudget, &front.memoryBudget},
                                       std::pair{&memoryPerAddress, &front.memoryPerAddress},
@@ -321,7 +366,7 @@ int serve(const QStringList& args) {
         return exitCode;
     database->releaseConnection();
     Store store(*database);
-    store.setMaxStoredBytes(maxStoredBytes);
+    store.setQuotas(quotas);
     Api api(store, settings);
 
     // SIGINT and SIGTERM are taken by one thread that stops the server; every
@@ -445,7 +490,9 @@ int userAdd(const QStringList& args) {
         return 1;
     case Outcome::NotFound:
     case Outcome::Changed:
-    case Outcome::Full:
+    case Outcome::OverBytes:
+    case Outcome::OverDocuments:
+    case Outcome::OverFiles:
     case Outcome::Failed:
         break;
     }
@@ -453,21 +500,32 @@ int userAdd(const QStringList& args) {
     return 1;
 }
 
+// Parses the options of a command on one existing account, named by its
+// e-mail, besides those already in parser; false after reporting a problem.
+bool parseAccountCommand(QCommandLineParser& parser, const QStringList& args, QString* address,
+                         int* exitCode) {
+    const QCommandLineOption email(QStringLiteral("email"),
+                                   QStringLiteral("The account's sign-in e-mail."),
+                                   QStringLiteral("email"));
+    parser.addOptions({email, kDatabase});
+    if (!parseOptions(parser, args, exitCode))
+        return false;
+    *address = parser.value(email).trimmed();
+    if (!address->isEmpty())
+        return true;
+    *exitCode = usageError(QStringLiteral("--email needs the account's e-mail address"));
+    return false;
+}
+
 // What the commands on one existing account do with it.
 enum class AccountChange { Password, RevokeTokens, Remove };
 
 int changeAccount(const QStringList& args, AccountChange change) {
-    const QCommandLineOption email(QStringLiteral("email"),
-                                   QStringLiteral("The account's sign-in e-mail."),
-                                   QStringLiteral("email"));
     QCommandLineParser parser;
-    parser.addOptions({email, kDatabase});
+    QString address;
     int exitCode = 0;
-    if (!parseOptions(parser, args, &exitCode))
+    if (!parseAccountCommand(parser, args, &address, &exitCode))
         return exitCode;
-    const QString address = parser.value(email).trimmed();
-    if (address.isEmpty())
-        return usageError(QStringLiteral("--email needs the account's e-mail address"));
 
     QByteArray hash;
     if (change == AccountChange::Password) {
@@ -513,6 +571,109 @@ int changeAccount(const QStringList& args, AccountChange change) {
     else
         say(QStringLiteral("the database failed; nothing was changed"));
     return 1;
+}
+
+// "user show": the account and what it stores, against the quotas given as
+// to "serve".
+int userShow(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.addOptions({kQuotaDocuments, kQuotaBytes, kQuotaFiles});
+    QString address;
+    int exitCode = 0;
+    if (!parseAccountCommand(parser, args, &address, &exitCode))
+        return exitCode;
+    Quotas quotas;
+    if (!readQuotas(parser, &quotas, &exitCode))
+        return exitCode;
+    std::unique_ptr<Database> database;
+    if (!openDatabase(parser, &database, &exitCode))
+        return exitCode;
+    Store store(*database);
+    Account account;
+    Usage usage;
+    const Outcome found = store.accountUsage(address, &account, &usage);
+    if (found == Outcome::NotFound) {
+        say(QStringLiteral("there is no account with the e-mail %1").arg(address));
+        return 1;
+    }
+    if (found != Outcome::Ok) {
+        say(QStringLiteral("the database failed"));
+        return 1;
+    }
+    const QLocale c = QLocale::c();
+    const auto bytes = [&](qint64 n) {
+        const QString exact = QStringLiteral("%1 bytes").arg(n);
+        return n < 1024 ? exact
+                        : QStringLiteral("%1 (%2)").arg(
+                              c.formattedDataSize(n, 1, QLocale::DataSizeIecFormat), exact);
+    };
+    const auto line = [](const char* what, const QString& used, qint64 bound,
+                         const QString& boundText) {
+        const QString of =
+            bound > 0 ? QStringLiteral(" of ") + boundText : QStringLiteral(" (no quota)");
+        std::cout << QStringLiteral("%1 %2%3\n")
+                         .arg(QLatin1String(what), -14)
+                         .arg(used, of)
+                         .toStdString();
+    };
+    std::cout << QStringLiteral("%1 (%2), plan %3%4\n")
+                     .arg(account.email, account.name, account.plan,
+                          account.velmoraIncluded ? QStringLiteral(", Velmora included")
+                                                  : QString())
+                     .toStdString();
+    line("presentations", QString::number(usage.documents), quotas.documents,
+         QString::number(quotas.documents));
+    line("stowra files", QString::number(usage.stowraFiles), quotas.stowraFiles,
+         QString::number(quotas.stowraFiles));
+    line("stored", bytes(usage.bytes), quotas.bytes, bytes(quotas.bytes));
+    return 0;
+}
+
+QString describeCounts(const BackupCounts& counts) {
+    return QStringLiteral("%1 accounts, %2 presentations, %3 Stowra files")
+        .arg(counts.accounts)
+        .arg(counts.documents)
+        .arg(counts.files);
+}
+
+// "backup" and "restore": a consistent copy of a database in a SQLite file,
+// and back into an empty database.
+int backupOrRestore(const QStringList& args, bool backup) {
+    const QCommandLineOption file(
+        QStringList{backup ? QStringLiteral("to") : QStringLiteral("from")},
+        QStringLiteral("The backup file."), QStringLiteral("file"));
+    QCommandLineParser parser;
+    parser.addOptions({file, kDatabase});
+    int exitCode = 0;
+    if (!parseOptions(parser, args, &exitCode))
+        return exitCode;
+    const QString path = parser.value(file);
+    if (path.isEmpty())
+        return usageError(QStringLiteral("--%1 needs the backup file").arg(file.names().first()));
+    // Neither a backup of a database that is not there nor a restore from a
+    // file that is not there creates an empty database.
+    if (!backup && !QFileInfo(path).isFile()) {
+        say(QStringLiteral("nothing was restored: there is no file %1").arg(path));
+        return 1;
+    }
+    std::unique_ptr<Database> database;
+    if (!openDatabase(parser, &database, &exitCode, backup))
+        return exitCode;
+    BackupCounts counts;
+    QString error;
+    if (backup ? !backupDatabase(*database, path, &counts, &error)
+               : !restoreDatabase(path, *database, &counts, &error)) {
+        say((backup ? QStringLiteral("the backup failed: ")
+                    : QStringLiteral("nothing was restored: ")) +
+            error);
+        return 1;
+    }
+    if (backup)
+        say(QStringLiteral("wrote %1 to %2").arg(describeCounts(counts), path));
+    else
+        say(QStringLiteral("restored %1 into %2; every user signs in again")
+                .arg(describeCounts(counts), database->config().describe()));
+    return 0;
 }
 
 } // namespace
@@ -567,6 +728,12 @@ int runCommandLine(int argc, char** argv) {
             return changeAccount(args.mid(2), AccountChange::RevokeTokens);
         if (command == QLatin1String("remove"))
             return changeAccount(args.mid(2), AccountChange::Remove);
+        if (command == QLatin1String("show"))
+            return userShow(args.mid(2));
     }
+    if (args.first() == QLatin1String("backup"))
+        return backupOrRestore(args.mid(1), true);
+    if (args.first() == QLatin1String("restore"))
+        return backupOrRestore(args.mid(1), false);
     return usageError(QStringLiteral("unknown command ") + args.join(QLatin1Char(' ')).left(80));
 }

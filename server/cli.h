@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The velmora-server command line: "serve" and "user add".
+// The velmora-server command line: "serve", the "user" commands on accounts,
+// "backup" and "restore".
 int runCommandLine(int argc, char** argv);
 
 // "HOST:PORT", "[v6-address]:PORT"; false when it is neither.

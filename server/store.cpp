@@ -408,9 +408,27 @@ Outcome Store::files(const QString& accountId, const QString& app, const ListPag
     return list("files", "created_at", accountId, app, page, out, more);
 }
 
-Outcome Store::checkRoom(QSqlDatabase& db, const QString& accountId, qint64 added,
-                         qint64 replaced) {
-    if (m_maxStoredBytes <= 0)
+Outcome Store::usage(QSqlDatabase& db, const QString& accountId, Usage* out) {
+    QSqlQuery q = prepared(db,
+                           "SELECT (SELECT COUNT(*) FROM documents WHERE account_id = ?),"
+                           " (SELECT COUNT(*) FROM files WHERE account_id = ?),"
+                           " (SELECT COALESCE(SUM(size), 0) FROM documents WHERE account_id = ?)"
+                           " + (SELECT COALESCE(SUM(size), 0) FROM files WHERE account_id = ?)",
+                           {accountId, accountId, accountId, accountId});
+    if (exec(q) != Outcome::Ok)
+        return Outcome::Failed;
+    if (!q.next())
+        return failed(q.lastError());
+    out->documents = q.value(0).toLongLong();
+    out->stowraFiles = q.value(1).toLongLong();
+    out->bytes = q.value(2).toLongLong();
+    return Outcome::Ok;
+}
+
+Outcome Store::checkRoom(QSqlDatabase& db, const QString& accountId, const Growth& growth) {
+    const bool countsDocuments = m_quotas.documents > 0 && growth.documents > 0;
+    const bool countsFiles = m_quotas.stowraFiles > 0 && growth.stowraFiles > 0;
+    if (!countsDocuments && !countsFiles && m_quotas.bytes <= 0)
         return Outcome::Ok;
     if (!m_database.isSqlite()) {
         // SQLite's write transactions already run one at a time.
@@ -419,17 +437,26 @@ Outcome Store::checkRoom(QSqlDatabase& db, const QString& accountId, qint64 adde
         if (exec(lock) != Outcome::Ok)
             return Outcome::Failed;
     }
-    QSqlQuery q = prepared(db,
-                           "SELECT (SELECT COALESCE(SUM(size), 0) FROM documents"
-                           " WHERE account_id = ?) + (SELECT COALESCE(SUM(size), 0) FROM files"
-                           " WHERE account_id = ?)",
-                           {accountId, accountId});
-    if (exec(q) != Outcome::Ok)
+    Usage stored;
+    if (usage(db, accountId, &stored) != Outcome::Ok)
         return Outcome::Failed;
-    if (!q.next())
-        return failed(q.lastError());
-    const qint64 stored = q.value(0).toLongLong();
-    return stored - replaced + added > m_maxStoredBytes ? Outcome::Full : Outcome::Ok;
+    if (countsDocuments && stored.documents + growth.documents > m_quotas.documents)
+        return Outcome::OverDocuments;
+    if (countsFiles && stored.stowraFiles + growth.stowraFiles > m_quotas.stowraFiles)
+        return Outcome::OverFiles;
+    // A write that stores no more than it replaces always goes in, so that
+    // an account over its bytes (after the quota was lowered) can shrink.
+    if (m_quotas.bytes > 0 && growth.added > growth.replaced &&
+        stored.bytes - growth.replaced + growth.added > m_quotas.bytes)
+        return Outcome::OverBytes;
+    return Outcome::Ok;
+}
+
+Outcome Store::accountUsage(const QString& email, Account* account, Usage* out) {
+    const Outcome found = accountByEmail(email, account, nullptr);
+    if (found != Outcome::Ok)
+        return found;
+    return run([&](QSqlDatabase& db) { return usage(db, account->id, out); });
 }
 
 Outcome Store::document(const QString& accountId, const QString& id, Document* out) {
@@ -459,7 +486,7 @@ Outcome Store::document(const QString& accountId, const QString& id, Document* o
 Outcome Store::createDocument(const QString& accountId, const QString& app, const QString& title,
                               const QByteArray& content, QString* id) {
     return writeNew(id, [&](QSqlDatabase& db, const QString& newId) {
-        const Outcome room = checkRoom(db, accountId, content.size());
+        const Outcome room = checkRoom(db, accountId, {1, 0, content.size(), 0});
         if (room != Outcome::Ok)
             return room;
         qint64 savedAt = 0;
@@ -490,7 +517,7 @@ Outcome Store::saveDocument(const QString& accountId, const QString& id, const Q
         sql += ')';
     }
     return write([&](QSqlDatabase& db) {
-        if (m_maxStoredBytes > 0) {
+        if (m_quotas.bytes > 0) {
             QSqlQuery old = prepared(
                 db, "SELECT size FROM documents WHERE id = ? AND account_id = ?", {id, accountId});
             if (exec(old) != Outcome::Ok)
@@ -498,7 +525,7 @@ Outcome Store::saveDocument(const QString& accountId, const QString& id, const Q
             if (!old.next())
                 return Outcome::NotFound;
             const Outcome room =
-                checkRoom(db, accountId, content.size(), old.value(0).toLongLong());
+                checkRoom(db, accountId, {0, 0, content.size(), old.value(0).toLongLong()});
             if (room != Outcome::Ok)
                 return room;
         }
@@ -530,7 +557,7 @@ Outcome Store::saveToDrive(const QString& accountId, const QString& documentId,
     // The copy is made inside the database, so the content is never altered
     // on the way.
     return writeNew(fileId, [&](QSqlDatabase& db, const QString& newId) {
-        const Outcome room = checkCopy(db, "documents", documentId, accountId);
+        const Outcome room = checkCopy(db, "documents", documentId, accountId, {0, 1, 0, 0});
         if (room != Outcome::Ok)
             return room;
         QSqlQuery q =
@@ -546,7 +573,7 @@ Outcome Store::saveToDrive(const QString& accountId, const QString& documentId,
 Outcome Store::importFromDrive(const QString& accountId, const QString& fileId,
                                QString* documentId) {
     return writeNew(documentId, [&](QSqlDatabase& db, const QString& newId) {
-        const Outcome room = checkCopy(db, "files", fileId, accountId);
+        const Outcome room = checkCopy(db, "files", fileId, accountId, {1, 0, 0, 0});
         if (room != Outcome::Ok)
             return room;
         qint64 savedAt = 0;
@@ -562,9 +589,7 @@ Outcome Store::importFromDrive(const QString& accountId, const QString& fileId,
 }
 
 Outcome Store::checkCopy(QSqlDatabase& db, const char* table, const QString& id,
-                         const QString& accountId) {
-    if (m_maxStoredBytes <= 0)
-        return Outcome::Ok;
+                         const QString& accountId, Growth growth) {
     const QByteArray sql =
         QByteArray("SELECT size FROM ") + table + " WHERE id = ? AND account_id = ?";
     QSqlQuery q = prepared(db, sql.constData(), {id, accountId});
@@ -572,5 +597,6 @@ Outcome Store::checkCopy(QSqlDatabase& db, const char* table, const QString& id,
         return Outcome::Failed;
     if (!q.next())
         return Outcome::NotFound;
-    return checkRoom(db, accountId, q.value(0).toLongLong());
+    growth.added = q.value(0).toLongLong();
+    return checkRoom(db, accountId, growth);
 }

@@ -80,11 +80,26 @@ struct VersionCondition {
     QList<qint64> revisions;
 };
 
+// What one account may store; 0 for no bound.
+struct Quotas {
+    qint64 documents = 10000;       // presentations
+    qint64 bytes = qint64(1) << 30; // content of presentations and files together
+    qint64 stowraFiles = 10000;     // Stowra files
+};
+
+// What one account stores.
+struct Usage {
+    qint64 documents = 0;
+    qint64 stowraFiles = 0;
+    qint64 bytes = 0; // content of presentations and files together
+};
+
 // The outcome of a store operation. NotFound covers ids that exist but
 // belong to another account: callers cannot tell the two apart. Changed:
-// the stored version is not the one the caller expected. Full: the write
-// would take the account past its stored bytes.
-enum class Outcome { Ok, NotFound, Conflict, Changed, Full, Failed };
+// the stored version is not the one the caller expected. OverBytes,
+// OverDocuments, OverFiles: the write would take the account past that
+// quota.
+enum class Outcome { Ok, NotFound, Conflict, Changed, OverBytes, OverDocuments, OverFiles, Failed };
 
 // Every read and write of accounts, tokens, documents and files. Each write
 // is one transaction; every value reaches SQL as a bound parameter.
@@ -98,10 +113,8 @@ public:
     // e-mail's key, of the same size for any e-mail.
     static QString emailDigest(const QString& email);
 
-    // The content bytes an account may hold in presentations and files
-    // together; 0 for no bound.
-    void setMaxStoredBytes(qint64 bytes) { m_maxStoredBytes = bytes; }
-    qint64 maxStoredBytes() const { return m_maxStoredBytes; }
+    void setQuotas(const Quotas& quotas) { m_quotas = quotas; }
+    const Quotas& quotas() const { return m_quotas; }
 
     Outcome addAccount(const Account& account, const QByteArray& passwordHash, QString* id);
     Outcome accountByEmail(const QString& email, Account* account, QByteArray* passwordHash);
@@ -120,6 +133,8 @@ public:
     Outcome setPassword(const QString& email, const QByteArray& passwordHash);
     Outcome revokeTokens(const QString& email, int* revoked = nullptr);
     Outcome removeAccount(const QString& email);
+    // The account with the e-mail and what it stores.
+    Outcome accountUsage(const QString& email, Account* account, Usage* usage);
 
     // Counts an attempt as a failure before its password is checked, in one
     // transaction with the check of the limits, so that simultaneous
@@ -173,19 +188,28 @@ private:
     Outcome findAccount(const char* sql, const QString& key, Account* account, QVariantList* more);
     Outcome list(const char* table, const char* timeColumn, const QString& accountId,
                  const QString& app, const ListPage& page, QList<ListEntry>* out, bool* more);
-    // Full when adding bytes to what the account stores, less the bytes
-    // replaced, would pass the bound. Takes the account's lock on PostgreSQL,
-    // so that simultaneous writes of one account are checked one by one.
-    Outcome checkRoom(QSqlDatabase& db, const QString& accountId, qint64 added,
-                      qint64 replaced = 0);
+    Outcome usage(QSqlDatabase& db, const QString& accountId, Usage* out);
+    // What a write adds to an account: rows and content bytes, less the
+    // bytes it replaces.
+    struct Growth {
+        qint64 documents = 0;
+        qint64 stowraFiles = 0;
+        qint64 added = 0;
+        qint64 replaced = 0;
+    };
+    // Ok when the account stays within its quotas after the write, or
+    // the Over... outcome of the first quota it would pass. Takes the
+    // account's lock on PostgreSQL, so that simultaneous writes of one
+    // account are checked one by one.
+    Outcome checkRoom(QSqlDatabase& db, const QString& accountId, const Growth& growth);
     // checkRoom for a copy of the row id of table (documents or files).
     Outcome checkCopy(QSqlDatabase& db, const char* table, const QString& id,
-                      const QString& accountId);
+                      const QString& accountId, Growth growth);
     Outcome nextSaveTime(QSqlDatabase& db, const QString& accountId, qint64* savedAt);
     // How a document's content is bound in SQL, and its value.
     QByteArray contentParameter() const;
     QVariant contentValue(const QByteArray& content) const;
 
     Database& m_database;
-    qint64 m_maxStoredBytes = 0;
+    Quotas m_quotas;
 };

@@ -46,3 +46,12 @@ zarovu_add_test(NAME tst_server_limits
     LIBS zarovu_e2e_support Qt6::Network
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_limits)
+
+# Backup while the server takes saves, and restore into new databases, against
+# the real binary; on PostgreSQL also back into PostgreSQL.
+zarovu_add_test(NAME tst_server_backup
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_backup.cpp
+            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
+    LIBS zarovu_e2e_support Qt6::Network
+    TIMEOUT 240)
+velmora_postgresql_test(tst_server_backup)

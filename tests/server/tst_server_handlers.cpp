@@ -13,6 +13,8 @@
 #include "support/testenv.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlError>
@@ -36,6 +38,35 @@ private:
             qWarning("migrate: %s", qPrintable(error));
         return db;
     }
+
+    // A store with quotas and two accounts in it.
+    struct QuotaCase {
+        QuotaCase(std::unique_ptr<Database> database, const Quotas& quotas)
+            : db(std::move(database)), store(*db), api(store, {}) {
+            store.setQuotas(quotas);
+            owner = addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("p"));
+            other = addAccount(store, QStringLiteral("x@example.com"), QStringLiteral("p"));
+        }
+        std::unique_ptr<Database> db;
+        Store store;
+        Api api;
+        Account owner;
+        Account other;
+
+        static Call createCall(const QJsonObject& content) {
+            Call create;
+            create.body = {{QStringLiteral("app"), QStringLiteral("zarovu")},
+                           {QStringLiteral("title"), QStringLiteral("t")},
+                           {QStringLiteral("content"), content}};
+            return create;
+        }
+        static Call copyCall(const QString& documentId) {
+            Call drive;
+            drive.body = {{QStringLiteral("doc_id"), documentId},
+                          {QStringLiteral("title"), QStringLiteral("c")}};
+            return drive;
+        }
+    };
 
     static Account addAccount(Store& store, const QString& email, const QString& password) {
         Account account;
@@ -594,32 +625,25 @@ private slots:
     // What an account stores is bounded: copies, imports, creates and saves
     // that would pass the bound store nothing; a smaller save still goes in.
     void storedBytesBound() {
-        auto db = freshDatabase();
-        Store store(*db);
-        store.setMaxStoredBytes(1000);
-        Api api(store, {});
-        const Account owner =
-            addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("p"));
-        const Account other =
-            addAccount(store, QStringLiteral("x@example.com"), QStringLiteral("p"));
+        QuotaCase q(freshDatabase(), {0, 1000, 0});
+        Api& api = q.api;
+        const Account& owner = q.owner;
+        const Account& other = q.other;
         const auto content = [](int bytes) {
             // {"p":"xxx"} is 8 bytes and the string.
             return QJsonObject{{QStringLiteral("p"), QString(bytes - 8, QLatin1Char('x'))}};
         };
-        Call create;
-        create.body = {{QStringLiteral("app"), QStringLiteral("zarovu")},
-                       {QStringLiteral("title"), QStringLiteral("t")},
-                       {QStringLiteral("content"), content(400)}};
+        Call create = QuotaCase::createCall(content(400));
         const QString id = api.createDocument(owner, create).body.value("id").toString();
         QVERIFY(!id.isEmpty());
-        Call drive;
-        drive.body = {{QStringLiteral("doc_id"), id},
-                      {QStringLiteral("title"), QStringLiteral("c")}};
+        const Call drive = QuotaCase::copyCall(id);
         const Reply copied = api.driveSave(owner, drive);
         QCOMPARE(copied.status, 201);
         const Reply full = api.driveSave(owner, drive);
         QCOMPARE(full.status, 507);
-        QVERIFY(!full.body.value(QStringLiteral("detail")).toString().isEmpty());
+        QCOMPARE(full.body.value(QStringLiteral("quota")).toString(), QStringLiteral("bytes"));
+        QVERIFY(
+            full.body.value(QStringLiteral("detail")).toString().contains(QLatin1String("1000")));
         Call import;
         import.body = {{ QStringLiteral("file_id"), copied.body.value("id").toString() }};
         QCOMPARE(api.driveImport(owner, import).status, 507);
@@ -638,6 +662,79 @@ private slots:
         // Another account has its own room.
         create.body.insert(QStringLiteral("content"), content(900));
         QCOMPARE(api.createDocument(other, create).status, 201);
+    }
+
+    // The counts of presentations and Stowra files are bounded: creates and
+    // imports count presentations, copies count files, saves count neither;
+    // a refusal names its quota and stores nothing.
+    void countQuotas() {
+        QuotaCase q(freshDatabase(), {2, 0, 1});
+        Store& store = q.store;
+        Api& api = q.api;
+        const Account& owner = q.owner;
+        const Account& other = q.other;
+        const auto refusedFor = [](const Reply& reply) {
+            return reply.status == 507 ? reply.body.value(QStringLiteral("quota")).toString()
+                                       : QString::number(reply.status);
+        };
+        Call create = QuotaCase::createCall(QJsonObject{{QStringLiteral("n"), 1}});
+        const QString id = api.createDocument(owner, create).body.value("id").toString();
+        QVERIFY(!id.isEmpty());
+        const Call drive = QuotaCase::copyCall(id);
+        const Reply copied = api.driveSave(owner, drive);
+        QCOMPARE(copied.status, 201);
+        QCOMPARE(refusedFor(api.driveSave(owner, drive)), QStringLiteral("stowra_files"));
+        Call import;
+        import.body = {{ QStringLiteral("file_id"), copied.body.value("id").toString() }};
+        QCOMPARE(api.driveImport(owner, import).status, 201);
+        QCOMPARE(refusedFor(api.driveImport(owner, import)), QStringLiteral("documents"));
+        const Reply third = api.createDocument(owner, create);
+        QCOMPARE(refusedFor(third), QStringLiteral("documents"));
+        QVERIFY(
+            third.body.value(QStringLiteral("detail")).toString().contains(QLatin1String("2 ")));
+        Call save;
+        save.id = id;
+        save.body = {{QStringLiteral("title"), QStringLiteral("t")},
+                     {QStringLiteral("content"), QJsonObject{{QStringLiteral("n"), 2}}}};
+        QCOMPARE(api.saveDocument(owner, save).status, 200);
+
+        Account found;
+        Usage usage;
+        QCOMPARE(store.accountUsage(QStringLiteral("O@example.com"), &found, &usage), Outcome::Ok);
+        QCOMPARE(found.id, owner.id);
+        QCOMPARE(usage.documents, 2);
+        QCOMPARE(usage.stowraFiles, 1);
+        QCOMPARE(usage.bytes, qint64(3 * QByteArray("{\"n\":1}").size()));
+        QCOMPARE(store.accountUsage(QStringLiteral("nobody@example.com"), &found, &usage),
+                 Outcome::NotFound);
+        // Another account has its own counts.
+        QCOMPARE(api.createDocument(other, create).status, 201);
+    }
+
+    // The download offered is the newest file named after the application
+    // or after its package; other files are never offered.
+    void downloadOffer() {
+        const QString dir = TestEnv::root() + QStringLiteral("/downloads");
+        QVERIFY(QDir().mkpath(dir));
+        ApiSettings settings;
+        settings.downloadsDir = dir;
+        auto db = freshDatabase();
+        Store store(*db);
+        Api api(store, settings);
+        Call call;
+        call.id = QStringLiteral("zarovu");
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        int age = 10;
+        for (const char* name :
+             {"zarovu-0.3.6.tar.gz", "velmora-zarovu_0.3.7_amd64.deb", "unrelated-0.9.deb"}) {
+            QFile file(dir + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name);
+            QVERIFY(file.setFileTime(start.addSecs(-age), QFileDevice::FileModificationTime));
+            --age;
+        }
+        QCOMPARE(api.download({}, call).body.value(QStringLiteral("url")).toString(),
+                 QStringLiteral("/downloads/velmora-zarovu_0.3.7_amd64.deb"));
     }
 
     // A token ends after its idle time or its lifetime, whichever comes

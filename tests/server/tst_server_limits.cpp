@@ -14,6 +14,9 @@
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 #include <csignal>
 #include <memory>
@@ -168,6 +171,117 @@ private slots:
                      .size(),
                  2);
         QCOMPARE(create(bystander, "\"Mine\"", "{}").status, 201);
+    }
+
+    // A server with small quotas refuses, from outside, the write that would
+    // pass each of them with 507 naming it, keeps what is stored as it was,
+    // and "user show" reports the usage against the same quotas.
+    void quotas() {
+        const QStringList quotaArgs{QStringLiteral("--quota-documents"),    QStringLiteral("2"),
+                                    QStringLiteral("--quota-stowra-files"), QStringLiteral("1"),
+                                    QStringLiteral("--quota-bytes"),        QStringLiteral("5000")};
+        ServerProcess small(server->database());
+        QVERIFY(small.start(quotaArgs));
+        ApiClient client;
+        client.setBase(small.baseUrl());
+        QString email;
+        const QString token = freshAccount(&email);
+        QVERIFY(!token.isEmpty());
+        const auto post = [&](const QString& path, const QByteArray& body) {
+            return client.send("POST", path, token, body);
+        };
+        const auto quotaOf = [](const ApiClient::Answer& a) {
+            return a.status == 507 ? a.json.value(QStringLiteral("quota")).toString()
+                                   : QString::number(a.status);
+        };
+        const QByteArray doc = "{\"app\": \"zarovu\", \"title\": \"T\", \"content\": {\"n\": 1}}";
+        const ApiClient::Answer first = post(QStringLiteral("/api/documents"), doc);
+        QCOMPARE(first.status, 201);
+        // Over the bytes first: the write that would pass 5000 bytes.
+        const QByteArray big = "{\"app\": \"zarovu\", \"title\": \"T\", \"content\": {\"p\": \"" +
+                               QByteArray(5000, 'p') + "\"}}";
+        QCOMPARE(quotaOf(post(QStringLiteral("/api/documents"), big)), QStringLiteral("bytes"));
+        QCOMPARE(post(QStringLiteral("/api/documents"), doc).status, 201);
+        QCOMPARE(quotaOf(post(QStringLiteral("/api/documents"), doc)), QStringLiteral("documents"));
+        const QByteArray copy = compact({{QStringLiteral("doc_id"), first.json.value("id")},
+                                         {QStringLiteral("title"), QStringLiteral("c")}});
+        const ApiClient::Answer file = post(QStringLiteral("/api/drive/save"), copy);
+        QCOMPARE(file.status, 201);
+        const ApiClient::Answer refused = post(QStringLiteral("/api/drive/save"), copy);
+        QCOMPARE(quotaOf(refused), QStringLiteral("stowra_files"));
+        QVERIFY(refused.detail().contains(QLatin1String("1 Stowra files")));
+        QCOMPARE(quotaOf(post(QStringLiteral("/api/drive/import"),
+                              compact({{QStringLiteral("file_id"), file.json.value("id")}}))),
+                 QStringLiteral("documents"));
+        // A save of a stored presentation counts no presentation.
+        QCOMPARE(client
+                     .send("PUT",
+                           QStringLiteral("/api/documents/") + first.json.value("id").toString(),
+                           token, "{\"title\": \"T2\", \"content\": {\"n\": 2}}")
+                     .status,
+                 200);
+        QCOMPARE(client.get(QStringLiteral("/api/documents?app=zarovu"), token)
+                     .json.value(QStringLiteral("documents"))
+                     .toArray()
+                     .size(),
+                 2);
+
+        QByteArray shown;
+        QCOMPARE(small.command(QStringList{QStringLiteral("user"), QStringLiteral("show"),
+                                           QStringLiteral("--email"), email} +
+                                   quotaArgs,
+                               {}, &shown),
+                 0);
+        QVERIFY2(shown.contains("presentations  2 of 2\n"), shown.constData());
+        QVERIFY2(shown.contains("stowra files   1 of 1\n"), shown.constData());
+        QVERIFY2(shown.contains("stored         21 bytes of 4.9 KiB (5000 bytes)\n"),
+                 shown.constData());
+        QCOMPARE(small.command({QStringLiteral("user"), QStringLiteral("show"),
+                                QStringLiteral("--email"), QStringLiteral("nobody@example.com")}),
+                 1);
+        QVERIFY(small.command({QStringLiteral("user"), QStringLiteral("show"),
+                               QStringLiteral("--email"), email, QStringLiteral("--quota-bytes"),
+                               QStringLiteral("-1")}) != 0);
+        client.dropConnections();
+        QVERIFY(small.stop(SIGTERM));
+    }
+
+    // Writes of one account sent at once are checked one after the other:
+    // no more presentations than the quota go in, however they interleave.
+    void quotaHoldsForParallelWrites() {
+        constexpr int kQuota = 3;
+        constexpr int kSent = 12;
+        ServerProcess small(server->database());
+        QVERIFY(small.start({QStringLiteral("--quota-documents"), QString::number(kQuota)}));
+        const QString token = freshAccount();
+        QVERIFY(!token.isEmpty());
+        QNetworkAccessManager net;
+        QList<QNetworkReply*> replies;
+        for (int i = 0; i < kSent; ++i) {
+            QNetworkRequest request(QUrl(small.baseUrl() + QStringLiteral("/api/documents")));
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+            replies << net.post(request, QByteArray("{\"app\": \"zarovu\", \"title\": \"P\", "
+                                                    "\"content\": {}}"));
+        }
+        QMap<int, int> statuses;
+        for (QNetworkReply* reply : std::as_const(replies)) {
+            if (!reply->isFinished())
+                QVERIFY(QSignalSpy(reply, &QNetworkReply::finished).wait(60000));
+            ++statuses[reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()];
+            reply->deleteLater();
+        }
+        QCOMPARE(statuses, (QMap<int, int>{{201, kQuota}, {507, kSent - kQuota}}));
+        ApiClient client;
+        client.setBase(small.baseUrl());
+        QCOMPARE(client.get(QStringLiteral("/api/documents?app=zarovu"), token)
+                     .json.value(QStringLiteral("documents"))
+                     .toArray()
+                     .size(),
+                 kQuota);
+        client.dropConnections();
+        net.clearConnectionCache();
+        QVERIFY(small.stop(SIGTERM));
     }
 
     // One way from body to storage for every size: what is stored reads back

@@ -12,7 +12,7 @@ ServerProcess::~ServerProcess() {
 }
 
 bool ServerProcess::start(const QStringList& extraArgs) {
-    m_process.setProgram(QStringLiteral(VELMORA_SERVER_BINARY));
+    m_process.setProgram(program());
     m_process.setArguments(QStringList{QStringLiteral("serve"), QStringLiteral("--listen"),
                                        QStringLiteral("127.0.0.1:0"), QStringLiteral("--database"),
                                        m_database} +
@@ -62,10 +62,13 @@ int ServerProcess::addUser(const QString& email, const QString& name,
 }
 
 int ServerProcess::userCommand(const QStringList& args, const QByteArray& input) {
+    return command(QStringList{QStringLiteral("user")} + args, input);
+}
+
+int ServerProcess::command(const QStringList& args, const QByteArray& input, QByteArray* output) {
     QProcess command;
-    command.setProgram(QStringLiteral(VELMORA_SERVER_BINARY));
-    command.setArguments(QStringList{QStringLiteral("user")} + args +
-                         QStringList{QStringLiteral("--database"), m_database});
+    command.setProgram(program());
+    command.setArguments(args + QStringList{QStringLiteral("--database"), m_database});
     command.start();
     if (!command.waitForStarted(10000))
         return -1;
@@ -73,5 +76,11 @@ int ServerProcess::userCommand(const QStringList& args, const QByteArray& input)
     command.closeWriteChannel();
     if (!command.waitForFinished(60000))
         return -1;
+    if (output)
+        *output = command.readAllStandardOutput();
     return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : -1;
+}
+
+QString ServerProcess::program() {
+    return QStringLiteral(VELMORA_SERVER_BINARY);
 }

@@ -30,6 +30,13 @@ public:
     // Runs "user ARGS... --database ..." with input on standard input;
     // returns the exit code.
     int userCommand(const QStringList& args, const QByteArray& input = {});
+    // Runs "ARGS... --database ..." likewise; what it wrote to standard
+    // output goes to *output.
+    int command(const QStringList& args, const QByteArray& input = {},
+                QByteArray* output = nullptr);
+
+    // The velmora-server executable.
+    static QString program();
 
 private:
     QString m_database;

@@ -1,0 +1,231 @@
+#include "server/backup.h"
+
+#include "server/database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryFile>
+
+namespace {
+
+// What a backup carries, parents before the rows that refer to them. Tokens
+// are left out: a backup holds nothing a client could sign in with.
+struct Table {
+    const char* name;
+    const char* columns;
+    qint64 BackupCounts::*count;
+};
+
+const Table kTables[] = {
+    {"accounts", "id, email, email_key, name, plan, velmora_included, password_hash, created_at",
+     &BackupCounts::accounts},
+    {"documents", "id, account_id, app, title, content, created_at, saved_at, revision, size",
+     &BackupCounts::documents},
+    {"files", "id, account_id, app, title, content, created_at, size", &BackupCounts::files},
+};
+
+// Rows are read a few at a time, and fewer once they hold many bytes, so that
+// a table of large presentations never sits in memory whole.
+constexpr int kRowsPerRead = 16;
+constexpr qint64 kBytesPerRead = 16 * 1024 * 1024;
+
+bool fail(const QString& what, const QSqlError& error, QString* out) {
+    *out = what + QStringLiteral(": ") + error.text();
+    return false;
+}
+
+bool exec(QSqlDatabase& db, const QString& sql, QString* error) {
+    QSqlQuery q(db);
+    return q.exec(sql) || fail(sql, q.lastError(), error);
+}
+
+// Copies every row of table from one connection to the other, in the order
+// of their ids; both run in transactions the caller holds.
+bool copyTable(QSqlDatabase& from, QSqlDatabase& to, const Table& table, qint64* copied,
+               QString* error) {
+    const QString columns = QString::fromLatin1(table.columns);
+    const int width = int(columns.count(QLatin1Char(',')) + 1);
+    QStringList marks;
+    for (int i = 0; i < width; ++i)
+        marks << QStringLiteral("?");
+    const QString name = QString::fromLatin1(table.name);
+    QSqlQuery insert(to);
+    if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(name, columns, marks.join(QLatin1Char(',')))))
+        return fail(QStringLiteral("cannot write ") + name, insert.lastError(), error);
+    // Ids are hexadecimal digits: every id sorts after "" (not a null
+    // string, which would be bound as NULL).
+    QString after = QStringLiteral("");
+    for (;;) {
+        QSqlQuery read(from);
+        read.setForwardOnly(true);
+        read.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE id > ? ORDER BY id LIMIT %3")
+                         .arg(columns, name)
+                         .arg(kRowsPerRead));
+        read.addBindValue(after);
+        if (!read.exec())
+            return fail(QStringLiteral("cannot read ") + name, read.lastError(), error);
+        int rows = 0;
+        qint64 bytes = 0;
+        while (bytes < kBytesPerRead && read.next()) {
+            ++rows;
+            for (int i = 0; i < width; ++i) {
+                const QVariant value = read.value(i);
+                if (value.typeId() == QMetaType::QString)
+                    bytes += value.toString().size() * 2;
+                insert.bindValue(i, value);
+            }
+            if (!insert.exec())
+                return fail(QStringLiteral("cannot write ") + name, insert.lastError(), error);
+            after = read.value(0).toString();
+            ++*copied;
+        }
+        if (rows == 0)
+            return true;
+    }
+}
+
+bool copyAll(QSqlDatabase& from, QSqlDatabase& to, BackupCounts* counts, QString* error) {
+    *counts = {};
+    for (const Table& table : kTables) {
+        if (!copyTable(from, to, table, &(counts->*table.count), error))
+            return false;
+    }
+    return true;
+}
+
+void removeSqliteFile(const QString& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+} // namespace
+
+bool backupDatabase(Database& source, const QString& path, BackupCounts* counts, QString* error) {
+    const QFileInfo target(path);
+    if (target.exists() || target.isSymLink()) {
+        *error = path + QStringLiteral(" exists already; name a new file");
+        return false;
+    }
+    // Written under a temporary name beside the file and renamed when
+    // complete, so that a backup that fails leaves no half file behind.
+    QString partial;
+    {
+        QTemporaryFile file(target.absoluteFilePath() + QStringLiteral(".partial-XXXXXX"));
+        file.setAutoRemove(false);
+        if (!file.open()) {
+            *error = QStringLiteral("cannot write in the directory of ") + path +
+                     QStringLiteral(": ") + file.errorString();
+            return false;
+        }
+        partial = file.fileName();
+    }
+    bool done = false;
+    {
+        DatabaseConfig config;
+        config.kind = DatabaseConfig::Kind::Sqlite;
+        config.path = partial;
+        Database copy(config);
+        done = copy.migrate(error) >= 0;
+        QSqlDatabase from = source.connection();
+        QSqlDatabase to = copy.connection();
+        if (done && !from.isOpen())
+            done = fail(QStringLiteral("cannot open ") + source.config().describe(),
+                        from.lastError(), error);
+        // One read transaction sees the whole database as of its first
+        // read, whatever servers write meanwhile; it blocks no writer.
+        if (done)
+            done = exec(from,
+                        source.isSqlite()
+                            ? QStringLiteral("BEGIN")
+                            : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"),
+                        error);
+        if (done) {
+            Transaction tx(copy, to);
+            done =
+                tx.isActive() || fail(QStringLiteral("cannot write the backup"), tx.error(), error);
+            done = done && copyAll(from, to, counts, error);
+            done = done && (tx.commit() ||
+                            fail(QStringLiteral("cannot write the backup"), tx.error(), error));
+            QSqlQuery end(from);
+            end.exec(QStringLiteral("ROLLBACK"));
+            // One self-contained file, without a write-ahead log beside it.
+            done = done && exec(to, QStringLiteral("PRAGMA journal_mode = DELETE"), error);
+        }
+        from = {};
+        to = {};
+        source.releaseConnection();
+        copy.releaseConnection();
+    }
+    if (done && !QFile::rename(partial, path)) {
+        *error = QStringLiteral("cannot rename the finished backup to ") + path;
+        done = false;
+    }
+    if (!done)
+        removeSqliteFile(partial);
+    return done;
+}
+
+bool restoreDatabase(const QString& path, Database& target, BackupCounts* counts, QString* error) {
+    const QString name = QStringLiteral("velmora-restore-source");
+    bool done = false;
+    {
+        QSqlDatabase from = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        from.setDatabaseName(path);
+        from.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        done = from.open() || fail(QStringLiteral("cannot open ") + path, from.lastError(), error);
+        if (done) {
+            QSqlQuery version(from);
+            if (!version.exec(QStringLiteral("SELECT version FROM schema_version")) ||
+                !version.next()) {
+                *error = path + QStringLiteral(" is not a velmora-server backup");
+                done = false;
+            } else if (version.value(0).toInt() != Database::schemaVersion()) {
+                *error = QStringLiteral("%1 has schema version %2, this server %3; restore it with "
+                                        "the velmora-server that made it")
+                             .arg(path)
+                             .arg(version.value(0).toInt())
+                             .arg(Database::schemaVersion());
+                done = false;
+            }
+        }
+        QSqlDatabase to = target.connection();
+        if (done && !to.isOpen())
+            done = fail(QStringLiteral("cannot open ") + target.config().describe(), to.lastError(),
+                        error);
+        if (done) {
+            Transaction tx(target, to);
+            done =
+                tx.isActive() || fail(QStringLiteral("cannot write ") + target.config().describe(),
+                                      tx.error(), error);
+            for (const Table& table : kTables) {
+                QSqlQuery q(to);
+                if (!done)
+                    break;
+                if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table.name)) ||
+                    !q.next()) {
+                    done = fail(QStringLiteral("cannot read ") + target.config().describe(),
+                                q.lastError(), error);
+                } else if (q.value(0).toLongLong() > 0) {
+                    *error = QStringLiteral("%1 is not empty: it holds %2 rows of %3; restore only "
+                                            "into a new database")
+                                 .arg(target.config().describe())
+                                 .arg(q.value(0).toLongLong())
+                                 .arg(QLatin1String(table.name));
+                    done = false;
+                }
+            }
+            done = done && copyAll(from, to, counts, error);
+            done = done && (tx.commit() ||
+                            fail(QStringLiteral("cannot write ") + target.config().describe(),
+                                 tx.error(), error));
+        }
+        from.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    target.releaseConnection();
+    return done;
+}
