@@ -105,13 +105,14 @@ private slots:
         QVERIFY2(server->stop(SIGTERM), "the server did not exit with code 0");
     }
 
-    // A sign-in with a 20 MB e-mail is refused at once and writes nothing:
-    // the database stays the size it was.
+    // A sign-in with an e-mail over 254 bytes is refused at once and writes
+    // nothing: the database stays the size it was. (A sign-in body over a few
+    // KiB, such as a 20 MB e-mail, never gets this far: 413 on its head.)
     void oversizedEmailWritesNothing() {
         const qint64 before = sqliteDir.isEmpty() ? 0 : bytesBelow(sqliteDir);
-        for (int i = 0; i < 3; ++i) {
+        for (const int length : {243, 1000, 3000}) {
             const ApiClient::Answer a =
-                postSignIn(QString(20 << 20, QLatin1Char('a' + i)) + "@example.com", "x");
+                postSignIn(QString(length, QLatin1Char('a')) + "@example.com", "x");
             QCOMPARE(a.status, 400);
             QVERIFY(a.detail().contains(QLatin1String("254")));
         }
