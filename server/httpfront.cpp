@@ -402,8 +402,7 @@ void HttpFront::Impl::admitHead(Request* request) {
     const Route& route = *request->route;
     if (route.pool == Route::IoThread) {
         // Cheap answers, given at once; nothing of a body is kept.
-        request->answer(
-            runHandler(api, route, request->account, &request->body, &request->call));
+        request->answer(runHandler(api, route, request->account, &request->body, &request->call));
         if (request->connection && request->hasBody)
             request->connection->enter(ConnectionState::Body);
         return;

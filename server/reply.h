@@ -23,7 +23,9 @@ struct Reply {
     // When not empty: a download, the file to send as it is in place of JSON.
     QString file;
 
-    static Reply ok(const QJsonObject& body, int status = 200) { return {status, body, {}, {}, 0, {}}; }
+    static Reply ok(const QJsonObject& body, int status = 200) {
+        return {status, body, {}, {}, 0, {}};
+    }
     // A reply without a body (204).
     static Reply empty(int status) { return {status, {}, {}, {}, 0, {}}; }
     // The 404 of a download that is not there, or cannot be read.

@@ -36,8 +36,8 @@ const Route kRoutes[] = {
      Route::Shared},
     {"POST", "/api/drive/save", &Api::driveSave, Route::DatabaseWorkers, true, Route::SmallBody,
      Route::Shared},
-    {"POST", "/api/drive/import", &Api::driveImport, Route::DatabaseWorkers, true,
-     Route::SmallBody, Route::Shared},
+    {"POST", "/api/drive/import", &Api::driveImport, Route::DatabaseWorkers, true, Route::SmallBody,
+     Route::Shared},
 };
 
 bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {

@@ -3,8 +3,8 @@
 #include "server/api.h"
 
 #include <QByteArray>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
