@@ -105,13 +105,16 @@ private slots:
         QVERIFY2(server->stop(SIGTERM), "the server did not exit with code 0");
     }
 
-    // A sign-in with a 20 MB e-mail is refused at once and writes nothing:
-    // the database stays the size it was.
+    // A sign-in with an e-mail over 254 bytes is refused at once and writes
+    // nothing: the database stays the size it was, though stored they would
+    // take more than the bound below. (A body over the sign-in's 4 KiB is
+    // refused on its head; tst_server_hostile covers that.)
     void oversizedEmailWritesNothing() {
         const qint64 before = sqliteDir.isEmpty() ? 0 : bytesBelow(sqliteDir);
-        for (int i = 0; i < 3; ++i) {
-            const ApiClient::Answer a =
-                postSignIn(QString(20 << 20, QLatin1Char('a' + i)) + "@example.com", "x");
+        for (int i = 0; i < 30; ++i) {
+            const ApiClient::Answer a = postSignIn(
+                QString(3000, QLatin1Char('a' + i % 26)) + QString::number(i) + "@example.com",
+                "x");
             QCOMPARE(a.status, 400);
             QVERIFY(a.detail().contains(QLatin1String("254")));
         }
