@@ -526,6 +526,19 @@ QString Api::downloadFile(const QString& name) const {
     return info.absoluteFilePath();
 }
 
+Reply Api::health(const Account&, const Call&) {
+    return Reply::ok({{QStringLiteral("status"), QStringLiteral("ok")}});
+}
+
+Reply Api::fetchDownload(const Account&, const Call& call) {
+    const QString file = downloadFile(call.id);
+    if (file.isEmpty())
+        return Reply::noSuchDownload();
+    Reply reply;
+    reply.file = file;
+    return reply;
+}
+
 Reply Api::driveFiles(const Account& caller, const Call& call) {
     return listReply(caller, call, &Store::files, QStringLiteral("files"),
                      QStringLiteral("created_at"));

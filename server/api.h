@@ -38,6 +38,8 @@ struct SignInAttempt {
 class Api {
 public:
     using Handler = Reply (Api::*)(const Account& caller, const Call& call);
+    // The sign-in's first step, from the body and the client address.
+    using SignInStart = SignInAttempt (Api::*)(const QJsonObject& body, const QString& address);
 
     Api(Store& store, ApiSettings settings)
         : m_store(store), m_settings(std::move(settings)), m_writes(m_settings.writes) {}
@@ -62,6 +64,10 @@ public:
     Reply driveFiles(const Account& caller, const Call& call);
     Reply driveSave(const Account& caller, const Call& call);
     Reply driveImport(const Account& caller, const Call& call);
+    // {"status": "ok"}, for scripts and load balancers.
+    Reply health(const Account& caller, const Call& call);
+    // The download call.id names: its file, to be sent as it is.
+    Reply fetchDownload(const Account& caller, const Call& call);
 
     // The file a download path names, or an empty string when there is no
     // such file in the downloads directory.

@@ -2,11 +2,11 @@
 
 #include "server/api.h"
 #include "server/backup.h"
-#include "server/clientaddress.h"
 #include "server/credentials.h"
 #include "server/database.h"
 #include "server/httpfront.h"
 #include "server/log.h"
+#include "server/servesettings.h"
 #include "server/store.h"
 
 #include <QCommandLineParser>
@@ -59,42 +59,28 @@ void say(const QString& message) {
     writeLogLine("velmora-server: " + message.toUtf8());
 }
 
-const QCommandLineOption kDatabase(QStringLiteral("database"),
-                                   QStringLiteral("sqlite:PATH or a postgresql:// URL."),
-                                   QStringLiteral("url"));
-
-// Parses the options after the command words; false after reporting a problem.
+// Parses the options after the command words; false after reporting a
+// problem, or after showing the usage for --help.
 bool parseOptions(QCommandLineParser& parser, const QStringList& args, int* exitCode) {
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addHelpOption();
-    if (!parser.parse(QStringList{QStringLiteral("velmora-server")} + args)) {
-        *exitCode = usageError(parser.errorText());
+    bool help = false;
+    QString problem;
+    if (!parseArguments(parser, args, &help, &problem)) {
+        *exitCode = usageError(problem);
         return false;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (help) {
         std::cout << kUsage;
         *exitCode = 0;
-        return false;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        *exitCode = usageError(QStringLiteral("unexpected argument ") +
-                               parser.positionalArguments().first());
         return false;
     }
     return true;
 }
 
-// Opens the database named on the command line and brings its schema up to
-// date. A SQLite file that does not exist is created, unless it must exist.
-bool openDatabase(const QCommandLineParser& parser, std::unique_ptr<Database>* out, int* exitCode,
+// Opens the database and brings its schema up to date. A SQLite file that
+// does not exist is created, unless it must exist.
+bool openDatabase(const DatabaseConfig& config, std::unique_ptr<Database>* out, int* exitCode,
                   bool mustExist = false) {
-    DatabaseConfig config = DatabaseConfig::defaultConfig();
     QString error;
-    if (parser.isSet(kDatabase) &&
-        !DatabaseConfig::parse(parser.value(kDatabase), &config, &error)) {
-        *exitCode = usageError(error);
-        return false;
-    }
     if (mustExist && config.kind == DatabaseConfig::Kind::Sqlite &&
         !QFileInfo::exists(config.path)) {
         say(QStringLiteral("there is no database %1").arg(config.describe()));
@@ -111,48 +97,16 @@ bool openDatabase(const QCommandLineParser& parser, std::unique_ptr<Database>* o
     return true;
 }
 
-// The per-account quotas, shared by "serve" and "user show"; 0 for no bound.
-// --max-stored-bytes is the older name of --quota-bytes.
-const QCommandLineOption kQuotaDocuments(QStringLiteral("quota-documents"),
-                                         QStringLiteral("Presentations an account may hold."),
-                                         QStringLiteral("n"), QString::number(Quotas().documents));
-const QCommandLineOption kQuotaBytes(
-    QStringList{QStringLiteral("quota-bytes"), QStringLiteral("max-stored-bytes")},
-    QStringLiteral("Content bytes an account may store in presentations and files together."),
-    QStringLiteral("bytes"), QString::number(Quotas().bytes));
-const QCommandLineOption kQuotaFiles(QStringLiteral("quota-stowra-files"),
-                                     QStringLiteral("Stowra files an account may hold."),
-                                     QStringLiteral("n"), QString::number(Quotas().stowraFiles));
-
-bool parseCount(const QString& text, qint64 min, qint64 max, qint64* out) {
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    if (!ok || value < min || value > max)
+// The same, for the database named on the command line.
+bool openDatabase(const QCommandLineParser& parser, std::unique_ptr<Database>* out, int* exitCode,
+                  bool mustExist = false) {
+    DatabaseConfig config = DatabaseConfig::defaultConfig();
+    QString error;
+    if (!readDatabaseOption(parser, &config, &error)) {
+        *exitCode = usageError(error);
         return false;
-    *out = value;
-    return true;
-}
-
-// Reads the quota options; false after reporting a bad value.
-bool readQuotas(const QCommandLineParser& parser, Quotas* quotas, int* exitCode) {
-    const struct {
-        const QCommandLineOption& option;
-        qint64 max;
-        qint64* out;
-    } options[] = {
-        {kQuotaDocuments, 1000000000, &quotas->documents},
-        {kQuotaBytes, qint64(1) << 50, &quotas->bytes},
-        {kQuotaFiles, 1000000000, &quotas->stowraFiles},
-    };
-    for (const auto& o : options) {
-        if (!parseCount(parser.value(o.option), 0, o.max, o.out)) {
-            *exitCode = usageError(QStringLiteral("--%1 needs a number from 0 (no bound) to %2")
-                                       .arg(o.option.names().first())
-                                       .arg(o.max));
-            return false;
-        }
     }
-    return true;
+    return openDatabase(config, out, exitCode, mustExist);
 }
 
 // Every connection holds a descriptor; the usual soft limit of 1024 would
@@ -168,188 +122,9 @@ void raiseOpenFileLimit(int connections) {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-int serve(const QStringList& args) {
-    const QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Address and port."),
-                                    QStringLiteral("host:port"), QStringLiteral("127.0.0.1:8750"));
-    const QCommandLineOption latest(
-        QStringLiteral("latest-version"),
-        QStringLiteral("The client version offered by the update check."),
-        QStringLiteral("version"), QStringLiteral(VELMORA_VERSION));
-    const QCommandLineOption downloads(QStringLiteral("downloads"),
-                                       QStringLiteral("Directory of the client downloads."),
-                                       QStringLiteral("dir"));
-    const QCommandLineOption maxBody(QStringLiteral("max-body"),
-                                     QStringLiteral("Largest request body accepted, in bytes."),
-                                     QStringLiteral("bytes"), QStringLiteral("33554432"));
-    const QCommandLineOption threads(
-        QStringLiteral("threads"),
-        QStringLiteral("Worker threads, each with its own database connection."),
-        QStringLiteral("n"), QStringLiteral("16"));
-    const QCommandLineOption ioThreads(QStringLiteral("io-threads"),
-                                       QStringLiteral("Threads that read and write the sockets."),
-                                       QStringLiteral("n"), QStringLiteral("2"));
-    const QCommandLineOption signInThreads(
-        QStringLiteral("sign-in-threads"),
-        QStringLiteral("Worker threads for sign-ins, each with its own database connection."),
-        QStringLiteral("n"), QStringLiteral("2"));
-    const QCommandLineOption maxConnections(QStringLiteral("max-connections"),
-                                            QStringLiteral("Open connections at most."),
-                                            QStringLiteral("n"), QStringLiteral("1024"));
-    const QCommandLineOption perAddress(
-        QStringLiteral("max-connections-per-address"),
-        QStringLiteral("Open connections from one address at most."), QStringLiteral("n"),
-        QStringLiteral("128"));
-    const QCommandLineOption idleTimeout(
-        QStringLiteral("idle-timeout"),
-        QStringLiteral("Seconds a connection may stay silent before it is closed."),
-        QStringLiteral("seconds"), QStringLiteral("5"));
-    const QCommandLineOption headTimeout(
-        QStringLiteral("head-timeout"),
-        QStringLiteral("Seconds a request's line and header may take to arrive."),
-        QStringLiteral("seconds"), QStringLiteral("10"));
-    const QCommandLineOption bodyTimeout(
-        QStringLiteral("body-timeout"),
-        QStringLiteral("Seconds a request's body may take to arrive."), QStringLiteral("seconds"),
-        QStringLiteral("60"));
-    const QCommandLineOption memoryBudget(
-        QStringLiteral("memory-budget"),
-        QStringLiteral("Bytes of request bodies and replies held at once (default: a quarter "
-                       "of the machine's memory)."),
-        QStringLiteral("bytes"));
-    const QCommandLineOption memoryPerAddress(
-        QStringLiteral("memory-per-address"),
-        QStringLiteral("Of those, bytes for one client address (default: a quarter)."),
-        QStringLiteral("bytes"));
-    const QCommandLineOption memoryPerAccount(
-        QStringLiteral("memory-per-account"),
-        QStringLiteral("Of those, bytes for one account (default: a quarter)."),
-        QStringLiteral("bytes"));
-    const QCommandLineOption requestsPerAccount(
-        QStringLiteral("requests-per-account"),
-        QStringLiteral("Requests of one account in progress at once."), QStringLiteral("n"),
-        QStringLiteral("4"));
-    const QCommandLineOption trustedProxy(
-        QStringLiteral("trusted-proxy"),
-        QStringLiteral("A reverse proxy whose X-Forwarded-For is believed (repeatable)."),
-        QStringLiteral("address"));
-    const QCommandLineOption tokenIdle(
-        QStringLiteral("token-idle"),
-        QStringLiteral("Seconds a token stays valid after its last use."),
-        QStringLiteral("seconds"), QStringLiteral("2592000"));
-    const QCommandLineOption tokenLifetime(
-        QStringLiteral("token-lifetime"),
-        QStringLiteral("Seconds a token stays valid after its sign-in."), QStringLiteral("seconds"),
-        QStringLiteral("31536000"));
-    const QCommandLineOption writeLimit(
-        QStringLiteral("write-limit"),
-        QStringLiteral("Writes an account may make within --write-window."), QStringLiteral("n"),
-        QStringLiteral("300"));
-    const QCommandLineOption writeWindow(QStringLiteral("write-window"),
-                                         QStringLiteral("The window of --write-limit, in seconds."),
-                                         QStringLiteral("seconds"), QStringLiteral("60"));
-    const QCommandLineOption pageSize(
-        QStringLiteral("page-size"),
-        QStringLiteral("Entries of a list page when the request names no limit."),
-        QStringLiteral("n"), QString::number(kDefaultPageSize));
-    QCommandLineParser parser;
-    parser.addOptions({listen,         kDatabase,        latest,           downloads,
-                       maxBody,        threads,          ioThreads,        signInThreads,
-                       maxConnections, perAddress,       idleTimeout,      headTimeout,
-                       bodyTimeout,    memoryBudget,     memoryPerAddress, memoryPerAccount,
-                       requestsPerAccount, trustedProxy, tokenIdle,        tokenLifetime,
-                       writeLimit,     writeWindow,      pageSize,         kQuotaDocuments,
-                       kQuotaBytes,    kQuotaFiles});
-    int exitCode = 0;
-    if (!parseOptions(parser, args, &exitCode))
-        return exitCode;
-
-    FrontSettings front;
-    if (!parseListenAddress(parser.value(listen), &front.host, &front.port))
-        return usageError(QStringLiteral("--listen needs HOST:PORT, as in 127.0.0.1:8750"));
-    qint64 count = 0;
-    if (!parseCount(parser.value(maxBody), 1, qint64(1) << 40, &count))
-        return usageError(QStringLiteral("--max-body needs a number of bytes"));
-    front.maxBody = count;
-    const struct {
-        const QCommandLineOption& option;
-        qint64 min;
-        qint64 max;
-        int* out;
-    } counts[] = {
-        {threads, 1, 1024, &front.threads},
-        {ioThreads, 1, 64, &front.ioThreads},
-        {signInThreads, 1, 64, &front.signInThreads},
-        {maxConnections, 1, 1000000, &front.maxConnections},
-        {perAddress, 1, 1000000, &front.maxConnectionsPerAddress},
-        {idleTimeout, 1, 3600, &front.idleTimeoutSeconds},
-        {requestsPerAccount, 1, 1024, &front.requestsPerAccount},
-    };
-    for (const auto& c : counts) {
-        if (!parseCount(parser.value(c.option), c.min, c.max, &count))
-            return usageError(QStringLiteral("--%1 needs a number from %2 to %3")
-                                  .arg(c.option.names().first())
-                                  .arg(c.min)
-                                  .arg(c.max));
-        *c.out = int(count);
-    }
-    ApiSettings settings;
-    const struct {
-        const QCommandLineOption& option;
-        double min;
-        double max;
-        qint64* out;
-    } durations[] = {
-        {headTimeout, 0.1, 3600, &front.headTimeoutMs},
-        {bodyTimeout, 0.1, 3600, &front.bodyTimeoutMs},
-        {tokenIdle, 1, 100 * 365 * 86400.0, &settings.tokens.idleMs},
-        {tokenLifetime, 1, 100 * 365 * 86400.0, &settings.tokens.lifetimeMs},
-        {writeWindow, 1, 86400, &settings.writes.windowMs},
-    };
-    for (const auto& d : durations) {
-        bool ok = false;
-        const double seconds = parser.value(d.option).toDouble(&ok);
-        if (!ok || seconds < d.min || seconds > d.max)
-            return usageError(QStringLiteral("--%1 needs a number of seconds from %2 to %3")
-                                  .arg(d.option.names().first())
-                                  .arg(d.min)
-                                  .arg(d.max, 0, 'f', 0));
-        *d.out = qint64(seconds * 1000);
-    }
-    if (!parseCount(parser.value(writeLimit), 1, 1000000, &count))
-        return usageError(QStringLiteral("--write-limit needs a number from 1 to 1000000"));
-    settings.writes.limit = int(count);
-    if (!parseCount(parser.value(pageSize), 1, kMaxPageSize, &count))
-        return usageError(
-            QStringLiteral("--page-size needs a number from 1 to %1").arg(kMaxPageSize));
-    settings.pageSize = int(count);
-    Quotas quotas;
-    if (!readQuotas(parser, &quotas, &exitCode))
-        return exitCode;
-    // Each share must hold the largest body, or such a body could never be sent.
-    for (const auto& [option, out] : {std::pair{&memoryBudget, &front.memoryBudget},
-                                      std::pair{&memoryPerAddress, &front.memoryPerAddress},
-                                      std::pair{&memoryPerAccount, &front.memoryPerAccount}}) {
-        if (!parser.isSet(*option))
-            continue;
-        if (!parseCount(parser.value(*option), front.maxBody, qint64(1) << 50, out))
-            return usageError(QStringLiteral("--%1 needs a number of bytes, at least --max-body")
-                                  .arg(option->names().first()));
-    }
-    for (const QString& proxy : parser.values(trustedProxy)) {
-        if (canonicalAddress(proxy).isEmpty())
-            return usageError(
-                QStringLiteral("--trusted-proxy needs an IP address, not %1").arg(proxy));
-        front.trustedProxies << proxy;
-    }
-    raiseOpenFileLimit(front.maxConnections);
-    settings.latestVersion = parser.value(latest);
-    if (parser.isSet(downloads)) {
-        const QFileInfo dir(parser.value(downloads));
-        if (!dir.isDir())
-            return usageError(
-                QStringLiteral("--downloads: %1 is not a directory").arg(dir.filePath()));
-        settings.downloadsDir = dir.absoluteFilePath();
-    }
+// Serves with the settings read, until SIGINT or SIGTERM.
+int runServer(const ServeSettings& settings) {
+    raiseOpenFileLimit(settings.front.maxConnections);
 
 #ifdef __GLIBC__
     // Bodies and replies of large presentations take megabytes each. Blocks
@@ -362,12 +137,13 @@ int serve(const QStringList& args) {
 #endif
 
     std::unique_ptr<Database> database;
-    if (!openDatabase(parser, &database, &exitCode))
+    int exitCode = 0;
+    if (!openDatabase(settings.database, &database, &exitCode))
         return exitCode;
     database->releaseConnection();
     Store store(*database);
-    store.setQuotas(quotas);
-    Api api(store, settings);
+    store.setQuotas(settings.quotas);
+    Api api(store, settings.api);
 
     // SIGINT and SIGTERM are taken by one thread that stops the server; every
     // other thread, the workers included, inherits this mask.
@@ -378,15 +154,15 @@ int serve(const QStringList& args) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    HttpFront http(api, front);
+    HttpFront http(api, settings.front);
     const int port = http.bind();
     if (port < 0) {
-        say(QStringLiteral("cannot listen on %1").arg(parser.value(listen)));
+        say(QStringLiteral("cannot listen on %1").arg(settings.listen));
         return 1;
     }
-    const QString host = front.host.contains(QLatin1Char(':'))
-                             ? QLatin1Char('[') + front.host + QLatin1Char(']')
-                             : front.host;
+    const QString& bound = settings.front.host;
+    const QString host =
+        bound.contains(QLatin1Char(':')) ? QLatin1Char('[') + bound + QLatin1Char(']') : bound;
     say(QStringLiteral("listening on http://%1:%2 (database %3, schema version %4)")
             .arg(host)
             .arg(port)
@@ -411,6 +187,18 @@ int serve(const QStringList& args) {
     }
     say(QStringLiteral("stopped"));
     return 0;
+}
+
+int serve(const QStringList& args) {
+    ServeSettings settings;
+    QString problem;
+    if (!readServeSettings(args, &settings, &problem))
+        return usageError(problem);
+    if (settings.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    return runServer(settings);
 }
 
 // The password comes from standard input, never from the command line; on a
@@ -448,7 +236,7 @@ int userAdd(const QStringList& args) {
     const QCommandLineOption included(QStringLiteral("velmora-included"),
                                       QStringLiteral("The plan includes Velmora."));
     QCommandLineParser parser;
-    parser.addOptions({email, name, plan, included, kDatabase});
+    parser.addOptions({email, name, plan, included, databaseOption()});
     int exitCode = 0;
     if (!parseOptions(parser, args, &exitCode))
         return exitCode;
@@ -507,7 +295,7 @@ bool parseAccountCommand(QCommandLineParser& parser, const QStringList& args, QS
     const QCommandLineOption email(QStringLiteral("email"),
                                    QStringLiteral("The account's sign-in e-mail."),
                                    QStringLiteral("email"));
-    parser.addOptions({email, kDatabase});
+    parser.addOptions({email, databaseOption()});
     if (!parseOptions(parser, args, exitCode))
         return false;
     *address = parser.value(email).trimmed();
@@ -576,15 +364,18 @@ int changeAccount(const QStringList& args, AccountChange change) {
 // "user show": the account and what it stores, against the quotas given as
 // to "serve".
 int userShow(const QStringList& args) {
+    Quotas quotas;
+    const std::vector<OptionReading> quotaReadings = quotaOptions(&quotas);
     QCommandLineParser parser;
-    parser.addOptions({kQuotaDocuments, kQuotaBytes, kQuotaFiles});
+    for (const OptionReading& o : quotaReadings)
+        parser.addOption(o.option);
     QString address;
     int exitCode = 0;
     if (!parseAccountCommand(parser, args, &address, &exitCode))
         return exitCode;
-    Quotas quotas;
-    if (!readQuotas(parser, &quotas, &exitCode))
-        return exitCode;
+    const QString problem = readOptions(parser, quotaReadings);
+    if (!problem.isEmpty())
+        return usageError(problem);
     std::unique_ptr<Database> database;
     if (!openDatabase(parser, &database, &exitCode))
         return exitCode;
@@ -643,7 +434,7 @@ int backupOrRestore(const QStringList& args, bool backup) {
         QStringList{backup ? QStringLiteral("to") : QStringLiteral("from")},
         QStringLiteral("The backup file."), QStringLiteral("file"));
     QCommandLineParser parser;
-    parser.addOptions({file, kDatabase});
+    parser.addOptions({file, databaseOption()});
     int exitCode = 0;
     if (!parseOptions(parser, args, &exitCode))
         return exitCode;
@@ -677,24 +468,6 @@ int backupOrRestore(const QStringList& args, bool backup) {
 }
 
 } // namespace
-
-bool parseListenAddress(const QString& text, QString* host, int* port) {
-    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
-    if (colon <= 0)
-        return false;
-    QString h = text.left(colon);
-    if (h.startsWith(QLatin1Char('[')) && h.endsWith(QLatin1Char(']')))
-        h = h.mid(1, h.size() - 2);
-    else if (h.contains(QLatin1Char(':')))
-        return false;
-    bool ok = false;
-    const int p = text.mid(colon + 1).toInt(&ok);
-    if (!ok || p < 0 || p > 65535 || h.isEmpty())
-        return false;
-    *host = h;
-    *port = p;
-    return true;
-}
 
 int runCommandLine(int argc, char** argv) {
     // Files the server creates (the SQLite database among them) are for its

@@ -2,8 +2,10 @@
 
 #include "server/compression.h"
 
+#include <fcntl.h>
 #include <microhttpd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +42,10 @@ Exchange::~Exchange() {
 }
 
 void Exchange::answer(const Reply& reply) {
+    if (!reply.file.isEmpty()) {
+        answerFile(reply.file);
+        return;
+    }
     answered = true;
     status = reply.status;
     headers.emplace_back("Cache-Control", "no-store");
@@ -65,6 +71,29 @@ void Exchange::answer(const Reply& reply) {
         return;
     payload = std::move(compressed);
     headers.emplace_back("Content-Encoding", "gzip");
+}
+
+void Exchange::answerFile(const QString& file) {
+    // O_NOFOLLOW: a link put in place after the file was found is not followed either.
+    const int fd = ::open(file.toLocal8Bit().constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        answer(Reply::noSuchDownload());
+        return;
+    }
+    std::string shown = file.section(QLatin1Char('/'), -1).toStdString();
+    for (char& ch : shown) {
+        if (ch == '"' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20)
+            ch = '_';
+    }
+    answered = true;
+    status = 200;
+    headers.emplace_back("Content-Disposition", "attachment; filename=\"" + shown + '"');
+    headers.emplace_back("Content-Type", "application/octet-stream");
+    fileFd = fd;
+    fileSize = st.st_size;
 }
 
 bool Exchange::queue(MHD_Connection* c) {

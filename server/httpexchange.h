@@ -33,9 +33,12 @@ struct Exchange {
 
     ~Exchange();
 
-    // The JSON reply, compressed when it is worth it and the client accepts gzip.
+    // The JSON reply, compressed when it is worth it and the client accepts
+    // gzip; or the file of a download, as it is.
     void answer(const Reply& reply);
     void answerError(int status, const QString& detail) { answer(Reply::error(status, detail)); }
+    // A download: the file, or 404 when it cannot be opened as a regular file.
+    void answerFile(const QString& file);
     // Queues the answer on the connection; false when the library refused it.
     bool queue(MHD_Connection* connection);
 };

@@ -11,25 +11,22 @@
 #include "server/memorybudget.h"
 #include "server/requestlog.h"
 #include "server/router.h"
+#include "server/sharedworkers.h"
 #include "server/workerpool.h"
 
 #include <QDateTime>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
-#include <fcntl.h>
 #include <microhttpd.h>
 #include <mutex>
 #include <netdb.h>
 #include <string_view>
 #include <strings.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr std::string_view kDownloads = "/downloads/";
 // A request head holds at most this many header lines and bytes; the
 // library's own buffer (kConnectionMemory) caps what it reads at all.
 constexpr int kMaxHeaderLines = 100;
@@ -37,10 +34,6 @@ constexpr size_t kMaxHeadBytes = 24 * 1024;
 constexpr size_t kConnectionMemory = 64 * 1024;
 // Requests or answers past this size have their memory handed back afterwards.
 constexpr qint64 kLargeRequest = 1024 * 1024;
-// A body this large takes several times its size while it is parsed and
-// stored; only a few such are handled at once, the others wait their turn.
-constexpr qint64 kLargeBody = 4 * 1024 * 1024;
-constexpr int kLargeBodiesAtOnce = 2;
 // What a client refused before its body is all in may still send, read and
 // dropped so that it gets to read the answer: enough for what is under way
 // in the network, and little work for the server.
@@ -157,11 +150,7 @@ struct HttpFront::Impl {
     WorkerPool signInWork;
     ConnectionWatch watch;
     MemoryBudget budget;
-    FairShare fair;
-
-    std::mutex largeMutex;
-    int largeRunning = 0;
-    std::deque<Request*> largeWaiting;
+    SharedWorkers shared;
 
     std::mutex stopMutex;
     std::condition_variable stopSignal;
@@ -174,27 +163,25 @@ struct HttpFront::Impl {
           watch(settings.headTimeoutMs, settings.bodyTimeoutMs,
                 [](ConnectionState& c) { timedOut(c); }),
           budget(budgetLimits(settings)),
-          fair({std::max(1, settings.requestsPerAccount), settings.queuePerAccount,
-                std::chrono::milliseconds(settings.queueWaitMs)}) {}
+          shared({std::max(1, settings.requestsPerAccount), settings.queuePerAccount,
+                  std::chrono::milliseconds(settings.queueWaitMs)}) {}
 
     static void timedOut(ConnectionState& c);
     static void log(const Exchange& exchange, int status);
 
     MHD_Result access(Request* request, const char* uploadData, size_t* uploadSize);
+    void takeHead(Request* request);
     bool checkHead(Request* request, HeadFacts* facts);
-    bool answerNow(Request* request, const HeadFacts& facts);
-    void serveDownload(Request* request, std::string_view name);
+    void answerUnrouted(Request* request, const RouteMatch& match);
     void refuse(Request* request, int status, const QString& detail);
     void refuseBeforeBody(Request* request, int status, const QString& detail);
     void expireWaitingEverySecond();
-    void prepare(Request* request, const Route* route, std::string_view id, const HeadFacts& facts);
+    void prepare(Request* request, const Route& route, std::string_view id, const HeadFacts& facts);
+    void admitHead(Request* request);
     void startAuthentication(Request* request);
     void admitBody(Request* request);
     bool takeBody(Request* request, const char* data, size_t size);
     void dispatch(Request* request);
-    void startRun(Request* request);
-    void post(Request* request);
-    void largeDone();
     void runRequest(Request* request);
     void runSignIn(Request* request);
     void finishSignIn(Request* request, const SignInAttempt& attempt);
@@ -298,7 +285,7 @@ void HttpFront::Impl::refuse(Request* request, int status, const QString& detail
 void HttpFront::Impl::expireWaitingEverySecond() {
     if (stopping)
         return;
-    fair.expire();
+    shared.expire();
     watch.runAt(ConnectionWatch::Clock::now() + std::chrono::seconds(1),
                 [this] { expireWaitingEverySecond(); });
 }
@@ -313,67 +300,21 @@ void HttpFront::Impl::refuseBeforeBody(Request* request, int status, const QStri
     request->answerError(status, detail); // logged when sent
 }
 
-// Requests the I/O thread answers itself: the health check, downloads,
-// unknown paths and methods. False when the request goes to a worker.
-bool HttpFront::Impl::answerNow(Request* request, const HeadFacts& facts) {
-    const QByteArray path = requestPath(request->target);
-    const std::string_view p(path.constData(), size_t(path.size()));
-    const QByteArray& method = request->method;
-    const bool get = method == "GET" || method == "HEAD";
-    if (get && p.substr(0, kDownloads.size()) == kDownloads) {
-        serveDownload(request, p.substr(kDownloads.size()));
-        return true;
-    }
-    if (get && p == "/api/health") {
-        request->answer(Reply::ok({{QStringLiteral("status"), QStringLiteral("ok")}}));
-        return true;
-    }
-    const RouteMatch match = findRoute(method, p);
-    request->declaredLength = facts.declaredLength;
-    if (!match.route) {
-        if (!match.allowed.empty()) {
-            request->headers.emplace_back("Allow", match.allowed);
-            request->answerError(405, genericDetail(405, 0));
-        } else {
-            request->answerError(404, genericDetail(404, 0));
-        }
-        return true;
-    }
-    prepare(request, match.route, match.id, facts);
-    return false;
-}
-
-void HttpFront::Impl::serveDownload(Request* request, std::string_view name) {
-    const QString file = api.downloadFile(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    // O_NOFOLLOW: a link put in place after the check is not followed either.
-    const int fd = file.isEmpty()
-                       ? -1
-                       : ::open(file.toLocal8Bit().constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (fd >= 0)
-            ::close(fd);
-        request->answerError(404, QStringLiteral("There is no such download."));
+// A path without a route: 405 with the methods the path takes, or 404.
+void HttpFront::Impl::answerUnrouted(Request* request, const RouteMatch& match) {
+    if (match.allowed.empty()) {
+        request->answerError(404, genericDetail(404, 0));
         return;
     }
-    std::string shown = file.section(QLatin1Char('/'), -1).toStdString();
-    for (char& ch : shown) {
-        if (ch == '"' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20)
-            ch = '_';
-    }
-    request->answered = true;
-    request->status = 200;
-    request->headers.emplace_back("Content-Disposition", "attachment; filename=\"" + shown + '"');
-    request->headers.emplace_back("Content-Type", "application/octet-stream");
-    request->fileFd = fd;
-    request->fileSize = st.st_size;
+    request->headers.emplace_back("Allow", match.allowed);
+    request->answerError(405, genericDetail(405, 0));
 }
 
-void HttpFront::Impl::prepare(Request* request, const Route* route, std::string_view id,
+void HttpFront::Impl::prepare(Request* request, const Route& route, std::string_view id,
                               const HeadFacts& facts) {
     MHD_Connection* c = request->mhd;
-    request->route = route;
-    request->bodyLimit = route->bodyLimit(settings.maxBody);
+    request->route = &route;
+    request->bodyLimit = route.bodyLimit(settings.maxBody);
     request->authorization = facts.authorization;
     request->call.id = QString::fromUtf8(id.data(), qsizetype(id.size()));
     MHD_get_connection_values(c, MHD_GET_ARGUMENT_KIND, &collectQuery, &request->call.query);
@@ -385,45 +326,14 @@ void HttpFront::Impl::prepare(Request* request, const Route* route, std::string_
                                        facts.forwardedFor);
     request->acceptsGzip = acceptsGzip(
         std::string_view(facts.acceptEncoding.constData(), size_t(facts.acceptEncoding.size())));
-    request->memory.start(&budget, request->address);
+    if (route.admission != Route::AtOnce)
+        request->memory.start(&budget, request->address);
 }
 
 MHD_Result HttpFront::Impl::access(Request* request, const char* uploadData, size_t* uploadSize) {
     if (!request->headChecked) {
         request->headChecked = true;
-        HeadFacts facts;
-        if (request->connection) {
-            watch.setRequest(request->connection, request->method, request->target);
-            request->connection->enter(ConnectionState::Busy);
-        }
-        if (!checkHead(request, &facts))
-            return MHD_YES;
-        request->hasBody = facts.hasBody;
-        if (answerNow(request, facts)) {
-            // Nothing of a body is kept for these; a large one is not read.
-            if (facts.declaredLength > kSmallBodyLimit)
-                refuse(request, 413, genericDetail(413, kSmallBodyLimit));
-            else if (request->connection && facts.hasBody)
-                request->connection->enter(ConnectionState::Body);
-            return MHD_YES;
-        }
-        if (request->declaredLength > request->bodyLimit) {
-            refuse(request, 413, genericDetail(413, request->bodyLimit));
-            return MHD_YES;
-        }
-        if (request->route->needsToken) {
-            // Checked before any of the body is read: a request without a
-            // valid token costs nothing more than its head.
-            if (!hasBearerToken(request->authorization)) {
-                refuseBeforeBody(
-                    request, 401,
-                    QStringLiteral("This request needs a bearer token: sign in first."));
-                return MHD_YES;
-            }
-            startAuthentication(request);
-            return MHD_YES;
-        }
-        admitBody(request);
+        takeHead(request);
         return MHD_YES;
     }
     if (request->headAgain) {
@@ -451,12 +361,64 @@ MHD_Result HttpFront::Impl::access(Request* request, const char* uploadData, siz
         return request->queue(request->mhd) ? MHD_YES : MHD_NO;
     // The request goes to a worker; the connection waits without a thread.
     MHD_suspend_connection(request->mhd);
-    if (!request->route->handler) {
-        signInWork.post([this, request] { runSignIn(request); });
-        return MHD_YES;
-    }
     dispatch(request);
     return MHD_YES;
+}
+
+// The head is in: it is checked, its route found, and the request admitted
+// as the route says, all before any of the body is read.
+void HttpFront::Impl::takeHead(Request* request) {
+    HeadFacts facts;
+    if (request->connection) {
+        watch.setRequest(request->connection, request->method, request->target);
+        request->connection->enter(ConnectionState::Busy);
+    }
+    if (!checkHead(request, &facts))
+        return;
+    request->hasBody = facts.hasBody;
+    request->declaredLength = facts.declaredLength;
+    const QByteArray path = requestPath(request->target);
+    const RouteMatch match =
+        findRoute(request->method, std::string_view(path.constData(), size_t(path.size())));
+    if (match.route)
+        prepare(request, *match.route, match.id, facts);
+    if (request->declaredLength > request->bodyLimit) {
+        refuse(request, 413, genericDetail(413, request->bodyLimit));
+        return;
+    }
+    if (!match.route) {
+        answerUnrouted(request, match);
+        // What body there is, is read and dropped.
+        if (request->connection && request->hasBody)
+            request->connection->enter(ConnectionState::Body);
+        return;
+    }
+    admitHead(request);
+}
+
+// What the route asks of a request on its head: nothing for one answered at
+// once, the bearer token for one that needs it, and room for its body.
+void HttpFront::Impl::admitHead(Request* request) {
+    const Route& route = *request->route;
+    if (route.pool == Route::IoThread) {
+        // Cheap answers, given at once; nothing of a body is kept.
+        request->answer(runHandler(api, route, request->account, &request->body, &request->call));
+        if (request->connection && request->hasBody)
+            request->connection->enter(ConnectionState::Body);
+        return;
+    }
+    if (route.needsToken) {
+        // Checked before any of the body is read: a request without a
+        // valid token costs nothing more than its head.
+        if (!hasBearerToken(request->authorization)) {
+            refuseBeforeBody(request, 401,
+                             QStringLiteral("This request needs a bearer token: sign in first."));
+            return;
+        }
+        startAuthentication(request);
+        return;
+    }
+    admitBody(request);
 }
 
 // The token is looked up on a worker, in the client address's share of
@@ -464,21 +426,16 @@ MHD_Result HttpFront::Impl::access(Request* request, const char* uploadData, siz
 void HttpFront::Impl::startAuthentication(Request* request) {
     request->headAgain = true;
     MHD_suspend_connection(request->mhd);
-    const QString key = QStringLiteral("address ") + request->address;
     const auto resume = [request] { MHD_resume_connection(request->mhd); };
-    fair.post(
-        key,
-        [this, request, key, resume] {
-            databaseWork.post([this, request, key, resume] {
-                Reply refusal;
-                if (!authenticate(api, request->authorization, &request->account, &refusal)) {
-                    request->refusal = refusal.status;
-                    request->refusalDetail =
-                        refusal.body.value(QStringLiteral("detail")).toString();
-                }
-                resume();
-                fair.done(key);
-            });
+    shared.run(
+        QStringLiteral("address ") + request->address, 0, databaseWork,
+        [this, request, resume] {
+            Reply refusal;
+            if (!authenticate(api, request->authorization, &request->account, &refusal)) {
+                request->refusal = refusal.status;
+                request->refusalDetail = refusal.body.value(QStringLiteral("detail")).toString();
+            }
+            resume();
         },
         [request, resume] {
             request->refusal = 503;
@@ -526,50 +483,25 @@ bool HttpFront::Impl::takeBody(Request* request, const char* data, size_t size) 
     return true;
 }
 
-// Each account has a share of the workers; its further requests wait in a
-// queue of their own, and are answered 503 past its bounds.
+// The body is in: the request goes to its route's workers, within its
+// account's share of them when the route's admission says so.
 void HttpFront::Impl::dispatch(Request* request) {
-    fair.post(
-        QStringLiteral("account ") + request->account.id, [this, request] { startRun(request); },
-        [this, request] { deliver(request, Reply::error(503, genericDetail(503, 0))); });
-}
-
-void HttpFront::Impl::startRun(Request* request) {
-    if (request->bodyBytes > kLargeBody) {
-        const std::lock_guard<std::mutex> lock(largeMutex);
-        if (largeRunning >= kLargeBodiesAtOnce) {
-            largeWaiting.push_back(request);
-            return;
-        }
-        ++largeRunning;
+    const Route& route = *request->route;
+    const bool signIn = route.pool == Route::SignInWorkers;
+    WorkerPool& workers = signIn ? signInWork : databaseWork;
+    std::function<void()> run = [this, request, signIn] {
+        if (signIn)
+            runSignIn(request);
+        else
+            runRequest(request);
+    };
+    if (route.admission != Route::Shared) {
+        workers.post(std::move(run));
+        return;
     }
-    post(request);
-}
-
-void HttpFront::Impl::post(Request* request) {
-    const bool large = request->bodyBytes > kLargeBody;
-    // The request is gone once answered: what comes after needs its own copy.
-    const QString key = QStringLiteral("account ") + request->account.id;
-    databaseWork.post([this, request, large, key] {
-        runRequest(request);
-        if (large)
-            largeDone();
-        fair.done(key);
-    });
-}
-
-void HttpFront::Impl::largeDone() {
-    Request* next = nullptr;
-    {
-        const std::lock_guard<std::mutex> lock(largeMutex);
-        if (largeWaiting.empty()) {
-            --largeRunning;
-            return;
-        }
-        next = largeWaiting.front();
-        largeWaiting.pop_front();
-    }
-    post(next);
+    shared.run(QStringLiteral("account ") + request->account.id, request->bodyBytes, workers,
+               std::move(run),
+               [this, request] { deliver(request, Reply::error(503, genericDetail(503, 0))); });
 }
 
 bool HttpFront::Impl::parseBody(Request* request, QJsonObject* body) {
@@ -589,7 +521,8 @@ void HttpFront::Impl::runSignIn(Request* request) {
     QJsonObject body;
     if (!parseBody(request, &body))
         return;
-    const SignInAttempt attempt = api.beginSignIn(body, request->address);
+    const auto start = std::get<Api::SignInStart>(request->route->handler);
+    const SignInAttempt attempt = (api.*start)(body, request->address);
     const qint64 wait = attempt.checkAt - QDateTime::currentMSecsSinceEpoch();
     if (attempt.decided || wait <= 0) {
         finishSignIn(request, attempt);

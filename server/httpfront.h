@@ -31,11 +31,13 @@ struct FrontSettings {
     qint64 queueWaitMs = 30 * 1000;
 };
 
-// The HTTP side of the service: routes each request to its handler, checks
-// the bearer token, parses the JSON body, writes the JSON reply, serves the
-// download files and logs one line per request. Sockets are served by a few
-// event-driven threads; handlers run on worker pools while their connection
-// waits suspended, so slow or idle clients hold no worker.
+// The HTTP side of the service: checks each request's head, finds its route
+// (router.h) and admits and dispatches the request as the route says: its
+// body limit, its bearer token, its room in the memory budget, its pool of
+// workers and its share of them. Writes the reply and logs one line per
+// request. Sockets are served by a few event-driven threads; handlers run on
+// worker pools while their connection waits suspended, so slow or idle
+// clients hold no worker.
 class HttpFront {
 public:
     HttpFront(Api& api, FrontSettings settings);

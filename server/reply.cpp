@@ -4,7 +4,7 @@
 #include <string_view>
 
 Reply Reply::error(int status, const QString& detail) {
-    return {status, QJsonObject{{QStringLiteral("detail"), detail}}, {}, {}, 0};
+    return {status, QJsonObject{{QStringLiteral("detail"), detail}}, {}, {}, 0, {}};
 }
 
 QJsonObject Reply::json() const {

@@ -20,10 +20,18 @@ struct Reply {
     // Seconds after which a refused request may be tried again, for
     // Retry-After; 0 for none.
     qint64 retryAfter = 0;
+    // When not empty: a download, the file to send as it is in place of JSON.
+    QString file;
 
-    static Reply ok(const QJsonObject& body, int status = 200) { return {status, body, {}, {}, 0}; }
+    static Reply ok(const QJsonObject& body, int status = 200) {
+        return {status, body, {}, {}, 0, {}};
+    }
     // A reply without a body (204).
-    static Reply empty(int status) { return {status, {}, {}, {}, 0}; }
+    static Reply empty(int status) { return {status, {}, {}, {}, 0, {}}; }
+    // The 404 of a download that is not there, or cannot be read.
+    static Reply noSuchDownload() {
+        return error(404, QStringLiteral("There is no such download."));
+    }
     // Every error is {"detail": "<a sentence for a person>"}.
     static Reply error(int status, const QString& detail);
 

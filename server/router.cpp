@@ -8,21 +8,36 @@
 
 namespace {
 
-// The sign-in has no account and is handled apart, but it is listed so that
-// its path is known when answering 405.
+// The health check and the downloads need nothing and are answered at
+// once; the sign-in has no account yet and workers of its own; every other
+// route needs a token and shares the database workers between accounts.
 const Route kRoutes[] = {
-    {"POST", "/api/auth/native-login", false, Route::SmallBody, nullptr},
-    {"POST", "/api/auth/logout", true, Route::NoBody, &Api::signOut},
-    {"GET", "/api/documents", true, Route::NoBody, &Api::listDocuments},
-    {"POST", "/api/documents", true, Route::Document, &Api::createDocument},
-    {"GET", "/api/documents/", true, Route::NoBody, &Api::getDocument},
-    {"PUT", "/api/documents/", true, Route::Document, &Api::saveDocument},
-    {"GET", "/api/me", true, Route::NoBody, &Api::me},
-    {"GET", "/api/updates", true, Route::NoBody, &Api::updates},
-    {"POST", "/api/download/qt/", true, Route::NoBody, &Api::download},
-    {"GET", "/api/drive/files", true, Route::NoBody, &Api::driveFiles},
-    {"POST", "/api/drive/save", true, Route::SmallBody, &Api::driveSave},
-    {"POST", "/api/drive/import", true, Route::SmallBody, &Api::driveImport},
+    {"GET", "/api/health", &Api::health, Route::IoThread, false, Route::NoBody, Route::AtOnce},
+    {"GET", "/downloads/", &Api::fetchDownload, Route::IoThread, false, Route::NoBody,
+     Route::AtOnce},
+    {"POST", "/api/auth/native-login", &Api::beginSignIn, Route::SignInWorkers, false,
+     Route::SignInBody, Route::Budgeted},
+    {"POST", "/api/auth/logout", &Api::signOut, Route::DatabaseWorkers, true, Route::NoBody,
+     Route::Shared},
+    {"GET", "/api/documents", &Api::listDocuments, Route::DatabaseWorkers, true, Route::NoBody,
+     Route::Shared},
+    {"POST", "/api/documents", &Api::createDocument, Route::DatabaseWorkers, true, Route::Document,
+     Route::Shared},
+    {"GET", "/api/documents/", &Api::getDocument, Route::DatabaseWorkers, true, Route::NoBody,
+     Route::Shared},
+    {"PUT", "/api/documents/", &Api::saveDocument, Route::DatabaseWorkers, true, Route::Document,
+     Route::Shared},
+    {"GET", "/api/me", &Api::me, Route::DatabaseWorkers, true, Route::NoBody, Route::Shared},
+    {"GET", "/api/updates", &Api::updates, Route::DatabaseWorkers, true, Route::NoBody,
+     Route::Shared},
+    {"POST", "/api/download/qt/", &Api::download, Route::DatabaseWorkers, true, Route::NoBody,
+     Route::Shared},
+    {"GET", "/api/drive/files", &Api::driveFiles, Route::DatabaseWorkers, true, Route::NoBody,
+     Route::Shared},
+    {"POST", "/api/drive/save", &Api::driveSave, Route::DatabaseWorkers, true, Route::SmallBody,
+     Route::Shared},
+    {"POST", "/api/drive/import", &Api::driveImport, Route::DatabaseWorkers, true, Route::SmallBody,
+     Route::Shared},
 };
 
 bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {
@@ -68,9 +83,20 @@ bool scanBody(const QByteArray& text, Call* call) {
 } // namespace
 
 qint64 Route::bodyLimit(qint64 documentLimit) const {
-    if (body == Document)
+    switch (body) {
+    case Document:
         return documentLimit;
-    return handler ? kSmallBodyLimit : kSignInBodyLimit;
+    case SignInBody:
+        return kSignInBodyLimit;
+    case NoBody:
+    case SmallBody:
+        break;
+    }
+    return kSmallBodyLimit;
+}
+
+std::span<const Route> allRoutes() {
+    return kRoutes;
 }
 
 QByteArray requestPath(const QByteArray& target) {
@@ -151,7 +177,7 @@ Reply runHandler(Api& api, const Route& route, const Account& caller, QByteArray
     Reply refusal;
     if (route.takesBody() && !parseBody(body, call, &call->body, &refusal))
         return refusal;
-    return (api.*route.handler)(caller, *call);
+    return (api.*std::get<Api::Handler>(route.handler))(caller, *call);
 }
 
 Reply runRoute(Api& api, const Route& route, const QByteArray& authorization, QByteArray* body,

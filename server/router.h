@@ -3,29 +3,64 @@
 #include "server/api.h"
 
 #include <QByteArray>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 // The largest body of a sign-in, and of the routes whose bodies hold a few
 // short members (or none: what such a route is sent is read and dropped).
 constexpr qint64 kSignInBodyLimit = 4 * 1024;
 constexpr qint64 kSmallBodyLimit = 16 * 1024;
 
-// A path the service answers, the method it takes there and what the
-// request needs before its handler runs.
+// A path the service answers, the method it takes there, what answers it,
+// where that runs and what a request must pass before it does.
 struct Route {
-    enum Body { NoBody, SmallBody, Document };
+    // Where the handler runs.
+    enum Pool {
+        IoThread,        // at once, on the I/O thread that read the head: cheap answers only
+        SignInWorkers,   // the sign-in's own workers, apart from everything else
+        DatabaseWorkers, // the database workers
+    };
+    // The body the route takes: its limit, and whether the handler gets it.
+    enum Body {
+        NoBody,     // up to kSmallBodyLimit, read and dropped
+        SignInBody, // up to kSignInBodyLimit
+        SmallBody,  // up to kSmallBodyLimit
+        Document,   // up to the limit for presentations (--max-body)
+    };
+    // What a request gets before its handler runs, past its body limit.
+    enum Admission {
+        AtOnce,   // nothing: it is answered as soon as its head is in
+        Budgeted, // room for its body in the memory budget of its client address
+        Shared,   // that, in its account's part too, and a place in its account's
+                  // share of the workers; a body over kLargeBody also waits for one
+                  // of the few places for such bodies
+    };
+    // A handler of the caller and the call, or the sign-in, which has no
+    // caller yet and runs in two steps so that its wait holds no worker.
+    using Handler = std::variant<Api::Handler, Api::SignInStart>;
 
     const char* method;
     const char* path; // with a trailing "/": the rest of the path is the id
-    bool needsToken;
+    Handler handler;
+    Pool pool;
+    bool needsToken; // the bearer token is checked on the head, before any of the body
     Body body;
-    Api::Handler handler; // none for the sign-in, which runs in two steps
+    Admission admission;
 
     bool takesBody() const { return body != NoBody; }
     // The largest body this route accepts, given the one for documents.
     qint64 bodyLimit(qint64 documentLimit) const;
 };
+
+// A body over this size takes several times its size while it is parsed and
+// stored; only kLargeBodiesAtOnce such are handled at once.
+constexpr qint64 kLargeBody = 4 * 1024 * 1024;
+constexpr int kLargeBodiesAtOnce = 2;
+
+// Every route, in the order they are listed in an Allow header.
+std::span<const Route> allRoutes();
 
 // Where a request goes. Without a route, allowed lists the methods its path
 // takes ("GET, PUT"), and is empty for a path the service does not know.
@@ -54,9 +89,9 @@ bool hasBearerToken(const QByteArray& authorization);
 // with the answer (401, or 503 when the database failed) in *refusal.
 bool authenticate(Api& api, const QByteArray& authorization, Account* account, Reply* refusal);
 
-// Runs a request on a route that has a handler, for an authenticated
-// caller (any account for routes that need no token): reads the body when
-// the route takes one, and calls the handler.
+// Runs a request on a route whose handler takes the caller and the call,
+// for an authenticated caller (any account for routes that need no token):
+// reads the body when the route takes one, and calls the handler.
 Reply runHandler(Api& api, const Route& route, const Account& caller, QByteArray* body, Call* call);
 
 // Both: checks the bearer token when the route needs one, then runs the handler.

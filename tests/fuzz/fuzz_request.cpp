@@ -198,7 +198,7 @@ Reply handle(Api& api, Request& request) {
     call.hasExpectedVersions = request.hasIfMatch;
     if (request.hasIfMatch)
         call.expectedVersions = parseEntityTags(request.ifMatch);
-    if (match.route->handler) {
+    if (std::holds_alternative<Api::Handler>(match.route->handler)) {
         const Reply reply =
             runRoute(api, *match.route, request.authorization, &request.body, &call);
         if (match.route->needsToken && reply.status < 400 &&

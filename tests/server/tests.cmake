@@ -55,3 +55,12 @@ zarovu_add_test(NAME tst_server_backup
     LIBS zarovu_e2e_support Qt6::Network
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_backup)
+
+# The route table's rules, and reading the settings of "serve", on their own.
+zarovu_add_test(NAME tst_server_routes
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_routes.cpp
+    LIBS velmora_server_core)
+zarovu_add_test(NAME tst_server_settings
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_settings.cpp
+    LIBS velmora_server_core)
+target_compile_definitions(tst_server_settings PRIVATE VELMORA_VERSION="${PROJECT_VERSION}")

@@ -3,12 +3,12 @@
 
 #include "jsonbodies.h"
 #include "server/api.h"
-#include "server/cli.h"
 #include "server/credentials.h"
 #include "server/database.h"
 #include "server/jsonscan.h"
 #include "server/requestlog.h"
 #include "server/router.h"
+#include "server/servesettings.h"
 #include "server/store.h"
 #include "support/testenv.h"
 

@@ -106,13 +106,15 @@ private slots:
     }
 
     // A sign-in with an e-mail over 254 bytes is refused at once and writes
-    // nothing: the database stays the size it was. (A sign-in body over a few
-    // KiB, such as a 20 MB e-mail, never gets this far: 413 on its head.)
+    // nothing: the database stays the size it was, though stored they would
+    // take more than the bound below. (A body over the sign-in's 4 KiB is
+    // refused on its head; tst_server_hostile covers that.)
     void oversizedEmailWritesNothing() {
         const qint64 before = sqliteDir.isEmpty() ? 0 : bytesBelow(sqliteDir);
-        for (const int length : {243, 1000, 3000}) {
-            const ApiClient::Answer a =
-                postSignIn(QString(length, QLatin1Char('a')) + "@example.com", "x");
+        for (int i = 0; i < 30; ++i) {
+            const ApiClient::Answer a = postSignIn(
+                QString(3000, QLatin1Char('a' + i % 26)) + QString::number(i) + "@example.com",
+                "x");
             QCOMPARE(a.status, 400);
             QVERIFY(a.detail().contains(QLatin1String("254")));
         }
