@@ -26,14 +26,14 @@
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), net(ServiceConnection::shared().manager()),
+    : QMainWindow(parent), recovery(m_presentation, [this] { return base(); }),
+      net(ServiceConnection::shared().manager()),
       documents(new DocumentClient(ServiceConnection::shared(), this)), docPicker(nullptr),
       slideList(nullptr), scene(nullptr), view(nullptr), canvas(nullptr), status(nullptr),
-      transLabel(nullptr), cur(0), selEl(-1), colorIdx(0), rendering(false) {
+      transLabel(nullptr), colorIdx(0) {
     setWindowTitle(QStringLiteral("Velmora Zarovu"));
     resize(1080, 700);
 
-    deck = newDeckObject();
     // The list goes out first: the network thread sends it while the window
     // is built (at start-up, as soon as the token is known), so its answer
     // is waiting when the event loop starts.
@@ -71,7 +71,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     scene = new QGraphicsScene(0, 0, 960, 540, this);
     showDecodedPictures(scene, pictures);
-    canvas = new CanvasView(*this, scene);
+    canvas = new CanvasView(m_presentation, pictures, scene);
     view = canvas;
     view->setBackgroundBrush(QBrush(QColor(QStringLiteral("#e9ebee"))));
 
@@ -83,8 +83,7 @@ MainWindow::MainWindow(QWidget* parent)
     layout->addWidget(view, 1);
     setCentralWidget(central);
 
-    connect(scene, &QGraphicsScene::selectionChanged, this, &MainWindow::onSceneSelectionChanged);
-    connect(slideList, &QListWidget::currentRowChanged, this, &MainWindow::onSlideRowChanged);
+    observePresentation();
     connect(docPicker, &QComboBox::currentIndexChanged, this, &MainWindow::onPickerChanged);
 
     // Sign-out leaves the presentation like closing does: asked about first.
@@ -95,16 +94,15 @@ MainWindow::MainWindow(QWidget* parent)
             proceed();
     };
     addShortcuts();
-    recoveryTimer.setSingleShot(true);
-    recoveryTimer.setInterval(2000);
-    connect(&recoveryTimer, &QTimer::timeout, this, &MainWindow::writeRecovery);
 }
 
 MainWindow::~MainWindow() {
     // Qt deletes the scene only after this object has stopped being a
     // MainWindow; clearing it then deselects the selected item, which must
-    // not reach the selection handler.
-    scene->disconnect(this);
+    // not reach the canvas. The canvas goes first, while the presentation it
+    // observes is still here.
+    scene->disconnect();
+    delete takeCentralWidget();
 }
 
 QString MainWindow::base() const {
@@ -140,7 +138,7 @@ void MainWindow::addShortcuts() {
 
 void MainWindow::onPickerChanged() {
     const QString id = docPicker->currentData(Qt::UserRole).toString();
-    if (id.isEmpty() || id == docId)
+    if (id.isEmpty() || id == m_presentation.id())
         return;
     whenDiscardable([this, id] { openDoc(id); }, [this] { selectOpenDocInPicker(); });
 }
@@ -152,7 +150,7 @@ void MainWindow::onDriveClicked() {
     hooks.saveFirst = [self](const QString& id, std::function<void(bool)> done) {
         // Only the presentation the dialog was opened on, once the service
         // knows it: a new one still being created has no id to copy yet.
-        if (!self || id != self->docId || self->documents->createPending())
+        if (!self || id != self->m_presentation.id() || self->documents->createPending())
             return done(false);
         whenSaveSettles(*self->documents, id, std::move(done));
         self->save();
@@ -166,7 +164,7 @@ void MainWindow::onDriveClicked() {
             self->whenDiscardable(importNow);
     };
     DriveDialog::show(
-        this, QStringLiteral("zarovu"), docId, docPicker->currentText(),
+        this, QStringLiteral("zarovu"), m_presentation.id(), docPicker->currentText(),
         [self](QString id) {
             if (!self)
                 return;

@@ -22,63 +22,23 @@ const QString kTitle = QStringLiteral("Velmora Zarovu");
 } // namespace
 
 bool MainWindow::isModified() const {
-    return deck != savedContent;
+    return m_presentation.isModified();
 }
 
-void MainWindow::markStored(const QJsonObject& content) {
-    savedContent = content;
-    updateModified();
-}
-
-void MainWindow::updateModified() {
-    const bool modified = isModified();
-    setWindowTitle(modified ? QLatin1Char('*') + kTitle : kTitle);
-    if (modified) {
-        if (!recoveryTimer.isActive())
-            recoveryTimer.start();
-    } else {
-        recoveryTimer.stop();
-        dropRecovery();
-    }
-}
-
-void MainWindow::writeRecovery() {
-    if (!isModified() || docId.isEmpty())
-        return;
-    recovery.write({base(), docId, openDocTitle(), deck});
-    recoveryDocId = docId;
+void MainWindow::showModified() {
+    setWindowTitle(isModified() ? QLatin1Char('*') + kTitle : kTitle);
 }
 
 void MainWindow::keepEditsForRecovery() {
-    recoveryTimer.stop();
-    writeRecovery();
-    recovery.flush();
-}
-
-void MainWindow::dropRecovery() {
-    if (recoveryDocId.isEmpty())
-        return;
-    recovery.remove(base(), recoveryDocId);
-    recoveryDocId.clear();
-}
-
-void MainWindow::restoreState(const DeckHistory::State& state) {
-    deck = state.deck;
-    cur = std::clamp(state.cur, 0, int(std::max<qsizetype>(slides().size() - 1, 0)));
-    selEl = state.selEl;
-    renderList();
-    renderSlide();
-    updateModified();
+    recovery.keepNow();
 }
 
 void MainWindow::undo() {
-    if (const auto before = history.undo({deck, cur, selEl}))
-        restoreState(*before);
+    m_presentation.undo();
 }
 
 void MainWindow::redo() {
-    if (const auto after = history.redo({deck, cur, selEl}))
-        restoreState(*after);
+    m_presentation.redo();
 }
 
 void MainWindow::whenDiscardable(const std::function<void()>& proceed,
@@ -95,8 +55,7 @@ void MainWindow::whenDiscardable(const std::function<void()>& proceed,
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Discard:
-        recoveryTimer.stop();
-        dropRecovery();
+        recovery.drop();
         proceed();
         return;
     case QMessageBox::Save:
@@ -152,7 +111,7 @@ void MainWindow::onNewDeckClicked() {
 }
 
 void MainWindow::offerRecovery(const QList<DocEntry>& listed) {
-    for (const RecoveryStore::Entry& entry : recovery.entries(base())) {
+    for (const RecoveryStore::Entry& entry : recovery.store().entries(base())) {
         const bool listedHere = std::any_of(listed.begin(), listed.end(),
                                             [&](const DocEntry& d) { return d.id == entry.docId; });
         // Another account's presentation is not listed here: left alone.
@@ -167,7 +126,7 @@ void MainWindow::offerRecovery(const QList<DocEntry>& listed) {
             openDoc(entry.docId);
             return;
         }
-        recovery.remove(entry.base, entry.docId);
+        recovery.store().remove(entry.base, entry.docId);
     }
     if (!listed.isEmpty())
         openDoc(listed.first().id);
@@ -189,10 +148,10 @@ void MainWindow::resolveSaveConflict() {
     box.exec();
     if (box.clickedButton() == asNew) {
         status->setText(QStringLiteral("  Saving…"));
-        documents->create(deck, true);
+        documents->create(m_presentation.deck(), true);
     } else if (box.clickedButton() == overwrite) {
         status->setText(QStringLiteral("  Saving…"));
-        documents->overwrite(docId, openDocTitle(), deck);
+        documents->overwrite(m_presentation.id(), openDocTitle(), m_presentation.deck());
     } else {
         status->setText(QStringLiteral("  Not saved: changed elsewhere"));
         finishAfterSave(false);

@@ -55,7 +55,7 @@ QAction* actionOf(MainWindow& w, const QString& text, const QKeySequence& keys =
 // The first element of each slide; a slide without elements gives an empty one.
 QList<QJsonObject> firstElements(const MainWindow& w) {
     QList<QJsonObject> firsts;
-    for (const QJsonValue& slide : w.slides())
+    for (const QJsonValue& slide : w.presentation().slides())
         firsts.append(slide["elements"][0].toObject());
     return firsts;
 }
@@ -133,9 +133,9 @@ private slots:
         QTRY_VERIFY(!editorOf(c));
         QVERIFY(!c.w.canvas->isEditingText());
         // The click landed on the other element and selected it.
-        QCOMPARE(c.w.selEl, finish == "click" ? 1 : 0);
+        QCOMPARE(c.w.presentation().selectedElement(), finish == "click" ? 1 : 0);
         QCOMPARE(textOf(c), expected);
-        QCOMPARE(c.w.history.undoSteps(), steps);
+        QCOMPARE(c.w.presentation().undoSteps(), steps);
         if (finish == "save")
             QCOMPARE(c.w.status->text(), QStringLiteral("  Saving…"));
         // Every other member stays as it was.
@@ -154,7 +154,7 @@ private slots:
         CanvasWindow c(slideElements());
         c.select(1);
         QTest::keyClick(c.w.view, Qt::Key_Right); // one step in the window's history
-        QCOMPARE(c.w.history.undoSteps(), 1);
+        QCOMPARE(c.w.presentation().undoSteps(), 1);
         c.select(0);
         QTest::keyClick(c.w.view, Qt::Key_F2);
         TextBoxEditor* editor = editorOf(c);
@@ -173,13 +173,13 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(editor->toPlainText(), QStringLiteral("ac"));
 
-        QCOMPARE(c.w.history.undoSteps(), 1);
+        QCOMPARE(c.w.presentation().undoSteps(), 1);
         QCOMPARE(c.elements().at(1)["x"].toInt(), 601);
         QCOMPARE(c.elements().size(), 2);
-        QCOMPARE(c.w.selEl, 0);
+        QCOMPARE(c.w.presentation().selectedElement(), 0);
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(textOf(c), QStringLiteral("ac"));
-        QCOMPARE(c.w.history.undoSteps(), 2);
+        QCOMPARE(c.w.presentation().undoSteps(), 2);
         // Back on the canvas, the keys act on the slide again.
         QTRY_VERIFY(c.w.view->hasFocus());
         QTest::keyClick(c.w.view, Qt::Key_Z, Qt::ControlModifier);
@@ -231,9 +231,10 @@ private slots:
         QFETCH(int, steps);
 
         CanvasWindow c({kOldText});
-        c.w.deck["zarovu"] = QJsonArray{c.w.slides()[0], QJsonObject{{"elements", QJsonArray{}}}};
-        c.w.markStored(c.w.deck);
-        c.w.renderList();
+        QJsonObject deck = c.w.presentation().deck();
+        deck["zarovu"] = QJsonArray{deck["zarovu"][0], QJsonObject{{"elements", QJsonArray{}}}};
+        c.w.presentation().setDeck(deck);
+        c.w.presentation().markStored(deck);
         c.select(0);
         QTest::keyClick(c.w.view, Qt::Key_F2);
         QTRY_VERIFY(editorOf(c) && editorOf(c)->hasFocus());
@@ -264,7 +265,7 @@ private slots:
         // Undo walks back through the committed typing to the old text.
         QJsonObject committed = kOldText;
         committed["text"] = kTyped;
-        QCOMPARE(c.w.history.undoSteps(), 1 + steps);
+        QCOMPARE(c.w.presentation().undoSteps(), 1 + steps);
         if (steps < 0) {
             QCOMPARE(firstElements(c.w)[0], kOldText);
             c.w.redo();
@@ -292,7 +293,7 @@ private slots:
         QCOMPARE(answerer.asked.size(), 1);
         QCOMPARE(textOf(c), QStringLiteral("Typed"));
         QVERIFY(c.w.isModified());
-        c.w.markStored(c.w.deck);
+        c.w.presentation().markStored(c.w.presentation().deck());
     }
 };
 

@@ -152,14 +152,14 @@ private slots:
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QJsonObject before = w.deck;
+        const QJsonObject before = w.presentation().deck();
         QTabWidget* ribbon = ribbonOf(w);
         for (int t = ribbon->count() - 1; t >= 0; --t) {
             QTest::mouseClick(ribbon->tabBar(), Qt::LeftButton, {},
                               ribbon->tabBar()->tabRect(t).center());
             QCOMPARE(ribbon->currentIndex(), t);
         }
-        QCOMPARE(w.deck, before);
+        QCOMPARE(w.presentation().deck(), before);
         QVERIFY(w.status->text().isEmpty());
         QCOMPARE(w.colorIdx, 0);
     }
