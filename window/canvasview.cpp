@@ -393,6 +393,7 @@ bool CanvasView::editText() {
     editor->show();
     editor->setFocus(Qt::OtherFocusReason);
     viewport()->update();
+    emit textEditingChanged(true);
     return true;
 }
 
@@ -403,9 +404,7 @@ void CanvasView::layoutEditor() {
     // The box bounded, so that its place and width in pixels are whole numbers.
     const QRectF box = CanvasGeometry::boxOf(textEdit.original);
     const double scale = slideScale();
-    QFont font;
-    font.setPointSizeF(std::min(el.size, kMaxDrawnFontSize) * scale);
-    font.setWeight(el.bold ? QFont::Bold : QFont::Normal);
+    const QFont font = textFontOf(el, scale);
     const QPoint topLeft = viewportTransform().map(box.topLeft()).toPoint();
     // A box too narrow to type into is widened while it is edited.
     const int width = std::max(int(box.width() * scale), int(40 * scale) + 8);
@@ -426,6 +425,7 @@ void CanvasView::closeEditor() {
     editor->deleteLater();
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);
+    emit textEditingChanged(false);
 }
 
 void CanvasView::commitText() {

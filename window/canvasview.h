@@ -48,6 +48,8 @@ public:
 signals:
     // The view has drawn itself; for start-up and open measurements.
     void painted();
+    // The in-place text editor opened or closed.
+    void textEditingChanged(bool editing);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

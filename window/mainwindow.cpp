@@ -40,18 +40,15 @@ MainWindow::MainWindow(QWidget* parent)
     connectDocuments();
     refreshList(true);
 
+    editorActions = EditorActions::make(*this);
     QToolBar* bar = addToolBar(QStringLiteral("Main"));
     bar->addWidget(new QLabel(QStringLiteral(" Velmora Zarovu   ")));
     docPicker = new QComboBox;
     docPicker->setObjectName(QStringLiteral("docPicker"));
     docPicker->setMinimumWidth(220);
     bar->addWidget(docPicker);
-    QAction* newAction = bar->addAction(QStringLiteral("New Deck"));
-    newAction->setShortcut(QKeySequence::New);
-    connect(newAction, &QAction::triggered, this, command(&MainWindow::onNewDeckClicked));
-    QAction* saveAction = bar->addAction(QStringLiteral("Save"));
-    saveAction->setShortcut(QKeySequence::Save);
-    connect(saveAction, &QAction::triggered, this, command(&MainWindow::save));
+    bar->addAction(editorActions.newDeck);
+    bar->addAction(editorActions.save);
     status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
@@ -93,7 +90,7 @@ MainWindow::MainWindow(QWidget* parent)
         else
             proceed();
     };
-    addShortcuts();
+    editorActions.followUndoState(m_presentation, *canvas);
 }
 
 MainWindow::~MainWindow() {
@@ -116,24 +113,6 @@ void MainWindow::runCommand(const std::function<void()>& command) {
 
 std::function<void()> MainWindow::command(void (MainWindow::*run)()) {
     return [this, run] { runCommand([this, run] { (this->*run)(); }); };
-}
-
-void MainWindow::addShortcuts() {
-    const auto add = [this](const QList<QKeySequence>& keys, void (MainWindow::*run)()) {
-        auto* action = new QAction(this);
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, command(run));
-        addAction(action);
-    };
-    add(QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
-    // Ctrl+Y as well, where the platform's bindings lack it; a key bound twice
-    // would be ambiguous and trigger nothing.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
-        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    add(redoKeys, &MainWindow::redo);
-    add({QKeySequence(Qt::Key_F5)}, &MainWindow::showFromStart);
-    add({QKeySequence(Qt::SHIFT | Qt::Key_F5)}, &MainWindow::showFromCurrent);
 }
 
 void MainWindow::onPickerChanged() {

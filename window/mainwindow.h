@@ -5,6 +5,7 @@
 #include "document/presentation.h"
 #include "document/recoverykeeper.h"
 #include "document/recoverystore.h"
+#include "window/editoractions.h"
 #include "window/picturecache.h"
 
 #include <QJsonArray>
@@ -75,7 +76,11 @@ public:
     // Pictures decoded at their drawn size, kept between redraws.
     PictureCache pictures;
 
-    // Ribbon (window/ribbon.cpp)
+    // Every command's action, shared by the ribbon, the toolbar and the
+    // shortcuts (window/editoractions.cpp).
+    EditorActions editorActions;
+
+    // Ribbon (window/ribbon.cpp): buttons for the actions.
     QWidget* buildRibbon();
 
     // Ribbon parts (window/ribbon.cpp): one group of buttons over its caption,
@@ -176,6 +181,7 @@ private:
     // The presentation's title follows the picker's entry for it.
     void syncTitle();
     void onPickerChanged();
-    void addShortcuts();
+    // Makes the actions, some of which run the handlers above.
+    friend struct EditorActions;
     void onDriveClicked();
 };

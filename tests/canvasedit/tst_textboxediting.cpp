@@ -3,10 +3,13 @@
 #include "canvaswindow.h"
 #include "document/formatcommands.h"
 #include "ribbon/ribbonfinder.h"
+#include "show/zarovushow.h"
 #include "unsaved/questionanswerer.h"
 #include "window/textboxeditor.h"
 
 #include <QAction>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QTest>
@@ -293,6 +296,44 @@ private slots:
         QCOMPARE(answerer.asked.size(), 1);
         QCOMPARE(textOf(c), QStringLiteral("Typed"));
         QVERIFY(c.w.isModified());
+        c.w.presentation().markStored(c.w.presentation().deck());
+    }
+
+    // A show started while a text box is being typed into shows the typed
+    // text, from the ribbon or from a call. (F5 stays with the editor, as
+    // every key without Ctrl does.)
+    void showStartedWhileTypingShowsTheTypedText_data() {
+        QTest::addColumn<QString>("start"); // "ribbon" or "call"
+        QTest::newRow("From Start button") << "ribbon";
+        QTest::newRow("startShow") << "call";
+    }
+
+    void showStartedWhileTypingShowsTheTypedText() {
+        QFETCH(QString, start);
+        CanvasWindow c({kOldText});
+        c.select(0);
+        QTest::keyClick(c.w.view, Qt::Key_F2);
+        QTRY_VERIFY(editorOf(c) && editorOf(c)->hasFocus());
+        CanvasWindow::type(editorOf(c), kTyped);
+
+        if (start == "ribbon") {
+            QToolButton* button = RibbonFinder::button(c.w, "Slide Show", "From Start");
+            QVERIFY(button);
+            button->click();
+        } else {
+            c.w.startShow(0);
+        }
+        auto* show = c.w.findChild<ZarovUhow*>();
+        QVERIFY(show);
+        QStringList shown;
+        const QList<QGraphicsItem*> items = show->scene()->items();
+        for (QGraphicsItem* item : items) {
+            if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item))
+                shown.append(text->toPlainText());
+        }
+        show->close();
+        QCOMPARE(shown, QStringList{kTyped});
+        QCOMPARE(textOf(c), kTyped);
         c.w.presentation().markStored(c.w.presentation().deck());
     }
 };

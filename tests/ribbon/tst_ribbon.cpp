@@ -2,12 +2,15 @@
 #include "support/silentservice.h"
 #include "window/mainwindow.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace RibbonFinder;
@@ -146,6 +149,39 @@ private slots:
             QVERIFY2(ribbon->height() > 0 && ribbon->height() <= 96,
                      qPrintable(QString::number(ribbon->height())));
         }
+    }
+
+    // Each command is one action: the ribbon's button, the toolbar's entry
+    // and the shortcut trigger the same one.
+    void oneActionPerCommand() {
+        MainWindow w;
+        QSet<QAction*> seen;
+        QTabWidget* ribbon = ribbonOf(w);
+        for (int t = 0; t < ribbon->count(); ++t) {
+            const QList<QWidget*> groups = groupsOf(ribbon->widget(t));
+            for (QWidget* group : groups) {
+                const QList<QToolButton*> buttons = buttonsOf(group);
+                for (QToolButton* b : buttons) {
+                    QAction* action = b->defaultAction();
+                    QVERIFY(action);
+                    QCOMPARE(action->text(), b->text());
+                    QVERIFY(w.actions().contains(action));
+                    QVERIFY(!seen.contains(action));
+                    seen.insert(action);
+                }
+            }
+        }
+        QCOMPARE(button(w, "Slide Show", "From Start")->defaultAction()->shortcut(),
+                 QKeySequence(Qt::Key_F5));
+        QCOMPARE(button(w, "Slide Show", "From Current")->defaultAction()->shortcut(),
+                 QKeySequence(Qt::SHIFT | Qt::Key_F5));
+        // The toolbar's entries are the window's actions too.
+        QToolBar* bar = w.findChild<QToolBar*>();
+        for (QAction* action : {w.editorActions.newDeck, w.editorActions.save}) {
+            QVERIFY(bar->actions().contains(action));
+            QVERIFY(w.actions().contains(action));
+        }
+        QCOMPARE(w.editorActions.save->shortcut(), QKeySequence(QKeySequence::Save));
     }
 
     void switchingTabsRunsNoCommand() {

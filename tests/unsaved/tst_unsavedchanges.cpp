@@ -10,6 +10,7 @@
 #include "window/mainwindow.h"
 #include "window/textboxeditor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
@@ -343,9 +344,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         waitOpened(w, "a");
         const QJsonObject opened = w.presentation().deck();
+        // Nothing to undo or redo: both are disabled.
+        QVERIFY(!w.editorActions.undo->isEnabled());
+        QVERIFY(!w.editorActions.redo->isEnabled());
 
         QList<QJsonObject> decks{w.presentation().deck()};
         w.addSlide();
+        QVERIFY(w.editorActions.undo->isEnabled());
+        QVERIFY(!w.editorActions.redo->isEnabled());
         decks.append(w.presentation().deck());
         w.addElement(kEdit);
         decks.append(w.presentation().deck());
@@ -362,10 +368,13 @@ private slots:
         // Back at what the service holds: nothing unsaved.
         QVERIFY(!w.isModified());
         QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
+        QVERIFY(!w.editorActions.undo->isEnabled());
+        QVERIFY(w.editorActions.redo->isEnabled());
         for (int i = 1; i < decks.size(); ++i) {
             QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
             QCOMPARE(w.presentation().deck(), decks.at(i));
         }
+        QVERIFY(!w.editorActions.redo->isEnabled());
         QTest::keySequence(&w, QKeySequence::Save);
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 5000);
         QVERIFY(!w.isModified());
@@ -374,6 +383,7 @@ private slots:
         w.docPicker->setCurrentIndex(1);
         waitOpened(w, "b");
         const QJsonObject beta = w.presentation().deck();
+        QVERIFY(!w.editorActions.undo->isEnabled());
         w.undo();
         QCOMPARE(w.presentation().deck(), beta);
         QVERIFY(opened != beta);
