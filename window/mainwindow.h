@@ -168,7 +168,10 @@ private:
     void finishAfterSave(bool stored);
     void resolveSaveConflict();
     void onNewDeckClicked();
+    // Offers the kept edits of listed presentations back, one question at a
+    // time, then opens what was chosen, the first listed, or a new one.
     void offerRecovery(const QList<DocEntry>& listed);
+    void offerNextRecovery(QList<RecoveryStore::Entry> offers, const QList<DocEntry>& listed);
     QJsonObject deckWhenOpening;        // the Deck on screen when the last open was sent
     std::optional<AfterSave> afterSave; // waits for the Save chosen in the question
     std::optional<RecoveryStore::Entry> pendingRestore;

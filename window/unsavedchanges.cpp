@@ -111,27 +111,44 @@ void MainWindow::onNewDeckClicked() {
 }
 
 void MainWindow::offerRecovery(const QList<DocEntry>& listed) {
-    for (const RecoveryStore::Entry& entry : recovery.store().entries(base())) {
-        const bool listedHere = std::any_of(listed.begin(), listed.end(),
-                                            [&](const DocEntry& d) { return d.id == entry.docId; });
+    QList<RecoveryStore::Entry> offers;
+    const QList<RecoveryStore::Entry> kept = recovery.store().entries(base());
+    for (const RecoveryStore::Entry& entry : kept) {
         // Another account's presentation is not listed here: left alone.
-        if (!listedHere)
-            continue;
-        const QString title = entry.title.isEmpty() ? DocumentClient::kUntitled : entry.title;
-        const auto answer = QMessageBox::question(
-            this, kTitle, QStringLiteral("Restore unsaved changes to “%1”?").arg(title),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        if (answer == QMessageBox::Yes) {
+        if (std::any_of(listed.begin(), listed.end(),
+                        [&](const DocEntry& d) { return d.id == entry.docId; }))
+            offers.append(entry);
+    }
+    offerNextRecovery(offers, listed);
+}
+
+void MainWindow::offerNextRecovery(QList<RecoveryStore::Entry> offers,
+                                   const QList<DocEntry>& listed) {
+    if (offers.isEmpty()) {
+        if (!listed.isEmpty())
+            openDoc(listed.first().id);
+        else
+            newDeck();
+        return;
+    }
+    const RecoveryStore::Entry entry = offers.takeFirst();
+    const QString title = entry.title.isEmpty() ? DocumentClient::kUntitled : entry.title;
+    // Modal to the user; the answer comes back as a signal.
+    auto* box = new QMessageBox(QMessageBox::Question, kTitle,
+                                QStringLiteral("Restore unsaved changes to “%1”?").arg(title),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this, box, entry, offers, listed] {
+        if (box->standardButton(box->clickedButton()) == QMessageBox::Yes) {
             pendingRestore = entry;
             openDoc(entry.docId);
             return;
         }
         recovery.store().remove(entry.base, entry.docId);
-    }
-    if (!listed.isEmpty())
-        openDoc(listed.first().id);
-    else
-        newDeck();
+        offerNextRecovery(offers, listed);
+    });
+    box->open();
 }
 
 void MainWindow::resolveSaveConflict() {

@@ -88,6 +88,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
         QCOMPARE(answerer.asked,
                  QStringList{"Restore unsaved changes to “Untitled presentation”?"});
+        // The window waited for the answer without an event loop of its own.
+        QCOMPARE(answerer.loopLevel, 0);
         QCOMPARE(w.presentation().deck(), edited);
         QVERIFY(w.isModified());
         // Undo goes back to the version the service holds.
