@@ -67,6 +67,10 @@ public:
     void markStored(const QJsonObject& content);
     void setId(const QString& id);
     void setTitle(const QString& title);
+    // Remembers the Deck as it is now; changedSinceMark tells whether the
+    // Deck differs from it (an edit undone again is no change).
+    void mark() { m_marked = m_deck; }
+    bool changedSinceMark() const { return m_deck != m_marked; }
 
 signals:
     // touched is the slide edited, or kAllSlides.
@@ -97,4 +101,5 @@ private:
     bool m_couldRedo = false;
     QString m_id;
     QString m_title;
+    QJsonObject m_marked;
 };

@@ -28,7 +28,7 @@ void MainWindow::openDoc(const QString& id) {
     status->setText(QStringLiteral("  Opening…"));
     // The Deck the user agreed to leave; an edit made to it before the reply
     // arrives is asked about then.
-    deckWhenOpening = m_presentation.deck();
+    m_presentation.mark();
     documents->open(id);
 }
 
@@ -68,7 +68,7 @@ void MainWindow::onListed(const QList<DocEntry>& entries, bool openFirst) {
 void MainWindow::onOpened(const QString& id, const QJsonObject& content) {
     // Text being typed is an edit like any other.
     canvas->commitText();
-    if (m_presentation.deck() == deckWhenOpening) {
+    if (!m_presentation.changedSinceMark()) {
         showOpened(id, content);
         return;
     }

@@ -69,7 +69,7 @@ public:
     // offers them again (the session ending takes the editor away).
     void keepEditsForRecovery();
 
-    // Canvas (window/slidelist.cpp)
+    // Redraws the canvas and the transition label (window/slidelist.cpp).
     void renderSlide();
     // Names transition in the ribbon's transition label, when there is one.
     void showTransition(const QString& transition);
@@ -172,7 +172,6 @@ private:
     // time, then opens what was chosen, the first listed, or a new one.
     void offerRecovery(const QList<DocEntry>& listed);
     void offerNextRecovery(QList<RecoveryStore::Entry> offers, const QList<DocEntry>& listed);
-    QJsonObject deckWhenOpening;        // the Deck on screen when the last open was sent
     std::optional<AfterSave> afterSave; // waits for the Save chosen in the question
     std::optional<RecoveryStore::Entry> pendingRestore;
     bool closeApproved = false;
