@@ -45,9 +45,12 @@ void traceWindowStartup(MainWindow& window) {
     QObject::connect(window.documents, &DocumentClient::listed, &window,
                      [] { StartupTrace::mark("list answered"); });
     auto shown = std::make_shared<bool>(false);
-    const auto answered = [shown] {
+    const auto answered = [shown, &window] {
         StartupTrace::mark("open answered");
         *shown = true;
+        // A new presentation is drawn before the service answers its
+        // creation: the canvas paints again, to mark it shown once answered.
+        window.canvas->viewport()->update();
     };
     QObject::connect(window.documents, &DocumentClient::opened, &window, answered);
     QObject::connect(window.documents, &DocumentClient::created, &window, answered);

@@ -24,7 +24,7 @@ DragTimes timeDrag(MainWindow& w, int index, int runs) {
     w.resize(1080, 700);
     w.show();
     QApplication::processEvents();
-    w.selEl = index;
+    w.presentation().select(index);
     w.renderSlide();
     QApplication::processEvents();
 

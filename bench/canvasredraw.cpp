@@ -114,15 +114,16 @@ struct ColdTimes {
 // without its pictures first, so what is timed is the cold picture cache,
 // not the process's first use of its fonts.
 ColdTimes timeCold(MainWindow& w) {
-    const QJsonObject deck = w.deck;
+    const QJsonObject deck = w.presentation().deck();
     QJsonArray withoutPictures;
     for (const QJsonValue& el : deck["zarovu"][0]["elements"].toArray())
         if (el["type"] != QLatin1String("image"))
             withoutPictures.append(el);
-    w.deck = QJsonObject{{"zarovu", QJsonArray{QJsonObject{{"elements", withoutPictures}}}}};
+    w.presentation().setDeck(
+        QJsonObject{{"zarovu", QJsonArray{QJsonObject{{"elements", withoutPictures}}}}});
     w.renderSlide();
     w.view->viewport()->repaint();
-    w.deck = deck;
+    w.presentation().setDeck(deck);
 
     ColdTimes cold;
     QElapsedTimer timer;
@@ -168,10 +169,10 @@ int main(int argc, char** argv) {
     // The window's start-up list request goes to a closed loopback port.
     qputenv("VELMORA_API", "http://127.0.0.1:9");
     MainWindow w;
-    w.deck = QJsonObject{{"theme", "office"},
-                         {"zarovu", QJsonArray{QJsonObject{{"elements", elements}}}}};
-    w.cur = 0;
-    w.selEl = 3;
+    w.presentation().setDeck(QJsonObject{
+        {"theme", "office"}, {"zarovu", QJsonArray{QJsonObject{{"elements", elements}}}}});
+    w.presentation().setCurrentSlide(0);
+    w.presentation().select(3);
     w.show();
     QApplication::processEvents();
 

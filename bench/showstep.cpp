@@ -10,12 +10,14 @@
 #include <QKeyEvent>
 
 std::vector<double> timeShowSteps(MainWindow& w, int runs) {
-    const QJsonObject kept = w.deck;
-    QJsonObject slide = w.slides().at(w.cur).toObject();
+    const QJsonObject kept = w.presentation().deck();
+    QJsonObject slide = w.presentation().slides().at(w.presentation().currentSlide()).toObject();
     slide.insert(QStringLiteral("transition"), QStringLiteral("Push"));
-    w.deck.insert(QStringLiteral("zarovu"), QJsonArray{slide, slide});
+    QJsonObject shown = kept;
+    shown.insert(QStringLiteral("zarovu"), QJsonArray{slide, slide});
+    w.presentation().setDeck(shown);
     w.startShow(0);
-    w.deck = kept;
+    w.presentation().setDeck(kept);
     auto* show = w.findChild<ZarovUhow*>();
     if (!show)
         return {};

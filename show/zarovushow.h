@@ -25,6 +25,12 @@ public:
     ZarovUhow(QWidget* parent, PictureCache& pictures);
     ~ZarovUhow() override;
 
+    // Opens a show of its own copy of slides over window, from slide from
+    // (bounded to the slides), full screen on window's screen; it deletes
+    // itself once closed. nullptr, and no show, when there are no slides.
+    static ZarovUhow* present(QWidget* window, PictureCache& pictures, const QJsonArray& slides,
+                              int from);
+
     // Draws slide index and plays the transition named; an empty name plays
     // none.
     void renderSlide(const QString& transition);

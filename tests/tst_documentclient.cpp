@@ -80,12 +80,12 @@ struct Service {
 
 // Waits until the window has opened "a/1" at start-up.
 void waitOpened(MainWindow& w, const QString& id) {
-    QTRY_COMPARE_WITH_TIMEOUT(w.docId, id, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.presentation().id(), id, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 5000);
 }
 
 QString firstText(const MainWindow& w) {
-    return w.slides().at(0)["elements"][0]["text"].toString();
+    return w.presentation().slides().at(0)["elements"][0]["text"].toString();
 }
 
 } // namespace
@@ -115,10 +115,10 @@ private slots:
         QCOMPARE(w.docPicker->count(), 2);
         QCOMPARE(w.docPicker->itemText(1), QStringLiteral("Beta"));
         QCOMPARE(w.docPicker->itemData(1).toString(), QStringLiteral("b?2"));
-        QCOMPARE(w.deck, deckWithTitle("alpha"));
+        QCOMPARE(w.presentation().deck(), deckWithTitle("alpha"));
         QCOMPARE(w.slideList->count(), 2);
-        QCOMPARE(w.cur, 0);
-        QCOMPARE(w.selEl, -1);
+        QCOMPARE(w.presentation().currentSlide(), 0);
+        QCOMPARE(w.presentation().selectedElement(), -1);
     }
 
     void pickerOpensAnotherAndNotTheOpenOne() {
@@ -128,16 +128,16 @@ private slots:
         svc.stub.clearRequests();
 
         w.docPicker->setCurrentIndex(0); // already open: nothing is sent
-        w.cur = 1;
-        w.selEl = 0;
+        w.presentation().setCurrentSlide(1);
+        w.presentation().select(0);
         w.docPicker->setCurrentIndex(1);
         QCOMPARE(w.status->text(), QStringLiteral("  Opening…"));
         waitOpened(w, "b?2");
         QCOMPARE(svc.stub.requests().size(), 1);
         QCOMPARE(svc.stub.requests().at(0).rawPath, QByteArray("/api/documents/b%3F2"));
         QCOMPARE(firstText(w), QStringLiteral("beta"));
-        QCOMPARE(w.cur, 0);
-        QCOMPARE(w.selEl, -1);
+        QCOMPARE(w.presentation().currentSlide(), 0);
+        QCOMPARE(w.presentation().selectedElement(), -1);
     }
 
     void openWithoutSlidesGetsOneBlankSlide_data() {
@@ -155,9 +155,9 @@ private slots:
         svc.overrides.insert("GET /api/documents/a%2F1", HttpStub::json(200, body));
         MainWindow w;
         waitOpened(w, "a/1");
-        QCOMPARE(w.slides(), QJsonArray{newSlide()});
+        QCOMPARE(w.presentation().slides(), QJsonArray{newSlide()});
         if (body.contains("keep"))
-            QCOMPARE(w.deck.value("keep").toInt(), 1);
+            QCOMPARE(w.presentation().deck().value("keep").toInt(), 1);
         QCOMPARE(w.slideList->count(), 1);
     }
 
@@ -178,14 +178,14 @@ private slots:
         svc.overrides.insert("GET /api/documents/b%3F2", reply);
         MainWindow w;
         waitOpened(w, "a/1");
-        w.cur = 1;
+        w.presentation().setCurrentSlide(1);
 
         w.docPicker->setCurrentIndex(1);
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(),
                                   QStringLiteral("  Couldn't open the presentation"), 5000);
-        QCOMPARE(w.docId, QStringLiteral("a/1"));
-        QCOMPARE(w.deck, deckWithTitle("alpha"));
-        QCOMPARE(w.cur, 1);
+        QCOMPARE(w.presentation().id(), QStringLiteral("a/1"));
+        QCOMPARE(w.presentation().deck(), deckWithTitle("alpha"));
+        QCOMPARE(w.presentation().currentSlide(), 1);
         QCOMPARE(w.docPicker->currentIndex(), 0);
 
         // A save afterwards still goes to the presentation that is open.
@@ -208,7 +208,7 @@ private slots:
         w.docPicker->setCurrentIndex(1); // chosen last, answered at once
         waitOpened(w, "b?2");
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 5000); // the late reply has arrived
-        QCOMPARE(w.docId, QStringLiteral("b?2"));
+        QCOMPARE(w.presentation().id(), QStringLiteral("b?2"));
         QCOMPARE(firstText(w), QStringLiteral("beta"));
         QCOMPARE(w.docPicker->currentIndex(), 1);
     }
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(puts.at(0).rawPath, QByteArray("/api/documents/a%2F1"));
         QCOMPARE(puts.at(0).header("authorization"), QByteArray("Bearer tok-123"));
         QCOMPARE(puts.at(0).header("content-type"), QByteArray("application/json"));
-        const QJsonObject expected{{"title", "Alpha"}, {"content", w.deck}};
+        const QJsonObject expected{{"title", "Alpha"}, {"content", w.presentation().deck()}};
         QCOMPARE(puts.at(0).body, QJsonDocument(expected).toJson(QJsonDocument::Compact));
     }
 
@@ -289,7 +289,7 @@ private slots:
         w.save();
         w.addElement(QJsonObject{{"type", "text"}, {"text", "third"}});
         w.save();
-        const QJsonObject newest = w.deck;
+        const QJsonObject newest = w.presentation().deck();
         QTest::qWait(150);
         QCOMPARE(svc.requests("PUT").size(), 1);
 
@@ -400,7 +400,7 @@ private slots:
         MainWindow w;
         waitOpened(w, "a/1");
         w.addElement(QJsonObject{{"type", "shape"}});
-        const QJsonObject sent = w.deck;
+        const QJsonObject sent = w.presentation().deck();
         // What the service holds once the save is on its way.
         if (stored == "unreadable")
             svc.overrides.insert(open, HttpStub::json(503, R"({"detail": "Down."})"));
@@ -441,7 +441,7 @@ private slots:
         Service svc;
         svc.list = R"({"documents": []})";
         MainWindow w;
-        QTRY_COMPARE_WITH_TIMEOUT(w.docId, QStringLiteral("new-1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.presentation().id(), QStringLiteral("new-1"), 5000);
         const QList<Request> posts = svc.requests("POST");
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.at(0).rawPath, QByteArray("/api/documents"));
@@ -477,7 +477,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Can't reach the service"),
                                   5000);
         QVERIFY(svc.requests("POST").isEmpty());
-        QVERIFY(w.docId.isEmpty());
+        QVERIFY(w.presentation().id().isEmpty());
     }
 
     void saveDuringNewDeckWaitsForTheNewId() {
@@ -498,7 +498,7 @@ private slots:
         const QJsonObject sent = QJsonDocument::fromJson(puts.at(0).body).object();
         QCOMPARE(sent.value("content").toObject(), newDeckObject());
         QCOMPARE(sent.value("title").toString(), QStringLiteral("Untitled presentation"));
-        QCOMPARE(w.docId, QStringLiteral("new-1"));
+        QCOMPARE(w.presentation().id(), QStringLiteral("new-1"));
     }
 
     void failedCreateLeavesNothingToOverwrite() {
@@ -510,7 +510,7 @@ private slots:
         w.newDeck();
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(),
                                   QStringLiteral("  Couldn't create the presentation"), 5000);
-        QVERIFY(w.docId.isEmpty());
+        QVERIFY(w.presentation().id().isEmpty());
         w.addElement(QJsonObject{{"type", "text"}, {"text", "keep me"}});
 
         // Save stores the Deck as it is, as a new presentation, never over "a/1".
@@ -522,7 +522,7 @@ private slots:
             QJsonDocument::fromJson(svc.requests("POST").last().body).object();
         QCOMPARE(created["content"]["zarovu"][0]["elements"][0]["text"].toString(),
                  QStringLiteral("keep me"));
-        QCOMPARE(w.docId, QStringLiteral("new-1"));
+        QCOMPARE(w.presentation().id(), QStringLiteral("new-1"));
         QCOMPARE(firstText(w), QStringLiteral("keep me"));
     }
 
@@ -537,7 +537,7 @@ private slots:
         waitOpened(w, "b?2");
         // The late create reply only makes the new presentation appear.
         QTRY_COMPARE_WITH_TIMEOUT(svc.requests("GET").size(), 4, 5000);
-        QCOMPARE(w.docId, QStringLiteral("b?2"));
+        QCOMPARE(w.presentation().id(), QStringLiteral("b?2"));
         QCOMPARE(firstText(w), QStringLiteral("beta"));
     }
 
@@ -558,7 +558,7 @@ private slots:
         w.docPicker->setCurrentIndex(1);
         QTest::qWait(200);
         QCOMPARE(svc.stub.requests().size(), 1);
-        QCOMPARE(w.docId, QStringLiteral("b?2"));
+        QCOMPARE(w.presentation().id(), QStringLiteral("b?2"));
     }
 };
 

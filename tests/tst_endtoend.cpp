@@ -65,15 +65,17 @@ private slots:
         QJsonObject saved;
         {
             MainWindow w;
-            QTRY_VERIFY_WITH_TIMEOUT(!w.docId.isEmpty(), 10000);
-            QCOMPARE(w.slides(), QJsonArray{newSlide()});
+            QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty(), 10000);
+            QCOMPARE(w.presentation().slides(), QJsonArray{newSlide()});
             QCOMPARE(w.slideList->count(), 1);
             QTRY_COMPARE_WITH_TIMEOUT(w.docPicker->count(), 1, 10000);
             QCOMPARE(w.docPicker->currentText(), QStringLiteral("Untitled presentation"));
-            id = w.docId;
+            id = w.presentation().id();
 
             const QJsonObject foreign = QJsonDocument::fromJson(kForeign).object();
-            w.deck.insert("owner", foreign["owner"]);
+            QJsonObject owned = w.presentation().deck();
+            owned.insert("owner", foreign["owner"]);
+            w.presentation().change(owned);
             w.withCur([&](QJsonObject& slide) {
                 slide.insert("notes", foreign["slideNotes"]);
                 slide.insert("bg", "#204060");
@@ -85,19 +87,20 @@ private slots:
                                      {"w", 400},
                                      {"extra", foreign["elementExtra"]}});
             w.addElement(QJsonObject{{"type", "sticker"}, {"mood", "happy"}});
-            w.selEl = 0;
+            w.presentation().select(0);
             w.withSelEl([](QJsonObject& el) { el.insert("style", QJsonObject{{"size", 40}}); });
 
             w.save();
             QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 10000);
-            saved = w.deck;
+            saved = w.presentation().deck();
         }
 
         MainWindow again;
-        QTRY_COMPARE_WITH_TIMEOUT(again.docId, id, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(again.presentation().id(), id, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(again.status->text(), QStringLiteral("  Opened"), 10000);
-        QCOMPARE(again.deck, saved);
-        QCOMPARE(again.slides().at(0)["elements"][1]["mood"].toString(), QStringLiteral("happy"));
+        QCOMPARE(again.presentation().deck(), saved);
+        QCOMPARE(again.presentation().slides().at(0)["elements"][1]["mood"].toString(),
+                 QStringLiteral("happy"));
     }
 
     // About 15 MB of JSON that compresses well, as real decks do: it is
@@ -126,15 +129,15 @@ private slots:
         {
             MainWindow w;
             QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
-            id = w.docId;
-            w.changeDeck(big);
+            id = w.presentation().id();
+            w.presentation().change(big);
             w.save();
             QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 60000);
         }
         MainWindow again;
         QTRY_COMPARE_WITH_TIMEOUT(again.status->text(), QStringLiteral("  Opened"), 60000);
-        QCOMPARE(again.docId, id);
-        QCOMPARE(again.deck, big);
+        QCOMPARE(again.presentation().id(), id);
+        QCOMPARE(again.presentation().deck(), big);
     }
 
     void secondStartUsesTheStoredToken() {

@@ -1,6 +1,7 @@
 #include "document/deck.h"
 #include "document/serviceconnection.h"
 #include "support/silentservice.h"
+#include "window/canvasview.h"
 #include "window/mainwindow.h"
 
 #include <QComboBox>
@@ -37,12 +38,12 @@ class TestMainWindow : public QObject {
 private slots:
     void initialState() {
         MainWindow w;
-        QCOMPARE(w.deck, newDeckObject());
-        QCOMPARE(w.cur, 0);
-        QCOMPARE(w.selEl, -1);
+        QCOMPARE(w.presentation().deck(), newDeckObject());
+        QCOMPARE(w.presentation().currentSlide(), 0);
+        QCOMPARE(w.presentation().selectedElement(), -1);
         QCOMPARE(w.colorIdx, 0);
-        QVERIFY(!w.rendering);
-        QVERIFY(w.docId.isEmpty());
+        QVERIFY(!w.canvas->isRendering());
+        QVERIFY(w.presentation().id().isEmpty());
         QCOMPARE(w.docPicker->count(), 0);
         QCOMPARE(w.slideList->count(), 0);
         QVERIFY(w.status->text().isEmpty());
@@ -102,71 +103,71 @@ private slots:
 
     void renderListShowsOneRowPerSlide() {
         MainWindow w;
-        w.deck = threeSlideDeck();
-        w.cur = 1;
+        w.presentation().setDeck(threeSlideDeck());
+        w.presentation().setCurrentSlide(1);
         w.renderList();
         QCOMPARE(w.slideList->count(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(w.slideList->item(i)->text(), QStringLiteral("Slide %1").arg(i + 1));
         QCOMPARE(w.slideList->currentRow(), 1);
         // The rebuild did not reach the row handler, which would have reset selEl.
-        w.selEl = 0;
+        w.presentation().select(0);
         w.renderList();
-        QCOMPARE(w.selEl, 0);
-        QCOMPARE(w.cur, 1);
+        QCOMPARE(w.presentation().selectedElement(), 0);
+        QCOMPARE(w.presentation().currentSlide(), 1);
     }
 
     void rowHandlerMovesCurAndClearsSelection() {
         MainWindow w;
-        w.deck = threeSlideDeck();
+        w.presentation().setDeck(threeSlideDeck());
         w.renderList();
-        w.selEl = 2;
+        w.presentation().select(2);
         w.slideList->setCurrentRow(2);
-        QCOMPARE(w.cur, 2);
-        QCOMPARE(w.selEl, -1);
+        QCOMPARE(w.presentation().currentSlide(), 2);
+        QCOMPARE(w.presentation().selectedElement(), -1);
     }
 
     void withSelElWithoutSelectionOnlyReports() {
         MainWindow w;
-        w.deck = threeSlideDeck();
-        const QJsonObject before = w.deck;
+        w.presentation().setDeck(threeSlideDeck());
+        const QJsonObject before = w.presentation().deck();
         bool called = false;
         w.withSelEl([&](QJsonObject&) { called = true; });
         QVERIFY(!called);
-        QCOMPARE(w.deck, before);
+        QCOMPARE(w.presentation().deck(), before);
         QCOMPARE(w.status->text(), QStringLiteral("  Select an element first"));
     }
 
     void withSelElEditsTheSelectedElementOfTheCurrentSlide() {
         MainWindow w;
-        w.deck = threeSlideDeck();
-        w.cur = 2;
+        w.presentation().setDeck(threeSlideDeck());
+        w.presentation().setCurrentSlide(2);
         w.addElement(QJsonObject{{"type", "text"}, {"text", "a"}});
         w.addElement(QJsonObject{{"type", "text"}, {"text", "b"}});
-        w.selEl = 1;
+        w.presentation().select(1);
         w.withSelEl([](QJsonObject& el) { el.insert("text", "B"); });
-        const QJsonArray els = w.slides().at(2)["elements"].toArray();
+        const QJsonArray els = w.presentation().slides().at(2)["elements"].toArray();
         QCOMPARE(els.at(0)["text"].toString(), QStringLiteral("a"));
         QCOMPARE(els.at(1)["text"].toString(), QStringLiteral("B"));
-        QVERIFY(w.slides().at(0)["elements"].toArray().isEmpty());
+        QVERIFY(w.presentation().slides().at(0)["elements"].toArray().isEmpty());
     }
 
     void addElementAppendsLastAndKeepsSelection() {
         MainWindow w;
         w.addElement(QJsonObject{{"type", "shape"}});
-        w.selEl = 0;
+        w.presentation().select(0);
         w.addElement(QJsonObject{{"type", "text"}, {"text", "top"}});
-        QCOMPARE(w.selEl, 0);
-        const QJsonArray els = w.slides().at(0)["elements"].toArray();
+        QCOMPARE(w.presentation().selectedElement(), 0);
+        const QJsonArray els = w.presentation().slides().at(0)["elements"].toArray();
         QCOMPARE(els.size(), 2);
         QCOMPARE(els.last()["text"].toString(), QStringLiteral("top"));
     }
 
     void slidesIsASnapshot() {
         MainWindow w;
-        QJsonArray copy = w.slides();
+        QJsonArray copy = w.presentation().slides();
         copy.append(newSlide());
-        QCOMPARE(w.slides().size(), 1);
+        QCOMPARE(w.presentation().slides().size(), 1);
     }
 
 private:

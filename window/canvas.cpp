@@ -1,66 +1,77 @@
-#include "window/mainwindow.h"
+#include "window/canvasview.h"
 
 #include "document/deckreader.h"
+#include "document/presentation.h"
 #include "window/elementitem.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QLabel>
-#include <QStringBuilder>
 
-void MainWindow::renderSlide() {
+// How the canvas follows the presentation: the scene is rebuilt from the
+// Deck when the current slide changes, and the scene's selection and the
+// presentation's selected element follow each other.
+
+void CanvasView::renderSlide() {
     // Raised until the selection is restored: clearing the scene deletes the
-    // selected item and re-selecting selects one, and neither may reach selEl.
+    // selected item and re-selecting selects one, and neither is the user's.
     rendering = true;
-    scene->clear();
+    scene()->clear();
 
-    const SlideFields slide = readSlide(slidesOf(deck).at(cur).toObject());
-    scene->addItem(buildSlideBackground(slide.bg));
+    const SlideFields slide =
+        readSlide(presentation.slides().at(presentation.currentSlide()).toObject());
+    scene()->addItem(buildSlideBackground(slide.bg));
     const PictureResolution resolution =
-        slidePictureResolution(slide.elements, screenPixelsOf(view));
+        slidePictureResolution(slide.elements, screenPixelsOf(this));
     for (qsizetype i = 0; i < slide.elements.size(); ++i) {
         if (QGraphicsItem* item = buildElementItem(slide.elements.at(i).toObject(), int(i),
                                                    DrawRules::Canvas, pictures, resolution))
-            scene->addItem(item);
+            scene()->addItem(item);
     }
+    rendering = false;
+    showSelection(presentation.selectedElement());
+}
 
-    if (selEl >= 0) {
+void CanvasView::onDeckChanged(int touched) {
+    if (touched == Presentation::kAllSlides || touched == presentation.currentSlide())
+        renderSlide();
+}
+
+void CanvasView::showSelection(int element) {
+    if (rendering)
+        return;
+    rendering = true;
+    scene()->clearSelection();
+    if (element >= 0) {
         // The selectable test keeps the background, whose empty data reads
         // as 0, from standing in for element 0.
-        const QList<QGraphicsItem*> items = scene->items(Qt::DescendingOrder);
+        const QList<QGraphicsItem*> items = scene()->items(Qt::DescendingOrder);
         for (QGraphicsItem* item : items) {
             if ((item->flags() & QGraphicsItem::ItemIsSelectable) &&
-                item->data(0).toInt() == selEl) {
+                item->data(0).toInt() == element) {
                 item->setSelected(true);
                 break;
             }
         }
     }
     rendering = false;
-
-    showTransition(slide.transition);
 }
 
-void MainWindow::showTransition(const QString& transition) {
-    if (transLabel)
-        transLabel->setText(QStringLiteral("Transition: ") % transition);
-}
-
-void MainWindow::onSceneSelectionChanged() {
+void CanvasView::onSceneSelectionChanged() {
     if (rendering)
         return;
-    selEl = -1;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (!selected.isEmpty())
-        selEl = selected.first()->data(0).toInt();
+    const QList<QGraphicsItem*> selected = scene()->selectedItems();
+    const int element = selected.isEmpty() ? -1 : selected.first()->data(0).toInt();
+    // The user's selection is the scene's as it stands, several items
+    // included: it is not set again from the presentation.
+    rendering = true;
+    presentation.select(element);
+    rendering = false;
 }
 
-void MainWindow::onSlideRowChanged(int row) {
-    if (row < 0)
-        return;
-    cur = row;
-    selEl = -1;
-    renderSlide();
+void CanvasView::changeOrRedraw(const QJsonObject& next, int slide) {
+    const QJsonObject before = presentation.deck();
+    presentation.change(next, slide);
+    if (presentation.deck() == before || slide != presentation.currentSlide())
+        renderSlide();
 }

@@ -2,8 +2,8 @@
 
 #include "document/deck.h"
 #include "document/deckreader.h"
+#include "document/presentation.h"
 #include "window/elementitem.h"
-#include "window/mainwindow.h"
 #include "window/textboxeditor.h"
 
 #include <QApplication>
@@ -53,8 +53,8 @@ bool isElementItem(const QGraphicsItem* item) {
 
 } // namespace
 
-CanvasView::CanvasView(MainWindow& window, QGraphicsScene* scene)
-    : QGraphicsView(scene), window(window) {
+CanvasView::CanvasView(Presentation& presentation, PictureCache& pictures, QGraphicsScene* scene)
+    : QGraphicsView(scene), presentation(presentation), pictures(pictures) {
     setObjectName(QStringLiteral("canvas"));
     // The whole slide is always in sight, so there is nothing to scroll to.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -64,6 +64,10 @@ CanvasView::CanvasView(MainWindow& window, QGraphicsScene* scene)
     // The handles reach past the items they surround: a new selection
     // repaints the whole view, so none are left behind.
     connect(scene, &QGraphicsScene::selectionChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(scene, &QGraphicsScene::selectionChanged, this, &CanvasView::onSceneSelectionChanged);
+    connect(&presentation, &Presentation::deckChanged, this, &CanvasView::onDeckChanged);
+    connect(&presentation, &Presentation::currentSlideChanged, this, &CanvasView::renderSlide);
+    connect(&presentation, &Presentation::selectionChanged, this, &CanvasView::showSelection);
 }
 
 double CanvasView::slideScale() const {
@@ -91,11 +95,12 @@ void CanvasView::showEvent(QShowEvent* event) {
 }
 
 QGraphicsItem* CanvasView::selectedItem() const {
-    if (window.selEl < 0)
+    const int selEl = presentation.selectedElement();
+    if (selEl < 0)
         return nullptr;
     const QList<QGraphicsItem*> selected = scene()->selectedItems();
     for (QGraphicsItem* item : selected) {
-        if (item->data(0).toInt() == window.selEl)
+        if (item->data(0).toInt() == selEl)
             return item;
     }
     return nullptr;
@@ -111,9 +116,12 @@ QGraphicsItem* CanvasView::topElementAt(QPoint pos) const {
 }
 
 QJsonObject CanvasView::selectedElement() const {
-    const QJsonArray elements =
-        window.slides().at(window.cur).toObject().value(QLatin1String("elements")).toArray();
-    return elements.at(window.selEl).toObject();
+    const QJsonArray elements = presentation.slides()
+                                    .at(presentation.currentSlide())
+                                    .toObject()
+                                    .value(QLatin1String("elements"))
+                                    .toArray();
+    return elements.at(presentation.selectedElement()).toObject();
 }
 
 QRectF CanvasView::frameOf(QGraphicsItem* item, const QJsonObject& element) const {
@@ -278,17 +286,20 @@ void CanvasView::finishGesture() {
     const bool sized = done.handle != Handle::Body;
     // An undo or a newly opened presentation during the drag leaves another
     // element in its place: that one is only redrawn.
-    window.withSelEl([&](QJsonObject& el) {
-        if (el == done.element)
-            el = CanvasGeometry::withBox(el, done.result, sized);
-    });
+    QJsonObject next = presentation.deck();
+    editElement(next, presentation.currentSlide(), presentation.selectedElement(),
+                [&](QJsonObject& el) {
+                    if (el == done.element)
+                        el = CanvasGeometry::withBox(el, done.result, sized);
+                });
+    changeOrRedraw(next, presentation.currentSlide());
 }
 
 void CanvasView::cancelGesture() {
     const bool started = gesture && gesture->started;
     gesture.reset();
     if (started)
-        window.renderSlide();
+        renderSlide();
 }
 
 void CanvasView::updateCursor(QPoint pos) {
@@ -348,17 +359,16 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CanvasView::nudge(int dx, int dy) {
-    window.withSelEl([&](QJsonObject& el) {
+    presentation.editSelectedElement([&](QJsonObject& el) {
         el = CanvasGeometry::withBox(
             el, CanvasGeometry::movedBox(CanvasGeometry::boxOf(el), QPointF(dx, dy)), false);
     });
 }
 
 void CanvasView::deleteSelected() {
-    const int index = window.selEl;
-    window.withCur([index](QJsonObject& slide) { removeElement(slide, index); });
-    window.selEl = -1;
-    window.renderSlide();
+    const int index = presentation.selectedElement();
+    presentation.editCurrentSlide([index](QJsonObject& slide) { removeElement(slide, index); });
+    presentation.select(-1);
 }
 
 bool CanvasView::editText() {
@@ -366,8 +376,8 @@ bool CanvasView::editText() {
     auto* textItem = qgraphicsitem_cast<QGraphicsTextItem*>(item);
     if (!textItem || textEdit.editor)
         return false;
-    textEdit.cur = window.cur;
-    textEdit.index = window.selEl;
+    textEdit.cur = presentation.currentSlide();
+    textEdit.index = presentation.selectedElement();
     textEdit.original = selectedElement();
 
     auto* editor = new TextBoxEditor(viewport());
@@ -383,6 +393,7 @@ bool CanvasView::editText() {
     editor->show();
     editor->setFocus(Qt::OtherFocusReason);
     viewport()->update();
+    emit textEditingChanged(true);
     return true;
 }
 
@@ -393,9 +404,7 @@ void CanvasView::layoutEditor() {
     // The box bounded, so that its place and width in pixels are whole numbers.
     const QRectF box = CanvasGeometry::boxOf(textEdit.original);
     const double scale = slideScale();
-    QFont font;
-    font.setPointSizeF(std::min(el.size, kMaxDrawnFontSize) * scale);
-    font.setWeight(el.bold ? QFont::Bold : QFont::Normal);
+    const QFont font = textFontOf(el, scale);
     const QPoint topLeft = viewportTransform().map(box.topLeft()).toPoint();
     // A box too narrow to type into is widened while it is edited.
     const int width = std::max(int(box.width() * scale), int(40 * scale) + 8);
@@ -416,6 +425,7 @@ void CanvasView::closeEditor() {
     editor->deleteLater();
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);
+    emit textEditingChanged(false);
 }
 
 void CanvasView::commitText() {
@@ -425,22 +435,19 @@ void CanvasView::commitText() {
     closeEditor();
     // Written only into the element the editor was opened on, as it was
     // then: a Deck replaced meanwhile is not written into.
-    QJsonObject next = window.deck;
-    const bool same = editElement(next, textEdit.cur, textEdit.index, [&](QJsonObject& el) {
-        if (el != textEdit.original)
-            return;
-        el.insert(QStringLiteral("text"), text);
+    QJsonObject next = presentation.deck();
+    editElement(next, textEdit.cur, textEdit.index, [&](QJsonObject& el) {
+        if (el == textEdit.original)
+            el.insert(QStringLiteral("text"), text);
     });
-    if (same && readElement(textEdit.original).text != text)
-        window.changeDeck(next);
-    window.renderSlide();
+    changeOrRedraw(next, textEdit.cur);
 }
 
 void CanvasView::cancelText() {
     if (!textEdit.editor)
         return;
     closeEditor();
-    window.renderSlide();
+    renderSlide();
 }
 
 void CanvasView::drawForeground(QPainter* painter, const QRectF& rect) {

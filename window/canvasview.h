@@ -7,11 +7,15 @@
 #include <QPointer>
 #include <optional>
 
-class MainWindow;
+class PictureCache;
+class Presentation;
 class TextBoxEditor;
 
-// The view of the editor canvas. It fits the whole slide into the window and
-// turns the user's gestures on the selected element into edits of the Deck:
+// The view of the editor canvas. It draws the presentation's current slide,
+// and again whenever the presentation says that slide changed, keeps the
+// scene's selection and the presentation's selected element the same, fits
+// the whole slide into the window and turns the user's gestures on the
+// selected element into edits of the Deck:
 // dragging its body or one of its handles, the arrow keys, Delete and
 // Backspace, and typing into a text box in place. Each gesture is one
 // change of the Deck, made when it ends. The scene's items are only moved for
@@ -21,7 +25,12 @@ class CanvasView : public QGraphicsView {
     Q_OBJECT
 
 public:
-    CanvasView(MainWindow& window, QGraphicsScene* scene);
+    CanvasView(Presentation& presentation, PictureCache& pictures, QGraphicsScene* scene);
+
+    // Draws the current slide anew, its selected element selected.
+    void renderSlide();
+    // True while renderSlide rebuilds the scene.
+    bool isRendering() const { return rendering; }
 
     // View pixels per slide unit.
     double slideScale() const;
@@ -39,6 +48,8 @@ public:
 signals:
     // The view has drawn itself; for start-up and open measurements.
     void painted();
+    // The in-place text editor opened or closed.
+    void textEditingChanged(bool editing);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,6 +81,13 @@ private:
     };
 
     void fitSlide();
+    // Follows the presentation (window/canvas.cpp).
+    void onDeckChanged(int touched);
+    void showSelection(int element);
+    void onSceneSelectionChanged();
+    // Makes next the Deck, as an edit of slide; draws the current slide
+    // again when that changes nothing drawn, to drop a preview.
+    void changeOrRedraw(const QJsonObject& next, int slide);
     QGraphicsItem* selectedItem() const;
     QGraphicsItem* topElementAt(QPoint pos) const;
     QJsonObject selectedElement() const;
@@ -89,7 +107,11 @@ private:
     void layoutEditor();
     void closeEditor();
 
-    MainWindow& window;
+    Presentation& presentation;
+    PictureCache& pictures;
+    // Raised while the scene is rebuilt or its selection set from the
+    // presentation's: neither is a selection by the user.
+    bool rendering = false;
     std::optional<Gesture> gesture;
     TextEdit textEdit;
 };

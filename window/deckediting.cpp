@@ -2,36 +2,21 @@
 
 #include <QLabel>
 
-QJsonArray MainWindow::slides() const {
-    return slidesOf(deck);
-}
-
-void MainWindow::changeDeck(const QJsonObject& next) {
-    if (next == deck)
-        return;
-    history.record({deck, cur, selEl});
-    deck = next;
-    updateModified();
-}
+// The editing primitives the commands share: thin calls on the presentation,
+// which records the undo step and has the views redrawn.
 
 void MainWindow::withCur(const SlideEdit& fn) {
-    QJsonObject next = deck;
-    if (editSlide(next, cur, fn))
-        changeDeck(next);
+    m_presentation.editCurrentSlide(fn);
 }
 
 void MainWindow::withSelEl(const SlideEdit& fn) {
-    if (selEl < 0) {
+    if (m_presentation.selectedElement() < 0) {
         status->setText(QStringLiteral("  Select an element first"));
         return;
     }
-    QJsonObject next = deck;
-    if (editElement(next, cur, selEl, fn))
-        changeDeck(next);
-    renderSlide();
+    m_presentation.editSelectedElement(fn);
 }
 
 void MainWindow::addElement(const QJsonObject& el) {
     withCur([&el](QJsonObject& slide) { appendElement(slide, el); });
-    renderSlide();
 }

@@ -1,30 +1,27 @@
 #include "document/designcommands.h"
 
+#include "show/zarovushow.h"
+#include "window/canvasview.h"
 #include "window/mainwindow.h"
 
 #include <QLabel>
 
 void MainWindow::applyTheme(const QString& color) {
-    QJsonArray edited = slides();
+    QJsonArray edited = m_presentation.slides();
     DesignCommands::applyTheme(edited, color);
-    QJsonObject next = deck;
+    QJsonObject next = m_presentation.deck();
     next.insert(QStringLiteral("zarovu"), edited);
-    changeDeck(next);
-    renderList();
-    renderSlide();
+    m_presentation.change(next);
     status->setText(QStringLiteral("  Theme applied to all slides"));
 }
 
 void MainWindow::setBackground(const QString& color) {
     withCur([&color](QJsonObject& slide) { slide.insert(QStringLiteral("bg"), color); });
-    renderSlide();
     status->setText(QStringLiteral("  Background set"));
 }
 
 void MainWindow::setTransition(const QString& name) {
     withCur([&name](QJsonObject& slide) { slide.insert(QStringLiteral("transition"), name); });
-    // Neither the canvas nor the slide list shows transitions, so nothing is redrawn.
-    showTransition(name);
     status->setText(QStringLiteral("  Transition: ") + name);
 }
 
@@ -33,5 +30,11 @@ void MainWindow::showFromStart() {
 }
 
 void MainWindow::showFromCurrent() {
-    startShow(cur);
+    startShow(m_presentation.currentSlide());
+}
+
+void MainWindow::startShow(int from) {
+    // What is being typed on the canvas is shown as typed.
+    canvas->commitText();
+    ZarovUhow::present(this, pictures, m_presentation.slides(), from);
 }

@@ -28,20 +28,15 @@ void MainWindow::openDoc(const QString& id) {
     status->setText(QStringLiteral("  Opening…"));
     // The Deck the user agreed to leave; an edit made to it before the reply
     // arrives is asked about then.
-    deckWhenOpening = deck;
+    m_presentation.mark();
     documents->open(id);
 }
 
 void MainWindow::newDeck() {
-    deck = newDeckObject();
-    cur = 0;
-    selEl = -1;
-    history.clear();
-    markStored(deck);
     // The new Deck is no edit of the presentation open before: until the
     // service names it, nothing may be saved or recovered under that one's id.
-    docId.clear();
-    documents->create(deck, false);
+    m_presentation.load(QString(), newDeckObject());
+    documents->create(m_presentation.deck(), false);
 }
 
 void MainWindow::save() {
@@ -51,7 +46,7 @@ void MainWindow::save() {
     // A presentation still being created is stored under the title it is
     // created with, not under the entry of the one open before.
     const QString title = documents->createPending() ? DocumentClient::kUntitled : openDocTitle();
-    documents->save(docId, title, deck);
+    documents->save(m_presentation.id(), title, m_presentation.deck());
 }
 
 void MainWindow::onListed(const QList<DocEntry>& entries, bool openFirst) {
@@ -62,6 +57,7 @@ void MainWindow::onListed(const QList<DocEntry>& entries, bool openFirst) {
             docPicker->addItem(entry.title, entry.id);
         selectOpenDocInPicker();
     }
+    syncTitle();
     if (!openFirst)
         return;
     // Opens the first presentation, or creates one, unless edits a crash
@@ -72,7 +68,7 @@ void MainWindow::onListed(const QList<DocEntry>& entries, bool openFirst) {
 void MainWindow::onOpened(const QString& id, const QJsonObject& content) {
     // Text being typed is an edit like any other.
     canvas->commitText();
-    if (deck == deckWhenOpening) {
+    if (!m_presentation.changedSinceMark()) {
         showOpened(id, content);
         return;
     }
@@ -88,27 +84,16 @@ void MainWindow::onOpened(const QString& id, const QJsonObject& content) {
 }
 
 void MainWindow::showOpened(const QString& id, const QJsonObject& content) {
-    docId = id;
-    deck = content;
-    if (slidesOf(deck).isEmpty())
-        deck.insert(QStringLiteral("zarovu"), QJsonArray{newSlide()});
-    cur = 0;
-    selEl = -1;
-    history.clear();
-    markStored(deck);
+    m_presentation.load(id, content);
     if (pendingRestore && pendingRestore->docId == id)
-        changeDeck(std::exchange(pendingRestore, std::nullopt)->deck);
+        m_presentation.change(std::exchange(pendingRestore, std::nullopt)->deck);
     selectOpenDocInPicker();
-    renderList();
-    renderSlide();
     status->setText(QStringLiteral("  Opened"));
 }
 
 void MainWindow::onCreated(const QString& id, const QJsonObject& content, bool bySave) {
-    docId = id;
-    markStored(content);
-    renderList();
-    renderSlide();
+    m_presentation.setId(id);
+    m_presentation.markStored(content);
     refreshList(false);
     if (documents->saving(id))
         return; // a Save made meanwhile is on its way to the new id
@@ -120,9 +105,9 @@ void MainWindow::onCreated(const QString& id, const QJsonObject& content, bool b
 void MainWindow::onSaved(const QString& id, const QJsonObject& content) {
     // A save answered after another presentation was opened says nothing
     // about the open one; "Saved" waits for the last save of this one.
-    if (id != docId)
+    if (id != m_presentation.id())
         return;
-    markStored(content);
+    m_presentation.markStored(content);
     if (documents->saving(id))
         return;
     status->setText(QStringLiteral("  Saved"));
@@ -142,21 +127,19 @@ void MainWindow::onDocumentFailed(DocumentClient::Operation operation, const QSt
         break;
     case DocumentClient::Operation::Create:
         // No id: no later Save may write over the presentation open before.
-        docId.clear();
-        renderList();
-        renderSlide();
+        m_presentation.setId(QString());
         status->setText(QStringLiteral("  Couldn't create the presentation"));
         finishAfterSave(false);
         break;
     case DocumentClient::Operation::Save:
-        if (id == docId && reply.status == 412) {
+        if (id == m_presentation.id() && reply.status == 412) {
             // Someone else stored a newer version: the user chooses, and
             // nothing of either version is lost meanwhile.
             resolveSaveConflict();
             break;
         }
         status->setText(QStringLiteral("  Couldn't save the presentation"));
-        if (id == docId)
+        if (id == m_presentation.id())
             finishAfterSave(false);
         break;
     }
@@ -164,7 +147,8 @@ void MainWindow::onDocumentFailed(DocumentClient::Operation operation, const QSt
 
 int MainWindow::openDocIndex() const {
     // A presentation created a moment ago may not be listed yet.
-    return docId.isEmpty() ? -1 : docPicker->findData(docId, Qt::UserRole);
+    const QString& id = m_presentation.id();
+    return id.isEmpty() ? -1 : docPicker->findData(id, Qt::UserRole);
 }
 
 QString MainWindow::openDocTitle() const {
@@ -181,4 +165,8 @@ void MainWindow::selectOpenDocInPicker() {
         const QSignalBlocker blocker(docPicker);
         docPicker->setCurrentIndex(index);
     }
+}
+
+void MainWindow::syncTitle() {
+    m_presentation.setTitle(openDocTitle());
 }

@@ -29,10 +29,7 @@ QBrush solidBrush(const QString& colour) {
 QGraphicsItem* textItem(const ElementFields& el) {
     // The text is plain: markup in it shows literally.
     auto* item = new QGraphicsTextItem(el.text);
-    QFont font;
-    font.setPointSizeF(std::min(el.size, kMaxDrawnFontSize));
-    font.setWeight(el.bold ? QFont::Bold : QFont::Normal);
-    item->setFont(font);
+    item->setFont(textFontOf(el));
     item->setDefaultTextColor(QColor::fromString(el.color));
     item->setPos(el.x, el.y);
     item->setTextWidth(el.w);
@@ -108,4 +105,11 @@ QGraphicsRectItem* buildSlideBackground(const QString& bg) {
     item->setPen(Qt::NoPen);
     item->setBrush(solidBrush(bg));
     return item;
+}
+
+QFont textFontOf(const ElementFields& el, double scale) {
+    QFont font;
+    font.setPointSizeF(std::min(el.size, kMaxDrawnFontSize) * scale);
+    font.setWeight(el.bold ? QFont::Bold : QFont::Normal);
+    return font;
 }

@@ -5,7 +5,9 @@
 #include <QRectF>
 #include <QString>
 
+struct ElementFields;
 class PictureCache;
+class QFont;
 class QGraphicsItem;
 class QGraphicsRectItem;
 class QJsonObject;
@@ -31,3 +33,8 @@ QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules
 // The slide's background: a rectangle over the whole slide in colour bg,
 // with no outline, no flags and no data.
 QGraphicsRectItem* buildSlideBackground(const QString& bg);
+
+// The font a text element is drawn in at scale view pixels per slide unit:
+// its size, bounded by kMaxDrawnFontSize, and its weight. The one place
+// where an element's fields become a font, for the item and the editor alike.
+QFont textFontOf(const ElementFields& el, double scale = 1);

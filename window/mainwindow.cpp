@@ -26,32 +26,29 @@
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), net(ServiceConnection::shared().manager()),
+    : QMainWindow(parent), recovery(m_presentation, [this] { return base(); }),
+      net(ServiceConnection::shared().manager()),
       documents(new DocumentClient(ServiceConnection::shared(), this)), docPicker(nullptr),
       slideList(nullptr), scene(nullptr), view(nullptr), canvas(nullptr), status(nullptr),
-      transLabel(nullptr), cur(0), selEl(-1), colorIdx(0), rendering(false) {
+      transLabel(nullptr), colorIdx(0) {
     setWindowTitle(QStringLiteral("Velmora Zarovu"));
     resize(1080, 700);
 
-    deck = newDeckObject();
     // The list goes out first: the network thread sends it while the window
     // is built (at start-up, as soon as the token is known), so its answer
     // is waiting when the event loop starts.
     connectDocuments();
     refreshList(true);
 
+    editorActions = EditorActions::make(*this);
     QToolBar* bar = addToolBar(QStringLiteral("Main"));
     bar->addWidget(new QLabel(QStringLiteral(" Velmora Zarovu   ")));
     docPicker = new QComboBox;
     docPicker->setObjectName(QStringLiteral("docPicker"));
     docPicker->setMinimumWidth(220);
     bar->addWidget(docPicker);
-    QAction* newAction = bar->addAction(QStringLiteral("New Deck"));
-    newAction->setShortcut(QKeySequence::New);
-    connect(newAction, &QAction::triggered, this, command(&MainWindow::onNewDeckClicked));
-    QAction* saveAction = bar->addAction(QStringLiteral("Save"));
-    saveAction->setShortcut(QKeySequence::Save);
-    connect(saveAction, &QAction::triggered, this, command(&MainWindow::save));
+    bar->addAction(editorActions.newDeck);
+    bar->addAction(editorActions.save);
     status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
@@ -71,7 +68,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     scene = new QGraphicsScene(0, 0, 960, 540, this);
     showDecodedPictures(scene, pictures);
-    canvas = new CanvasView(*this, scene);
+    canvas = new CanvasView(m_presentation, pictures, scene);
     view = canvas;
     view->setBackgroundBrush(QBrush(QColor(QStringLiteral("#e9ebee"))));
 
@@ -83,8 +80,7 @@ MainWindow::MainWindow(QWidget* parent)
     layout->addWidget(view, 1);
     setCentralWidget(central);
 
-    connect(scene, &QGraphicsScene::selectionChanged, this, &MainWindow::onSceneSelectionChanged);
-    connect(slideList, &QListWidget::currentRowChanged, this, &MainWindow::onSlideRowChanged);
+    observePresentation();
     connect(docPicker, &QComboBox::currentIndexChanged, this, &MainWindow::onPickerChanged);
 
     // Sign-out leaves the presentation like closing does: asked about first.
@@ -94,17 +90,16 @@ MainWindow::MainWindow(QWidget* parent)
         else
             proceed();
     };
-    addShortcuts();
-    recoveryTimer.setSingleShot(true);
-    recoveryTimer.setInterval(2000);
-    connect(&recoveryTimer, &QTimer::timeout, this, &MainWindow::writeRecovery);
+    editorActions.followUndoState(m_presentation, *canvas);
 }
 
 MainWindow::~MainWindow() {
     // Qt deletes the scene only after this object has stopped being a
     // MainWindow; clearing it then deselects the selected item, which must
-    // not reach the selection handler.
-    scene->disconnect(this);
+    // not reach the canvas. The canvas goes first, while the presentation it
+    // observes is still here.
+    scene->disconnect();
+    delete takeCentralWidget();
 }
 
 QString MainWindow::base() const {
@@ -120,27 +115,9 @@ std::function<void()> MainWindow::command(void (MainWindow::*run)()) {
     return [this, run] { runCommand([this, run] { (this->*run)(); }); };
 }
 
-void MainWindow::addShortcuts() {
-    const auto add = [this](const QList<QKeySequence>& keys, void (MainWindow::*run)()) {
-        auto* action = new QAction(this);
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, command(run));
-        addAction(action);
-    };
-    add(QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
-    // Ctrl+Y as well, where the platform's bindings lack it; a key bound twice
-    // would be ambiguous and trigger nothing.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
-        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    add(redoKeys, &MainWindow::redo);
-    add({QKeySequence(Qt::Key_F5)}, &MainWindow::showFromStart);
-    add({QKeySequence(Qt::SHIFT | Qt::Key_F5)}, &MainWindow::showFromCurrent);
-}
-
 void MainWindow::onPickerChanged() {
     const QString id = docPicker->currentData(Qt::UserRole).toString();
-    if (id.isEmpty() || id == docId)
+    if (id.isEmpty() || id == m_presentation.id())
         return;
     whenDiscardable([this, id] { openDoc(id); }, [this] { selectOpenDocInPicker(); });
 }
@@ -152,7 +129,7 @@ void MainWindow::onDriveClicked() {
     hooks.saveFirst = [self](const QString& id, std::function<void(bool)> done) {
         // Only the presentation the dialog was opened on, once the service
         // knows it: a new one still being created has no id to copy yet.
-        if (!self || id != self->docId || self->documents->createPending())
+        if (!self || id != self->m_presentation.id() || self->documents->createPending())
             return done(false);
         whenSaveSettles(*self->documents, id, std::move(done));
         self->save();
@@ -166,7 +143,7 @@ void MainWindow::onDriveClicked() {
             self->whenDiscardable(importNow);
     };
     DriveDialog::show(
-        this, QStringLiteral("zarovu"), docId, docPicker->currentText(),
+        this, QStringLiteral("zarovu"), m_presentation.id(), docPicker->currentText(),
         [self](QString id) {
             if (!self)
                 return;

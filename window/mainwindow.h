@@ -1,16 +1,17 @@
 #pragma once
 
 #include "document/deck.h"
-#include "document/deckhistory.h"
 #include "document/documentclient.h"
+#include "document/presentation.h"
+#include "document/recoverykeeper.h"
 #include "document/recoverystore.h"
+#include "window/editoractions.h"
 #include "window/picturecache.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMainWindow>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -23,13 +24,16 @@ class QLabel;
 class QListWidget;
 class QNetworkAccessManager;
 
-// The editor window. It holds the open presentation (the Deck with the
-// current-slide and selected-element indices) and the frame around it. Its
-// member functions are glue over the widget-free layer under document/; they
-// live in the unit of the subsystem they belong to: the frame, canvas, ribbon
-// and document actions under window/, the show under show/.
+// The editor window: the frame around the open presentation, which it owns
+// and observes, as do the canvas, the slide list and the recovery keeper it
+// holds. Its member functions are glue over the widget-free layer under
+// document/; they live in the unit of the subsystem they belong to: the
+// frame, canvas, ribbon and document actions under window/.
 class MainWindow : public QMainWindow {
     Q_OBJECT
+
+    // First, so that it is built before and outlives every member observing it.
+    Presentation m_presentation;
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -37,6 +41,10 @@ public:
 
     // The service base URL, as Session::apiBase computes it.
     QString base() const;
+
+    // The open presentation; every edit goes through it.
+    Presentation& presentation() { return m_presentation; }
+    const Presentation& presentation() const { return m_presentation; }
 
     // Frame (mainwindow.cpp, slidelist.cpp)
     void renderList();
@@ -48,9 +56,6 @@ public:
     std::function<void()> command(void (MainWindow::*run)());
 
     // Editing primitives (window/deckediting.cpp)
-    QJsonArray slides() const;
-    // Every edit replaces the Deck through here.
-    void changeDeck(const QJsonObject& next);
     void withCur(const SlideEdit& fn);
     void withSelEl(const SlideEdit& fn);
     void addElement(const QJsonObject& el);
@@ -64,14 +69,18 @@ public:
     // offers them again (the session ending takes the editor away).
     void keepEditsForRecovery();
 
-    // Canvas (window/canvas.cpp)
+    // Redraws the canvas and the transition label (window/slidelist.cpp).
     void renderSlide();
     // Names transition in the ribbon's transition label, when there is one.
     void showTransition(const QString& transition);
     // Pictures decoded at their drawn size, kept between redraws.
     PictureCache pictures;
 
-    // Ribbon (window/ribbon.cpp)
+    // Every command's action, shared by the ribbon, the toolbar and the
+    // shortcuts (window/editoractions.cpp).
+    EditorActions editorActions;
+
+    // Ribbon (window/ribbon.cpp): buttons for the actions.
     QWidget* buildRibbon();
 
     // Ribbon parts (window/ribbon.cpp): one group of buttons over its caption,
@@ -104,14 +113,12 @@ public:
     void showFromStart();
     void showFromCurrent();
 
-    // Slide show (show/)
+    // Slide show (window/designcommands.cpp), shown by show/
     void startShow(int from);
 
     // Unsaved changes, undo and recovery (window/unsavedchanges.cpp)
     // True while the Deck differs from what the service last stored.
     bool isModified() const;
-    // Takes content as what the service holds for the open presentation.
-    void markStored(const QJsonObject& content);
     void undo();
     void redo();
     // Runs proceed once the open presentation's edits may be dropped: at once
@@ -119,9 +126,8 @@ public:
     // is stored) or to discard them; cancelled runs when the user keeps them.
     void whenDiscardable(const std::function<void()>& proceed,
                          const std::function<void()>& cancelled = {});
-    DeckHistory history;
-    RecoveryStore recovery;
-    QTimer recoveryTimer; // coalesces recovery writes
+    // Keeps the presentation's unsaved edits on disk.
+    RecoveryKeeper recovery;
 
     // The window's state, shared by the subsystems above.
     QNetworkAccessManager* net; // the service connection's, not the window's own
@@ -134,12 +140,7 @@ public:
     CanvasView* canvas;
     QLabel* status;
     QLabel* transLabel;
-    QString docId;
-    QJsonObject deck;
-    int cur;
-    int selEl;
     int colorIdx;
-    bool rendering;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -163,25 +164,26 @@ private:
         std::function<void()> proceed;
         std::function<void()> cancelled;
     };
-    void updateModified();
-    void writeRecovery();
-    void dropRecovery();
-    void restoreState(const DeckHistory::State& state);
+    void showModified();
     void finishAfterSave(bool stored);
     void resolveSaveConflict();
     void onNewDeckClicked();
+    // Offers the kept edits of listed presentations back, one question at a
+    // time, then opens what was chosen, the first listed, or a new one.
     void offerRecovery(const QList<DocEntry>& listed);
-    QJsonObject savedContent;           // what the service holds for docId
-    QJsonObject deckWhenOpening;        // the Deck on screen when the last open was sent
+    void offerNextRecovery(QList<RecoveryStore::Entry> offers, const QList<DocEntry>& listed);
     std::optional<AfterSave> afterSave; // waits for the Save chosen in the question
     std::optional<RecoveryStore::Entry> pendingRestore;
-    QString recoveryDocId; // whose edits a recovery file may hold
     bool closeApproved = false;
     bool inCloseEvent = false;
 
-    void onSceneSelectionChanged();
-    void onSlideRowChanged(int row);
+    // The frame's part in following the presentation (window/slidelist.cpp).
+    void observePresentation();
+    void showCurrentTransition();
+    // The presentation's title follows the picker's entry for it.
+    void syncTitle();
     void onPickerChanged();
-    void addShortcuts();
+    // Makes the actions, some of which run the handlers above.
+    friend struct EditorActions;
     void onDriveClicked();
 };

@@ -74,6 +74,19 @@ PictureCache::PictureCache(qsizetype maxBytes) : entries(maxBytes) {
 PictureCache::~PictureCache() {
     workers.clear();
     workers.waitForDone();
+    // The entries reach into lastKeyOfPath as they go, which goes first.
+    entries.clear();
+}
+
+PictureCache::Entry::Entry(PictureCache& cache, QString key, QString path, const FileStamp& stamp,
+                           bool picture, const QPixmap& pixmap)
+    : cache(cache), key(std::move(key)), path(std::move(path)), stamp(stamp), picture(picture),
+      pixmap(pixmap) {}
+
+PictureCache::Entry::~Entry() {
+    const auto last = cache.lastKeyOfPath.constFind(path);
+    if (last != cache.lastKeyOfPath.cend() && *last == key)
+        cache.lastKeyOfPath.erase(last);
 }
 
 std::optional<PictureCache::FileStamp> PictureCache::stampOf(const QString& path) {
@@ -108,7 +121,8 @@ void PictureCache::store(const QString& key, const QString& path, const FileStam
     if (!pixmap.isNull())
         cost = std::max<qsizetype>(1, qsizetype(pixmap.width()) * pixmap.height() * pixmap.depth() /
                                           8);
-    if (entries.insert(key, new Entry{stamp, picture, pixmap}, cost) && !pixmap.isNull())
+    if (entries.insert(key, new Entry(*this, key, path, stamp, picture, pixmap), cost) &&
+        !pixmap.isNull())
         lastKeyOfPath.insert(path, key);
 }
 

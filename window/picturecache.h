@@ -74,6 +74,8 @@ public:
     void setMaxBytes(qsizetype maxBytes);
     qsizetype maxBytes() const;
     qsizetype usedBytes() const;
+    // Paths with a decoded picture held; never more than the entries.
+    qsizetype pathsHeld() const { return lastKeyOfPath.size(); }
 
 signals:
     // The picture requested under key is decoded.
@@ -88,7 +90,18 @@ private:
         qint64 changed = 0;
         bool operator==(const FileStamp&) const = default;
     };
+    // Evicted by the QCache without notice: it takes itself out of
+    // lastKeyOfPath as it goes.
     struct Entry {
+        Entry(PictureCache& cache, QString key, QString path, const FileStamp& stamp, bool picture,
+              const QPixmap& pixmap);
+        ~Entry();
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+
+        PictureCache& cache;
+        QString key;
+        QString path;
         FileStamp stamp;
         bool picture = false;
         QPixmap pixmap;

@@ -12,18 +12,12 @@ using SlideCommand = SlideCommands::Outcome (*)(QJsonArray&, int&);
 // changed something. A changed slide order drops the element selection, since
 // the selected index would now name an element of another slide.
 void run(MainWindow& w, SlideCommand command) {
-    QJsonArray edited = w.slides();
-    int cur = w.cur;
+    Presentation& presentation = w.presentation();
+    QJsonArray edited = presentation.slides();
+    int cur = presentation.currentSlide();
     const SlideCommands::Outcome outcome = command(edited, cur);
-    if (outcome.changed) {
-        QJsonObject next = w.deck;
-        next.insert(QStringLiteral("zarovu"), edited);
-        w.changeDeck(next);
-        w.cur = cur;
-        w.selEl = -1;
-        w.renderList();
-        w.renderSlide();
-    }
+    if (outcome.changed)
+        presentation.changeSlides(edited, cur);
     if (!outcome.status.isEmpty())
         w.status->setText(outcome.status);
 }

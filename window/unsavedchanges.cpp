@@ -22,63 +22,23 @@ const QString kTitle = QStringLiteral("Velmora Zarovu");
 } // namespace
 
 bool MainWindow::isModified() const {
-    return deck != savedContent;
+    return m_presentation.isModified();
 }
 
-void MainWindow::markStored(const QJsonObject& content) {
-    savedContent = content;
-    updateModified();
-}
-
-void MainWindow::updateModified() {
-    const bool modified = isModified();
-    setWindowTitle(modified ? QLatin1Char('*') + kTitle : kTitle);
-    if (modified) {
-        if (!recoveryTimer.isActive())
-            recoveryTimer.start();
-    } else {
-        recoveryTimer.stop();
-        dropRecovery();
-    }
-}
-
-void MainWindow::writeRecovery() {
-    if (!isModified() || docId.isEmpty())
-        return;
-    recovery.write({base(), docId, openDocTitle(), deck});
-    recoveryDocId = docId;
+void MainWindow::showModified() {
+    setWindowTitle(isModified() ? QLatin1Char('*') + kTitle : kTitle);
 }
 
 void MainWindow::keepEditsForRecovery() {
-    recoveryTimer.stop();
-    writeRecovery();
-    recovery.flush();
-}
-
-void MainWindow::dropRecovery() {
-    if (recoveryDocId.isEmpty())
-        return;
-    recovery.remove(base(), recoveryDocId);
-    recoveryDocId.clear();
-}
-
-void MainWindow::restoreState(const DeckHistory::State& state) {
-    deck = state.deck;
-    cur = std::clamp(state.cur, 0, int(std::max<qsizetype>(slides().size() - 1, 0)));
-    selEl = state.selEl;
-    renderList();
-    renderSlide();
-    updateModified();
+    recovery.keepNow();
 }
 
 void MainWindow::undo() {
-    if (const auto before = history.undo({deck, cur, selEl}))
-        restoreState(*before);
+    m_presentation.undo();
 }
 
 void MainWindow::redo() {
-    if (const auto after = history.redo({deck, cur, selEl}))
-        restoreState(*after);
+    m_presentation.redo();
 }
 
 void MainWindow::whenDiscardable(const std::function<void()>& proceed,
@@ -95,8 +55,7 @@ void MainWindow::whenDiscardable(const std::function<void()>& proceed,
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Discard:
-        recoveryTimer.stop();
-        dropRecovery();
+        recovery.drop();
         proceed();
         return;
     case QMessageBox::Save:
@@ -152,27 +111,44 @@ void MainWindow::onNewDeckClicked() {
 }
 
 void MainWindow::offerRecovery(const QList<DocEntry>& listed) {
-    for (const RecoveryStore::Entry& entry : recovery.entries(base())) {
-        const bool listedHere = std::any_of(listed.begin(), listed.end(),
-                                            [&](const DocEntry& d) { return d.id == entry.docId; });
+    QList<RecoveryStore::Entry> offers;
+    const QList<RecoveryStore::Entry> kept = recovery.store().entries(base());
+    for (const RecoveryStore::Entry& entry : kept) {
         // Another account's presentation is not listed here: left alone.
-        if (!listedHere)
-            continue;
-        const QString title = entry.title.isEmpty() ? DocumentClient::kUntitled : entry.title;
-        const auto answer = QMessageBox::question(
-            this, kTitle, QStringLiteral("Restore unsaved changes to “%1”?").arg(title),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        if (answer == QMessageBox::Yes) {
+        if (std::any_of(listed.begin(), listed.end(),
+                        [&](const DocEntry& d) { return d.id == entry.docId; }))
+            offers.append(entry);
+    }
+    offerNextRecovery(offers, listed);
+}
+
+void MainWindow::offerNextRecovery(QList<RecoveryStore::Entry> offers,
+                                   const QList<DocEntry>& listed) {
+    if (offers.isEmpty()) {
+        if (!listed.isEmpty())
+            openDoc(listed.first().id);
+        else
+            newDeck();
+        return;
+    }
+    const RecoveryStore::Entry entry = offers.takeFirst();
+    const QString title = entry.title.isEmpty() ? DocumentClient::kUntitled : entry.title;
+    // Modal to the user; the answer comes back as a signal.
+    auto* box = new QMessageBox(QMessageBox::Question, kTitle,
+                                QStringLiteral("Restore unsaved changes to “%1”?").arg(title),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this, box, entry, offers, listed] {
+        if (box->standardButton(box->clickedButton()) == QMessageBox::Yes) {
             pendingRestore = entry;
             openDoc(entry.docId);
             return;
         }
-        recovery.remove(entry.base, entry.docId);
-    }
-    if (!listed.isEmpty())
-        openDoc(listed.first().id);
-    else
-        newDeck();
+        recovery.store().remove(entry.base, entry.docId);
+        offerNextRecovery(offers, listed);
+    });
+    box->open();
 }
 
 void MainWindow::resolveSaveConflict() {
@@ -189,10 +165,10 @@ void MainWindow::resolveSaveConflict() {
     box.exec();
     if (box.clickedButton() == asNew) {
         status->setText(QStringLiteral("  Saving…"));
-        documents->create(deck, true);
+        documents->create(m_presentation.deck(), true);
     } else if (box.clickedButton() == overwrite) {
         status->setText(QStringLiteral("  Saving…"));
-        documents->overwrite(docId, openDocTitle(), deck);
+        documents->overwrite(m_presentation.id(), openDocTitle(), m_presentation.deck());
     } else {
         status->setText(QStringLiteral("  Not saved: changed elsewhere"));
         finishAfterSave(false);

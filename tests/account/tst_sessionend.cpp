@@ -33,9 +33,9 @@ private slots:
         QVERIFY(!Session::token.isEmpty());
         MainWindow w;
         returnToSignInWhenSessionEnds(w);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.docId.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty(), 10000);
         w.addElement(QJsonObject{{"type", "text"}, {"text", "Kept for later"}, {"x", 40}});
-        const QJsonObject edited = w.deck;
+        const QJsonObject edited = w.presentation().deck();
 
         // A refused sign-in is a 401 too, but not the session's.
         QVERIFY(
@@ -49,9 +49,9 @@ private slots:
         QCOMPARE(restarts, 1);
         QVERIFY(Session::token.isEmpty());
         const QList<RecoveryStore::Entry> kept =
-            RecoveryStore(w.recovery.directory()).entries(w.base());
+            RecoveryStore(w.recovery.store().directory()).entries(w.base());
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(kept.first().docId, w.docId);
+        QCOMPARE(kept.first().docId, w.presentation().id());
         QCOMPARE(kept.first().deck, edited);
 
         // Requests without a token that get 401 do not sign out again.

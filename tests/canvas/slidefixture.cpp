@@ -14,9 +14,7 @@ QJsonObject slideOf(const QJsonArray& elements) {
 }
 
 void show(MainWindow& w, const QJsonArray& slides) {
-    w.deck = QJsonObject{{"theme", "office"}, {"zarovu", slides}};
-    w.cur = 0;
-    w.renderSlide();
+    w.presentation().setDeck(QJsonObject{{"theme", "office"}, {"zarovu", slides}});
 }
 
 QGraphicsItem* itemFor(QGraphicsScene* scene, int index) {

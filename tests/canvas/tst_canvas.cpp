@@ -1,6 +1,7 @@
 #include "slidefixture.h"
 #include "support/silentservice.h"
 
+#include "window/canvasview.h"
 #include "window/mainwindow.h"
 
 #include <QBrush>
@@ -231,7 +232,7 @@ private slots:
         QCOMPARE(items[2]->data(0), QVariant(2));
         QCOMPARE(items[3]->boundingRect(), QRectF(0, 0, 960, 540));
         // The elements that draw nothing stay in the Deck.
-        QCOMPARE(w.slides().at(0)["elements"].toArray().size(), 5);
+        QCOMPARE(w.presentation().slides().at(0)["elements"].toArray().size(), 5);
     }
 
     void pixels() {
@@ -264,7 +265,7 @@ private slots:
         MainWindow w;
         show(w, twoSlides());
         itemFor(w.scene, 1)->setSelected(true);
-        QCOMPARE(w.selEl, 1);
+        QCOMPARE(w.presentation().selectedElement(), 1);
 
         // Each command redraws; the second applies to the same element
         // without a new click.
@@ -274,13 +275,13 @@ private slots:
                 style["size"] = style["size"].toDouble(24) + 4;
                 el["style"] = style;
             });
-            QCOMPARE(w.selEl, 1);
+            QCOMPARE(w.presentation().selectedElement(), 1);
             QGraphicsItem* text = itemFor(w.scene, 1);
             QVERIFY(text->isSelected());
             QCOMPARE(w.scene->selectedItems().size(), 1);
             QCOMPARE(static_cast<QGraphicsTextItem*>(text)->font().pointSizeF(), double(size));
         }
-        QVERIFY(!w.rendering);
+        QVERIFY(!w.canvas->isRendering());
     }
 
     void selectionWithoutAnItem_data() {
@@ -296,9 +297,9 @@ private slots:
         QFETCH(QJsonArray, elements);
         QFETCH(int, selected);
         MainWindow w;
-        w.selEl = selected;
         show(w, {slideOf(elements)});
-        QCOMPARE(w.selEl, selected);
+        w.presentation().select(selected);
+        QCOMPARE(w.presentation().selectedElement(), selected);
         QVERIFY(w.scene->selectedItems().isEmpty());
     }
 
@@ -318,11 +319,11 @@ private slots:
         QWidget* viewport = w.view->viewport();
 
         QTest::mouseClick(viewport, Qt::LeftButton, {}, w.view->mapFromScene(450, 250));
-        QCOMPARE(w.selEl, 0);
+        QCOMPARE(w.presentation().selectedElement(), 0);
         QVERIFY(itemFor(w.scene, 0)->isSelected());
 
         QTest::mouseClick(viewport, Qt::LeftButton, {}, w.view->mapFromScene(200, 450));
-        QCOMPARE(w.selEl, -1);
+        QCOMPARE(w.presentation().selectedElement(), -1);
         QVERIFY(w.scene->selectedItems().isEmpty());
     }
 
@@ -331,11 +332,11 @@ private slots:
         show(w, twoSlides());
         w.renderList();
         itemFor(w.scene, 0)->setSelected(true);
-        QCOMPARE(w.selEl, 0);
+        QCOMPARE(w.presentation().selectedElement(), 0);
 
         w.slideList->setCurrentRow(1);
-        QCOMPARE(w.cur, 1);
-        QCOMPARE(w.selEl, -1);
+        QCOMPARE(w.presentation().currentSlide(), 1);
+        QCOMPARE(w.presentation().selectedElement(), -1);
         // The new slide has an element 0 too; it is not selected.
         QVERIFY(itemFor(w.scene, 0));
         QVERIFY(w.scene->selectedItems().isEmpty());
@@ -350,7 +351,7 @@ private slots:
         w.transLabel = new QLabel(&w);
         w.renderSlide();
         QCOMPARE(w.transLabel->text(), QStringLiteral("Transition: Fade"));
-        w.cur = 1;
+        w.presentation().setCurrentSlide(1);
         w.renderSlide();
         QCOMPARE(w.transLabel->text(), QStringLiteral("Transition: None"));
     }

@@ -323,6 +323,22 @@ private slots:
         QVERIFY(cache.usedBytes() <= cache.maxBytes());
     }
 
+    void evictedPicturesAreForgottenWithTheirPath() {
+        // Room for one picture: every other file's entry is evicted, and its
+        // path is not remembered beside it.
+        const qsizetype onePicture = 40 * 40 * 4;
+        PictureCache cache(onePicture);
+        for (int i = 0; i < 6; ++i) {
+            const QString file = path("copy%1.png").arg(i);
+            QVERIFY(QFile::exists(file) || QFile::copy(path("red.png"), file));
+            cache.request(file, QSize(40, 40));
+            QTRY_COMPARE(cache.decodesInFlight(), 0);
+            QCOMPARE(cache.pathsHeld(), 1);
+        }
+        cache.setMaxBytes(0);
+        QCOMPARE(cache.pathsHeld(), 0);
+    }
+
     void switchingSlidesWhileDecoding() {
         // The same photo on both slides at different sizes, and a picture
         // only the first slide has: none of the first slide's decodes may
@@ -332,7 +348,7 @@ private slots:
         QJsonObject redOnFirst = picture(urlOf(path("red.png")), 50, 50);
         MainWindow w;
         show(w, {slideOf({bigOnFirst, redOnFirst}), slideOf({smallOnSecond})});
-        w.cur = 1;
+        w.presentation().setCurrentSlide(1);
         w.renderSlide();
         QVERIFY(decoded(w));
 

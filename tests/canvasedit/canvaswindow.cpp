@@ -11,12 +11,10 @@ CanvasWindow::CanvasWindow(const QJsonArray& elements, QSize windowSize) {
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.deck = QJsonObject{{"theme", "office"},
-                         {"zarovu", QJsonArray{QJsonObject{{"elements", elements}}}}};
-    w.cur = 0;
-    w.selEl = -1;
-    w.markStored(w.deck);
-    w.renderSlide();
+    const QJsonObject deck{{"theme", "office"},
+                           {"zarovu", QJsonArray{QJsonObject{{"elements", elements}}}}};
+    w.presentation().setDeck(deck);
+    w.presentation().markStored(deck);
     w.view->setFocus();
 }
 
@@ -29,12 +27,11 @@ bool CanvasWindow::atScaleOne() {
 }
 
 QJsonArray CanvasWindow::elements() const {
-    return w.slides().at(0).toObject().value("elements").toArray();
+    return w.presentation().slides().at(0).toObject().value("elements").toArray();
 }
 
 void CanvasWindow::select(int index) {
-    w.selEl = index;
-    w.renderSlide();
+    w.presentation().select(index);
 }
 
 QWidget* CanvasWindow::viewport() const {

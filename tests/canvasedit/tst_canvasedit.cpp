@@ -127,13 +127,13 @@ private slots:
         QVERIFY(c.atScaleOne());
         if (selectedFirst)
             c.select(index);
-        const int before = c.w.history.undoSteps();
+        const int before = c.w.presentation().undoSteps();
         const QPoint from = c.pixel(grab);
         c.drag(from, from + delta, Qt::KeyboardModifiers(modifiers));
 
         QCOMPARE(c.elements(), expected);
-        QCOMPARE(c.w.history.undoSteps() - before, steps);
-        QCOMPARE(c.w.selEl, index);
+        QCOMPARE(c.w.presentation().undoSteps() - before, steps);
+        QCOMPARE(c.w.presentation().selectedElement(), index);
         // The items are the Deck's again, not the preview of the drag.
         QVERIFY(c.w.scene->items().size() == 5);
         for (QGraphicsItem* item : c.w.scene->items())
@@ -156,7 +156,7 @@ private slots:
         QTest::keyClick(c.w.view, Qt::Key_Escape);
         QTest::mouseRelease(vp, Qt::LeftButton, {}, from + QPoint(50, 50));
         QCOMPARE(c.elements(), slideElements());
-        QCOMPARE(c.w.history.undoSteps(), 0);
+        QCOMPARE(c.w.presentation().undoSteps(), 0);
         for (QGraphicsItem* item : c.w.scene->items())
             QVERIFY(item->transform().isIdentity());
     }
@@ -199,13 +199,13 @@ private slots:
         c.select(0);
         QTest::keyClick(c.w.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(c.elements(), expected);
-        QCOMPARE(c.w.selEl, selEl);
-        QCOMPARE(c.w.history.undoSteps(), steps);
+        QCOMPARE(c.w.presentation().selectedElement(), selEl);
+        QCOMPARE(c.w.presentation().undoSteps(), steps);
         QVERIFY(!c.w.canvas->isEditingText());
         if (steps) {
             c.w.undo();
             QCOMPARE(c.elements(), slideElements());
-            QCOMPARE(c.w.selEl, 0);
+            QCOMPARE(c.w.presentation().selectedElement(), 0);
         }
     }
 
@@ -214,7 +214,7 @@ private slots:
         for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_F2})
             QTest::keyClick(c.w.view, key);
         QCOMPARE(c.elements(), slideElements());
-        QCOMPARE(c.w.history.undoSteps(), 0);
+        QCOMPARE(c.w.presentation().undoSteps(), 0);
     }
 
     // At two window sizes the whole slide is in sight without scroll bars; a
@@ -239,11 +239,11 @@ private slots:
                 slide.height() >= c.viewport()->height() - 6);
 
         QTest::mouseClick(c.viewport(), Qt::LeftButton, {}, c.pixel({600, 350}));
-        QCOMPARE(c.w.selEl, 1);
+        QCOMPARE(c.w.presentation().selectedElement(), 1);
         const QPoint from = c.pixel({200, 150});
         const QPoint by(53, 31);
         c.drag(from, from + by);
-        QCOMPARE(c.w.selEl, 0);
+        QCOMPARE(c.w.presentation().selectedElement(), 0);
         QCOMPARE(c.elements().at(0)["x"].toInt(), 100 + qRound(by.x() / scale));
         QCOMPARE(c.elements().at(0)["y"].toInt(), 100 + qRound(by.y() / scale));
     }
@@ -258,18 +258,18 @@ private slots:
         QVERIFY(c.atScaleOne());
 
         QTest::mouseClick(c.viewport(), Qt::LeftButton, {}, c.pixel({400, 250}));
-        QCOMPARE(c.w.selEl, 1);
+        QCOMPARE(c.w.presentation().selectedElement(), 1);
         QGraphicsItem* item = c.w.scene->selectedItems().value(0);
         QVERIFY(item);
         QCOMPARE(item->toolTip(), QStringLiteral("Picture file missing: /nonexistent/gone.png"));
 
         c.drag(c.pixel({350, 220}), c.pixel({390, 250}));
         QCOMPARE(c.elements(), withElement(start, 1, placed(picture, 340, 230)));
-        QCOMPARE(c.w.selEl, 1);
+        QCOMPARE(c.w.presentation().selectedElement(), 1);
 
         QTest::keyClick(c.w.view, Qt::Key_Delete);
         QCOMPARE(c.elements(), without(start, 1));
-        QCOMPARE(c.w.selEl, -1);
+        QCOMPARE(c.w.presentation().selectedElement(), -1);
     }
 };
 

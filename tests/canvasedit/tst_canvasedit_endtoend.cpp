@@ -38,10 +38,10 @@ private slots:
             w.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&w));
             // A new account: its first presentation is created.
-            QTRY_VERIFY_WITH_TIMEOUT(!w.docId.isEmpty(), 10000);
-            id = w.docId;
+            QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty(), 10000);
+            id = w.presentation().id();
             w.insertTextBox();
-            w.selEl = 0;
+            w.presentation().select(0);
             w.renderSlide();
             w.view->setFocus();
             QTest::keyClick(w.view, Qt::Key_F2);
@@ -50,18 +50,18 @@ private slots:
             QTRY_VERIFY(editor->hasFocus());
             CanvasWindow::type(editor, typed);
             QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
-            QCOMPARE(w.slides().at(0)["elements"][0]["text"].toString(), typed);
+            QCOMPARE(w.presentation().slides().at(0)["elements"][0]["text"].toString(), typed);
 
             w.save();
             QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 10000);
-            saved = w.deck;
+            saved = w.presentation().deck();
         }
 
         MainWindow again;
         QTRY_COMPARE_WITH_TIMEOUT(again.status->text(), QStringLiteral("  Opened"), 10000);
-        QCOMPARE(again.docId, id);
-        QCOMPARE(again.deck, saved);
-        QCOMPARE(again.slides().at(0)["elements"][0]["text"].toString(), typed);
+        QCOMPARE(again.presentation().id(), id);
+        QCOMPARE(again.presentation().deck(), saved);
+        QCOMPARE(again.presentation().slides().at(0)["elements"][0]["text"].toString(), typed);
     }
 
 private:

@@ -3,10 +3,13 @@
 #include "canvaswindow.h"
 #include "document/formatcommands.h"
 #include "ribbon/ribbonfinder.h"
+#include "show/zarovushow.h"
 #include "unsaved/questionanswerer.h"
 #include "window/textboxeditor.h"
 
 #include <QAction>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QTest>
@@ -55,7 +58,7 @@ QAction* actionOf(MainWindow& w, const QString& text, const QKeySequence& keys =
 // The first element of each slide; a slide without elements gives an empty one.
 QList<QJsonObject> firstElements(const MainWindow& w) {
     QList<QJsonObject> firsts;
-    for (const QJsonValue& slide : w.slides())
+    for (const QJsonValue& slide : w.presentation().slides())
         firsts.append(slide["elements"][0].toObject());
     return firsts;
 }
@@ -133,9 +136,9 @@ private slots:
         QTRY_VERIFY(!editorOf(c));
         QVERIFY(!c.w.canvas->isEditingText());
         // The click landed on the other element and selected it.
-        QCOMPARE(c.w.selEl, finish == "click" ? 1 : 0);
+        QCOMPARE(c.w.presentation().selectedElement(), finish == "click" ? 1 : 0);
         QCOMPARE(textOf(c), expected);
-        QCOMPARE(c.w.history.undoSteps(), steps);
+        QCOMPARE(c.w.presentation().undoSteps(), steps);
         if (finish == "save")
             QCOMPARE(c.w.status->text(), QStringLiteral("  Saving…"));
         // Every other member stays as it was.
@@ -154,7 +157,7 @@ private slots:
         CanvasWindow c(slideElements());
         c.select(1);
         QTest::keyClick(c.w.view, Qt::Key_Right); // one step in the window's history
-        QCOMPARE(c.w.history.undoSteps(), 1);
+        QCOMPARE(c.w.presentation().undoSteps(), 1);
         c.select(0);
         QTest::keyClick(c.w.view, Qt::Key_F2);
         TextBoxEditor* editor = editorOf(c);
@@ -173,13 +176,13 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(editor->toPlainText(), QStringLiteral("ac"));
 
-        QCOMPARE(c.w.history.undoSteps(), 1);
+        QCOMPARE(c.w.presentation().undoSteps(), 1);
         QCOMPARE(c.elements().at(1)["x"].toInt(), 601);
         QCOMPARE(c.elements().size(), 2);
-        QCOMPARE(c.w.selEl, 0);
+        QCOMPARE(c.w.presentation().selectedElement(), 0);
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(textOf(c), QStringLiteral("ac"));
-        QCOMPARE(c.w.history.undoSteps(), 2);
+        QCOMPARE(c.w.presentation().undoSteps(), 2);
         // Back on the canvas, the keys act on the slide again.
         QTRY_VERIFY(c.w.view->hasFocus());
         QTest::keyClick(c.w.view, Qt::Key_Z, Qt::ControlModifier);
@@ -231,9 +234,10 @@ private slots:
         QFETCH(int, steps);
 
         CanvasWindow c({kOldText});
-        c.w.deck["zarovu"] = QJsonArray{c.w.slides()[0], QJsonObject{{"elements", QJsonArray{}}}};
-        c.w.markStored(c.w.deck);
-        c.w.renderList();
+        QJsonObject deck = c.w.presentation().deck();
+        deck["zarovu"] = QJsonArray{deck["zarovu"][0], QJsonObject{{"elements", QJsonArray{}}}};
+        c.w.presentation().setDeck(deck);
+        c.w.presentation().markStored(deck);
         c.select(0);
         QTest::keyClick(c.w.view, Qt::Key_F2);
         QTRY_VERIFY(editorOf(c) && editorOf(c)->hasFocus());
@@ -264,7 +268,7 @@ private slots:
         // Undo walks back through the committed typing to the old text.
         QJsonObject committed = kOldText;
         committed["text"] = kTyped;
-        QCOMPARE(c.w.history.undoSteps(), 1 + steps);
+        QCOMPARE(c.w.presentation().undoSteps(), 1 + steps);
         if (steps < 0) {
             QCOMPARE(firstElements(c.w)[0], kOldText);
             c.w.redo();
@@ -292,7 +296,45 @@ private slots:
         QCOMPARE(answerer.asked.size(), 1);
         QCOMPARE(textOf(c), QStringLiteral("Typed"));
         QVERIFY(c.w.isModified());
-        c.w.markStored(c.w.deck);
+        c.w.presentation().markStored(c.w.presentation().deck());
+    }
+
+    // A show started while a text box is being typed into shows the typed
+    // text, from the ribbon or from a call. (F5 stays with the editor, as
+    // every key without Ctrl does.)
+    void showStartedWhileTypingShowsTheTypedText_data() {
+        QTest::addColumn<QString>("start"); // "ribbon" or "call"
+        QTest::newRow("From Start button") << "ribbon";
+        QTest::newRow("startShow") << "call";
+    }
+
+    void showStartedWhileTypingShowsTheTypedText() {
+        QFETCH(QString, start);
+        CanvasWindow c({kOldText});
+        c.select(0);
+        QTest::keyClick(c.w.view, Qt::Key_F2);
+        QTRY_VERIFY(editorOf(c) && editorOf(c)->hasFocus());
+        CanvasWindow::type(editorOf(c), kTyped);
+
+        if (start == "ribbon") {
+            QToolButton* button = RibbonFinder::button(c.w, "Slide Show", "From Start");
+            QVERIFY(button);
+            button->click();
+        } else {
+            c.w.startShow(0);
+        }
+        auto* show = c.w.findChild<ZarovUhow*>();
+        QVERIFY(show);
+        QStringList shown;
+        const QList<QGraphicsItem*> items = show->scene()->items();
+        for (QGraphicsItem* item : items) {
+            if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item))
+                shown.append(text->toPlainText());
+        }
+        show->close();
+        QCOMPARE(shown, QStringList{kTyped});
+        QCOMPARE(textOf(c), kTyped);
+        c.w.presentation().markStored(c.w.presentation().deck());
     }
 };
 

@@ -155,7 +155,8 @@ void runShow(MainWindow& w, bool fromCurrent) {
         w.showFromStart();
     QPointer<ZarovUhow> show = w.findChild<ZarovUhow*>();
     // Every step either shows the next slide or closes the show after the last.
-    for (qsizetype step = 0; show && show->isVisible() && step <= w.slides().size(); ++step) {
+    for (qsizetype step = 0; show && show->isVisible() && step <= w.presentation().slides().size();
+         ++step) {
         settlePictures(w);
         paint(show);
         sendKey(show, Qt::Key_Right);
@@ -387,7 +388,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     paint(w.canvas);
     w.canvas->cancelText();
     // Recovery writes are timed; none may land in the next input's run.
-    w.recoveryTimer.stop();
+    w.recovery.timer().stop();
     flushDeletes();
     return 0;
 }

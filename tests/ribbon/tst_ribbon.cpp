@@ -2,12 +2,15 @@
 #include "support/silentservice.h"
 #include "window/mainwindow.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace RibbonFinder;
@@ -148,18 +151,51 @@ private slots:
         }
     }
 
+    // Each command is one action: the ribbon's button, the toolbar's entry
+    // and the shortcut trigger the same one.
+    void oneActionPerCommand() {
+        MainWindow w;
+        QSet<QAction*> seen;
+        QTabWidget* ribbon = ribbonOf(w);
+        for (int t = 0; t < ribbon->count(); ++t) {
+            const QList<QWidget*> groups = groupsOf(ribbon->widget(t));
+            for (QWidget* group : groups) {
+                const QList<QToolButton*> buttons = buttonsOf(group);
+                for (QToolButton* b : buttons) {
+                    QAction* action = b->defaultAction();
+                    QVERIFY(action);
+                    QCOMPARE(action->text(), b->text());
+                    QVERIFY(w.actions().contains(action));
+                    QVERIFY(!seen.contains(action));
+                    seen.insert(action);
+                }
+            }
+        }
+        QCOMPARE(button(w, "Slide Show", "From Start")->defaultAction()->shortcut(),
+                 QKeySequence(Qt::Key_F5));
+        QCOMPARE(button(w, "Slide Show", "From Current")->defaultAction()->shortcut(),
+                 QKeySequence(Qt::SHIFT | Qt::Key_F5));
+        // The toolbar's entries are the window's actions too.
+        QToolBar* bar = w.findChild<QToolBar*>();
+        for (QAction* action : {w.editorActions.newDeck, w.editorActions.save}) {
+            QVERIFY(bar->actions().contains(action));
+            QVERIFY(w.actions().contains(action));
+        }
+        QCOMPARE(w.editorActions.save->shortcut(), QKeySequence(QKeySequence::Save));
+    }
+
     void switchingTabsRunsNoCommand() {
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QJsonObject before = w.deck;
+        const QJsonObject before = w.presentation().deck();
         QTabWidget* ribbon = ribbonOf(w);
         for (int t = ribbon->count() - 1; t >= 0; --t) {
             QTest::mouseClick(ribbon->tabBar(), Qt::LeftButton, {},
                               ribbon->tabBar()->tabRect(t).center());
             QCOMPARE(ribbon->currentIndex(), t);
         }
-        QCOMPARE(w.deck, before);
+        QCOMPARE(w.presentation().deck(), before);
         QVERIFY(w.status->text().isEmpty());
         QCOMPARE(w.colorIdx, 0);
     }

@@ -1,7 +1,7 @@
 #include "document/deck.h"
+#include "document/insertcommands.h"
 #include "ribbonfinder.h"
 #include "support/silentservice.h"
-#include "document/insertcommands.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -48,14 +49,14 @@ const char* kLine = R"({"type": "shape", "shape": "line", "x": 240, "y": 260,
 
 QString idsOf(const MainWindow& w) {
     QString ids;
-    for (const QJsonValue& slide : w.slides())
+    for (const QJsonValue& slide : w.presentation().slides())
         ids += slide["id"].toString(QStringLiteral("*"));
     return ids;
 }
 
 QStringList valuesOf(const MainWindow& w, const QString& key) {
     QStringList values;
-    for (const QJsonValue& slide : w.slides())
+    for (const QJsonValue& slide : w.presentation().slides())
         values.append(slide[key].toString());
     return values;
 }
@@ -68,7 +69,7 @@ QStringList listRows(const MainWindow& w) {
 }
 
 QJsonObject element(const MainWindow& w, int slide, int index) {
-    return w.slides().at(slide)["elements"][index].toObject();
+    return w.presentation().slides().at(slide)["elements"][index].toObject();
 }
 
 // Presses the button as a user would; false when the ribbon has no such button.
@@ -121,28 +122,28 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
         // Right after start the deck holds one blank slide: all three refusals.
-        const QJsonObject start = w.deck;
+        const QJsonObject start = w.presentation().deck();
         QVERIFY(click(w, "Home", "Delete"));
         QCOMPARE(w.status->text(), QStringLiteral("  Can't delete last slide"));
         QVERIFY(click(w, "Home", "\u2191 Up"));
         QCOMPARE(w.status->text(), QStringLiteral("  Already first"));
         QVERIFY(click(w, "Home", "\u2193 Down"));
         QCOMPARE(w.status->text(), QStringLiteral("  Already last"));
-        QCOMPARE(w.deck, start);
+        QCOMPARE(w.presentation().deck(), start);
         QCOMPARE(w.slideList->count(), 0);
 
         QVERIFY(click(w, "Home", "New Slide"));
-        QCOMPARE(w.slides().size(), 2);
-        QCOMPARE(w.slides().at(1).toObject(), newSlide());
-        QCOMPARE(w.cur, 1);
+        QCOMPARE(w.presentation().slides().size(), 2);
+        QCOMPARE(w.presentation().slides().at(1).toObject(), newSlide());
+        QCOMPARE(w.presentation().currentSlide(), 1);
         QCOMPARE(listRows(w), (QStringList{"Slide 1", "Slide 2"}));
         QCOMPARE(w.slideList->currentRow(), 1);
         QCOMPARE(w.status->text(), QStringLiteral("  Slide added"));
 
         // An opened presentation of three slides with Q current and an
         // element selected before every command.
-        w.deck = parse(kThreeSlides);
-        w.cur = 1;
+        w.presentation().setDeck(parse(kThreeSlides));
+        w.presentation().setCurrentSlide(1);
         w.renderList();
 
         struct Step {
@@ -169,27 +170,27 @@ private slots:
         for (const Step& step : steps) {
             const QString where = QString::fromUtf8(step.caption) + QStringLiteral(" -> ") +
                                   QString::fromUtf8(step.ids);
-            w.selEl = 0;
+            w.presentation().select(0);
             QVERIFY(click(w, "Home", QString::fromUtf8(step.caption)));
             QVERIFY2(idsOf(w) == QLatin1String(step.ids), qPrintable(where + " got " + idsOf(w)));
-            QVERIFY2(w.cur == step.cur, qPrintable(where));
-            QVERIFY2(w.selEl == step.selEl, qPrintable(where));
+            QVERIFY2(w.presentation().currentSlide() == step.cur, qPrintable(where));
+            QVERIFY2(w.presentation().selectedElement() == step.selEl, qPrintable(where));
             QCOMPARE(w.status->text(), QString::fromUtf8(step.status));
-            QCOMPARE(w.slideList->count(), w.slides().size());
-            QCOMPARE(w.slideList->currentRow(), w.cur);
+            QCOMPARE(w.slideList->count(), w.presentation().slides().size());
+            QCOMPARE(w.slideList->currentRow(), w.presentation().currentSlide());
         }
-        QCOMPARE(w.deck["theme"].toString(), QStringLiteral("custom"));
+        QCOMPARE(w.presentation().deck()["theme"].toString(), QStringLiteral("custom"));
     }
 
     void formattingCommandsEditTheSelectedElement() {
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.deck = parse(kThreeSlides);
-        w.cur = 2;
+        w.presentation().setDeck(parse(kThreeSlides));
+        w.presentation().setCurrentSlide(2);
 
         // Nothing selected: nothing changes, but the palette still advances.
-        const QJsonObject before = w.deck;
+        const QJsonObject before = w.presentation().deck();
         QVERIFY(click(w, "Home", "B"));
         QCOMPARE(w.status->text(), QStringLiteral("  Select an element first"));
         QVERIFY(click(w, "Home", "A+"));
@@ -198,19 +199,19 @@ private slots:
         QVERIFY(click(w, "Home", "Color"));
         QCOMPARE(w.status->text(), QStringLiteral("  Color #c43e1c"));
         QCOMPARE(w.colorIdx, 1);
-        QCOMPARE(w.deck, before);
+        QCOMPARE(w.presentation().deck(), before);
 
         // The walk is shared across elements: text colour, then shape fill.
-        w.selEl = 0;
+        w.presentation().select(0);
         QVERIFY(click(w, "Home", "Color"));
         QCOMPARE(w.status->text(), QStringLiteral("  Color #2b579a"));
         QCOMPARE(element(w, 2, 0)["style"].toObject(), parse("{'color': '#2b579a'}"));
-        w.selEl = 1;
+        w.presentation().select(1);
         QVERIFY(click(w, "Home", "Color"));
         QCOMPARE(element(w, 2, 1)["style"].toObject(), parse("{'fill': '#217346'}"));
         QCOMPARE(w.status->text(), QStringLiteral("  Color #217346"));
 
-        w.selEl = 0;
+        w.presentation().select(0);
         QVERIFY(click(w, "Home", "A+"));
         QVERIFY(click(w, "Home", "A+"));
         QVERIFY(click(w, "Home", "A-"));
@@ -218,10 +219,10 @@ private slots:
         QCOMPARE(element(w, 2, 0)["style"].toObject(),
                  parse("{'color': '#2b579a', 'size': 28, 'bold': true}"));
         // The selection and the current slide are kept; other slides are untouched.
-        QCOMPARE(w.selEl, 0);
-        QCOMPARE(w.cur, 2);
-        QCOMPARE(w.slides().at(0), before["zarovu"][0]);
-        QCOMPARE(w.slides().at(1), before["zarovu"][1]);
+        QCOMPARE(w.presentation().selectedElement(), 0);
+        QCOMPARE(w.presentation().currentSlide(), 2);
+        QCOMPARE(w.presentation().slides().at(0), before["zarovu"][0]);
+        QCOMPARE(w.presentation().slides().at(1), before["zarovu"][1]);
         QCOMPARE(w.status->text(), QStringLiteral("  Color #217346"));
     }
 
@@ -245,16 +246,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QJsonObject existing{{"type", "text"}, {"text", "keep"}};
         w.addElement(existing);
-        w.selEl = 0;
+        w.presentation().select(0);
 
         QVERIFY(click(w, "Insert", caption));
-        const QJsonArray elements = w.slides().at(0)["elements"].toArray();
+        const QJsonArray elements = w.presentation().slides().at(0)["elements"].toArray();
         QCOMPARE(elements.size(), 2);
         QCOMPARE(elements.at(0).toObject(), existing);
         QCOMPARE(elements.at(1).toObject(), parse(expected));
         QTEST(w.status->text(), "status");
-        QCOMPARE(w.selEl, 0);
-        QCOMPARE(w.cur, 0);
+        QCOMPARE(w.presentation().selectedElement(), 0);
+        QCOMPARE(w.presentation().currentSlide(), 0);
         QCOMPARE(w.slideList->count(), 0); // the list is not redrawn
     }
 
@@ -282,9 +283,9 @@ private slots:
         const QJsonObject expected{
             {"type", "image"}, {"x", 200}, {"y", 120},
             {"w", 400},        {"h", 300}, {"src", QUrl::fromLocalFile(path).toString()}};
-        QCOMPARE(w.slides().at(0)["elements"].toArray(), QJsonArray{expected});
+        QCOMPARE(w.presentation().slides().at(0)["elements"].toArray(), QJsonArray{expected});
         QCOMPARE(w.status->text(), QStringLiteral("  Picture added"));
-        QCOMPARE(w.selEl, -1);
+        QCOMPARE(w.presentation().selectedElement(), -1);
     }
 
     void cancelledPictureDialogChangesNothing() {
@@ -292,12 +293,12 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.status->setText("  Earlier");
-        const QJsonObject before = w.deck;
+        const QJsonObject before = w.presentation().deck();
         PictureDialogDriver driver;
         driver.arm();
         QVERIFY(click(w, "Insert", "Picture"));
         QVERIFY(driver.seen);
-        QCOMPARE(w.deck, before);
+        QCOMPARE(w.presentation().deck(), before);
         QCOMPARE(w.status->text(), QStringLiteral("  Earlier"));
     }
 
@@ -311,54 +312,58 @@ private slots:
         QTest::addColumn<int>("occurrence");
         QTest::addColumn<QStringList>("backgrounds");
         QTest::addColumn<QString>("status");
-        QTest::addColumn<bool>("listRedrawn");
+        QTest::addColumn<int>("touched"); // the slide whose drawing is redone
 
         const QString theme = QStringLiteral("  Theme applied to all slides");
         const auto all = [](const char* color) { return QStringList{color, color, color}; };
-        QTest::newRow("Office") << "Office" << 0 << all("#ffffff") << theme << true;
-        QTest::newRow("Berlin") << "Berlin" << 0 << all("#1f1f1f") << theme << true;
-        QTest::newRow("Accent theme") << "Accent" << 0 << all("#c43e1c") << theme << true;
-        QTest::newRow("Ion") << "Ion" << 0 << all("#0f2b46") << theme << true;
-        QTest::newRow("Madison") << "Madison" << 0 << all("#f2efe6") << theme << true;
+        const int every = Presentation::kAllSlides;
+        QTest::newRow("Office") << "Office" << 0 << all("#ffffff") << theme << every;
+        QTest::newRow("Berlin") << "Berlin" << 0 << all("#1f1f1f") << theme << every;
+        QTest::newRow("Accent theme") << "Accent" << 0 << all("#c43e1c") << theme << every;
+        QTest::newRow("Ion") << "Ion" << 0 << all("#0f2b46") << theme << every;
+        QTest::newRow("Madison") << "Madison" << 0 << all("#f2efe6") << theme << every;
 
         const QString set = QStringLiteral("  Background set");
         const auto second = [](const char* color) {
             return QStringList{"#111111", color, "#333333"};
         };
-        QTest::newRow("White") << "White" << 0 << second("#ffffff") << set << false;
-        QTest::newRow("Dark") << "Dark" << 0 << second("#1f1f1f") << set << false;
-        QTest::newRow("Accent background") << "Accent" << 1 << second("#c43e1c") << set << false;
-        QTest::newRow("Light") << "Light" << 0 << second("#f1f1f1") << set << false;
+        QTest::newRow("White") << "White" << 0 << second("#ffffff") << set << 1;
+        QTest::newRow("Dark") << "Dark" << 0 << second("#1f1f1f") << set << 1;
+        QTest::newRow("Accent background") << "Accent" << 1 << second("#c43e1c") << set << 1;
+        QTest::newRow("Light") << "Light" << 0 << second("#f1f1f1") << set << 1;
     }
 
     void backgrounds() {
         QFETCH(QString, caption);
         QFETCH(int, occurrence);
-        QFETCH(bool, listRedrawn);
 
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.deck = parse(kThreeSlides);
-        w.cur = 1;
-        w.selEl = 1;
+        w.presentation().setDeck(parse(kThreeSlides));
+        w.presentation().setCurrentSlide(1);
+        w.presentation().select(1);
+        QSignalSpy changes(&w.presentation(), &Presentation::deckChanged);
 
         QVERIFY(click(w, "Design", caption, occurrence));
         QTEST(valuesOf(w, "bg"), "backgrounds");
         QTEST(w.status->text(), "status");
-        QCOMPARE(w.slideList->count(), listRedrawn ? 3 : 0);
-        QCOMPARE(w.cur, 1);
-        QCOMPARE(w.selEl, 1);
+        QCOMPARE(changes.size(), 1);
+        QTEST(changes.first().first().toInt(), "touched");
+        QCOMPARE(w.slideList->count(), 3);
+        QCOMPARE(w.slideList->currentRow(), 1);
+        QCOMPARE(w.presentation().currentSlide(), 1);
+        QCOMPARE(w.presentation().selectedElement(), 1);
         // Only backgrounds change: element colours and the deck's theme stay.
         QJsonObject expected = parse(kThreeSlides);
         QJsonArray slides = expected["zarovu"].toArray();
         for (qsizetype i = 0; i < slides.size(); ++i) {
             QJsonObject slide = slides.at(i).toObject();
-            slide.insert("bg", w.slides().at(i)["bg"]);
+            slide.insert("bg", w.presentation().slides().at(i)["bg"]);
             slides.replace(i, slide);
         }
         expected.insert("zarovu", slides);
-        QCOMPARE(w.deck, expected);
+        QCOMPARE(w.presentation().deck(), expected);
     }
 
     void transitions_data() {
@@ -377,16 +382,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QJsonObject deck = parse(kThreeSlides);
         editSlide(deck, 1, [](QJsonObject& slide) { slide.insert("transition", "Wipe"); });
-        w.deck = deck;
-        w.cur = 1;
-        w.selEl = 0;
+        w.presentation().setDeck(deck);
+        w.presentation().setCurrentSlide(1);
+        w.presentation().select(0);
 
         QVERIFY(click(w, "Transitions", name));
         QCOMPARE(valuesOf(w, "transition"), (QStringList{"Fade", name, "Fade"}));
         QCOMPARE(w.transLabel->text(), QStringLiteral("Transition: ") + name);
         QCOMPARE(w.status->text(), QStringLiteral("  Transition: ") + name);
-        QCOMPARE(w.cur, 1);
-        QCOMPARE(w.selEl, 0);
+        QCOMPARE(w.presentation().currentSlide(), 1);
+        QCOMPARE(w.presentation().selectedElement(), 0);
     }
 
 private:

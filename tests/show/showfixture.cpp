@@ -21,12 +21,9 @@ QJsonObject box(double x, double y, double w, double h, const QString& fill) {
 }
 
 void setSlides(MainWindow& w, const QJsonArray& slides) {
-    w.deck = QJsonObject{{"theme", "office"}, {"zarovu", slides}};
-    w.markStored(w.deck); // as if opened: closing the window asks nothing
-    w.cur = 0;
-    w.selEl = -1;
-    if (!slides.isEmpty())
-        w.renderSlide();
+    const QJsonObject deck{{"theme", "office"}, {"zarovu", slides}};
+    w.presentation().setDeck(deck);
+    w.presentation().markStored(deck); // as if opened: closing the window asks nothing
 }
 
 ZarovUhow* openedShow(MainWindow& w) {

@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(show->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(show->frameShape(), QFrame::NoFrame);
         QVERIFY(show->renderHints().testFlag(QPainter::Antialiasing));
-        QCOMPARE(show->zarovu, w.slides());
+        QCOMPARE(show->zarovu, w.presentation().slides());
     }
 
     void showButtons_data() {
@@ -123,7 +123,7 @@ private slots:
         QFETCH(int, index);
         MainWindow w;
         setSlides(w, threeSlides());
-        w.cur = 2;
+        w.presentation().setCurrentSlide(2);
         if (fromStart)
             w.showFromStart();
         else
@@ -141,15 +141,15 @@ private slots:
     void emptyDeckOpensNoShow() {
         QFETCH(QJsonObject, deck);
         MainWindow w;
-        w.deck = deck;
-        w.cur = 0;
-        w.selEl = -1;
+        w.presentation().setDeck(deck);
+        w.presentation().setCurrentSlide(0);
+        w.presentation().select(-1);
         w.showFromStart();
         w.showFromCurrent();
         QVERIFY(!openedShow(w));
-        QCOMPARE(w.deck, deck);
-        QCOMPARE(w.cur, 0);
-        QCOMPARE(w.selEl, -1);
+        QCOMPARE(w.presentation().deck(), deck);
+        QCOMPARE(w.presentation().currentSlide(), 0);
+        QCOMPARE(w.presentation().selectedElement(), -1);
     }
 
     void keys_data() {
@@ -420,10 +420,10 @@ private slots:
         ZarovUhow* show = openedShow(w);
 
         w.applyTheme(QStringLiteral("#1f1f1f"));
-        w.cur = 1;
+        w.presentation().setCurrentSlide(1);
         w.deleteSlide();
         w.insertRectangle();
-        QVERIFY(w.slides() != slides);
+        QVERIFY(w.presentation().slides() != slides);
 
         QCOMPARE(show->zarovu, slides);
         QVERIFY(press(show, Qt::Key_Right, {}));
@@ -437,18 +437,18 @@ private slots:
     void escapeLeavesTheWindowAsItWas() {
         MainWindow w;
         setSlides(w, threeSlides());
-        w.cur = 1;
-        w.selEl = 0;
+        w.presentation().setCurrentSlide(1);
+        w.presentation().select(0);
         w.renderSlide();
-        const QJsonObject deck = w.deck;
+        const QJsonObject deck = w.presentation().deck();
         w.showFromCurrent();
         QPointer<ZarovUhow> show = openedShow(w);
         QVERIFY(press(show, Qt::Key_Right, {}));
         QVERIFY(press(show, Qt::Key_Escape, {}));
         QTRY_VERIFY(!show);
-        QCOMPARE(w.cur, 1);
-        QCOMPARE(w.selEl, 0);
-        QCOMPARE(w.deck, deck);
+        QCOMPARE(w.presentation().currentSlide(), 1);
+        QCOMPARE(w.presentation().selectedElement(), 0);
+        QCOMPARE(w.presentation().deck(), deck);
         QCOMPARE(w.scene->selectedItems().size(), 1);
         QCOMPARE(w.scene->selectedItems().first()->data(0).toInt(), 0);
     }

@@ -50,11 +50,11 @@ private slots:
 
     void unsavedEditReachesStowraAndOpensFromIt() {
         MainWindow w;
-        QTRY_VERIFY_WITH_TIMEOUT(!w.docId.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(w.docPicker->count(), 1, 10000);
-        const QString first = w.docId;
+        const QString first = w.presentation().id();
         w.addElement(QJsonObject{{"type", "text"}, {"text", "Only in the copy"}, {"x", 40}});
-        const QJsonObject edited = w.deck;
+        const QJsonObject edited = w.presentation().deck();
 
         QString before;
         whenDialogShows([&](QDialog* dialog) {
@@ -75,10 +75,10 @@ private slots:
         driveButton(w)->click();
         QCOMPARE(listed, QStringList{"Untitled presentation"});
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
-        QVERIFY(!w.docId.isEmpty() && w.docId != first);
-        QCOMPARE(w.deck, edited);
+        QVERIFY(!w.presentation().id().isEmpty() && w.presentation().id() != first);
+        QCOMPARE(w.presentation().deck(), edited);
         QTRY_COMPARE_WITH_TIMEOUT(w.docPicker->count(), 2, 10000);
-        QVERIFY(w.docPicker->findData(w.docId) >= 0);
+        QVERIFY(w.docPicker->findData(w.presentation().id()) >= 0);
     }
 
 private:

@@ -45,7 +45,7 @@ QPushButton* driveButton(MainWindow* w) {
 }
 
 void waitOpened(MainWindow* w) {
-    QTRY_COMPARE_WITH_TIMEOUT(w->docId, QStringLiteral("a"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->presentation().id(), QStringLiteral("a"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(w->docPicker->count(), 1, 10000);
 }
 
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(put >= 0);
         const QJsonObject stored =
             QJsonDocument::fromJson(svc.requestsTo("PUT /api/documents/a")[0].body).object();
-        QCOMPARE(stored["content"].toObject(), w.deck);
+        QCOMPARE(stored["content"].toObject(), w.presentation().deck());
         if (putStatus != 200) {
             QCOMPARE(driveSave, -1);
             return;

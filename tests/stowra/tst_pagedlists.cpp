@@ -69,7 +69,7 @@ private slots:
         for (int i = 0; i < w.docPicker->count(); ++i)
             picked << w.docPicker->itemData(i).toString();
         QCOMPARE(picked, newestFirst);
-        QTRY_COMPARE_WITH_TIMEOUT(w.docId, newestFirst.first(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.presentation().id(), newestFirst.first(), 10000);
 
         QStringList listed;
         whenDialogShows([&](QDialog* dialog) {

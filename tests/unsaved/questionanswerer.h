@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
 // Answers the next message box the code under test opens, by clicking the
@@ -17,12 +18,16 @@ public:
                 return;
             m_poll.stop();
             asked.append(box->text());
+            loopLevel = QThread::currentThread()->loopLevel();
             box->button(m_answer)->click();
         });
         m_poll.start();
     }
 
     QStringList asked;
+    // Event loops running when the question was answered; one the code under
+    // test started to wait for the answer counts here.
+    int loopLevel = -1;
 
 private:
     QMessageBox::StandardButton m_answer;

@@ -61,7 +61,7 @@ private slots:
         Session::token = signInForTest("ana@firm.example", "pw-ana-123");
         QVERIFY(!Session::token.isEmpty());
         MainWindow first; // creates the account's presentation
-        QTRY_VERIFY_WITH_TIMEOUT(!first.docId.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!first.presentation().id().isEmpty(), 10000);
     }
 
     void cleanup() {
@@ -81,34 +81,34 @@ private slots:
         MainWindow b;
         QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Opened"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(b.status->text(), QStringLiteral("  Opened"), 10000);
-        const QString id = a.docId;
-        QCOMPARE(b.docId, id);
+        const QString id = a.presentation().id();
+        QCOMPARE(b.presentation().id(), id);
 
         edit(a, "from a");
         a.save();
         QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Saved"), 10000);
         edit(b, "from b");
-        const QJsonObject mine = b.deck;
+        const QJsonObject mine = b.presentation().deck();
         QTimer::singleShot(0, &b, [&b] { b.save(); });
         QCOMPARE(
             answerNextBox(answer),
             QStringLiteral("“Untitled presentation” was changed elsewhere since you opened it."));
         QTRY_COMPARE_WITH_TIMEOUT(b.status->text(), QStringLiteral("  Saved"), 10000);
-        QCOMPARE(b.deck, mine);
+        QCOMPARE(b.presentation().deck(), mine);
         QVERIFY(!b.isModified());
 
         // What each editor stored is on the service.
         MainWindow check;
         QTRY_COMPARE_WITH_TIMEOUT(check.status->text(), QStringLiteral("  Opened"), 10000);
         check.openDoc(id);
-        QTRY_COMPARE_WITH_TIMEOUT(check.docId, id, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(check.presentation().id(), id, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(check.status->text(), QStringLiteral("  Opened"), 10000);
         if (answer == "Overwrite") {
-            QCOMPARE(b.docId, id);
-            QCOMPARE(check.deck, mine);
+            QCOMPARE(b.presentation().id(), id);
+            QCOMPARE(check.presentation().deck(), mine);
         } else {
-            QVERIFY(b.docId != id);
-            QCOMPARE(check.deck, a.deck);
+            QVERIFY(b.presentation().id() != id);
+            QCOMPARE(check.presentation().deck(), a.presentation().deck());
         }
     }
 
@@ -137,7 +137,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Opened"), 10000);
 
         edit(a, "lost reply");
-        const QJsonObject lost = a.deck;
+        const QJsonObject lost = a.presentation().deck();
         QSignalSpy failures(a.documents, &DocumentClient::failed);
         holding = true;
         // Only the save is given up on soon; what follows waits as usual.
@@ -151,12 +151,12 @@ private slots:
         // The service stored it: the window learns so and says it.
         QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Saved"), 10000);
         QVERIFY(!a.isModified());
-        QCOMPARE(storedContent(a.docId), lost);
+        QCOMPARE(storedContent(a.presentation().id()), lost);
 
         if (changedElsewhere)
-            QVERIFY(overwriteElsewhere(a.docId));
+            QVERIFY(overwriteElsewhere(a.presentation().id()));
         edit(a, "next save");
-        const QJsonObject next = a.deck;
+        const QJsonObject next = a.presentation().deck();
         QuestionAnswerer answerer(QMessageBox::Cancel);
         a.save();
         if (changedElsewhere) {
@@ -169,7 +169,7 @@ private slots:
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Saved"), 10000);
             QCOMPARE(answerer.asked, QStringList{});
-            QCOMPARE(storedContent(a.docId), next);
+            QCOMPARE(storedContent(a.presentation().id()), next);
             QVERIFY(!a.isModified());
         }
     }

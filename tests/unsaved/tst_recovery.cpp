@@ -31,18 +31,18 @@ int runChild() {
     Session::token = qEnvironmentVariable("ZAROVU_TEST_TOKEN");
     MainWindow w;
     // A new account: its first presentation is created.
-    if (!QTest::qWaitFor([&] { return !w.docId.isEmpty(); }, 10000))
+    if (!QTest::qWaitFor([&] { return !w.presentation().id().isEmpty(); }, 10000))
         return 2;
-    w.recoveryTimer.setInterval(50);
+    w.recovery.timer().setInterval(50);
     w.addElement(QJsonObject{{"type", "text"}, {"text", "Zwölf Boxkämpfer\njagen Viktor"}});
     w.applyTheme("#204060");
-    QDir dir(w.recovery.directory());
+    QDir dir(w.recovery.store().directory());
     if (!QTest::qWaitFor([&] { return !dir.entryList(QDir::Files).isEmpty(); }, 10000))
         return 3;
-    w.recovery.flush();
+    w.recovery.store().flush();
     QFile out;
     out.open(stdout, QIODevice::WriteOnly);
-    out.write(QJsonDocument(w.deck).toJson(QJsonDocument::Compact));
+    out.write(QJsonDocument(w.presentation().deck()).toJson(QJsonDocument::Compact));
     out.flush();
     std::raise(SIGKILL);
     return 1;
@@ -88,12 +88,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
         QCOMPARE(answerer.asked,
                  QStringList{"Restore unsaved changes to “Untitled presentation”?"});
-        QCOMPARE(w.deck, edited);
+        // The window waited for the answer without an event loop of its own.
+        QCOMPARE(answerer.loopLevel, 0);
+        QCOMPARE(w.presentation().deck(), edited);
         QVERIFY(w.isModified());
         // Undo goes back to the version the service holds.
         w.undo();
         QVERIFY(!w.isModified());
-        w.recovery.flush();
+        w.recovery.store().flush();
 
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root(), token.toUtf8()));
     }
@@ -102,7 +104,7 @@ private slots:
         Session::token = signInForTest("bo@firm.example", "pw-bo-1234");
         QuestionAnswerer answerer(QMessageBox::Yes);
         MainWindow w;
-        QTRY_VERIFY_WITH_TIMEOUT(!w.docId.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty(), 10000);
         QTest::qWait(100);
         QVERIFY(answerer.asked.isEmpty());
         QVERIFY(!w.isModified());

@@ -10,6 +10,7 @@
 #include "window/mainwindow.h"
 #include "window/textboxeditor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
@@ -63,7 +64,7 @@ struct Service {
 };
 
 void waitOpened(MainWindow& w, const QString& id) {
-    QTRY_COMPARE_WITH_TIMEOUT(w.docId, id, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.presentation().id(), id, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 5000);
 }
 
@@ -92,9 +93,9 @@ bool wentOn(MainWindow& w, Flow flow) {
     case Flow::Close:
         return !w.isVisible();
     case Flow::PickAnother:
-        return w.docId == "b";
+        return w.presentation().id() == "b";
     case Flow::NewDeck:
-        return w.docId == "new-1";
+        return w.presentation().id() == "new-1";
     }
     return false;
 }
@@ -139,7 +140,7 @@ private slots:
             QVERIFY(w.isModified());
             QCOMPARE(w.windowTitle(), QStringLiteral("*Velmora Zarovu"));
         }
-        const QJsonObject edited = w.deck;
+        const QJsonObject edited = w.presentation().deck();
 
         QuestionAnswerer answerer(
             QMessageBox::StandardButton(answer ? answer : QMessageBox::Cancel));
@@ -159,8 +160,8 @@ private slots:
         if (!goesOn) {
             // Cancel leaves everything as it was, the picker included.
             QVERIFY(w.isVisible());
-            QCOMPARE(w.docId, QStringLiteral("a"));
-            QCOMPARE(w.deck, edited);
+            QCOMPARE(w.presentation().id(), QStringLiteral("a"));
+            QCOMPARE(w.presentation().deck(), edited);
             QCOMPARE(w.docPicker->currentIndex(), 0);
             QVERIFY(w.isModified());
         }
@@ -174,13 +175,13 @@ private slots:
         MainWindow w;
         waitOpened(w, "a");
         w.addElement(kEdit);
-        const QJsonObject edited = w.deck;
+        const QJsonObject edited = w.presentation().deck();
         QuestionAnswerer answerer(QMessageBox::Save);
         w.docPicker->setCurrentIndex(1);
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(),
                                   QStringLiteral("  Couldn't save the presentation"), 5000);
-        QCOMPARE(w.docId, QStringLiteral("a"));
-        QCOMPARE(w.deck, edited);
+        QCOMPARE(w.presentation().id(), QStringLiteral("a"));
+        QCOMPARE(w.presentation().deck(), edited);
         QCOMPARE(w.docPicker->currentIndex(), 0);
         QVERIFY(w.isModified());
     }
@@ -215,12 +216,12 @@ private slots:
         if (edit == "element") {
             w.addElement(kEdit);
         } else if (edit == "typing") {
-            w.selEl = 0;
+            w.presentation().select(0);
             w.renderSlide();
             QVERIFY(w.canvas->editText());
             QTest::keyClicks(w.findChild<TextBoxEditor*>(), "typed");
         }
-        const QJsonObject edited = w.deck;
+        const QJsonObject edited = w.presentation().deck();
 
         QuestionAnswerer answerer(
             QMessageBox::StandardButton(answer ? answer : QMessageBox::Cancel));
@@ -232,19 +233,20 @@ private slots:
             waitOpened(w, opened);
         }
         QCOMPARE(answerer.asked, answer ? QStringList{"Save changes to “Alpha”?"} : QStringList{});
-        QCOMPARE(w.docId, opened);
+        QCOMPARE(w.presentation().id(), opened);
         QCOMPARE(w.docPicker->currentIndex(), opened == "a" ? 0 : 1);
         QCOMPARE(svc.count("PUT"), puts);
         if (opened == "a") {
             // Kept as edited, the typing committed.
             if (edit == "element")
-                QCOMPARE(w.deck, edited);
+                QCOMPARE(w.presentation().deck(), edited);
             else
-                QCOMPARE(w.deck["zarovu"][0]["elements"][0]["text"].toString(),
+                QCOMPARE(w.presentation().deck()["zarovu"][0]["elements"][0]["text"].toString(),
                          QStringLiteral("typed"));
             QVERIFY(w.isModified());
         } else {
-            QCOMPARE(w.deck["zarovu"][0]["elements"][0]["text"].toString(), QStringLiteral("beta"));
+            QCOMPARE(w.presentation().deck()["zarovu"][0]["elements"][0]["text"].toString(),
+                     QStringLiteral("beta"));
         }
         if (puts) {
             const auto put = std::find_if(svc.stub.requests().begin(), svc.stub.requests().end(),
@@ -269,7 +271,7 @@ private slots:
         w.docPicker->setCurrentIndex(1);
         QTRY_COMPARE_WITH_TIMEOUT(svc.stub.heldCount(), 1, 5000);
         w.addElement(kEdit);
-        const QJsonObject edited = w.deck;
+        const QJsonObject edited = w.presentation().deck();
         QuestionAnswerer answerer(QMessageBox::Cancel);
         svc.stub.releaseHeld();
         QTRY_COMPARE_WITH_TIMEOUT(answerer.asked.size(), 1, 5000);
@@ -280,7 +282,7 @@ private slots:
         const auto created = std::find_if(svc.stub.requests().rbegin(), svc.stub.requests().rend(),
                                           [](const Request& r) { return r.method == "POST"; });
         QCOMPARE(QJsonDocument::fromJson(created->body)["content"].toObject(), edited);
-        QCOMPARE(w.docId, QStringLiteral("new-2"));
+        QCOMPARE(w.presentation().id(), QStringLiteral("new-2"));
     }
 
     // A save still on its way when the window is closed may complete while
@@ -304,7 +306,7 @@ private slots:
         w.show();
         waitOpened(w, "a");
         w.addElement(kEdit);
-        const QJsonObject edited = w.deck;
+        const QJsonObject edited = w.presentation().deck();
         w.save();
         QTRY_COMPARE_WITH_TIMEOUT(svc.stub.heldCount(), 1, 5000);
         svc.put.held = false;
@@ -332,7 +334,7 @@ private slots:
         else
             QVERIFY(w.isVisible());
         QCOMPARE(svc.count("PUT"), puts);
-        QCOMPARE(w.deck, edited);
+        QCOMPARE(w.presentation().deck(), edited);
     }
 
     void undoRedoAndTheSavedState() {
@@ -341,30 +343,38 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         waitOpened(w, "a");
-        const QJsonObject opened = w.deck;
+        const QJsonObject opened = w.presentation().deck();
+        // Nothing to undo or redo: both are disabled.
+        QVERIFY(!w.editorActions.undo->isEnabled());
+        QVERIFY(!w.editorActions.redo->isEnabled());
 
-        QList<QJsonObject> decks{w.deck};
+        QList<QJsonObject> decks{w.presentation().deck()};
         w.addSlide();
-        decks.append(w.deck);
+        QVERIFY(w.editorActions.undo->isEnabled());
+        QVERIFY(!w.editorActions.redo->isEnabled());
+        decks.append(w.presentation().deck());
         w.addElement(kEdit);
-        decks.append(w.deck);
+        decks.append(w.presentation().deck());
         w.applyTheme("#204060");
-        decks.append(w.deck);
-        w.selEl = 0;
+        decks.append(w.presentation().deck());
+        w.presentation().select(0);
         w.growFont();
-        decks.append(w.deck);
+        decks.append(w.presentation().deck());
 
         for (int i = decks.size() - 2; i >= 0; --i) {
             QTest::keySequence(&w, QKeySequence::Undo);
-            QCOMPARE(w.deck, decks.at(i));
+            QCOMPARE(w.presentation().deck(), decks.at(i));
         }
         // Back at what the service holds: nothing unsaved.
         QVERIFY(!w.isModified());
         QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
+        QVERIFY(!w.editorActions.undo->isEnabled());
+        QVERIFY(w.editorActions.redo->isEnabled());
         for (int i = 1; i < decks.size(); ++i) {
             QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
-            QCOMPARE(w.deck, decks.at(i));
+            QCOMPARE(w.presentation().deck(), decks.at(i));
         }
+        QVERIFY(!w.editorActions.redo->isEnabled());
         QTest::keySequence(&w, QKeySequence::Save);
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 5000);
         QVERIFY(!w.isModified());
@@ -372,9 +382,10 @@ private slots:
         // Opening another presentation clears the history.
         w.docPicker->setCurrentIndex(1);
         waitOpened(w, "b");
-        const QJsonObject beta = w.deck;
+        const QJsonObject beta = w.presentation().deck();
+        QVERIFY(!w.editorActions.undo->isEnabled());
         w.undo();
-        QCOMPARE(w.deck, beta);
+        QCOMPARE(w.presentation().deck(), beta);
         QVERIFY(opened != beta);
     }
 };

@@ -27,7 +27,7 @@ QScreen* screenAt(int index) {
 // closing.
 std::unique_ptr<MainWindow> opened(int screen = 0) {
     auto w = std::make_unique<MainWindow>();
-    w->markStored(w->deck);
+    w->presentation().markStored(w->presentation().deck());
     w->setScreen(screenAt(screen));
     WindowPlacement::keep(*w, QStringLiteral("Zarovu"));
     w->show();

@@ -1,0 +1,127 @@
+#include "document/presentation.h"
+
+#include <algorithm>
+
+Presentation::Presentation(QObject* parent)
+    : QObject(parent), m_deck(newDeckObject()),
+      // Nothing stored this Deck yet.
+      m_modified(m_deck != m_saved) {}
+
+void Presentation::change(const QJsonObject& next, int touched) {
+    if (next == m_deck)
+        return;
+    m_history.record(state());
+    apply({next, m_cur, m_selEl}, touched);
+}
+
+bool Presentation::editCurrentSlide(const SlideEdit& fn) {
+    QJsonObject next = m_deck;
+    if (!editSlide(next, m_cur, fn))
+        return false;
+    change(next, m_cur);
+    return true;
+}
+
+bool Presentation::editSelectedElement(const SlideEdit& fn) {
+    QJsonObject next = m_deck;
+    if (!editElement(next, m_cur, m_selEl, fn))
+        return false;
+    change(next, m_cur);
+    return true;
+}
+
+void Presentation::changeSlides(const QJsonArray& slides, int current) {
+    QJsonObject next = m_deck;
+    next.insert(QStringLiteral("zarovu"), slides);
+    if (next != m_deck)
+        m_history.record(state());
+    apply({next, current, -1}, kAllSlides);
+}
+
+void Presentation::setCurrentSlide(int index) {
+    apply({m_deck, index, -1}, std::nullopt);
+}
+
+void Presentation::select(int element) {
+    apply({m_deck, m_cur, element}, std::nullopt);
+}
+
+void Presentation::undo() {
+    if (const auto before = m_history.undo(state()))
+        restore(*before);
+}
+
+void Presentation::redo() {
+    if (const auto after = m_history.redo(state()))
+        restore(*after);
+}
+
+void Presentation::restore(DeckHistory::State state) {
+    // The slide recorded may be one the Deck restored does not have.
+    const int last = int(std::max<qsizetype>(slidesOf(state.deck).size() - 1, 0));
+    state.cur = std::clamp(state.cur, 0, last);
+    apply(state, kAllSlides);
+}
+
+void Presentation::setDeck(const QJsonObject& deck, int current) {
+    apply({deck, current, -1}, kAllSlides);
+}
+
+void Presentation::load(const QString& id, const QJsonObject& content) {
+    QJsonObject deck = content;
+    if (slidesOf(deck).isEmpty())
+        deck.insert(QStringLiteral("zarovu"), QJsonArray{newSlide()});
+    m_history.clear();
+    m_saved = deck;
+    setId(id);
+    apply({deck, 0, -1}, kAllSlides);
+}
+
+void Presentation::markStored(const QJsonObject& content) {
+    m_saved = content;
+    updateModified();
+    emit saved();
+}
+
+void Presentation::setId(const QString& id) {
+    if (id == m_id)
+        return;
+    m_id = id;
+    emit idChanged(id);
+}
+
+void Presentation::setTitle(const QString& title) {
+    m_title = title;
+}
+
+void Presentation::apply(const DeckHistory::State& next, std::optional<int> touched) {
+    const bool slideMoved = next.cur != m_cur;
+    const bool selectionMoved = slideMoved || next.selEl != m_selEl;
+    m_deck = next.deck;
+    m_cur = next.cur;
+    m_selEl = next.selEl;
+    // The whole state is in place before any view hears of it.
+    const bool modifiedFlipped = (m_deck != m_saved) != m_modified;
+    m_modified = m_deck != m_saved;
+    const bool undoStateMoved = canUndo() != m_couldUndo || canRedo() != m_couldRedo;
+    m_couldUndo = canUndo();
+    m_couldRedo = canRedo();
+    if (touched)
+        emit deckChanged(*touched);
+    if (slideMoved)
+        emit currentSlideChanged(m_cur);
+    if (selectionMoved)
+        emit selectionChanged(m_selEl);
+    if (modifiedFlipped)
+        emit modifiedChanged(m_modified);
+    if (undoStateMoved)
+        emit undoStateChanged(m_couldUndo, m_couldRedo);
+}
+
+void Presentation::updateModified() {
+    const bool modified = m_deck != m_saved;
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}

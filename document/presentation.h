@@ -1,0 +1,105 @@
+#pragma once
+
+#include "document/deck.h"
+#include "document/deckhistory.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+// The open presentation: its Deck, the current slide, the selected element,
+// the undo history, what the service last stored (the saved baseline), and
+// the service's id and title for it. Every view observes it and none keeps
+// a copy: each edit goes through change(), which records the undo step,
+// updates whether the presentation is modified and then says what changed.
+class Presentation : public QObject {
+    Q_OBJECT
+
+public:
+    // deckChanged's argument when the edit may have touched every slide or
+    // their order, rather than one slide.
+    static constexpr int kAllSlides = -1;
+
+    explicit Presentation(QObject* parent = nullptr);
+
+    const QJsonObject& deck() const { return m_deck; }
+    QJsonArray slides() const { return slidesOf(m_deck); }
+    int currentSlide() const { return m_cur; }
+    // The selected element's index on the current slide; -1 for none.
+    int selectedElement() const { return m_selEl; }
+    const QString& id() const { return m_id; }
+    const QString& title() const { return m_title; }
+    // True while the Deck differs from what the service last stored.
+    bool isModified() const { return m_modified; }
+    const QJsonObject& savedContent() const { return m_saved; }
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    int undoSteps() const { return m_history.undoSteps(); }
+
+    // The one path of every edit: makes next the Deck as one undo step (none
+    // when nothing changed). touched names the slide edited, or kAllSlides.
+    void change(const QJsonObject& next, int touched = kAllSlides);
+    // Edits the current slide or the selected element of it; false when
+    // there is none, and nothing is recorded then.
+    bool editCurrentSlide(const SlideEdit& fn);
+    bool editSelectedElement(const SlideEdit& fn);
+    // Replaces the slides as one undo step that also makes current the
+    // current slide and drops the selection.
+    void changeSlides(const QJsonArray& slides, int current);
+
+    // Moves to slide index, which drops the selection.
+    void setCurrentSlide(int index);
+    void select(int element);
+
+    void undo();
+    void redo();
+
+    // Shows deck, as it is, with slide current current and nothing selected.
+    // No undo step: this is no edit of the Deck before.
+    void setDeck(const QJsonObject& deck, int current = 0);
+    // Starts over on content as presentation id, which the service holds:
+    // slide one current, nothing selected, an empty history. A Deck without
+    // slides gets a blank one.
+    void load(const QString& id, const QJsonObject& content);
+    // Takes content as what the service holds for the presentation.
+    void markStored(const QJsonObject& content);
+    void setId(const QString& id);
+    void setTitle(const QString& title);
+    // Remembers the Deck as it is now; changedSinceMark tells whether the
+    // Deck differs from it (an edit undone again is no change).
+    void mark() { m_marked = m_deck; }
+    bool changedSinceMark() const { return m_deck != m_marked; }
+
+signals:
+    // touched is the slide edited, or kAllSlides.
+    void deckChanged(int touched);
+    void currentSlideChanged(int index);
+    void selectionChanged(int element);
+    void modifiedChanged(bool modified);
+    void undoStateChanged(bool canUndo, bool canRedo);
+    // The service stored content (markStored): the baseline moved.
+    void saved();
+    void idChanged(const QString& id);
+
+private:
+    DeckHistory::State state() const { return {m_deck, m_cur, m_selEl}; }
+    // Makes state the presentation's and tells the views; touched as in
+    // deckChanged, or none when the Deck stays.
+    void apply(const DeckHistory::State& next, std::optional<int> touched);
+    void restore(DeckHistory::State state);
+    void updateModified();
+
+    QJsonObject m_deck;
+    int m_cur = 0;
+    int m_selEl = -1;
+    DeckHistory m_history;
+    QJsonObject m_saved;
+    bool m_modified = false;
+    bool m_couldUndo = false;
+    bool m_couldRedo = false;
+    QString m_id;
+    QString m_title;
+    QJsonObject m_marked;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "document/recoverystore.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+class Presentation;
+
+// Keeps a presentation's unsaved edits in a RecoveryStore while they last:
+// written a moment after each edit (the timer coalesces a burst of them),
+// removed once the presentation is no longer modified. Edits of a
+// presentation the service has no id for yet are kept once it has one.
+class RecoveryKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    // base names the service the presentation lives on, read at each write.
+    RecoveryKeeper(Presentation& presentation, std::function<QString()> base,
+                   QObject* parent = nullptr);
+
+    RecoveryStore& store() { return m_store; }
+    // Coalesces writes; its interval is the delay after an edit.
+    QTimer& timer() { return m_timer; }
+
+    // Writes the unsaved edits now and waits until they are on disk, so that
+    // the next start offers them again.
+    void keepNow();
+    // Forgets the edits kept: the user discarded them.
+    void drop();
+
+private:
+    void follow();
+    void write();
+
+    Presentation& m_presentation;
+    std::function<QString()> m_base;
+    RecoveryStore m_store;
+    QTimer m_timer;
+    QString m_keptId; // whose edits a recovery file may hold
+};

@@ -1,0 +1,141 @@
+#include "window/editoractions.h"
+
+#include "document/presentation.h"
+#include "window/canvasview.h"
+#include "window/mainwindow.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+namespace {
+
+// A command that takes no value.
+struct Command {
+    QString caption;
+    QString tip;
+    void (MainWindow::*run)();
+};
+
+// One command of a group whose commands share a member and differ by value.
+struct Choice {
+    QString caption;
+    QString tip;
+    QString value;
+};
+
+QAction* makeAction(MainWindow& window, const QString& caption, const QString& tip,
+                    const std::function<void()>& run) {
+    auto* action = new QAction(caption, &window);
+    if (!tip.isEmpty())
+        action->setToolTip(tip);
+    QObject::connect(action, &QAction::triggered, &window,
+                     [&window, run] { window.runCommand(run); });
+    window.addAction(action);
+    return action;
+}
+
+QAction* commandAction(MainWindow& window, const Command& c) {
+    return makeAction(window, c.caption, c.tip, [&window, run = c.run] { (window.*run)(); });
+}
+
+QList<QAction*> commandActions(MainWindow& window, const QList<Command>& commands) {
+    QList<QAction*> actions;
+    for (const Command& c : commands)
+        actions.append(commandAction(window, c));
+    return actions;
+}
+
+QList<QAction*> choiceActions(MainWindow& window, const QList<Choice>& choices,
+                              void (MainWindow::*apply)(const QString&)) {
+    QList<QAction*> actions;
+    for (const Choice& c : choices)
+        actions.append(makeAction(window, c.caption, c.tip,
+                                  [&window, apply, value = c.value] { (window.*apply)(value); }));
+    return actions;
+}
+
+} // namespace
+
+EditorActions EditorActions::make(MainWindow& window) {
+    EditorActions a;
+    a.newDeck =
+        commandAction(window, {QStringLiteral("New Deck"), {}, &MainWindow::onNewDeckClicked});
+    a.newDeck->setShortcut(QKeySequence::New);
+    a.save = commandAction(window, {QStringLiteral("Save"), {}, &MainWindow::save});
+    a.save->setShortcut(QKeySequence::Save);
+    a.undo = commandAction(window, {QStringLiteral("Undo"), {}, &MainWindow::undo});
+    a.undo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
+    a.redo = commandAction(window, {QStringLiteral("Redo"), {}, &MainWindow::redo});
+    // Ctrl+Y as well, where the platform's bindings lack it; a key bound twice
+    // would be ambiguous and trigger nothing.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    a.redo->setShortcuts(redoKeys);
+
+    a.slides = commandActions(
+        window,
+        {{QStringLiteral("New Slide"), QStringLiteral("Add slide"), &MainWindow::addSlide},
+         {QStringLiteral("Duplicate"), QStringLiteral("Duplicate slide"),
+          &MainWindow::duplicateSlide},
+         {QStringLiteral("Delete"), QStringLiteral("Delete slide"), &MainWindow::deleteSlide},
+         {QStringLiteral("\u2191 Up"), QStringLiteral("Move slide up"), &MainWindow::moveSlideUp},
+         {QStringLiteral("\u2193 Down"), QStringLiteral("Move slide down"),
+          &MainWindow::moveSlideDown}});
+    a.font = commandActions(
+        window,
+        {{QStringLiteral("B"), QStringLiteral("Bold"), &MainWindow::toggleBold},
+         {QStringLiteral("A+"), QStringLiteral("Grow font"), &MainWindow::growFont},
+         {QStringLiteral("A-"), QStringLiteral("Shrink font"), &MainWindow::shrinkFont},
+         {QStringLiteral("Color"), QStringLiteral("Font/fill color"), &MainWindow::nextColor}});
+    a.insert = commandActions(
+        window,
+        {{QStringLiteral("Text Box"), QStringLiteral("Insert text"), &MainWindow::insertTextBox},
+         {QStringLiteral("Rectangle"), QStringLiteral("Insert rectangle"),
+          &MainWindow::insertRectangle},
+         {QStringLiteral("Ellipse"), QStringLiteral("Insert ellipse"), &MainWindow::insertEllipse},
+         {QStringLiteral("Line"), QStringLiteral("Insert line"), &MainWindow::insertLine},
+         {QStringLiteral("Picture"), QStringLiteral("Insert image"), &MainWindow::insertPicture}});
+    a.themes = choiceActions(
+        window,
+        {{QStringLiteral("Office"), QStringLiteral("Office theme"), QStringLiteral("#ffffff")},
+         {QStringLiteral("Berlin"), QStringLiteral("Berlin theme"), QStringLiteral("#1f1f1f")},
+         {QStringLiteral("Accent"), QStringLiteral("Accent theme"), QStringLiteral("#c43e1c")},
+         {QStringLiteral("Ion"), QStringLiteral("Ion theme"), QStringLiteral("#0f2b46")},
+         {QStringLiteral("Madison"), QStringLiteral("Madison theme"), QStringLiteral("#f2efe6")}},
+        &MainWindow::applyTheme);
+    a.backgrounds = choiceActions(
+        window,
+        {{QStringLiteral("White"), QStringLiteral("White"), QStringLiteral("#ffffff")},
+         {QStringLiteral("Dark"), QStringLiteral("Dark"), QStringLiteral("#1f1f1f")},
+         {QStringLiteral("Accent"), QStringLiteral("Accent"), QStringLiteral("#c43e1c")},
+         {QStringLiteral("Light"), QStringLiteral("Light gray"), QStringLiteral("#f1f1f1")}},
+        &MainWindow::setBackground);
+    // Each transition stores its own caption as the slide's transition.
+    a.transitions = choiceActions(
+        window,
+        {{QStringLiteral("None"), QStringLiteral("No transition"), QStringLiteral("None")},
+         {QStringLiteral("Fade"), QStringLiteral("Fade"), QStringLiteral("Fade")},
+         {QStringLiteral("Push"), QStringLiteral("Push"), QStringLiteral("Push")},
+         {QStringLiteral("Wipe"), QStringLiteral("Wipe"), QStringLiteral("Wipe")}},
+        &MainWindow::setTransition);
+    a.show = commandActions(
+        window, {{QStringLiteral("From Start"), QStringLiteral("Present from slide 1"),
+                  &MainWindow::showFromStart},
+                 {QStringLiteral("From Current"), QStringLiteral("Present from current slide"),
+                  &MainWindow::showFromCurrent}});
+    a.show.at(0)->setShortcut(QKeySequence(Qt::Key_F5));
+    a.show.at(1)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    return a;
+}
+
+void EditorActions::followUndoState(const Presentation& presentation, const CanvasView& canvas) {
+    const auto update = [undo = undo, redo = redo, &presentation, &canvas] {
+        // Undo while typing commits the typing and takes it back.
+        undo->setEnabled(presentation.canUndo() || canvas.isEditingText());
+        redo->setEnabled(presentation.canRedo());
+    };
+    QObject::connect(&presentation, &Presentation::undoStateChanged, undo, update);
+    QObject::connect(&canvas, &CanvasView::textEditingChanged, undo, update);
+    update();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+
+class CanvasView;
+class MainWindow;
+class Presentation;
+class QAction;
+
+// The editor's commands, one QAction each, made here and nowhere else: the
+// ribbon's buttons, the toolbar and the keyboard shortcuts all trigger these
+// actions, and each runs through MainWindow::runCommand, so text being typed
+// on the canvas is committed first. The ribbon shows an action's text as its
+// caption and its tool tip as its tip.
+struct EditorActions {
+    // Owned by window, which holds every one, so a shortcut works whichever
+    // ribbon tab is shown.
+    static EditorActions make(MainWindow& window);
+
+    // Undo and Redo are enabled only when there is something to undo or
+    // redo; text being typed is something to undo.
+    void followUndoState(const Presentation& presentation, const CanvasView& canvas);
+
+    QAction* newDeck = nullptr;
+    QAction* save = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    // The ribbon's groups, left to right.
+    QList<QAction*> slides;
+    QList<QAction*> font;
+    QList<QAction*> insert;
+    QList<QAction*> themes;
+    QList<QAction*> backgrounds;
+    QList<QAction*> transitions;
+    QList<QAction*> show;
+};
