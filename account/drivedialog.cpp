@@ -129,8 +129,9 @@ ServiceReply DriveDialog::syncJson(ServiceCall* call, QObject* owner) {
     return cancelled;
 }
 
-void DriveDialog::show(QWidget* parent, const QString& appId, const QString& docId,
-                       const QString& title, ImportCallback onImported, const Window& window) {
+void DriveDialog::show(QWidget* parent, ServiceConnection& service, const QString& appId,
+                       const QString& docId, const QString& title, ImportCallback onImported,
+                       const Window& window) {
     // The window may be destroyed during any wait below; then nothing more
     // is touched, and no callback runs.
     const QPointer<QWidget> guard(parent);
@@ -139,7 +140,6 @@ void DriveDialog::show(QWidget* parent, const QString& appId, const QString& doc
     auto abandoned = [&](const ServiceReply& reply) {
         return gone() || reply.failure == ServiceReply::Failure::Cancelled;
     };
-    ServiceConnection& service = ServiceConnection::shared();
     auto report = [&window](const QString& text) {
         if (window.report)
             window.report(text);
@@ -174,12 +174,11 @@ void DriveDialog::show(QWidget* parent, const QString& appId, const QString& doc
 
     if (choice.action == Choice::Open) {
         // The import opens a new presentation in place of the open one.
-        auto importNow = [guard, hasParent = parent != nullptr, fileId = choice.fileId, onImported,
-                          report = window.report] {
+        auto importNow = [guard, &service, hasParent = parent != nullptr, fileId = choice.fileId,
+                          onImported, report = window.report] {
             if (hasParent && !guard)
                 return;
-            const ServiceReply reply =
-                syncJson(ServiceConnection::shared().send(Drive::importRequest(fileId)), guard);
+            const ServiceReply reply = syncJson(service.send(Drive::importRequest(fileId)), guard);
             if ((hasParent && !guard) || reply.failure == ServiceReply::Failure::Cancelled)
                 return;
             const QString id = Drive::importedId(reply);

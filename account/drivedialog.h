@@ -6,6 +6,7 @@
 #include <functional>
 
 class QObject;
+class ServiceConnection;
 class QWidget;
 
 // The dialog of the cloud file store, Stowra: import a stored file as a new
@@ -38,8 +39,10 @@ public:
     static const QString kImportFailed;
 
     // Nothing is touched and nothing called back once parent is destroyed.
-    static void show(QWidget* parent, const QString& appId, const QString& docId,
-                     const QString& title, ImportCallback onImported, const Window& window);
+    // service must outlive parent.
+    static void show(QWidget* parent, ServiceConnection& service, const QString& appId,
+                     const QString& docId, const QString& title, ImportCallback onImported,
+                     const Window& window);
 
     // Waits in place until call has finished (within the connection's bound)
     // and returns its reply. When owner is destroyed meanwhile, or the

@@ -36,7 +36,7 @@ class TestMainWindow : public QObject {
 
 private slots:
     void initialState() {
-        MainWindow w;
+        MainWindow w(silent.account);
         QCOMPARE(w.deck, newDeckObject());
         QCOMPARE(w.cur, 0);
         QCOMPARE(w.selEl, -1);
@@ -47,11 +47,11 @@ private slots:
         QCOMPARE(w.slideList->count(), 0);
         QVERIFY(w.status->text().isEmpty());
         QVERIFY(w.scene->items().isEmpty());
-        QCOMPARE(w.net, ServiceConnection::shared().manager());
+        QCOMPARE(w.net, silent.account.connection().manager());
     }
 
     void frame() {
-        MainWindow w;
+        MainWindow w(silent.account);
         QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
         QCOMPARE(w.size(), QSize(1080, 700));
 
@@ -101,7 +101,7 @@ private slots:
     }
 
     void renderListShowsOneRowPerSlide() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.deck = threeSlideDeck();
         w.cur = 1;
         w.renderList();
@@ -117,7 +117,7 @@ private slots:
     }
 
     void rowHandlerMovesCurAndClearsSelection() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.deck = threeSlideDeck();
         w.renderList();
         w.selEl = 2;
@@ -127,7 +127,7 @@ private slots:
     }
 
     void withSelElWithoutSelectionOnlyReports() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.deck = threeSlideDeck();
         const QJsonObject before = w.deck;
         bool called = false;
@@ -138,7 +138,7 @@ private slots:
     }
 
     void withSelElEditsTheSelectedElementOfTheCurrentSlide() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.deck = threeSlideDeck();
         w.cur = 2;
         w.addElement(QJsonObject{{"type", "text"}, {"text", "a"}});
@@ -152,7 +152,7 @@ private slots:
     }
 
     void addElementAppendsLastAndKeepsSelection() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.addElement(QJsonObject{{"type", "shape"}});
         w.selEl = 0;
         w.addElement(QJsonObject{{"type", "text"}, {"text", "top"}});
@@ -163,7 +163,7 @@ private slots:
     }
 
     void slidesIsASnapshot() {
-        MainWindow w;
+        MainWindow w(silent.account);
         QJsonArray copy = w.slides();
         copy.append(newSlide());
         QCOMPARE(w.slides().size(), 1);

@@ -2,10 +2,9 @@
 
 #include "account/drivedialog.h"
 #include "account/profilemenu.h"
-#include "account/signout.h"
+#include "document/account.h"
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "window/canvasview.h"
 #include "window/pictureitem.h"
 #include "window/statuslabel.h"
@@ -25,9 +24,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), net(ServiceConnection::shared().manager()),
-      documents(new DocumentClient(ServiceConnection::shared(), this)), docPicker(nullptr),
+MainWindow::MainWindow(Account& account, QWidget* parent)
+    : QMainWindow(parent), account(account), net(account.connection().manager()),
+      documents(new DocumentClient(account.connection(), this)), docPicker(nullptr),
       slideList(nullptr), scene(nullptr), view(nullptr), canvas(nullptr), status(nullptr),
       transLabel(nullptr), cur(0), selEl(-1), colorIdx(0), rendering(false) {
     setWindowTitle(QStringLiteral("Velmora Zarovu"));
@@ -59,7 +58,8 @@ MainWindow::MainWindow(QWidget* parent)
     drive->setToolTip(QStringLiteral("Open from / save to your Stowra"));
     connect(drive, &QPushButton::clicked, this, command(&MainWindow::onDriveClicked));
     bar->addWidget(drive);
-    bar->addWidget(ProfileMenu::makeButton(this, QStringLiteral("Zarovu"), QStringLiteral("zarovu"),
+    bar->addWidget(ProfileMenu::makeButton(this, account, QStringLiteral("Zarovu"),
+                                           QStringLiteral("zarovu"),
                                            QStringLiteral(ZAROVU_VERSION)));
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);
@@ -88,12 +88,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(docPicker, &QComboBox::currentIndexChanged, this, &MainWindow::onPickerChanged);
 
     // Sign-out leaves the presentation like closing does: asked about first.
-    SignOut::confirm = [](QWidget* window, const std::function<void()>& proceed) {
-        if (auto* main = qobject_cast<MainWindow*>(window))
-            main->whenDiscardable(proceed);
-        else
-            proceed();
-    };
+    connect(&account, &Account::signOutRequested, this, [this, signingOut = &account] {
+        whenDiscardable([signingOut] { signingOut->signOut(); });
+    });
     addShortcuts();
     recoveryTimer.setSingleShot(true);
     recoveryTimer.setInterval(2000);
@@ -108,7 +105,7 @@ MainWindow::~MainWindow() {
 }
 
 QString MainWindow::base() const {
-    return Session::apiBase();
+    return account.base();
 }
 
 void MainWindow::runCommand(const std::function<void()>& command) {
@@ -166,7 +163,7 @@ void MainWindow::onDriveClicked() {
             self->whenDiscardable(importNow);
     };
     DriveDialog::show(
-        this, QStringLiteral("zarovu"), docId, docPicker->currentText(),
+        this, account.connection(), QStringLiteral("zarovu"), docId, docPicker->currentText(),
         [self](QString id) {
             if (!self)
                 return;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class Account;
 class CanvasView;
 class QCloseEvent;
 class QComboBox;
@@ -32,10 +33,11 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // account must outlive the window.
+    explicit MainWindow(Account& account, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The service base URL, as Session::apiBase computes it.
+    // The account's service base URL.
     QString base() const;
 
     // Frame (mainwindow.cpp, slidelist.cpp)
@@ -124,6 +126,7 @@ public:
     QTimer recoveryTimer; // coalesces recovery writes
 
     // The window's state, shared by the subsystems above.
+    Account& account;
     QNetworkAccessManager* net; // the service connection's, not the window's own
     DocumentClient* documents;
     QComboBox* docPicker;

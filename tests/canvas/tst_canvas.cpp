@@ -99,7 +99,7 @@ private slots:
     void background() {
         QFETCH(QJsonObject, slide);
         QFETCH(QColor, colour);
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {slide});
         const QList<QGraphicsItem*> items = w.scene->items();
         QCOMPARE(items.size(), 1);
@@ -149,7 +149,7 @@ private slots:
         QFETCH(int, itemType);
         QFETCH(QRectF, box);
         QFETCH(QColor, fill);
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {slideOf({element})});
         QGraphicsItem* item = itemFor(w.scene, 0);
         QVERIFY(item);
@@ -194,7 +194,7 @@ private slots:
         QFETCH(double, points);
         QFETCH(int, weight);
         QFETCH(QColor, colour);
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {slideOf({element})});
         auto* item = qgraphicsitem_cast<QGraphicsTextItem*>(itemFor(w.scene, 0));
         QVERIFY(item);
@@ -209,7 +209,7 @@ private slots:
     }
 
     void textIsPlain() {
-        MainWindow w;
+        MainWindow w(silent.account);
         const QString markup = QStringLiteral("<b>not bold</b> &amp;");
         show(w, {slideOf({QJsonObject{{"type", "text"}, {"text", markup}}})});
         auto* item = qgraphicsitem_cast<QGraphicsTextItem*>(itemFor(w.scene, 0));
@@ -218,7 +218,7 @@ private slots:
     }
 
     void indicesKeepTheirGapsAndOrder() {
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {gappedSlide()});
         const QList<QGraphicsItem*> items = w.scene->items(Qt::DescendingOrder);
         QCOMPARE(items.size(), 4);
@@ -235,7 +235,7 @@ private slots:
     }
 
     void pixels() {
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {pixelSlide()});
         const QImage image = renderScene(w.scene);
         const QColor bg(0x20, 0x20, 0x20);
@@ -261,7 +261,7 @@ private slots:
     }
 
     void selectionSurvivesARedraw() {
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, twoSlides());
         itemFor(w.scene, 1)->setSelected(true);
         QCOMPARE(w.selEl, 1);
@@ -295,7 +295,7 @@ private slots:
     void selectionWithoutAnItem() {
         QFETCH(QJsonArray, elements);
         QFETCH(int, selected);
-        MainWindow w;
+        MainWindow w(silent.account);
         w.selEl = selected;
         show(w, {slideOf(elements)});
         QCOMPARE(w.selEl, selected);
@@ -303,14 +303,14 @@ private slots:
     }
 
     void windowWithASelectionCloses() {
-        auto* w = new MainWindow;
+        auto* w = new MainWindow(silent.account);
         show(*w, twoSlides());
         itemFor(w->scene, 1)->setSelected(true);
         delete w; // deleting the scene deselects; that must not reach the window
     }
 
     void clicksSelectAndClear() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.resize(1500, 900);
         show(w, twoSlides());
         w.show();
@@ -327,7 +327,7 @@ private slots:
     }
 
     void pickingAnotherSlideClearsTheSelection() {
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, twoSlides());
         w.renderList();
         itemFor(w.scene, 0)->setSelected(true);
@@ -342,7 +342,7 @@ private slots:
     }
 
     void transitionLabel() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.transLabel = nullptr; // as in a window whose ribbon has no label
         show(w, twoSlides());
         QCOMPARE(w.scene->items().size(), 3);

@@ -1,7 +1,7 @@
 #include "document/deck.h"
+#include "document/insertcommands.h"
 #include "ribbonfinder.h"
 #include "support/silentservice.h"
-#include "document/insertcommands.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -116,7 +116,7 @@ class TestRibbonCommands : public QObject {
 
 private slots:
     void slideCommandsClickThrough() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
@@ -182,7 +182,7 @@ private slots:
     }
 
     void formattingCommandsEditTheSelectedElement() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.deck = parse(kThreeSlides);
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QByteArray, expected);
 
         // Right after start, with an element already on the blank slide and selected.
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QJsonObject existing{{"type", "text"}, {"text", "keep"}};
@@ -267,7 +267,7 @@ private slots:
         file.write("not decoded here");
         file.close();
 
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         PictureDialogDriver driver;
@@ -288,7 +288,7 @@ private slots:
     }
 
     void cancelledPictureDialogChangesNothing() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.status->setText("  Earlier");
@@ -336,7 +336,7 @@ private slots:
         QFETCH(int, occurrence);
         QFETCH(bool, listRedrawn);
 
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.deck = parse(kThreeSlides);
@@ -372,7 +372,7 @@ private slots:
     void transitions() {
         QFETCH(QString, name);
 
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QJsonObject deck = parse(kThreeSlides);

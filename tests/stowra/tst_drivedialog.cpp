@@ -2,8 +2,8 @@
 // shows, what each button sends, and that failures and silences are reported
 // rather than taken for success or an empty store.
 #include "account/drivedialog.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "stowra/dialogdriver.h"
 #include "stowra/stowrastub.h"
 
@@ -49,7 +49,7 @@ void runDialog(StowraStub& svc, Window& window, const QString& docId, const QStr
     hooks.report = [&](const QString& text) { window.reports.append(text); };
     whenDialogShows(std::move(act));
     DriveDialog::show(
-        &parent, QStringLiteral("zarovu"), docId, title,
+        &parent, svc.account.connection(), QStringLiteral("zarovu"), docId, title,
         [&](QString id) { window.imported.append(id); }, hooks);
 }
 
@@ -61,11 +61,6 @@ class TestDriveDialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Session::token = QStringLiteral("tok-1"); }
-    void cleanup() {
-        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
-    }
-
     void listing_data() {
         QTest::addColumn<Reply>("reply");
         QTest::addColumn<QStringList>("titles");
@@ -111,7 +106,7 @@ private slots:
         QFETCH(QString, text);
         StowraStub svc;
         svc.overrides.insert("GET /api/drive/files", reply);
-        ServiceConnection::shared().setTimeoutMs(300);
+        svc.account.connection().setTimeoutMs(300);
 
         Window window;
         bool shown = false;
@@ -225,7 +220,7 @@ private slots:
         QFETCH(Reply, reply);
         StowraStub svc;
         svc.overrides.insert("POST /api/drive/import", reply);
-        ServiceConnection::shared().setTimeoutMs(300);
+        svc.account.connection().setTimeoutMs(300);
         Window window;
         QElapsedTimer clock;
         clock.start();
@@ -280,7 +275,7 @@ private slots:
         QFETCH(QString, report);
         StowraStub svc;
         svc.overrides.insert("POST /api/drive/save", reply);
-        ServiceConnection::shared().setTimeoutMs(300);
+        svc.account.connection().setTimeoutMs(300);
         Window window;
         window.saveSucceeds = saveSucceeds;
         runDialog(svc, window, "d1", "Deck", [](QDialog* dialog) {

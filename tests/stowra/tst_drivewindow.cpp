@@ -2,9 +2,9 @@
 // "Save current to Drive" stores the edits first and asks Stowra only once
 // they are stored, and the window may go away during any wait.
 #include "account/drivedialog.h"
+#include "document/account.h"
 #include "document/deck.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "stowra/dialogdriver.h"
 #include "stowra/stowrastub.h"
 #include "window/mainwindow.h"
@@ -59,11 +59,6 @@ class TestDriveWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Session::token = QStringLiteral("tok-1"); }
-    void cleanup() {
-        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
-    }
-
     void saveToDriveStoresTheEditsFirst_data() {
         QTest::addColumn<int>("putStatus");
         QTest::addColumn<QString>("status");
@@ -83,10 +78,10 @@ private slots:
         putReply.never = putStatus == 0;
         if (putStatus != 200)
             svc.overrides.insert("PUT /api/documents/a", putReply);
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(&w);
         if (putStatus == 0)
-            ServiceConnection::shared().setTimeoutMs(300);
+            svc.account.connection().setTimeoutMs(300);
         w.addElement(QJsonObject{{"type", "text"}, {"text", "unsaved edit"}});
 
         whenDialogShows(pressSave);
@@ -134,7 +129,7 @@ private slots:
         QFETCH(bool, closed);
         StowraStub svc;
         svc.documents = documentRoutes;
-        QPointer<MainWindow> w = new MainWindow;
+        QPointer<MainWindow> w = new MainWindow(svc.account);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         if (closed)
             w->show();
