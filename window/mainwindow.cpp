@@ -143,7 +143,8 @@ void MainWindow::onPickerChanged() {
 }
 
 void MainWindow::onDriveClicked() {
-    // The dialog waits in place; the window may be gone when it calls back.
+    // The dialog's work ends with the window, but a save or a question the
+    // window runs for it may answer after the window has gone.
     const QPointer<MainWindow> self(this);
     DriveDialog::Window hooks;
     hooks.saveFirst = [self](const QString& id, std::function<void(bool)> done) {
@@ -158,9 +159,10 @@ void MainWindow::onDriveClicked() {
         if (self)
             self->status->setText(text);
     };
-    hooks.beforeImport = [self](const std::function<void()>& importNow) {
+    hooks.beforeImport = [self](const std::function<void()>& importNow,
+                                const std::function<void()>& keep) {
         if (self)
-            self->whenDiscardable(importNow);
+            self->whenDiscardable(importNow, keep);
     };
     DriveDialog::show(
         this, account.connection(), QStringLiteral("zarovu"), docId, docPicker->currentText(),

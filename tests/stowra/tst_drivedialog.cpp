@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -35,7 +36,7 @@ struct Window {
 };
 
 // One call of DriveDialog::show on a parent widget, with act driving the
-// dialog once it is shown.
+// dialog once it is shown, until its work has ended.
 void runDialog(StowraStub& svc, Window& window, const QString& docId, const QString& title,
                std::function<void(QDialog*)> act) {
     QWidget parent;
@@ -48,9 +49,11 @@ void runDialog(StowraStub& svc, Window& window, const QString& docId, const QStr
     };
     hooks.report = [&](const QString& text) { window.reports.append(text); };
     whenDialogShows(std::move(act));
-    DriveDialog::show(
-        &parent, svc.account.connection(), QStringLiteral("zarovu"), docId, title,
-        [&](QString id) { window.imported.append(id); }, hooks);
+    QSignalSpy ended(DriveDialog::show(
+                         &parent, svc.account.connection(), QStringLiteral("zarovu"), docId, title,
+                         [&](QString id) { window.imported.append(id); }, hooks),
+                     &DriveDialog::finished);
+    QVERIFY(ended.wait(20000));
 }
 
 } // namespace

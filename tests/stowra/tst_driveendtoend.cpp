@@ -45,7 +45,7 @@ private slots:
             before = dialog->findChild<QLabel*>("empty")->text();
             QTest::mouseClick(dialogButton(dialog, "Save current to Drive"), Qt::LeftButton);
         });
-        driveButton(w)->click(); // without pressing Save
+        QVERIFY(runDrive(driveButton(w)));
         QCOMPARE(before, DriveDialog::kEmpty);
         QCOMPARE(w.status->text(), DriveDialog::kSaved);
 
@@ -56,7 +56,7 @@ private slots:
                 listed.append(list->item(row)->text());
             selectAndOpen(dialog, 0);
         });
-        driveButton(w)->click();
+        QVERIFY(runDrive(driveButton(w)));
         QCOMPARE(listed, QStringList{"Untitled presentation"});
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
         QVERIFY(!w.docId.isEmpty() && w.docId != first);

@@ -7,6 +7,7 @@
 #include "document/serviceconnection.h"
 #include "stowra/dialogdriver.h"
 #include "stowra/stowrastub.h"
+#include "unsaved/questionanswerer.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -85,7 +86,7 @@ private slots:
         w.addElement(QJsonObject{{"type", "text"}, {"text", "unsaved edit"}});
 
         whenDialogShows(pressSave);
-        driveButton(&w)->click();
+        QVERIFY(runDrive(driveButton(&w)));
         QCOMPARE(w.status->text(), status);
 
         const QList<QByteArray> routes = svc.routes();
@@ -102,6 +103,31 @@ private slots:
         QVERIFY(put < driveSave);
         QCOMPARE(svc.requestsTo("POST /api/drive/save")[0].body,
                  QByteArray(R"({"doc_id":"a","title":"Alpha"})"));
+    }
+
+    // An import replaces the open presentation: with unsaved edits the window
+    // asks first, and keeping them ends the Stowra work without an import.
+    void importAsksAboutUnsavedEdits_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("imports");
+        QTest::newRow("kept") << int(QMessageBox::Cancel) << 0;
+        QTest::newRow("discarded") << int(QMessageBox::Discard) << 1;
+    }
+
+    void importAsksAboutUnsavedEdits() {
+        QFETCH(int, answer);
+        QFETCH(int, imports);
+        StowraStub svc;
+        svc.documents = documentRoutes;
+        MainWindow w(svc.account);
+        waitOpened(&w);
+        w.addElement(QJsonObject{{"type", "text"}, {"text", "unsaved edit"}});
+
+        QuestionAnswerer answerer{QMessageBox::StandardButton(answer)};
+        whenDialogShows([](QDialog* dialog) { doubleClickRow(dialog, 0); });
+        QVERIFY(runDrive(driveButton(&w)));
+        QCOMPARE(answerer.asked, QStringList{"Save changes to “Alpha”?"});
+        QCOMPARE(svc.requestsTo("POST /api/drive/import").size(), imports);
     }
 
     // The window goes while the Drive button's call waits: destroyed, or
@@ -166,7 +192,7 @@ private slots:
             QVERIFY2(!w->status->text().contains("Stowra"), qPrintable(w->status->text()));
         } else {
             driveButton(w)->click();
-            QVERIFY(w.isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 10000);
         }
         QVERIFY2(sinceGone.isValid() && sinceGone.elapsed() < 2000,
                  "the wait ends when the window goes");

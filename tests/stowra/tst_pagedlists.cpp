@@ -62,7 +62,7 @@ private slots:
         });
         for (QPushButton* button : w.findChildren<QPushButton*>()) {
             if (button->text() == QStringLiteral("Drive"))
-                button->click();
+                QVERIFY(runDrive(button));
         }
         QCOMPARE(listed, filesNewestFirst);
     }
