@@ -1,8 +1,8 @@
 #include "account/profilemenu.h"
 
 #include "account/accent.h"
-#include "account/signout.h"
 #include "account/updatecheck.h"
+#include "document/account.h"
 #include "document/accountinfo.h"
 #include "document/serviceconnection.h"
 
@@ -107,8 +107,8 @@ QString ProfileMenu::initialsOf(QString name, const QString& email) {
     return ::initialsOf(std::move(name), email);
 }
 
-QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, const QString& appId,
-                                 const QString& clientVersion) {
+QWidget* ProfileMenu::makeButton(QWidget* parent, Account& account, const QString& settingsApp,
+                                 const QString& appId, const QString& clientVersion) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("account"));
     button->setText(QStringLiteral("U"));
@@ -131,18 +131,18 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
                      [] { QDesktopServices::openUrl(QUrl(QStringLiteral(ZAROVU_PORTAL_URL))); });
     const QPointer<QWidget> owner(parent);
     QObject::connect(menu->addAction(QStringLiteral("Check for updates")), &QAction::triggered,
-                     button, [owner, appId, clientVersion] {
+                     button, [owner, &account, appId, clientVersion] {
                          if (owner)
-                             UpdateCheck::start(owner, appId, clientVersion);
+                             UpdateCheck::start(owner, account, appId, clientVersion);
                      });
     addTheme(menu, button, header.plan, settingsApp);
     menu->addSeparator();
     QObject::connect(menu->addAction(QStringLiteral("Sign out")), &QAction::triggered, button,
-                     [owner] { SignOut::request(owner); });
+                     [&account] { account.requestSignOut(); });
     button->setMenu(menu);
 
-    ServiceCall* me = ServiceConnection::shared().get(QStringLiteral("/api/me"),
-                                                      ServiceConnection::Wait::Background, button);
+    ServiceCall* me = account.connection().get(QStringLiteral("/api/me"),
+                                               ServiceConnection::Wait::Background, button);
     QObject::connect(
         me, &ServiceCall::finished, button,
         [header, button](const ServiceReply& reply) { fillHeader(header, button, reply); });

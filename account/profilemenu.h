@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+class Account;
 class QWidget;
 
 // The account button in the main window's toolbar: a round badge with the
@@ -32,9 +33,10 @@ public:
     // Builds the button and its menu, applies the stored accent and asks the
     // service who is signed in; the answer fills the menu header and the
     // initials later. settingsApp names the settings store that keeps the
-    // accent; appId and clientVersion are for the update check.
-    static QWidget* makeButton(QWidget* parent, const QString& settingsApp, const QString& appId,
-                               const QString& clientVersion);
+    // accent; appId and clientVersion are for the update check. "Sign out"
+    // asks account to sign out; account must outlive the button.
+    static QWidget* makeButton(QWidget* parent, Account& account, const QString& settingsApp,
+                               const QString& appId, const QString& clientVersion);
 
     // The badge's initials for a name and e-mail address (see ::initialsOf).
     static QString initialsOf(QString name, const QString& email);

@@ -1,7 +1,8 @@
 #include "account/updatecheck.h"
 
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
+#include "document/serviceurl.h"
 #include "document/updates.h"
 
 #include <QDesktopServices>
@@ -13,13 +14,14 @@ const QString kTitle = QStringLiteral("Velmora");
 
 } // namespace
 
-void UpdateCheck::start(QWidget* parent, const QString& appId, const QString& clientVersion) {
-    ServiceCall* call = ServiceConnection::shared().get(
-        QStringLiteral("/api/updates?client=qt&app=") + pathSegment(appId),
-        ServiceConnection::Wait::User, parent);
+void UpdateCheck::start(QWidget* parent, Account& account, const QString& appId,
+                        const QString& clientVersion) {
+    ServiceCall* call =
+        account.connection().get(QStringLiteral("/api/updates?client=qt&app=") + pathSegment(appId),
+                                 ServiceConnection::Wait::User, parent);
     QObject::connect(
         call, &ServiceCall::finished, parent,
-        [parent, appId, clientVersion](const ServiceReply& reply) {
+        [parent, &account, appId, clientVersion](const ServiceReply& reply) {
             // Whatever the status: only a "version" text tells anything.
             const QString offered = reply.body.value(QStringLiteral("version")).toString();
             switch (updateStatus(offered, clientVersion)) {
@@ -40,24 +42,25 @@ void UpdateCheck::start(QWidget* parent, const QString& appId, const QString& cl
                 QStringLiteral("Update available: v%1 (you have v%2).\n\nDownload now?")
                     .arg(offered, clientVersion));
             if (answer == QMessageBox::Yes)
-                askForDownload(parent, appId);
+                askForDownload(parent, account, appId);
         });
 }
 
-void UpdateCheck::askForDownload(QWidget* parent, const QString& appId) {
+void UpdateCheck::askForDownload(QWidget* parent, Account& account, const QString& appId) {
     ServiceConnection::Request request;
     request.verb = "POST";
     request.pathAndQuery = QStringLiteral("/api/download/qt/") + pathSegment(appId);
-    ServiceCall* call = ServiceConnection::shared().send(request, parent);
-    QObject::connect(call, &ServiceCall::finished, parent, [parent](const ServiceReply& reply) {
-        // Only an address on the service itself is opened: the reply's path
-        // is appended to the base, and some paths would move it elsewhere.
-        const std::optional<QUrl> address =
-            reply.ok ? downloadAddress(Session::apiBase(),
-                                       reply.body.value(QStringLiteral("url")).toString())
-                     : std::nullopt;
-        if (!address || !QDesktopServices::openUrl(*address))
-            QMessageBox::warning(parent, kTitle,
-                                 QStringLiteral("Couldn't start the download right now."));
-    });
+    ServiceCall* call = account.connection().send(request, parent);
+    QObject::connect(
+        call, &ServiceCall::finished, parent, [parent, &account](const ServiceReply& reply) {
+            // Only an address on the service itself is opened: the reply's path
+            // is appended to the base, and some paths would move it elsewhere.
+            const std::optional<QUrl> address =
+                reply.ok ? downloadAddress(account.base(),
+                                           reply.body.value(QStringLiteral("url")).toString())
+                         : std::nullopt;
+            if (!address || !QDesktopServices::openUrl(*address))
+                QMessageBox::warning(parent, kTitle,
+                                     QStringLiteral("Couldn't start the download right now."));
+        });
 }

@@ -2,18 +2,21 @@
 
 #include <QString>
 
+class Account;
 class QWidget;
 
 // "Check for updates": asks the service which client version is current,
 // says whether this one is, and on the user's word opens the download in the
 // browser. Every message box has parent as its parent, and the replies are
-// handled only while parent lives. No instances.
+// handled only while parent lives; account must outlive parent. No
+// instances.
 class UpdateCheck {
 public:
     UpdateCheck() = delete;
 
-    static void start(QWidget* parent, const QString& appId, const QString& clientVersion);
+    static void start(QWidget* parent, Account& account, const QString& appId,
+                      const QString& clientVersion);
 
 private:
-    static void askForDownload(QWidget* parent, const QString& appId);
+    static void askForDownload(QWidget* parent, Account& account, const QString& appId);
 };

@@ -1,8 +1,7 @@
 #include "app/logindialog.h"
 
-#include "account/credentialstore.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -17,7 +16,7 @@ const QString kUnreachable = QStringLiteral("Can't reach the server. Check your 
 const QString kNoAnswer = QStringLiteral("The server didn't answer in time. Try again.");
 } // namespace
 
-LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
+LoginDialog::LoginDialog(Account& account, QWidget* parent) : QDialog(parent), account(account) {
     setWindowTitle(QStringLiteral("Sign in - Velmora Zarovu"));
     setMinimumWidth(380);
 
@@ -84,7 +83,7 @@ void LoginDialog::doLogin() {
     request.signedIn = false;
     request.body = QJsonObject{{QStringLiteral("email"), emailEdit->text().trimmed()},
                                {QStringLiteral("password"), passwordEdit->text()}};
-    ServiceCall* call = ServiceConnection::shared().send(request, this);
+    ServiceCall* call = account.connection().send(request, this);
     pending = call;
 
     // Wait in place; the call ends by itself within the connection's bound,
@@ -103,8 +102,7 @@ void LoginDialog::doLogin() {
     if (answer.ok) {
         const QString token = answer.body.value(QStringLiteral("token")).toString();
         if (!token.isEmpty()) {
-            Session::token = token;
-            CredentialStore::writeToken(token);
+            account.signIn(token);
             accept();
             return;
         }

@@ -3,22 +3,24 @@
 #include <QDialog>
 #include <QPointer>
 
+class Account;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class ServiceCall;
 
 // Exchanges a work e-mail and password for a bearer token. Accepted means
-// Session::token (and the credential store, when there is one) holds it.
+// the account (and its credential store, when there is one) holds it.
 class LoginDialog : public QDialog {
 public:
-    explicit LoginDialog(QWidget* parent);
+    LoginDialog(Account& account, QWidget* parent);
     ~LoginDialog() override;
 
     // One sign-in attempt; waits for the service in place.
     void doLogin();
 
 private:
+    Account& account;
     QLineEdit* emailEdit;
     QLineEdit* passwordEdit;
     QLabel* errorLabel;

@@ -1,7 +1,7 @@
 #include "app/logindialog.h"
 #include "app/startup.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "document/startuptrace.h"
 #include "window/mainwindow.h"
 #include "window/windowplacement.h"
@@ -21,22 +21,28 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora Zarovu"));
 
+    // The only reading of the service's address: everything else is handed
+    // the account. Declared after the application object, it ends (with its
+    // connection) before it; the window, declared after it, ends first.
+    Account account(Account::serviceBase(qEnvironmentVariable("VELMORA_API")));
+    restartWhenSignedOut(account);
+
     // The window is built while the credential store is read; its requests
     // wait for the token, or for the sign-in when there is none.
-    ServiceConnection::shared().holdSignedRequests();
-    TokenReader reader;
-    warmUp();
-    MainWindow window(nullptr);
+    account.connection().holdSignedRequests();
+    TokenReader reader(account.credentials());
+    warmUp(account);
+    MainWindow window(account);
     traceWindowStartup(window);
-    returnToSignInWhenSessionEnds(window);
-    reader.wait();
+    returnToSignInWhenSessionEnds(window, account);
+    account.setToken(reader.wait());
 
-    if (Session::token.isEmpty()) {
-        LoginDialog login(nullptr);
+    if (account.token().isEmpty()) {
+        LoginDialog login(account, nullptr);
         if (login.exec() != QDialog::Accepted)
             return 0;
     }
-    ServiceConnection::shared().releaseSignedRequests();
+    account.connection().releaseSignedRequests();
 
     WindowPlacement::keep(window, QStringLiteral("Zarovu"));
     window.show();

@@ -1,9 +1,8 @@
 #include "app/startup.h"
 
-#include "account/credentialstore.h"
-#include "account/signout.h"
+#include "document/account.h"
+#include "document/credentialstore.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "document/startuptrace.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
@@ -12,29 +11,28 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QSettings>
 #include <QThread>
 #include <QUrl>
 #include <memory>
 
-void restoreToken() {
-    const CredentialStore::ReadResult stored = CredentialStore::readToken();
-    if (stored.status == CredentialStore::Status::Ok && !stored.token.isEmpty()) {
-        Session::token = stored.token;
-        return;
-    }
+QString storedToken(CredentialStore& store) {
+    const CredentialStore::ReadResult stored = store.readToken();
+    if (stored.status == CredentialStore::Status::Ok && !stored.token.isEmpty())
+        return stored.token;
 
     QSettings settings(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
     const QString legacy = settings.value(QStringLiteral("token")).toString();
     if (legacy.isEmpty())
-        return;
-    Session::token = legacy;
+        return {};
     // Without a credential store the key stays where it was: removing it
     // would sign the user out for good.
-    if (CredentialStore::writeToken(legacy)) {
+    if (store.writeToken(legacy)) {
         settings.remove(QStringLiteral("token"));
         settings.sync();
     }
+    return legacy;
 }
 
 void traceWindowStartup(MainWindow& window) {
@@ -60,38 +58,46 @@ void traceWindowStartup(MainWindow& window) {
     });
 }
 
-void warmUp() {
+void warmUp(const Account& account) {
     QFontDatabase::families();
     QFontMetrics(QApplication::font()).height();
     QApplication::style();
-    const QUrl base(Session::apiBase());
-    QNetworkAccessManager* net = ServiceConnection::shared().manager();
+    const QUrl base(account.base());
+    QNetworkAccessManager* net = account.connection().manager();
     if (base.scheme() == QLatin1String("https"))
         net->connectToHostEncrypted(base.host(), quint16(base.port(443)));
     else if (base.scheme() == QLatin1String("http"))
         net->connectToHost(base.host(), quint16(base.port(80)));
 }
 
-TokenReader::TokenReader()
-    : m_thread(QThread::create([] {
-          restoreToken();
+TokenReader::TokenReader(CredentialStore& store)
+    : m_thread(QThread::create([this, &store] {
+          m_token = storedToken(store);
           StartupTrace::mark("credential store answered");
       })) {
     m_thread->start();
 }
 
 TokenReader::~TokenReader() {
-    wait();
-}
-
-void TokenReader::wait() {
     m_thread->wait();
 }
 
-void returnToSignInWhenSessionEnds(MainWindow& window) {
-    QObject::connect(&ServiceConnection::shared(), &ServiceConnection::sessionEnded, &window,
-                     [&window] {
+QString TokenReader::wait() {
+    m_thread->wait();
+    return m_token;
+}
+
+void returnToSignInWhenSessionEnds(MainWindow& window, Account& account) {
+    QObject::connect(&account.connection(), &ServiceConnection::sessionEnded, &window,
+                     [&window, &account] {
                          window.keepEditsForRecovery();
-                         SignOut::run();
+                         account.signOut();
                      });
+}
+
+void restartWhenSignedOut(Account& account) {
+    QObject::connect(&account, &Account::signedOut, &account, [] {
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+        QCoreApplication::quit();
+    });
 }

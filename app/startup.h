@@ -1,43 +1,49 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
+class Account;
+class CredentialStore;
+class MainWindow;
 class QThread;
 
-// Puts the stored bearer token into Session::token. The credential store is
+// The stored bearer token, empty when there is none. The credential store is
 // asked first; when it holds none, a clear-text "token" that an earlier
 // installation left in the settings store is taken and moved into the
 // credential store, and removed from the settings once the store holds it.
-void restoreToken();
+QString storedToken(CredentialStore& store);
 
-// Runs restoreToken() on a worker thread from construction on: the
+// Runs storedToken() on a worker thread from construction on: the
 // credential store answers from another process, and meanwhile start-up
-// builds the window. wait() (or destruction) returns once the token is
-// restored.
+// builds the window. store is the worker's alone until wait() returns, with
+// the token; destruction waits as well.
 class TokenReader {
 public:
-    TokenReader();
+    explicit TokenReader(CredentialStore& store);
     ~TokenReader();
     TokenReader(const TokenReader&) = delete;
     TokenReader& operator=(const TokenReader&) = delete;
 
-    void wait();
+    QString wait();
 
 private:
+    QString m_token; // written by the worker, read once it has ended
     std::unique_ptr<QThread> m_thread;
 };
 
 // Loads what the window needs before it can paint and can have before the
 // token (the font database and the default font, the style), and opens the
-// connection to the service.
-void warmUp();
-
-class MainWindow;
+// connection to the account's service.
+void warmUp(const Account& account);
 
 // When the service refuses the token (it expired or was revoked), keeps the
-// window's unsaved edits for recovery and signs out, which starts the program
-// afresh at its sign-in, as for a start without a token.
-void returnToSignInWhenSessionEnds(MainWindow& window);
+// window's unsaved edits for recovery and signs out.
+void returnToSignInWhenSessionEnds(MainWindow& window, Account& account);
+
+// Once the account has signed out, starts a fresh copy of the program, which
+// then asks for a sign-in, and quits this one.
+void restartWhenSignedOut(Account& account);
 
 // With the start-up trace on, prints the window's milestones as they come:
 // the list answered, the first presentation opened (or created, for an

@@ -8,6 +8,7 @@
 // its repaint must stay within one frame, and none may rebuild the slide.
 
 #include "canvasdrag.h"
+#include "document/account.h"
 #include "showstep.h"
 #include "window/mainwindow.h"
 
@@ -149,7 +150,6 @@ int main(int argc, char** argv) {
     // this machine and in the temporary directory.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("VELMORA_API", "http://127.0.0.1:9");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     QApplication app(argc, argv);
 
@@ -167,8 +167,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kElements; ++i)
         elements.append(element(i, photos));
     // The window's start-up list request goes to a closed loopback port.
-    qputenv("VELMORA_API", "http://127.0.0.1:9");
-    MainWindow w;
+    Account account(QStringLiteral("http://127.0.0.1:9"));
+    MainWindow w(account);
     w.presentation().setDeck(QJsonObject{
         {"theme", "office"}, {"zarovu", QJsonArray{QJsonObject{{"elements", elements}}}}});
     w.presentation().setCurrentSlide(0);

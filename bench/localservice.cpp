@@ -1,36 +1,16 @@
 #include "localservice.h"
 
+#include "document/account.h"
 #include "document/documentclient.h"
-#include "document/serviceconnection.h"
-#include "document/session.h"
-#include "support/signin.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <algorithm>
 
-bool LocalService::start() {
-    if (!m_dir.isValid())
-        return false;
-    m_server = std::make_unique<ServerProcess>(QStringLiteral("sqlite:") + m_dir.path() +
-                                               QStringLiteral("/bench.db"));
-    const QString email = QStringLiteral("bench@example.com");
-    const QByteArray password = QTemporaryDir().path().toUtf8().toBase64();
-    if (m_server->addUser(email, QStringLiteral("Bench User"), password + '\n') != 0 ||
-        !m_server->start())
-        return false;
-    qputenv("VELMORA_API", baseUrl().toUtf8());
-    m_token = signInForTest(email, QString::fromUtf8(password));
-    return !m_token.isEmpty();
-}
-
 QString LocalService::store(const QJsonObject& content) {
-    const QString held = Session::token;
-    Session::token = m_token;
-    DocumentClient client(ServiceConnection::shared());
+    DocumentClient client(account().connection());
     QSignalSpy created(&client, &DocumentClient::created);
     client.create(content, false);
-    Session::token = held;
     if (!created.wait(60000))
         return QString();
     return created.at(0).at(0).toString();

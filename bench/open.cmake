@@ -9,7 +9,9 @@
 set(ZAROVU_BENCH_SERVICE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/localservice.cpp ${CMAKE_CURRENT_LIST_DIR}/localservice.h
     ${PROJECT_SOURCE_DIR}/tests/support/serverprocess.cpp
-    ${PROJECT_SOURCE_DIR}/tests/support/serverprocess.h)
+    ${PROJECT_SOURCE_DIR}/tests/support/serverprocess.h
+    ${PROJECT_SOURCE_DIR}/tests/support/signedinservice.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/signedinservice.h)
 
 function(zarovu_add_service_bench name)
     add_executable(${name} ${ARGN} ${ZAROVU_BENCH_SERVICE_SOURCES})

@@ -18,9 +18,10 @@
 #include "localservice.h"
 #include "procmemory.h"
 
+#include "document/account.h"
 #include "document/documentclient.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
+#include "document/serviceurl.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
@@ -80,14 +81,14 @@ struct Fetched {
 };
 
 // GET of the presentation as the editor asks for it, read whole and parsed.
-Fetched fetchAndParse(const QString& id) {
-    QNetworkRequest request = Session::authReq(
-        serviceUrl(Session::apiBase(), QStringLiteral("/api/documents/") + pathSegment(id)));
+Fetched fetchAndParse(const Account& account, const QString& id) {
+    QNetworkRequest request = account.authReq(
+        serviceUrl(account.base(), QStringLiteral("/api/documents/") + pathSegment(id)));
     request.setDecompressedSafetyCheckThreshold(ServiceConnection::kMaxReplyBytes);
     QEventLoop loop;
     QElapsedTimer clock;
     clock.start();
-    QNetworkReply* reply = ServiceConnection::shared().manager()->get(request);
+    QNetworkReply* reply = account.connection().manager()->get(request);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
     loop.exec();
@@ -125,7 +126,8 @@ int main(int argc, char* argv[]) {
         return fail("the presentations were not stored");
 
     // An empty window: signed out, its list fails and it opens nothing.
-    MainWindow window;
+    Account editor(service.baseUrl());
+    MainWindow window(editor);
     window.show();
     settle(500);
     // What setting up the service freed goes back to the system, so the
@@ -134,7 +136,7 @@ int main(int argc, char* argv[]) {
     const qint64 emptyKb = statusKb("VmRSS");
     const bool peakReset = resetPeakMemory();
 
-    Session::token = service.token();
+    editor.setToken(service.account().token());
     const double first = timeOpen(window, large);
     const qint64 peakKb = statusKb("VmHWM");
     if (first < 0)
@@ -146,7 +148,7 @@ int main(int argc, char* argv[]) {
     for (int run = 0; run < kRuns; ++run) {
         smallMs.append(timeOpen(window, small));
         largeMs.append(timeOpen(window, large));
-        const Fetched bare = fetchAndParse(large);
+        const Fetched bare = fetchAndParse(editor, large);
         bareMs.append(bare.ms);
         deckBytes = bare.bytes;
     }
@@ -165,7 +167,7 @@ int main(int argc, char* argv[]) {
     malloc_trim(0);
     const qint64 beforeBareKb = statusKb("VmRSS");
     resetPeakMemory();
-    fetchAndParse(large);
+    fetchAndParse(editor, large);
     std::printf("bench-open: bare fetch+parse of 500 peak memory %.1f MB\n",
                 double(statusKb("VmHWM") - beforeBareKb) / 1024.0);
     if (!peakReset)

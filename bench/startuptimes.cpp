@@ -16,7 +16,7 @@
 
 #include "localservice.h"
 
-#include "account/credentialstore.h"
+#include "document/account.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -121,7 +121,7 @@ int main(int argc, char* argv[]) {
         return fail("velmora-server did not start, or the sign-in failed");
     if (service.store(benchDeck(20, 40)).isEmpty())
         return fail("the presentation was not stored");
-    if (!CredentialStore::writeToken(service.token()))
+    if (!service.account().credentials().writeToken(service.account().token()))
         return fail("no credential store to hold the token: run bench/bench-startup");
 
     // One run of each first, so both start from warm caches.

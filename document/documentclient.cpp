@@ -1,7 +1,7 @@
 #include "document/documentclient.h"
 
 #include "document/serviceconnection.h"
-#include "document/session.h"
+#include "document/serviceurl.h"
 
 #include <QJsonArray>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "document/drive.h"
 
-#include "document/session.h"
+#include "document/serviceurl.h"
 
 #include <QJsonArray>
 

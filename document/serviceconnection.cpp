@@ -1,8 +1,8 @@
 #include "document/serviceconnection.h"
 
-#include "document/session.h"
+#include "document/account.h"
+#include "document/serviceurl.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -23,15 +23,16 @@ int timeoutSetting() {
 
 } // namespace
 
-ServiceConnection& ServiceConnection::shared() {
-    static QPointer<ServiceConnection> instance;
-    if (!instance)
-        instance = new ServiceConnection(QCoreApplication::instance());
-    return *instance;
-}
+ServiceConnection::ServiceConnection(const Account& account)
+    : m_account(account), m_net(new QNetworkAccessManager(this)), m_timeoutMs(timeoutSetting()) {}
 
-ServiceConnection::ServiceConnection(QObject* parent)
-    : QObject(parent), m_net(new QNetworkAccessManager(this)), m_timeoutMs(timeoutSetting()) {}
+ServiceConnection::~ServiceConnection() {
+    // The calls first, which abort their replies, then the manager with any
+    // reply left: none of them may outlive the manager's network thread.
+    for (ServiceCall* call : findChildren<ServiceCall*>(Qt::FindDirectChildrenOnly))
+        delete call;
+    delete m_net;
+}
 
 int ServiceConnection::timeoutMs(Wait wait) const {
     return wait == Wait::User ? m_timeoutMs : std::min(m_timeoutMs, kBackgroundTimeoutMs);
@@ -78,9 +79,10 @@ ServiceCall* ServiceConnection::send(const Request& request, QObject* owner) {
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (Session::token.isEmpty() || Session::token == m_endedToken)
+                    const QString& token = m_account.token();
+                    if (token.isEmpty() || token == m_endedToken)
                         return;
-                    m_endedToken = Session::token;
+                    m_endedToken = token;
                     emit sessionEnded();
                 },
                 Qt::QueuedConnection);
@@ -92,8 +94,8 @@ ServiceCall* ServiceConnection::send(const Request& request, QObject* owner) {
 }
 
 QNetworkReply* ServiceConnection::start(const Request& request) {
-    const QUrl url = serviceUrl(Session::apiBase(), request.pathAndQuery);
-    QNetworkRequest req = request.signedIn ? Session::authReq(url) : QNetworkRequest(url);
+    const QUrl url = serviceUrl(m_account.base(), request.pathAndQuery);
+    QNetworkRequest req = request.signedIn ? m_account.authReq(url) : QNetworkRequest(url);
     req.setDecompressedSafetyCheckThreshold(kMaxReplyBytes);
     for (const auto& [name, value] : request.headers)
         req.setRawHeader(name, value);

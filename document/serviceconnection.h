@@ -11,13 +11,14 @@
 #include <QString>
 #include <optional>
 
+class Account;
 class QNetworkAccessManager;
 class QNetworkReply;
 
 // The one connection to the service that every request goes through: it owns
-// the network access manager, addresses requests by Session::apiBase, signs
-// them with Session::token, and bounds every wait. Its instance lives as long
-// as the application object.
+// the network access manager, addresses requests by the account's base URL,
+// signs them with the account's token, and bounds every wait. Its Account
+// owns it.
 class ServiceConnection : public QObject {
     Q_OBJECT
 
@@ -45,8 +46,9 @@ public:
     // service accepts presentations well below this.
     static constexpr qint64 kMaxReplyBytes = qint64(256) << 20;
 
-    // The application's connection, created on first use.
-    static ServiceConnection& shared();
+    explicit ServiceConnection(const Account& account);
+    // Ends every call it owns and every reply still open, now.
+    ~ServiceConnection() override;
 
     // A call belongs to owner when given: destroying the owner ends it, so
     // nobody's request outlives them. Otherwise it belongs to the connection.
@@ -63,7 +65,7 @@ public:
     int timeoutMs(Wait wait) const;
 
 signals:
-    // The service answered 401 to a request that carried Session::token: the
+    // The service answered 401 to a request that carried the token: the
     // token has ended (expired or revoked). Sent once per token, after the
     // call's own listeners have heard of the reply.
     void sessionEnded();
@@ -82,9 +84,9 @@ private:
         QPointer<ServiceCall> call;
     };
 
-    explicit ServiceConnection(QObject* parent);
     QNetworkReply* start(const Request& request);
 
+    const Account& m_account;
     QNetworkAccessManager* m_net;
     int m_timeoutMs;
     int m_inFlight = 0;

@@ -1,7 +1,7 @@
 // Runs with no session bus and no display: there is no credential store.
-#include "account/credentialstore.h"
 #include "app/startup.h"
-#include "document/session.h"
+#include "document/account.h"
+#include "document/credentialstore.h"
 #include "support/testenv.h"
 
 #include <QElapsedTimer>
@@ -11,27 +11,29 @@
 class TestCredentialStoreNoBus : public QObject {
     Q_OBJECT
 
+    CredentialStore store;
+
 private slots:
     void startUpFallsBackWithinTheBound() {
         QElapsedTimer clock;
         clock.start();
-        restoreToken();
+        QVERIFY(storedToken(store).isEmpty());
         QVERIFY(clock.elapsed() < CredentialStore::kWaitBoundMs);
-        QVERIFY(Session::token.isEmpty());
-        QVERIFY(CredentialStore::knownUnavailable());
+        QVERIFY(store.knownUnavailable());
     }
 
     void aSignedInTokenLivesInTheProcessOnly() {
         const QByteArray token = "process-only-token-8c1d";
-        Session::token = QString::fromLatin1(token);
+        Account account(QStringLiteral("http://127.0.0.1:9"));
+        account.credentials() = store;
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!CredentialStore::writeToken(Session::token));
+        account.signIn(QString::fromLatin1(token));
         QVERIFY(clock.elapsed() < 1000); // a known-absent store is not asked again
-        QCOMPARE(Session::token, QString::fromLatin1(token));
+        QCOMPARE(account.token(), QString::fromLatin1(token));
         QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu")).sync();
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root(), token));
-        QCOMPARE(CredentialStore::readToken().status, CredentialStore::Status::Unavailable);
+        QCOMPARE(store.readToken().status, CredentialStore::Status::Unavailable);
     }
 
     void aClearTextTokenIsUsedButNotLost() {
@@ -39,9 +41,7 @@ private slots:
             QSettings s(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
             s.setValue("token", "left-by-an-earlier-install");
         }
-        Session::token.clear();
-        restoreToken();
-        QCOMPARE(Session::token, QStringLiteral("left-by-an-earlier-install"));
+        QCOMPARE(storedToken(store), QStringLiteral("left-by-an-earlier-install"));
         // With nowhere safe to move it, it stays where it was.
         QSettings s(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
         QCOMPARE(s.value("token").toString(), QStringLiteral("left-by-an-earlier-install"));

@@ -1,9 +1,9 @@
 // The window's document client against a scripted service: the wire format
 // of every request, and that no failed or late reply can destroy work.
+#include "document/account.h"
 #include "document/deck.h"
 #include "document/documentclient.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "support/httpstub.h"
 #include "window/mainwindow.h"
 
@@ -38,6 +38,7 @@ const QByteArray kTwoDocs = R"({"documents": [{"id": "a/1", "title": "Alpha"},
 // routes through the maps.
 struct Service {
     HttpStub stub;
+    Account account{stub.baseUrl()};
     QByteArray list = kTwoDocs;
     QMap<QByteArray, Reply> overrides; // "METHOD rawPath" -> reply
 
@@ -58,7 +59,7 @@ struct Service {
                 return HttpStub::json(200, "{}");
             return HttpStub::json(404, R"({"detail": "Not found."})");
         });
-        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+        account.setToken(QStringLiteral("tok-123"));
     }
 
     // The create request is answered only after a while.
@@ -94,11 +95,9 @@ class TestDocumentClient : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Session::token = QStringLiteral("tok-123"); }
-
     void startUpListsAndOpensTheFirst() {
         Service svc;
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
 
         const Request list = svc.requests("GET").at(0);
@@ -123,7 +122,7 @@ private slots:
 
     void pickerOpensAnotherAndNotTheOpenOne() {
         Service svc;
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
         svc.stub.clearRequests();
 
@@ -153,7 +152,7 @@ private slots:
         QFETCH(QByteArray, body);
         Service svc;
         svc.overrides.insert("GET /api/documents/a%2F1", HttpStub::json(200, body));
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
         QCOMPARE(w.presentation().slides(), QJsonArray{newSlide()});
         if (body.contains("keep"))
@@ -176,7 +175,7 @@ private slots:
         QFETCH(Reply, reply);
         Service svc;
         svc.overrides.insert("GET /api/documents/b%3F2", reply);
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
         w.presentation().setCurrentSlide(1);
 
@@ -199,7 +198,7 @@ private slots:
         Service svc;
         Reply slowAlpha = HttpStub::json(200, docBody("a/1", deckWithTitle("alpha-late")));
         slowAlpha.delayMs = 400;
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
         svc.overrides.insert("GET /api/documents/a%2F1", slowAlpha);
 
@@ -230,7 +229,7 @@ private slots:
         QFETCH(QString, outcome);
         Service svc;
         svc.overrides.insert("PUT /api/documents/a%2F1", reply);
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
         w.addElement(QJsonObject{{"type", "shape"}, {"x", 5}});
 
@@ -251,7 +250,7 @@ private slots:
         Reply never;
         never.never = true;
         svc.overrides.insert("PUT /api/documents/a%2F1", never);
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
         w.save();
         QTest::qWait(300);
@@ -260,9 +259,9 @@ private slots:
 
     void saveWithoutServiceIsReported() {
         Service svc;
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
-        qputenv("VELMORA_API", HttpStub::refusingBaseUrl().toUtf8());
+        svc.stub.close();
         w.save();
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(),
                                   QStringLiteral("  Couldn't save the presentation"), 5000);
@@ -276,7 +275,7 @@ private slots:
         Reply slow = HttpStub::json(200, "{}");
         slow.delayMs = 300;
         svc.overrides.insert("PUT /api/documents/a%2F1", slow);
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
 
         QStringList statusWhenPutArrived;
@@ -306,7 +305,7 @@ private slots:
         Reply slow = HttpStub::json(200, "{}");
         slow.delayMs = 300;
         svc.overrides.insert("PUT /api/documents/a%2F1", slow);
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
         QSignalSpy saved(w.documents, &DocumentClient::saved);
 
@@ -340,8 +339,8 @@ private slots:
         Reply never;
         never.never = true;
         svc.overrides.insert(route, never);
-        ServiceConnection::shared().setTimeoutMs(400);
-        MainWindow w;
+        svc.account.connection().setTimeoutMs(400);
+        MainWindow w(svc.account);
         if (route != "GET /api/documents") {
             waitOpened(w, "a/1");
             if (route.startsWith("GET"))
@@ -352,7 +351,7 @@ private slots:
                 w.save();
         }
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), shown, 3000);
-        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
+        svc.account.connection().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
         if (route == "GET /api/documents")
             return;
         // Still usable: the next save reaches the service.
@@ -397,7 +396,7 @@ private slots:
         Reply never;
         never.never = true;
         svc.overrides.insert(put, never);
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
         w.addElement(QJsonObject{{"type", "shape"}});
         const QJsonObject sent = w.presentation().deck();
@@ -410,9 +409,9 @@ private slots:
                                            : withVersion(deckWithTitle("other"), "\"9\""));
         QSignalSpy failed(w.documents, &DocumentClient::failed);
         // Only the save is given up on soon; what follows waits as usual.
-        ServiceConnection::shared().setTimeoutMs(400);
+        svc.account.connection().setTimeoutMs(400);
         w.save();
-        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
+        svc.account.connection().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
         QVERIFY(failed.wait(5000));
         QCOMPARE(failed.at(0).at(2).value<ServiceReply>().failure, ServiceReply::Failure::TimedOut);
         // Read at once.
@@ -440,7 +439,7 @@ private slots:
     void emptyAccountCreatesOne() {
         Service svc;
         svc.list = R"({"documents": []})";
-        MainWindow w;
+        MainWindow w(svc.account);
         QTRY_COMPARE_WITH_TIMEOUT(w.presentation().id(), QStringLiteral("new-1"), 5000);
         const QList<Request> posts = svc.requests("POST");
         QCOMPARE(posts.size(), 1);
@@ -472,8 +471,8 @@ private slots:
         Service svc;
         svc.overrides.insert("GET /api/documents", reply);
         if (refused)
-            qputenv("VELMORA_API", HttpStub::refusingBaseUrl().toUtf8());
-        MainWindow w;
+            svc.stub.close();
+        MainWindow w(svc.account);
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Can't reach the service"),
                                   5000);
         QVERIFY(svc.requests("POST").isEmpty());
@@ -483,7 +482,7 @@ private slots:
     void saveDuringNewDeckWaitsForTheNewId() {
         Service svc;
         svc.answerCreateLate();
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
 
         w.newDeck();
@@ -504,7 +503,7 @@ private slots:
     void failedCreateLeavesNothingToOverwrite() {
         Service svc;
         svc.overrides.insert("POST /api/documents", HttpStub::json(500, R"({"detail": "No."})"));
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
 
         w.newDeck();
@@ -529,7 +528,7 @@ private slots:
     void openAfterNewDeckWins() {
         Service svc;
         svc.answerCreateLate();
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
 
         w.newDeck();
@@ -543,7 +542,7 @@ private slots:
 
     void refillSelectsTheOpenPresentation() {
         Service svc;
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a/1");
         w.docPicker->setCurrentIndex(1);
         waitOpened(w, "b?2");

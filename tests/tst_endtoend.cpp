@@ -1,11 +1,10 @@
 // The editor against our real service on 127.0.0.1, with a real Secret
 // Service: sign in, first start, edit, save, reopen, and the second start.
-#include "account/credentialstore.h"
 #include "app/logindialog.h"
 #include "app/startup.h"
+#include "document/account.h"
 #include "document/deck.h"
-#include "document/session.h"
-#include "support/serverprocess.h"
+#include "support/signedinservice.h"
 #include "window/mainwindow.h"
 
 #include <QComboBox>
@@ -14,9 +13,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -24,8 +23,8 @@ namespace {
 const char* kForeign = R"({"owner": {"team": "sales"}, "slideNotes": "speak slowly",
                            "elementExtra": [1, "two", null]})";
 
-int signIns(ServerProcess& service) {
-    return int(service.log().count("POST /api/auth/native-login"));
+int signIns(SignedInService& service) {
+    return int(service.server().log().count("POST /api/auth/native-login"));
 }
 
 } // namespace
@@ -35,13 +34,14 @@ class TestEndToEnd : public QObject {
 
 private slots:
     void initTestCase() {
-        QCOMPARE(service.addUser("ana@firm.example", "Ana Example", "correct horse\n"), 0);
         QVERIFY(service.start());
-        qputenv("VELMORA_API", service.baseUrl().toUtf8());
+        // The editor's own account, signed in through the dialog below.
+        account = std::make_unique<Account>(service.baseUrl());
+        fixtureSignIns = signIns(service);
     }
 
     void signInThroughTheDialog() {
-        LoginDialog dialog(nullptr);
+        LoginDialog dialog(*account, nullptr);
         auto* email = dialog.findChild<QLineEdit*>("email");
         auto* password = dialog.findChild<QLineEdit*>("password");
         auto* button = dialog.findChild<QPushButton*>("signIn");
@@ -56,15 +56,15 @@ private slots:
         password->setText("correct horse");
         QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QVERIFY(!Session::token.isEmpty());
-        QCOMPARE(CredentialStore::readToken().token, Session::token);
+        QVERIFY(!account->token().isEmpty());
+        QCOMPARE(account->credentials().readToken().token, account->token());
     }
 
     void firstStartCreatesEditSaveAndReopen() {
         QString id;
         QJsonObject saved;
         {
-            MainWindow w;
+            MainWindow w(*account);
             QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty(), 10000);
             QCOMPARE(w.presentation().slides(), QJsonArray{newSlide()});
             QCOMPARE(w.slideList->count(), 1);
@@ -95,7 +95,7 @@ private slots:
             saved = w.presentation().deck();
         }
 
-        MainWindow again;
+        MainWindow again(*account);
         QTRY_COMPARE_WITH_TIMEOUT(again.presentation().id(), id, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(again.status->text(), QStringLiteral("  Opened"), 10000);
         QCOMPARE(again.presentation().deck(), saved);
@@ -127,14 +127,14 @@ private slots:
 
         QString id;
         {
-            MainWindow w;
+            MainWindow w(*account);
             QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
             id = w.presentation().id();
             w.presentation().change(big);
             w.save();
             QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Saved"), 60000);
         }
-        MainWindow again;
+        MainWindow again(*account);
         QTRY_COMPARE_WITH_TIMEOUT(again.status->text(), QStringLiteral("  Opened"), 60000);
         QCOMPARE(again.presentation().id(), id);
         QCOMPARE(again.presentation().deck(), big);
@@ -142,19 +142,22 @@ private slots:
 
     void secondStartUsesTheStoredToken() {
         const int before = signIns(service);
-        QCOMPARE(before, 2); // the two attempts in the dialog, as the service logged them
-        Session::token.clear();
-        restoreToken();
-        QVERIFY(!Session::token.isEmpty());
+        // the two attempts in the dialog, as the service logged them
+        QCOMPARE(before, fixtureSignIns + 2);
+        // A new start: a new account, its token read from the credential store.
+        Account restarted(service.baseUrl());
+        restarted.setToken(storedToken(restarted.credentials()));
+        QCOMPARE(restarted.token(), account->token());
 
-        MainWindow w;
+        MainWindow w(restarted);
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
         QCOMPARE(signIns(service), before);
     }
 
 private:
-    QTemporaryDir dir;
-    ServerProcess service{QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("velmora.db"))};
+    SignedInService service;
+    std::unique_ptr<Account> account;
+    int fixtureSignIns = 0;
 };
 
 QTEST_MAIN(TestEndToEnd)

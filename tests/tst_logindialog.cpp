@@ -1,8 +1,8 @@
 // The sign-in dialog against a scripted service: what it sends, and what it
 // shows for every kind of failure.
 #include "app/logindialog.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "support/httpstub.h"
 
 #include <QJsonDocument>
@@ -19,13 +19,15 @@ namespace {
 const QString kUnreachable = QStringLiteral("Can't reach the server. Check your connection.");
 
 struct Dialog {
-    LoginDialog dialog{nullptr};
+    Account account;
+    LoginDialog dialog{account, nullptr};
     QLineEdit* email;
     QLineEdit* password;
     QLabel* error;
     QPushButton* button;
 
-    Dialog() {
+    // A dialog signing in to the service at base.
+    explicit Dialog(const QString& base = HttpStub::refusingBaseUrl()) : account(base) {
         email = dialog.findChild<QLineEdit*>("email");
         password = dialog.findChild<QLineEdit*>("password");
         error = dialog.findChild<QLabel*>("error");
@@ -39,8 +41,6 @@ class TestLoginDialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Session::token.clear(); }
-
     void layout() {
         Dialog d;
         QCOMPARE(d.dialog.windowTitle(), QStringLiteral("Sign in - Velmora Zarovu"));
@@ -68,8 +68,7 @@ private slots:
         QFETCH(QString, email);
         QFETCH(QString, password);
         HttpStub stub;
-        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
-        Dialog d;
+        Dialog d(stub.baseUrl());
         d.email->setText(email);
         d.password->setText(password);
         d.dialog.doLogin();
@@ -81,15 +80,13 @@ private slots:
     void successSendsTrimmedEmailAndExactPassword() {
         HttpStub stub;
         stub.replyWith(HttpStub::json(200, R"({"token": "fresh-token"})"));
-        qputenv("VELMORA_API", (stub.baseUrl() + "/").toUtf8());
-        Session::token = QString(); // no bearer on the sign-in even if one were held
-        Dialog d;
+        Dialog d(stub.baseUrl() + "/");
         d.email->setText("  ana@firm.example \t");
         d.password->setText(" p@ss wörd ");
         QTimer::singleShot(0, &d.dialog, [&] { QTest::keyClick(d.password, Qt::Key_Return); });
         QCOMPARE(d.dialog.exec(), int(QDialog::Accepted));
 
-        QCOMPARE(Session::token, QStringLiteral("fresh-token"));
+        QCOMPARE(d.account.token(), QStringLiteral("fresh-token"));
         QCOMPARE(stub.requests().size(), 1);
         const HttpStub::Request& r = stub.requests().first();
         QCOMPARE(r.method, QByteArray("POST"));
@@ -129,21 +126,19 @@ private slots:
         QFETCH(QString, shown);
         HttpStub stub;
         stub.replyWith(reply);
-        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
-        Dialog d;
+        Dialog d(stub.baseUrl());
         d.email->setText("ana@firm.example");
         d.password->setText("pw");
         d.dialog.doLogin();
         QCOMPARE(d.error->text(), shown);
         QVERIFY(d.button->isEnabled());
-        QVERIFY(Session::token.isEmpty());
+        QVERIFY(d.account.token().isEmpty());
         QCOMPARE(d.email->text(), QStringLiteral("ana@firm.example"));
         QCOMPARE(d.password->text(), QStringLiteral("pw"));
     }
 
     void unreachableService() {
-        qputenv("VELMORA_API", HttpStub::refusingBaseUrl().toUtf8());
-        Dialog d;
+        Dialog d(HttpStub::refusingBaseUrl());
         d.email->setText("ana@firm.example");
         d.password->setText("pw");
         d.dialog.doLogin();
@@ -156,8 +151,7 @@ private slots:
         HttpStub::Reply slow = HttpStub::json(401, R"({"detail": "Incorrect email or password."})");
         slow.delayMs = 200;
         stub.replyWith(slow);
-        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
-        Dialog d;
+        Dialog d(stub.baseUrl());
         d.email->setText("ana@firm.example");
         d.password->setText("pw");
         bool sawWaiting = false;
@@ -177,16 +171,14 @@ private slots:
         HttpStub::Reply never;
         never.never = true;
         stub.replyWith(never);
-        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
-        ServiceConnection::shared().setTimeoutMs(400);
-        Dialog d;
+        Dialog d(stub.baseUrl());
+        d.account.connection().setTimeoutMs(400);
         d.email->setText("ana@firm.example");
         d.password->setText("pw");
         d.dialog.doLogin();
-        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
         QCOMPARE(d.error->text(), QStringLiteral("The server didn't answer in time. Try again."));
         QVERIFY(d.button->isEnabled());
-        QVERIFY(Session::token.isEmpty());
+        QVERIFY(d.account.token().isEmpty());
     }
 
     void escapeWhileWaitingCancelsAndRejects() {
@@ -194,9 +186,8 @@ private slots:
         HttpStub::Reply never;
         never.never = true;
         stub.replyWith(never);
-        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
         QSignalSpy closed(&stub, &HttpStub::connectionClosed);
-        Dialog d;
+        Dialog d(stub.baseUrl());
         d.email->setText("ana@firm.example");
         d.password->setText("pw");
         connect(&stub, &HttpStub::requestReceived, &d.dialog,
@@ -205,7 +196,7 @@ private slots:
         QCOMPARE(d.dialog.exec(), int(QDialog::Rejected));
         QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 2000);
         QCOMPARE(stub.requests().size(), 1);
-        QVERIFY(Session::token.isEmpty());
+        QVERIFY(d.account.token().isEmpty());
     }
 
     void returnWhileWaitingSendsNothingMore() {
@@ -213,8 +204,7 @@ private slots:
         HttpStub::Reply slow = HttpStub::json(401, R"({"detail": "Incorrect email or password."})");
         slow.delayMs = 300;
         stub.replyWith(slow);
-        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
-        Dialog d;
+        Dialog d(stub.baseUrl());
         d.email->setText("ana@firm.example");
         d.password->setText("pw");
         for (int ms : {50, 100, 150})
@@ -238,8 +228,7 @@ private slots:
         QFETCH(QString, field);
         HttpStub stub;
         stub.replyWith(HttpStub::json(401, R"({"detail": "Incorrect email or password."})"));
-        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
-        Dialog d;
+        Dialog d(stub.baseUrl());
         d.email->setText("ana@firm.example");
         d.password->setText("wrong");
         d.dialog.show();
@@ -255,8 +244,7 @@ private slots:
 
     void escapeRejectsWithoutRequest() {
         HttpStub stub;
-        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
-        Dialog d;
+        Dialog d(stub.baseUrl());
         QTimer::singleShot(0, &d.dialog, [&] { QTest::keyClick(&d.dialog, Qt::Key_Escape); });
         QCOMPARE(d.dialog.exec(), int(QDialog::Rejected));
         QVERIFY(stub.requests().isEmpty());

@@ -37,7 +37,7 @@ class TestMainWindow : public QObject {
 
 private slots:
     void initialState() {
-        MainWindow w;
+        MainWindow w(silent.account);
         QCOMPARE(w.presentation().deck(), newDeckObject());
         QCOMPARE(w.presentation().currentSlide(), 0);
         QCOMPARE(w.presentation().selectedElement(), -1);
@@ -48,11 +48,11 @@ private slots:
         QCOMPARE(w.slideList->count(), 0);
         QVERIFY(w.status->text().isEmpty());
         QVERIFY(w.scene->items().isEmpty());
-        QCOMPARE(w.net, ServiceConnection::shared().manager());
+        QCOMPARE(w.net, silent.account.connection().manager());
     }
 
     void frame() {
-        MainWindow w;
+        MainWindow w(silent.account);
         QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
         QCOMPARE(w.size(), QSize(1080, 700));
 
@@ -102,7 +102,7 @@ private slots:
     }
 
     void renderListShowsOneRowPerSlide() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.presentation().setDeck(threeSlideDeck());
         w.presentation().setCurrentSlide(1);
         w.renderList();
@@ -118,7 +118,7 @@ private slots:
     }
 
     void rowHandlerMovesCurAndClearsSelection() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.presentation().setDeck(threeSlideDeck());
         w.renderList();
         w.presentation().select(2);
@@ -128,7 +128,7 @@ private slots:
     }
 
     void withSelElWithoutSelectionOnlyReports() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.presentation().setDeck(threeSlideDeck());
         const QJsonObject before = w.presentation().deck();
         bool called = false;
@@ -139,7 +139,7 @@ private slots:
     }
 
     void withSelElEditsTheSelectedElementOfTheCurrentSlide() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.presentation().setDeck(threeSlideDeck());
         w.presentation().setCurrentSlide(2);
         w.addElement(QJsonObject{{"type", "text"}, {"text", "a"}});
@@ -153,7 +153,7 @@ private slots:
     }
 
     void addElementAppendsLastAndKeepsSelection() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.addElement(QJsonObject{{"type", "shape"}});
         w.presentation().select(0);
         w.addElement(QJsonObject{{"type", "text"}, {"text", "top"}});
@@ -164,7 +164,7 @@ private slots:
     }
 
     void slidesIsASnapshot() {
-        MainWindow w;
+        MainWindow w(silent.account);
         QJsonArray copy = w.presentation().slides();
         copy.append(newSlide());
         QCOMPARE(w.presentation().slides().size(), 1);

@@ -2,10 +2,9 @@
 
 #include "account/drivedialog.h"
 #include "account/profilemenu.h"
-#include "account/signout.h"
+#include "document/account.h"
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "window/canvasview.h"
 #include "window/pictureitem.h"
 #include "window/statuslabel.h"
@@ -25,10 +24,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), recovery(m_presentation, [this] { return base(); }),
-      net(ServiceConnection::shared().manager()),
-      documents(new DocumentClient(ServiceConnection::shared(), this)), docPicker(nullptr),
+MainWindow::MainWindow(Account& account, QWidget* parent)
+    : QMainWindow(parent), recovery(m_presentation, [this] { return base(); }), account(account),
+      net(account.connection().manager()),
+      documents(new DocumentClient(account.connection(), this)), docPicker(nullptr),
       slideList(nullptr), scene(nullptr), view(nullptr), canvas(nullptr), status(nullptr),
       transLabel(nullptr), colorIdx(0) {
     setWindowTitle(QStringLiteral("Velmora Zarovu"));
@@ -56,7 +55,8 @@ MainWindow::MainWindow(QWidget* parent)
     drive->setToolTip(QStringLiteral("Open from / save to your Stowra"));
     connect(drive, &QPushButton::clicked, this, command(&MainWindow::onDriveClicked));
     bar->addWidget(drive);
-    bar->addWidget(ProfileMenu::makeButton(this, QStringLiteral("Zarovu"), QStringLiteral("zarovu"),
+    bar->addWidget(ProfileMenu::makeButton(this, account, QStringLiteral("Zarovu"),
+                                           QStringLiteral("zarovu"),
                                            QStringLiteral(ZAROVU_VERSION)));
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);
@@ -84,12 +84,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(docPicker, &QComboBox::currentIndexChanged, this, &MainWindow::onPickerChanged);
 
     // Sign-out leaves the presentation like closing does: asked about first.
-    SignOut::confirm = [](QWidget* window, const std::function<void()>& proceed) {
-        if (auto* main = qobject_cast<MainWindow*>(window))
-            main->whenDiscardable(proceed);
-        else
-            proceed();
-    };
+    connect(&account, &Account::signOutRequested, this, [this, signingOut = &account] {
+        whenDiscardable([signingOut] { signingOut->signOut(); });
+    });
     editorActions.followUndoState(m_presentation, *canvas);
 }
 
@@ -103,7 +100,7 @@ MainWindow::~MainWindow() {
 }
 
 QString MainWindow::base() const {
-    return Session::apiBase();
+    return account.base();
 }
 
 void MainWindow::runCommand(const std::function<void()>& command) {
@@ -123,7 +120,8 @@ void MainWindow::onPickerChanged() {
 }
 
 void MainWindow::onDriveClicked() {
-    // The dialog waits in place; the window may be gone when it calls back.
+    // The dialog's work ends with the window, but a save or a question the
+    // window runs for it may answer after the window has gone.
     const QPointer<MainWindow> self(this);
     DriveDialog::Window hooks;
     hooks.saveFirst = [self](const QString& id, std::function<void(bool)> done) {
@@ -138,12 +136,14 @@ void MainWindow::onDriveClicked() {
         if (self)
             self->status->setText(text);
     };
-    hooks.beforeImport = [self](const std::function<void()>& importNow) {
+    hooks.beforeImport = [self](const std::function<void()>& importNow,
+                                const std::function<void()>& keep) {
         if (self)
-            self->whenDiscardable(importNow);
+            self->whenDiscardable(importNow, keep);
     };
     DriveDialog::show(
-        this, QStringLiteral("zarovu"), m_presentation.id(), docPicker->currentText(),
+        this, account.connection(), QStringLiteral("zarovu"), m_presentation.id(),
+        docPicker->currentText(),
         [self](QString id) {
             if (!self)
                 return;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class Account;
 class CanvasView;
 class QCloseEvent;
 class QComboBox;
@@ -36,10 +37,11 @@ class MainWindow : public QMainWindow {
     Presentation m_presentation;
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // account must outlive the window.
+    explicit MainWindow(Account& account, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The service base URL, as Session::apiBase computes it.
+    // The account's service base URL.
     QString base() const;
 
     // The open presentation; every edit goes through it.
@@ -130,6 +132,7 @@ public:
     RecoveryKeeper recovery;
 
     // The window's state, shared by the subsystems above.
+    Account& account;
     QNetworkAccessManager* net; // the service connection's, not the window's own
     DocumentClient* documents;
     QComboBox* docPicker;

@@ -16,6 +16,6 @@ zarovu_add_test(NAME tst_updatecheck SOURCES ${ZAROVU_ACCOUNT_TESTS}/tst_updatec
 zarovu_add_test(NAME tst_signout SOURCES ${ZAROVU_ACCOUNT_TESTS}/tst_signout.cpp
     LIBS zarovu_client zarovu_account_testkit KEYRING)
 zarovu_add_test(NAME tst_account_endtoend SOURCES ${ZAROVU_ACCOUNT_TESTS}/tst_account_endtoend.cpp
-    LIBS zarovu_client zarovu_e2e_support zarovu_account_testkit KEYRING TIMEOUT 240)
+    LIBS zarovu_client zarovu_e2e_fixture zarovu_account_testkit KEYRING TIMEOUT 240)
 zarovu_add_test(NAME tst_sessionend SOURCES ${ZAROVU_ACCOUNT_TESTS}/tst_sessionend.cpp
-    LIBS zarovu_client zarovu_e2e_support TIMEOUT 120)
+    LIBS zarovu_client zarovu_e2e_fixture TIMEOUT 120)

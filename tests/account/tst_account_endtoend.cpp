@@ -3,13 +3,11 @@
 // server's version and opens a download the browser can fetch, and sign-out
 // leaves the old token worthless.
 #include "account/profilemenu.h"
-#include "account/signout.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "messageboxes.h"
 #include "openedurls.h"
-#include "support/serverprocess.h"
-#include "support/signin.h"
+#include "support/signedinservice.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,15 +47,8 @@ Answer fetch(const QByteArray& verb, const QUrl& url, const QString& token = {})
     return answer;
 }
 
-bool idle() {
-    return ServiceConnection::shared().callsInFlight() == 0;
-}
-
-// Signs in to service through the client's connection and makes it the
-// client's service.
-QString signIn(const ServerProcess& service, const QString& email) {
-    qputenv("VELMORA_API", service.baseUrl().toUtf8());
-    return signInForTest(email, "correct horse");
+bool idle(Account& account) {
+    return account.connection().callsInFlight() == 0;
 }
 
 QAction* entry(QToolButton* button, const QString& text) {
@@ -74,12 +65,14 @@ class TestAccountEndToEnd : public QObject {
 
     QTemporaryDir dir;
     QByteArray download;
-    std::unique_ptr<ServerProcess> newer; // offers 0.3.7 and a download
-    std::unique_ptr<ServerProcess> same;  // offers its own version, the client's
+    // Offers 0.3.7 and a download.
+    SignedInService newer{"Ana Example & Co",
+                          {"--plan", "Business Standard", "--velmora-included"}};
+    SignedInService same; // offers its own version, the client's
 
-    QToolButton* accountButton(QWidget* window) {
+    static QToolButton* accountButton(QWidget* window, Account& account) {
         return qobject_cast<QToolButton*>(
-            ProfileMenu::makeButton(window, "Zarovu", "zarovu", kClientVersion));
+            ProfileMenu::makeButton(window, account, "Zarovu", "zarovu", kClientVersion));
     }
 
 private slots:
@@ -93,23 +86,14 @@ private slots:
         QCOMPARE(file.write(download), download.size());
         file.close();
 
-        newer = std::make_unique<ServerProcess>("sqlite:" + dir.filePath("newer.db"));
-        QCOMPARE(newer->addUser("ana@firm.example", "Ana Example & Co", "correct horse\n",
-                                {"--plan", "Business Standard", "--velmora-included"}),
-                 0);
         QVERIFY(
-            newer->start({"--latest-version", "0.3.7", "--downloads", dir.filePath("downloads")}));
-
-        same = std::make_unique<ServerProcess>("sqlite:" + dir.filePath("same.db"));
-        QCOMPARE(same->addUser("bo@firm.example", "Bo", "correct horse\n"), 0);
-        QVERIFY(same->start());
+            newer.start({"--latest-version", "0.3.7", "--downloads", dir.filePath("downloads")}));
+        QVERIFY(same.start());
     }
 
     void headerShowsTheAccount() {
-        Session::token = signIn(*newer, "ana@firm.example");
-        QVERIFY(!Session::token.isEmpty());
         QWidget window;
-        QToolButton* button = accountButton(&window);
+        QToolButton* button = accountButton(&window, newer.account());
         QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("AE"), 10000);
         QMenu* menu = button->menu();
         QCOMPARE(menu->findChild<QLabel*>("accountName")->text(),
@@ -121,10 +105,9 @@ private slots:
     }
 
     void updateOpensADownloadOnTheService() {
-        Session::token = signIn(*newer, "ana@firm.example");
         QWidget window;
-        QToolButton* button = accountButton(&window);
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 10000);
+        QToolButton* button = accountButton(&window, newer.account());
+        QTRY_VERIFY_WITH_TIMEOUT(idle(newer.account()), 10000);
         MessageBoxes boxes;
         boxes.answerWith(QMessageBox::Yes);
         const OpenedUrls browser;
@@ -136,9 +119,9 @@ private slots:
                  QStringLiteral("Update available: v0.3.7 (you have v%1).\n\nDownload now?")
                      .arg(kClientVersion));
         const QUrl opened = browser.urls.first();
-        QVERIFY2(opened.toString().startsWith(newer->baseUrl() + "/"),
+        QVERIFY2(opened.toString().startsWith(newer.baseUrl() + "/"),
                  qPrintable(opened.toString()));
-        QVERIFY(!opened.toString().contains(Session::token));
+        QVERIFY(!opened.toString().contains(newer.account().token()));
         // The browser has no token: the address alone must give the file.
         const Answer file = fetch("GET", opened);
         QCOMPARE(file.status, 200);
@@ -146,11 +129,9 @@ private slots:
     }
 
     void latestWhenTheVersionsMatch() {
-        Session::token = signIn(*same, "bo@firm.example");
-        QVERIFY(!Session::token.isEmpty());
         QWidget window;
-        QToolButton* button = accountButton(&window);
-        QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("B"), 10000);
+        QToolButton* button = accountButton(&window, same.account());
+        QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("AE"), 10000);
         MessageBoxes boxes;
         entry(button, "Check for updates")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 10000);
@@ -160,18 +141,19 @@ private slots:
     }
 
     void signOutRevokesTheToken() {
-        const QString token = signIn(*newer, "ana@firm.example");
-        Session::token = token;
-        const QUrl me(newer->baseUrl() + "/api/me");
+        // A sign-in of its own, so the revoke leaves the fixture's token alone.
+        const QString token = newer.signIn(SignedInService::kEmail, SignedInService::kPassword);
+        Account account(newer.baseUrl());
+        account.setToken(token);
+        const QUrl me(newer.baseUrl() + "/api/me");
         QCOMPARE(fetch("GET", me, token).status, 200);
 
-        int restarts = 0;
-        SignOut::restart = [&restarts] { ++restarts; };
+        QSignalSpy restarts(&account, &Account::signedOut);
         QWidget window;
-        QToolButton* button = accountButton(&window);
+        QToolButton* button = accountButton(&window, account);
         entry(button, "Sign out")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(restarts, 1, 10000);
-        QVERIFY(Session::token.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(restarts.size(), 1, 10000);
+        QVERIFY(account.token().isEmpty());
 
         QCOMPARE(fetch("GET", me, token).status, 401);
     }

@@ -2,8 +2,8 @@
 // shape the service may answer, the accent colour and "Profile settings".
 #include "account/accent.h"
 #include "account/profilemenu.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "openedurls.h"
 #include "support/httpstub.h"
 
@@ -21,23 +21,27 @@ Q_DECLARE_METATYPE(HttpStub::Reply)
 
 namespace {
 
-// True once no request to the service is in flight any more.
-bool idle() {
-    return ServiceConnection::shared().callsInFlight() == 0;
+// True once no request of account's is in flight any more.
+bool idle(const Account& account) {
+    return account.connection().callsInFlight() == 0;
 }
 
-struct Account {
+// The account button on a window of its own.
+struct Menu {
+    const Account& account;
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QToolButton* button;
 
-    Account() {
+    explicit Menu(Account& account) : account(account) {
         button = qobject_cast<QToolButton*>(
-            ProfileMenu::makeButton(window.get(), "Zarovu", "zarovu", "0.3.6"));
+            ProfileMenu::makeButton(window.get(), account, "Zarovu", "zarovu", "0.3.6"));
     }
     // The header's request is answered before the window goes: a request
     // cancelled in flight could still reach the service after the next test
     // has cleared what the service saw.
-    ~Account() { (void)QTest::qWaitFor(idle, 5000); }
+    ~Menu() {
+        (void)QTest::qWaitFor([this] { return idle(account); }, 5000);
+    }
     QLabel* label(const char* name) const { return button->menu()->findChild<QLabel*>(name); }
     QAction* action(const QString& text) const {
         for (QAction* a : button->menu()->actions())
@@ -60,16 +64,16 @@ class TestProfileMenu : public QObject {
     Q_OBJECT
 
     HttpStub service;
+    Account client{service.baseUrl()};
 
 private slots:
     void initTestCase() {
-        qputenv("VELMORA_API", service.baseUrl().toUtf8());
-        Session::token = "tok-ana";
-        ServiceConnection::shared().setTimeoutMs(300);
+        client.setToken("tok-ana");
+        client.connection().setTimeoutMs(300);
     }
 
     // Every test ends with its requests: none is left for the next one.
-    void cleanup() { QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000); }
+    void cleanup() { QTRY_VERIFY_WITH_TIMEOUT(idle(client), 5000); }
 
     void init() {
         service.replyWith(HttpStub::json(200, "{}"));
@@ -79,7 +83,7 @@ private slots:
     }
 
     void buttonAndMenu() {
-        const Account account;
+        const Menu account{client};
         QToolButton* button = account.button;
         QCOMPARE(button->parentWidget(), account.window.get());
         QCOMPARE(button->text(), QStringLiteral("U"));
@@ -184,8 +188,8 @@ private slots:
         QFETCH(QString, initials);
         service.replyWith(reply);
 
-        const Account account;
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
+        const Menu account{client};
+        QTRY_VERIFY_WITH_TIMEOUT(idle(client), 5000);
         QCOMPARE(account.label("accountName")->text(), name);
         QCOMPARE(account.label("accountEmail")->text(), email);
         QCOMPARE(account.label("accountPlan")->text(), plan);
@@ -203,7 +207,7 @@ private slots:
 
     void accentIsPickedStoredAndAppliedAtTheNextStart() {
         {
-            const Account first;
+            const Menu first{client};
             QVERIFY(Accent::applied().isEmpty());
             QVERIFY(first.button->styleSheet().contains("background:#C43E1C;"));
 
@@ -218,7 +222,7 @@ private slots:
         }
 
         Accent::applyToApplication(QString());
-        const Account next;
+        const Menu next{client};
         QCOMPARE(Accent::applied(), QStringLiteral("#2F6FED"));
         QVERIFY(next.button->styleSheet().contains("background:#2F6FED;"));
         QCOMPARE(next.label("accountPlan")->styleSheet(), Accent::planStyle("#2F6FED"));
@@ -232,14 +236,14 @@ private slots:
         QSettings("Velmora", "Zarovu").setValue("accent", "#0F8F8F");
         QWidget window;
         auto* button = qobject_cast<QToolButton*>(
-            ProfileMenu::makeButton(&window, "Other", "zarovu", "0.3.6"));
+            ProfileMenu::makeButton(&window, client, "Other", "zarovu", "0.3.6"));
         QVERIFY(button->styleSheet().contains("background:#C43E1C;"));
         QVERIFY(Accent::applied().isEmpty());
     }
 
     void profileSettingsOpensThePortal() {
         const OpenedUrls browser;
-        const Account account;
+        const Menu account{client};
         account.action("Profile settings")->trigger();
         QCOMPARE(browser.urls, QList<QUrl>{QUrl(ZAROVU_PORTAL_URL)});
         QCOMPARE(browser.urls.first().path(), QStringLiteral("/"));

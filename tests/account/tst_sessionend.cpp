@@ -2,17 +2,14 @@
 // tokens that last two seconds: the first request refused with 401 keeps the
 // unsaved edits for recovery and signs out, which restarts the editor at its
 // sign-in; a refused sign-in or a 401 without a token does not.
-#include "account/signout.h"
 #include "app/startup.h"
+#include "document/account.h"
 #include "document/recoverystore.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
-#include "support/serverprocess.h"
-#include "support/signin.h"
+#include "support/signedinservice.h"
 #include "window/mainwindow.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestSessionEnd : public QObject {
@@ -20,26 +17,21 @@ class TestSessionEnd : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir.isValid());
-        QCOMPARE(service.addUser("ida@firm.example", "Ida", "short-lived\n"), 0);
         QVERIFY(service.start({QStringLiteral("--token-lifetime"), QStringLiteral("2")}));
-        qputenv("VELMORA_API", service.baseUrl().toUtf8());
-        SignOut::restart = [this] { ++restarts; };
+        // The program restarts on this signal.
+        connect(&service.account(), &Account::signedOut, this, [this] { ++restarts; });
     }
 
     void endedTokenLeadsBackToSignIn() {
-        Session::token =
-            signInForTest(QStringLiteral("ida@firm.example"), QStringLiteral("short-lived"));
-        QVERIFY(!Session::token.isEmpty());
-        MainWindow w;
-        returnToSignInWhenSessionEnds(w);
+        Account& account = service.account();
+        MainWindow w(account);
+        returnToSignInWhenSessionEnds(w, account);
         QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty(), 10000);
         w.addElement(QJsonObject{{"type", "text"}, {"text", "Kept for later"}, {"x", 40}});
         const QJsonObject edited = w.presentation().deck();
 
         // A refused sign-in is a 401 too, but not the session's.
-        QVERIFY(
-            signInForTest(QStringLiteral("ida@firm.example"), QStringLiteral("wrong")).isEmpty());
+        QVERIFY(service.signIn(SignedInService::kEmail, QStringLiteral("wrong")).isEmpty());
         QCoreApplication::processEvents();
         QCOMPARE(restarts, 0);
 
@@ -47,7 +39,7 @@ private slots:
         // is a 401.
         QTRY_VERIFY_WITH_TIMEOUT((w.refreshList(false), restarts > 0), 20000);
         QCOMPARE(restarts, 1);
-        QVERIFY(Session::token.isEmpty());
+        QVERIFY(account.token().isEmpty());
         const QList<RecoveryStore::Entry> kept =
             RecoveryStore(w.recovery.store().directory()).entries(w.base());
         QCOMPARE(kept.size(), 1);
@@ -55,7 +47,7 @@ private slots:
         QCOMPARE(kept.first().deck, edited);
 
         // Requests without a token that get 401 do not sign out again.
-        ServiceCall* call = ServiceConnection::shared().get(QStringLiteral("/api/me"));
+        ServiceCall* call = account.connection().get(QStringLiteral("/api/me"));
         QSignalSpy done(call, &ServiceCall::finished);
         QVERIFY(done.wait(10000));
         QCOMPARE(done.at(0).at(0).value<ServiceReply>().status, 401);
@@ -64,8 +56,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir;
-    ServerProcess service{QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("velmora.db"))};
+    SignedInService service;
     int restarts = 0;
 };
 

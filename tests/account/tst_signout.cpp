@@ -1,11 +1,9 @@
 // "Sign out" with a real Secret Service and a scripted service: the token is
 // revoked on the service, forgotten on this machine, and the program restarts,
 // however the service answers the revoke.
-#include "account/credentialstore.h"
 #include "account/profilemenu.h"
-#include "account/signout.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "support/httpstub.h"
 #include "support/testenv.h"
 
@@ -21,17 +19,18 @@ class TestSignOut : public QObject {
     Q_OBJECT
 
     HttpStub service;
+    Account account{service.baseUrl()};
     HttpStub::Reply revokeReply;
     int restarts = 0;
 
 private slots:
     void initTestCase() {
-        qputenv("VELMORA_API", service.baseUrl().toUtf8());
         service.setHandler([this](const HttpStub::Request& r) {
             return r.rawPath == "/api/auth/logout" ? revokeReply
                                                    : HttpStub::json(200, R"({"user": {}})");
         });
-        SignOut::restart = [this] { ++restarts; };
+        // The program restarts on this signal.
+        connect(&account, &Account::signedOut, this, [this] { ++restarts; });
     }
 
     void signOut_data() {
@@ -52,27 +51,28 @@ private slots:
         revokeReply = reply;
         restarts = 0;
         service.clearRequests();
-        Session::token = "tok-ana";
-        QVERIFY(CredentialStore::writeToken("tok-ana"));
+        account.signIn("tok-ana");
+        QCOMPARE(account.credentials().readToken().token, QStringLiteral("tok-ana"));
         // A clear-text token an earlier installation left behind.
         QSettings("Velmora", "Zarovu").setValue("token", "tok-old");
         QSettings("Velmora", "Zarovu").sync();
 
         QWidget window;
         auto* button = qobject_cast<QToolButton*>(
-            ProfileMenu::makeButton(&window, "Zarovu", "zarovu", "0.3.6"));
+            ProfileMenu::makeButton(&window, account, "Zarovu", "zarovu", "0.3.6"));
         QElapsedTimer clock;
         clock.start();
         button->menu()->actions().last()->trigger(); // "Sign out"
 
-        // Forgotten on this machine at once.
-        QVERIFY(Session::token.isEmpty());
-        QCOMPARE(CredentialStore::readToken().status, CredentialStore::Status::NotFound);
+        // Forgotten on this machine at once (the store takes the delete
+        // before the read).
+        QVERIFY(account.token().isEmpty());
+        QCOMPARE(account.credentials().readToken().status, CredentialStore::Status::NotFound);
         QVERIFY(!QSettings("Velmora", "Zarovu").contains("token"));
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root() + "/config", "tok-"));
 
         QTRY_COMPARE_WITH_TIMEOUT(restarts, 1, 5000);
-        QVERIFY2(clock.elapsed() < SignOut::kRevokeBoundMs + 1000,
+        QVERIFY2(clock.elapsed() < Account::kRevokeBoundMs + 1000,
                  qPrintable(QString::number(clock.elapsed())));
 
         const HttpStub::Request* revoke = nullptr;
@@ -86,8 +86,8 @@ private slots:
 
         // A second sign-out afterwards restarts again, without a revoke.
         const qsizetype sent = service.requests().size();
-        SignOut::run();
-        QCOMPARE(restarts, 2);
+        account.signOut();
+        QTRY_COMPARE_WITH_TIMEOUT(restarts, 2, 5000);
         QCOMPARE(service.requests().size(), sent);
     }
 
@@ -97,11 +97,11 @@ private slots:
         slow.delayMs = 300;
         revokeReply = slow;
         restarts = 0;
-        Session::token = "tok-ana";
-        SignOut::run();
-        SignOut::run();
-        QTRY_VERIFY_WITH_TIMEOUT(ServiceConnection::shared().callsInFlight() == 0,
-                                 5000);
+        account.setToken("tok-ana");
+        account.signOut();
+        account.signOut();
+        QTRY_VERIFY_WITH_TIMEOUT(account.connection().callsInFlight() == 0 && restarts > 0, 5000);
+        QCoreApplication::processEvents();
         QCOMPARE(restarts, 1);
     }
 };

@@ -1,8 +1,8 @@
 // "Check for updates" against a scripted service: which message each version
 // answer brings, and which download addresses are opened.
 #include "account/profilemenu.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "messageboxes.h"
 #include "openedurls.h"
 #include "support/httpstub.h"
@@ -19,15 +19,12 @@ const QString kLatest = QStringLiteral("You're on the latest version (v0.3.6).")
 const QString kCouldNotCheck = QStringLiteral("Couldn't check for updates right now.");
 const QString kCouldNotDownload = QStringLiteral("Couldn't start the download right now.");
 
-bool idle() {
-    return ServiceConnection::shared().callsInFlight() == 0;
-}
-
 // Picks "Check for updates" in the account menu of a window and waits until
 // every request it led to has ended.
-void checkForUpdates(QWidget* window) {
-    auto* button =
-        qobject_cast<QToolButton*>(ProfileMenu::makeButton(window, "Zarovu", "zarovu", "0.3.6"));
+void checkForUpdates(QWidget* window, Account& account) {
+    auto* button = qobject_cast<QToolButton*>(
+        ProfileMenu::makeButton(window, account, "Zarovu", "zarovu", "0.3.6"));
+    const auto idle = [&account] { return account.connection().callsInFlight() == 0; };
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000); // the account request
     for (QAction* action : button->menu()->actions())
         if (action->text() == "Check for updates")
@@ -41,13 +38,14 @@ class TestUpdateCheck : public QObject {
     Q_OBJECT
 
     HttpStub service;
+    Account client{service.baseUrl()};
     HttpStub::Reply versionReply;
     HttpStub::Reply downloadReply;
 
 private slots:
     void initTestCase() {
-        Session::token = "tok-ana";
-        ServiceConnection::shared().setTimeoutMs(2000);
+        client.setToken("tok-ana");
+        client.connection().setTimeoutMs(2000);
         service.setHandler([this](const HttpStub::Request& r) {
             if (r.rawPath == "/api/updates")
                 return versionReply;
@@ -57,10 +55,7 @@ private slots:
         });
     }
 
-    void init() {
-        qputenv("VELMORA_API", service.baseUrl().toUtf8());
-        service.clearRequests();
-    }
+    void init() { service.clearRequests(); }
 
     void versionAnswers_data() {
         QTest::addColumn<HttpStub::Reply>("reply");
@@ -96,14 +91,14 @@ private slots:
         QFETCH(int, icon);
         QFETCH(QString, text);
         versionReply = reply;
-        if (!reachable)
-            qputenv("VELMORA_API", HttpStub::refusingBaseUrl().toUtf8());
+        Account unreachable(HttpStub::refusingBaseUrl());
+        unreachable.setToken("tok-ana");
 
         QWidget window;
         MessageBoxes boxes;
         boxes.answerWith(QMessageBox::No);
         const OpenedUrls browser;
-        checkForUpdates(&window);
+        checkForUpdates(&window, reachable ? client : unreachable);
 
         QCOMPARE(boxes.seen.size(), 1);
         const MessageBoxes::Seen& box = boxes.seen.first();
@@ -149,7 +144,7 @@ private slots:
         MessageBoxes boxes;
         boxes.answerWith(QMessageBox::Yes);
         const OpenedUrls browser;
-        checkForUpdates(&window);
+        checkForUpdates(&window, client);
 
         QCOMPARE(service.requests().size(), 3);
         const HttpStub::Request& post = service.requests().last();
@@ -182,10 +177,10 @@ private slots:
         {
             QWidget window;
             auto* button = qobject_cast<QToolButton*>(
-                ProfileMenu::makeButton(&window, "Zarovu", "zarovu", "0.3.6"));
+                ProfileMenu::makeButton(&window, client, "Zarovu", "zarovu", "0.3.6"));
             button->menu()->actions().at(3)->trigger();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(client.connection().callsInFlight() == 0, 5000);
         QVERIFY(boxes.seen.isEmpty());
     }
 };

@@ -100,7 +100,7 @@ private slots:
     void background() {
         QFETCH(QJsonObject, slide);
         QFETCH(QColor, colour);
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {slide});
         const QList<QGraphicsItem*> items = w.scene->items();
         QCOMPARE(items.size(), 1);
@@ -150,7 +150,7 @@ private slots:
         QFETCH(int, itemType);
         QFETCH(QRectF, box);
         QFETCH(QColor, fill);
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {slideOf({element})});
         QGraphicsItem* item = itemFor(w.scene, 0);
         QVERIFY(item);
@@ -195,7 +195,7 @@ private slots:
         QFETCH(double, points);
         QFETCH(int, weight);
         QFETCH(QColor, colour);
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {slideOf({element})});
         auto* item = qgraphicsitem_cast<QGraphicsTextItem*>(itemFor(w.scene, 0));
         QVERIFY(item);
@@ -210,7 +210,7 @@ private slots:
     }
 
     void textIsPlain() {
-        MainWindow w;
+        MainWindow w(silent.account);
         const QString markup = QStringLiteral("<b>not bold</b> &amp;");
         show(w, {slideOf({QJsonObject{{"type", "text"}, {"text", markup}}})});
         auto* item = qgraphicsitem_cast<QGraphicsTextItem*>(itemFor(w.scene, 0));
@@ -219,7 +219,7 @@ private slots:
     }
 
     void indicesKeepTheirGapsAndOrder() {
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {gappedSlide()});
         const QList<QGraphicsItem*> items = w.scene->items(Qt::DescendingOrder);
         QCOMPARE(items.size(), 4);
@@ -236,7 +236,7 @@ private slots:
     }
 
     void pixels() {
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {pixelSlide()});
         const QImage image = renderScene(w.scene);
         const QColor bg(0x20, 0x20, 0x20);
@@ -262,7 +262,7 @@ private slots:
     }
 
     void selectionSurvivesARedraw() {
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, twoSlides());
         itemFor(w.scene, 1)->setSelected(true);
         QCOMPARE(w.presentation().selectedElement(), 1);
@@ -296,7 +296,7 @@ private slots:
     void selectionWithoutAnItem() {
         QFETCH(QJsonArray, elements);
         QFETCH(int, selected);
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {slideOf(elements)});
         w.presentation().select(selected);
         QCOMPARE(w.presentation().selectedElement(), selected);
@@ -304,14 +304,14 @@ private slots:
     }
 
     void windowWithASelectionCloses() {
-        auto* w = new MainWindow;
+        auto* w = new MainWindow(silent.account);
         show(*w, twoSlides());
         itemFor(w->scene, 1)->setSelected(true);
         delete w; // deleting the scene deselects; that must not reach the window
     }
 
     void clicksSelectAndClear() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.resize(1500, 900);
         show(w, twoSlides());
         w.show();
@@ -328,7 +328,7 @@ private slots:
     }
 
     void pickingAnotherSlideClearsTheSelection() {
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, twoSlides());
         w.renderList();
         itemFor(w.scene, 0)->setSelected(true);
@@ -343,7 +343,7 @@ private slots:
     }
 
     void transitionLabel() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.transLabel = nullptr; // as in a window whose ribbon has no label
         show(w, twoSlides());
         QCOMPARE(w.scene->items().size(), 3);

@@ -132,7 +132,7 @@ private slots:
     }
 
     void pictureShows() {
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, pictureThenText(picture(urlOf(path("red.png")), 100.7, 50.2)));
         // Drawn at once, the picture put in once it is decoded.
         QGraphicsPixmapItem* item = pictureAt0(w);
@@ -155,7 +155,7 @@ private slots:
     void pictureFollowsItsFile() {
         const QString file = path("follow.png");
         QVERIFY(solid({8, 8}, Qt::red).save(file));
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, pictureThenText(picture(urlOf(file), 40, 40)));
         QVERIFY(pictureAt0(w));
 
@@ -199,7 +199,7 @@ private slots:
     // the canvas keeps the element in reach as a placeholder over its box.
     void srcThatDrawsNothing() {
         QFETCH(QJsonValue, src);
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, pictureThenText(picture(src, 40, 40)));
         QVERIFY(decoded(w));
         QVERIFY(placeholderAt0(w));
@@ -236,7 +236,7 @@ private slots:
         QFETCH(double, h);
         QFETCH(bool, drawn);
         QFETCH(QSize, size);
-        MainWindow wnd;
+        MainWindow wnd(silent.account);
         show(wnd, pictureThenText(picture(urlOf(path("red.png")), w, h)));
         QVERIFY(decoded(wnd));
         QGraphicsPixmapItem* item = pictureAt0(wnd);
@@ -248,7 +248,7 @@ private slots:
     }
 
     void emptySizeStillNeedsAPicture() {
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, pictureThenText(picture(urlOf(path("notes.txt")), 0, 0)));
         QVERIFY(decoded(w));
         QVERIFY(placeholderAt0(w));
@@ -288,7 +288,7 @@ private slots:
     }
 
     void redrawReusesDecodedPictures() {
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, pictureThenText(picture(urlOf(path("halves.jpg")), 400, 300)));
         QVERIFY(decoded(w));
         const qint64 first = pictureAt0(w)->pixmap().cacheKey();
@@ -346,7 +346,7 @@ private slots:
         const QJsonObject bigOnFirst = picture(urlOf(path("halves.jpg")), 400, 300);
         QJsonObject smallOnSecond = picture(urlOf(path("halves.jpg")), 200, 150);
         QJsonObject redOnFirst = picture(urlOf(path("red.png")), 50, 50);
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {slideOf({bigOnFirst, redOnFirst}), slideOf({smallOnSecond})});
         w.presentation().setCurrentSlide(1);
         w.renderSlide();
@@ -361,7 +361,7 @@ private slots:
     }
 
     void resizedPictureKeepsShowingUntilDecoded() {
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, pictureThenText(picture(urlOf(path("halves.jpg")), 400, 300)));
         QVERIFY(decoded(w));
         show(w, pictureThenText(picture(urlOf(path("halves.jpg")), 300, 225)));
@@ -376,7 +376,7 @@ private slots:
     void pictureChangedWhileDecoding() {
         const QString file = path("changing.jpg");
         QVERIFY(QFile::copy(path("halves.jpg"), file));
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, pictureThenText(picture(urlOf(file), 400, 300)));
         QVERIFY(pictureAt0(w));
         // Written over while its decode may be running: the first result
@@ -401,7 +401,7 @@ private slots:
             elements.append(picture(urlOf(path("red.png")), 5600, 3150));
         const qint64 before = residentBytes();
         resetPeakResident();
-        MainWindow w;
+        MainWindow w(silent.account);
         show(w, {slideOf(elements)});
         QVERIFY(decoded(w));
 

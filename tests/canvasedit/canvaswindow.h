@@ -32,5 +32,5 @@ public:
     static void type(QWidget* widget, const QString& text);
 
     SilentService service;
-    MainWindow w;
+    MainWindow w{service.account};
 };

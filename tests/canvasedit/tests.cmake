@@ -16,4 +16,4 @@ zarovu_add_test(NAME tst_textboxediting SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_te
     ${CMAKE_CURRENT_LIST_DIR}/../ribbon/ribbonfinder.h LIBS zarovu_canvasedit_fixture)
 zarovu_add_test(NAME tst_canvasedit_endtoend
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvasedit_endtoend.cpp
-    LIBS zarovu_canvasedit_fixture zarovu_e2e_support TIMEOUT 180)
+    LIBS zarovu_canvasedit_fixture zarovu_e2e_fixture TIMEOUT 180)

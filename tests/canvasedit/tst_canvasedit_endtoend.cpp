@@ -1,10 +1,9 @@
 // Text typed on the canvas, with letters beyond ASCII and line breaks, comes
 // back unchanged after a save to our real service and a reopen.
 #include "canvaswindow.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
-#include "support/serverprocess.h"
-#include "support/signin.h"
+#include "support/signedinservice.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 #include "window/textboxeditor.h"
@@ -12,28 +11,20 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestCanvasEditEndToEnd : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QCOMPARE(service.addUser("ana@firm.example", "Ana", "pw-ana-123\n"), 0);
-        QVERIFY(service.start());
-        qputenv("VELMORA_API", service.baseUrl().toUtf8());
-
-        Session::token = signInForTest("ana@firm.example", "pw-ana-123");
-        QVERIFY(!Session::token.isEmpty());
-    }
+    void initTestCase() { QVERIFY(service.start()); }
 
     void typedTextSurvivesSaveAndReopen() {
         const QString typed = QStringLiteral("Grüße aus Łódź\n世界 — ✓\n\nlast line");
         QString id;
         QJsonObject saved;
         {
-            MainWindow w;
+            MainWindow w(service.account());
             w.show();
             w.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -57,7 +48,7 @@ private slots:
             saved = w.presentation().deck();
         }
 
-        MainWindow again;
+        MainWindow again(service.account());
         QTRY_COMPARE_WITH_TIMEOUT(again.status->text(), QStringLiteral("  Opened"), 10000);
         QCOMPARE(again.presentation().id(), id);
         QCOMPARE(again.presentation().deck(), saved);
@@ -65,8 +56,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir;
-    ServerProcess service{QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("velmora.db"))};
+    SignedInService service;
 };
 
 QTEST_MAIN(TestCanvasEditEndToEnd)

@@ -7,6 +7,7 @@
 // the window as a user would run it: ribbon commands, undo and redo, picking
 // slides and elements, keys, drags and typing on the canvas.
 
+#include "document/account.h"
 #include "fuzzinput.h"
 #include "scratchdir.h"
 
@@ -42,6 +43,7 @@ constexpr int kOpenBoundMs = 10000;
 
 struct Harness {
     ScratchDir root{QStringLiteral("zarovu-fuzz-deck")}; // HOME and the service's file tree
+    Account* account = nullptr; // the file tree's, never destroyed like the window
     MainWindow* window = nullptr;
 };
 
@@ -330,7 +332,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/home/.config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/home/.local/share")));
-    qputenv("VELMORA_API", QUrl::fromLocalFile(root).toString().toUtf8());
     // A small screen: the show fills it, and every slide is painted there.
     const QString screen = root + QStringLiteral("/screen.json");
     writeFile(screen, R"({"screens":[{"name":"fuzz","x":0,"y":0,"width":480,"height":270,)"
@@ -347,7 +348,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static auto* app = new QApplication(argc, argv);
     Q_UNUSED(app);
     writePictures();
-    harness->window = new MainWindow;
+    harness->account = new Account(QUrl::fromLocalFile(root).toString());
+    harness->window = new MainWindow(*harness->account);
     harness->window->resize(640, 400);
     harness->window->show();
     // The window's first list request finds no list and reports that.

@@ -20,7 +20,7 @@ class TestRibbon : public QObject {
 
 private slots:
     void tabsInOrderWithHomeFirst() {
-        MainWindow w;
+        MainWindow w(silent.account);
         QTabWidget* ribbon = ribbonOf(w);
         QVERIFY(ribbon);
         QStringList titles;
@@ -31,7 +31,7 @@ private slots:
     }
 
     void pagesPackGroupsLeftWithASeparatorAfterEach() {
-        MainWindow w;
+        MainWindow w(silent.account);
         QTabWidget* ribbon = ribbonOf(w);
         const QList<int> groupCounts{2, 1, 2, 1, 1};
         for (int t = 0; t < ribbon->count(); ++t) {
@@ -94,7 +94,7 @@ private slots:
         QFETCH(QStringList, buttons);
         QFETCH(QStringList, tips);
 
-        MainWindow w;
+        MainWindow w(silent.account);
         QWidget* box = groupsOf(ribbonOf(w)->widget(tab)).at(group);
         auto* layout = qobject_cast<QVBoxLayout*>(box->layout());
         QVERIFY(layout);
@@ -131,14 +131,14 @@ private slots:
     }
 
     void transLabelIsTheTransitionsCaption() {
-        MainWindow w;
+        MainWindow w(silent.account);
         QVERIFY(w.transLabel);
         QCOMPARE(captionOf(groupsOf(ribbonOf(w)->widget(3)).at(0)), w.transLabel);
         QCOMPARE(w.transLabel->text(), QStringLiteral("Transition: None"));
     }
 
     void neverTallerThan96Pixels() {
-        MainWindow w;
+        MainWindow w(silent.account);
         QTabWidget* ribbon = ribbonOf(w);
         QCOMPARE(ribbon->maximumHeight(), 96);
         w.show();
@@ -154,7 +154,7 @@ private slots:
     // Each command is one action: the ribbon's button, the toolbar's entry
     // and the shortcut trigger the same one.
     void oneActionPerCommand() {
-        MainWindow w;
+        MainWindow w(silent.account);
         QSet<QAction*> seen;
         QTabWidget* ribbon = ribbonOf(w);
         for (int t = 0; t < ribbon->count(); ++t) {
@@ -185,7 +185,7 @@ private slots:
     }
 
     void switchingTabsRunsNoCommand() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QJsonObject before = w.presentation().deck();

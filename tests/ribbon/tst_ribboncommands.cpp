@@ -117,7 +117,7 @@ class TestRibbonCommands : public QObject {
 
 private slots:
     void slideCommandsClickThrough() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
@@ -183,7 +183,7 @@ private slots:
     }
 
     void formattingCommandsEditTheSelectedElement() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.presentation().setDeck(parse(kThreeSlides));
@@ -241,7 +241,7 @@ private slots:
         QFETCH(QByteArray, expected);
 
         // Right after start, with an element already on the blank slide and selected.
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QJsonObject existing{{"type", "text"}, {"text", "keep"}};
@@ -268,7 +268,7 @@ private slots:
         file.write("not decoded here");
         file.close();
 
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         PictureDialogDriver driver;
@@ -289,7 +289,7 @@ private slots:
     }
 
     void cancelledPictureDialogChangesNothing() {
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.status->setText("  Earlier");
@@ -337,7 +337,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, occurrence);
 
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.presentation().setDeck(parse(kThreeSlides));
@@ -377,7 +377,7 @@ private slots:
     void transitions() {
         QFETCH(QString, name);
 
-        MainWindow w;
+        MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QJsonObject deck = parse(kThreeSlides);

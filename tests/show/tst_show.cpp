@@ -79,7 +79,7 @@ private slots:
     void startIndex() {
         QFETCH(int, from);
         QFETCH(int, index);
-        MainWindow w;
+        MainWindow w(silent.account);
         setSlides(w, threeSlides());
         w.startShow(from);
         ZarovUhow* show = openedShow(w);
@@ -93,7 +93,7 @@ private slots:
     }
 
     void openedShowSettings() {
-        MainWindow w;
+        MainWindow w(silent.account);
         setSlides(w, threeSlides());
         w.startShow(0);
         ZarovUhow* show = openedShow(w);
@@ -121,7 +121,7 @@ private slots:
     void showButtons() {
         QFETCH(bool, fromStart);
         QFETCH(int, index);
-        MainWindow w;
+        MainWindow w(silent.account);
         setSlides(w, threeSlides());
         w.presentation().setCurrentSlide(2);
         if (fromStart)
@@ -140,7 +140,7 @@ private slots:
 
     void emptyDeckOpensNoShow() {
         QFETCH(QJsonObject, deck);
-        MainWindow w;
+        MainWindow w(silent.account);
         w.presentation().setDeck(deck);
         w.presentation().setCurrentSlide(0);
         w.presentation().select(-1);
@@ -189,7 +189,7 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, index);
         QFETCH(bool, kept);
-        MainWindow w;
+        MainWindow w(silent.account);
         setSlides(w, threeSlides());
         w.startShow(start);
         QPointer<ZarovUhow> show = openedShow(w);
@@ -224,7 +224,7 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(bool, doubleClick);
         QFETCH(int, index);
-        MainWindow w;
+        MainWindow w(silent.account);
         setSlides(w, threeSlides());
         w.startShow(start);
         QPointer<ZarovUhow> show = openedShow(w);
@@ -244,7 +244,7 @@ private slots:
     }
 
     void steppingBackReplaysTheSlidesTransition() {
-        MainWindow w;
+        MainWindow w(silent.account);
         setSlides(w, {slide("#000000", "Push", {box(10, 10, 20, 20, "#ffffff")}),
                       slide("#000000", "Fade", {box(10, 10, 20, 20, "#ffffff")})});
         w.startShow(0);
@@ -274,7 +274,7 @@ private slots:
             {"type", "text"}, {"text", "<b>Hi</b>"}, {"x", 500}, {"y", 20}, {"w", 300}};
         const QJsonObject unknown{{"type", "video"}, {"x", 0}, {"y", 0}};
 
-        MainWindow w;
+        MainWindow w(silent.account);
         setSlides(w, {slide("#202020", {}, {ellipse, unknown, line, text, picture})});
         const QGraphicsPixmapItem* onCanvas = nullptr;
         for (QGraphicsItem* item : w.scene->items())
@@ -331,7 +331,7 @@ private slots:
         QJsonArray withPicture = shapes;
         withPicture.append(gone);
 
-        MainWindow w;
+        MainWindow w(silent.account);
         setSlides(w, {slide(bg.name(), {}, shapes)});
         const QImage canvas = SlideFixture::renderScene(w.scene);
         setSlides(w, {slide(bg.name(), {}, withPicture)});
@@ -368,7 +368,7 @@ private slots:
         const QColor second(0x11, 0x88, 0x22);
         const QColor fill(0xee, 0xdd, 0x00);
 
-        MainWindow w;
+        MainWindow w(silent.account);
         // Each slide is covered by one box, so the slide and the bands differ.
         setSlides(w, {slide(bg.name(), {}, {box(0, 0, 960, 540, fill.name())}),
                       slide(second.name(), {}, {box(0, 0, 960, 540, fill.name())})});
@@ -399,7 +399,7 @@ private slots:
     }
 
     void refitsOnResize() {
-        MainWindow w;
+        MainWindow w(silent.account);
         setSlides(w, threeSlides());
         w.startShow(0);
         ZarovUhow* show = openedShow(w);
@@ -413,7 +413,7 @@ private slots:
     }
 
     void editingTheDeckLeavesTheShowAlone() {
-        MainWindow w;
+        MainWindow w(silent.account);
         const QJsonArray slides = threeSlides();
         setSlides(w, slides);
         w.startShow(0);
@@ -435,7 +435,7 @@ private slots:
     }
 
     void escapeLeavesTheWindowAsItWas() {
-        MainWindow w;
+        MainWindow w(silent.account);
         setSlides(w, threeSlides());
         w.presentation().setCurrentSlide(1);
         w.presentation().select(0);

@@ -92,7 +92,7 @@ private slots:
         QFETCH(Effect, effect);
         QFETCH(double, from);
         QFETCH(QEasingCurve::Type, easing);
-        MainWindow w;
+        MainWindow w(silent.account);
         setSlides(w, slidesEnteredBy(transition));
         w.startShow(0);
         ZarovUhow* show = openedShow(w);
@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, transition);
         QFETCH(int, gapMs);
         QFETCH(int, key);
-        MainWindow w;
+        MainWindow w(silent.account);
         // Both steps enter a slide with the transition: forward from the
         // plain first slide, or forward and back from the second.
         setSlides(w, slidesEnteredBy(transition));
@@ -190,7 +190,7 @@ private slots:
     void closingMidAnimation() {
         QFETCH(QString, transition);
         QFETCH(QString, how);
-        auto* w = new MainWindow;
+        auto* w = new MainWindow(silent.account);
         setSlides(*w, slidesEnteredBy(transition));
         w->show();
         w->startShow(1);

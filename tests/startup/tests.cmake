@@ -2,6 +2,6 @@
 # the trace of the real editor binary, and the requests that wait for the
 # token while the window is built.
 zarovu_add_test(NAME tst_startup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startup.cpp
-    LIBS zarovu_client zarovu_e2e_support KEYRING TIMEOUT 180)
+    LIBS zarovu_client zarovu_e2e_fixture KEYRING TIMEOUT 180)
 target_compile_definitions(tst_startup PRIVATE ZAROVU_BINARY="$<TARGET_FILE:zarovu>")
 add_dependencies(tst_startup zarovu)

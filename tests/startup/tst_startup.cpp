@@ -2,16 +2,13 @@
 // ZAROVU_TRACE_STARTUP set prints each milestone once, in the order start-up
 // reaches them, and without it (or set to "0") prints nothing; and the
 // requests made while the token is still being read.
-#include "account/credentialstore.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
-#include "support/serverprocess.h"
-#include "support/signin.h"
+#include "support/signedinservice.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -37,14 +34,10 @@ class TestStartup : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir.isValid());
-        QCOMPARE(service.addUser("ana@firm.example", "Ana Example", "correct horse\n"), 0);
+        // The editor started below finds the service in VELMORA_API, which
+        // the fixture sets, and the token where a sign-in leaves it.
         QVERIFY(service.start());
-        qputenv("VELMORA_API", service.baseUrl().toUtf8());
-        token = signInForTest("ana@firm.example", "correct horse");
-        QVERIFY(!token.isEmpty());
-        // The editor finds the account's token where a sign-in leaves it.
-        QVERIFY(CredentialStore::writeToken(token));
+        QVERIFY(service.account().credentials().writeToken(service.account().token()));
     }
 
     void printsEachMilestoneOnceInOrder() {
@@ -103,8 +96,8 @@ private slots:
     }
 
     void signedRequestsWaitForTheToken() {
-        ServiceConnection& connection = ServiceConnection::shared();
-        Session::token.clear();
+        Account account(service.baseUrl());
+        ServiceConnection& connection = account.connection();
         connection.holdSignedRequests();
         ServiceCall* me = connection.get(QStringLiteral("/api/me"));
         QSignalSpy meDone(me, &ServiceCall::finished);
@@ -127,19 +120,16 @@ private slots:
                  ServiceReply::Failure::Cancelled);
 
         // The others go out with the token of the moment they are released.
-        Session::token = token;
+        account.setToken(service.account().token());
         connection.releaseSignedRequests();
         QVERIFY(meDone.wait(10000));
         QVERIFY(meDone.at(0).at(0).value<ServiceReply>().ok);
         QCOMPARE(droppedDone.size(), 1);
-        QVERIFY(!service.log().contains("dropped-id"));
-        Session::token.clear();
+        QVERIFY(!service.server().log().contains("dropped-id"));
     }
 
 private:
-    QString token;
-    QTemporaryDir dir;
-    ServerProcess service{QStringLiteral("sqlite:") + dir.path() + QStringLiteral("/trace.db")};
+    SignedInService service;
 };
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -1,5 +1,7 @@
 #include "stowra/dialogdriver.h"
 
+#include "account/drivedialog.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -7,6 +9,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +47,15 @@ QPushButton* dialogButton(QDialog* dialog, const QString& text) {
         if (button->text() == text)
             return qobject_cast<QPushButton*>(button);
     return nullptr;
+}
+
+bool runDrive(QPushButton* drive) {
+    drive->click();
+    auto* work = drive->window()->findChild<DriveDialog*>();
+    if (!work)
+        return true; // ended at once
+    QSignalSpy ended(work, &DriveDialog::finished);
+    return ended.wait(30000);
 }
 
 void doubleClickRow(QDialog* dialog, int row) {

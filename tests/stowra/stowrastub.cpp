@@ -6,7 +6,7 @@ StowraStub::StowraStub() {
         reply.delayMs = delays.value(r.method + ' ' + r.rawPath, reply.delayMs);
         return reply;
     });
-    qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+    account.setToken(QStringLiteral("tok-1"));
 }
 
 HttpStub::Reply StowraStub::answer(const HttpStub::Request& r) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/account.h"
 #include "support/httpstub.h"
 
 #include <QByteArray>
@@ -9,9 +10,11 @@
 
 // A scripted Stowra: the listing holds "Plan" (id "f/1") and "Budget" (id
 // "f2"); an import makes presentation "doc-9"; a save makes file "file-3".
-// Tests replace single routes through overrides.
+// Tests replace single routes through overrides. account is signed in to it
+// with the token "tok-1".
 struct StowraStub {
     HttpStub stub;
+    Account account{stub.baseUrl()};
     QMap<QByteArray, HttpStub::Reply> overrides; // "METHOD rawPath" -> reply
     QMap<QByteArray, int> delays;                // "METHOD rawPath" -> ms before the reply
     // Routes the window's document requests to, when set.

@@ -2,8 +2,8 @@
 // shows, what each button sends, and that failures and silences are reported
 // rather than taken for success or an empty store.
 #include "account/drivedialog.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "stowra/dialogdriver.h"
 #include "stowra/stowrastub.h"
 
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -35,7 +36,7 @@ struct Window {
 };
 
 // One call of DriveDialog::show on a parent widget, with act driving the
-// dialog once it is shown.
+// dialog once it is shown, until its work has ended.
 void runDialog(StowraStub& svc, Window& window, const QString& docId, const QString& title,
                std::function<void(QDialog*)> act) {
     QWidget parent;
@@ -48,9 +49,11 @@ void runDialog(StowraStub& svc, Window& window, const QString& docId, const QStr
     };
     hooks.report = [&](const QString& text) { window.reports.append(text); };
     whenDialogShows(std::move(act));
-    DriveDialog::show(
-        &parent, QStringLiteral("zarovu"), docId, title,
-        [&](QString id) { window.imported.append(id); }, hooks);
+    QSignalSpy ended(DriveDialog::show(
+                         &parent, svc.account.connection(), QStringLiteral("zarovu"), docId, title,
+                         [&](QString id) { window.imported.append(id); }, hooks),
+                     &DriveDialog::finished);
+    QVERIFY(ended.wait(20000));
 }
 
 } // namespace
@@ -61,11 +64,6 @@ class TestDriveDialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Session::token = QStringLiteral("tok-1"); }
-    void cleanup() {
-        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
-    }
-
     void listing_data() {
         QTest::addColumn<Reply>("reply");
         QTest::addColumn<QStringList>("titles");
@@ -111,7 +109,7 @@ private slots:
         QFETCH(QString, text);
         StowraStub svc;
         svc.overrides.insert("GET /api/drive/files", reply);
-        ServiceConnection::shared().setTimeoutMs(300);
+        svc.account.connection().setTimeoutMs(300);
 
         Window window;
         bool shown = false;
@@ -225,7 +223,7 @@ private slots:
         QFETCH(Reply, reply);
         StowraStub svc;
         svc.overrides.insert("POST /api/drive/import", reply);
-        ServiceConnection::shared().setTimeoutMs(300);
+        svc.account.connection().setTimeoutMs(300);
         Window window;
         QElapsedTimer clock;
         clock.start();
@@ -280,7 +278,7 @@ private slots:
         QFETCH(QString, report);
         StowraStub svc;
         svc.overrides.insert("POST /api/drive/save", reply);
-        ServiceConnection::shared().setTimeoutMs(300);
+        svc.account.connection().setTimeoutMs(300);
         Window window;
         window.saveSucceeds = saveSucceeds;
         runDialog(svc, window, "d1", "Deck", [](QDialog* dialog) {

@@ -2,10 +2,10 @@
 // never saved reaches Stowra, and importing that file opens it as a new
 // presentation with the edit.
 #include "account/drivedialog.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "stowra/dialogdriver.h"
-#include "support/serverprocess.h"
+#include "support/signedinservice.h"
 #include "window/mainwindow.h"
 
 #include <QComboBox>
@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -31,25 +30,10 @@ class TestDriveEndToEnd : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QVERIFY(dir.isValid());
-        QCOMPARE(service.addUser("ana@firm.example", "Ana Example", "correct horse\n"), 0);
-        QVERIFY(service.start());
-        qputenv("VELMORA_API", service.baseUrl().toUtf8());
-
-        ServiceConnection::Request signIn;
-        signIn.verb = "POST";
-        signIn.pathAndQuery = QStringLiteral("/api/auth/native-login");
-        signIn.signedIn = false;
-        signIn.body = QJsonObject{{"email", "ana@firm.example"}, {"password", "correct horse"}};
-        const ServiceReply reply =
-            DriveDialog::syncJson(ServiceConnection::shared().send(signIn), nullptr);
-        Session::token = reply.body["token"].toString();
-        QVERIFY(!Session::token.isEmpty());
-    }
+    void initTestCase() { QVERIFY(service.start()); }
 
     void unsavedEditReachesStowraAndOpensFromIt() {
-        MainWindow w;
+        MainWindow w(service.account());
         QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(w.docPicker->count(), 1, 10000);
         const QString first = w.presentation().id();
@@ -61,7 +45,7 @@ private slots:
             before = dialog->findChild<QLabel*>("empty")->text();
             QTest::mouseClick(dialogButton(dialog, "Save current to Drive"), Qt::LeftButton);
         });
-        driveButton(w)->click(); // without pressing Save
+        QVERIFY(runDrive(driveButton(w)));
         QCOMPARE(before, DriveDialog::kEmpty);
         QCOMPARE(w.status->text(), DriveDialog::kSaved);
 
@@ -72,7 +56,7 @@ private slots:
                 listed.append(list->item(row)->text());
             selectAndOpen(dialog, 0);
         });
-        driveButton(w)->click();
+        QVERIFY(runDrive(driveButton(w)));
         QCOMPARE(listed, QStringList{"Untitled presentation"});
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
         QVERIFY(!w.presentation().id().isEmpty() && w.presentation().id() != first);
@@ -82,8 +66,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir;
-    ServerProcess service{QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("velmora.db"))};
+    SignedInService service;
 };
 
 QTEST_MAIN(TestDriveEndToEnd)

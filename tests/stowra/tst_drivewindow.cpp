@@ -2,11 +2,12 @@
 // "Save current to Drive" stores the edits first and asks Stowra only once
 // they are stored, and the window may go away during any wait.
 #include "account/drivedialog.h"
+#include "document/account.h"
 #include "document/deck.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "stowra/dialogdriver.h"
 #include "stowra/stowrastub.h"
+#include "unsaved/questionanswerer.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -59,11 +60,6 @@ class TestDriveWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Session::token = QStringLiteral("tok-1"); }
-    void cleanup() {
-        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
-    }
-
     void saveToDriveStoresTheEditsFirst_data() {
         QTest::addColumn<int>("putStatus");
         QTest::addColumn<QString>("status");
@@ -83,14 +79,14 @@ private slots:
         putReply.never = putStatus == 0;
         if (putStatus != 200)
             svc.overrides.insert("PUT /api/documents/a", putReply);
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(&w);
         if (putStatus == 0)
-            ServiceConnection::shared().setTimeoutMs(300);
+            svc.account.connection().setTimeoutMs(300);
         w.addElement(QJsonObject{{"type", "text"}, {"text", "unsaved edit"}});
 
         whenDialogShows(pressSave);
-        driveButton(&w)->click();
+        QVERIFY(runDrive(driveButton(&w)));
         QCOMPARE(w.status->text(), status);
 
         const QList<QByteArray> routes = svc.routes();
@@ -107,6 +103,31 @@ private slots:
         QVERIFY(put < driveSave);
         QCOMPARE(svc.requestsTo("POST /api/drive/save")[0].body,
                  QByteArray(R"({"doc_id":"a","title":"Alpha"})"));
+    }
+
+    // An import replaces the open presentation: with unsaved edits the window
+    // asks first, and keeping them ends the Stowra work without an import.
+    void importAsksAboutUnsavedEdits_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("imports");
+        QTest::newRow("kept") << int(QMessageBox::Cancel) << 0;
+        QTest::newRow("discarded") << int(QMessageBox::Discard) << 1;
+    }
+
+    void importAsksAboutUnsavedEdits() {
+        QFETCH(int, answer);
+        QFETCH(int, imports);
+        StowraStub svc;
+        svc.documents = documentRoutes;
+        MainWindow w(svc.account);
+        waitOpened(&w);
+        w.addElement(QJsonObject{{"type", "text"}, {"text", "unsaved edit"}});
+
+        QuestionAnswerer answerer{QMessageBox::StandardButton(answer)};
+        whenDialogShows([](QDialog* dialog) { doubleClickRow(dialog, 0); });
+        QVERIFY(runDrive(driveButton(&w)));
+        QCOMPARE(answerer.asked, QStringList{"Save changes to “Alpha”?"});
+        QCOMPARE(svc.requestsTo("POST /api/drive/import").size(), imports);
     }
 
     // The window goes while the Drive button's call waits: destroyed, or
@@ -134,7 +155,7 @@ private slots:
         QFETCH(bool, closed);
         StowraStub svc;
         svc.documents = documentRoutes;
-        QPointer<MainWindow> w = new MainWindow;
+        QPointer<MainWindow> w = new MainWindow(svc.account);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         if (closed)
             w->show();
@@ -171,7 +192,7 @@ private slots:
             QVERIFY2(!w->status->text().contains("Stowra"), qPrintable(w->status->text()));
         } else {
             driveButton(w)->click();
-            QVERIFY(w.isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 10000);
         }
         QVERIFY2(sinceGone.isValid() && sinceGone.elapsed() < 2000,
                  "the wait ends when the window goes");

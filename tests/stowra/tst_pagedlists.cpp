@@ -2,31 +2,21 @@
 // started with two entries a page): the presentation picker and the Stowra
 // dialog show every presentation and file, newest first.
 #include "account/drivedialog.h"
+#include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "stowra/dialogdriver.h"
-#include "support/serverprocess.h"
-#include "support/signin.h"
+#include "support/signedinservice.h"
 #include "window/mainwindow.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 constexpr int kEntries = 5;
-
-ServiceReply call(const QByteArray& verb, const QString& path, const QJsonObject& body) {
-    ServiceConnection::Request request;
-    request.verb = verb;
-    request.pathAndQuery = path;
-    request.body = body;
-    return DriveDialog::syncJson(ServiceConnection::shared().send(request), nullptr);
-}
 
 } // namespace
 
@@ -35,14 +25,7 @@ class TestPagedLists : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir.isValid());
-        QCOMPARE(service.addUser("pia@firm.example", "Pia Example", "page by page\n"), 0);
         QVERIFY(service.start({QStringLiteral("--page-size"), QStringLiteral("2")}));
-        qputenv("VELMORA_API", service.baseUrl().toUtf8());
-
-        Session::token =
-            signInForTest(QStringLiteral("pia@firm.example"), QStringLiteral("page by page"));
-        QVERIFY(!Session::token.isEmpty());
 
         for (int i = 0; i < kEntries; ++i) {
             const QString title = QStringLiteral("Deck %1").arg(i);
@@ -63,7 +46,7 @@ private slots:
     }
 
     void everyPageReachesThePickerAndTheDialog() {
-        MainWindow w;
+        MainWindow w(service.account());
         QTRY_COMPARE_WITH_TIMEOUT(w.docPicker->count(), kEntries, 10000);
         QStringList picked;
         for (int i = 0; i < w.docPicker->count(); ++i)
@@ -79,14 +62,21 @@ private slots:
         });
         for (QPushButton* button : w.findChildren<QPushButton*>()) {
             if (button->text() == QStringLiteral("Drive"))
-                button->click();
+                QVERIFY(runDrive(button));
         }
         QCOMPARE(listed, filesNewestFirst);
     }
 
 private:
-    QTemporaryDir dir;
-    ServerProcess service{QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("velmora.db"))};
+    ServiceReply call(const QByteArray& verb, const QString& path, const QJsonObject& body) {
+        ServiceConnection::Request request;
+        request.verb = verb;
+        request.pathAndQuery = path;
+        request.body = body;
+        return service.send(request);
+    }
+
+    SignedInService service;
     QStringList newestFirst;
     QStringList filesNewestFirst;
 };

@@ -37,6 +37,12 @@ QString HttpStub::refusingBaseUrl() {
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
+void HttpStub::close() {
+    m_server.close();
+    for (QTcpSocket* socket : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+        socket->abort();
+}
+
 int HttpStub::releaseHeld() {
     const auto held = std::exchange(m_held, {});
     for (const auto& [socket, reply] : held) {

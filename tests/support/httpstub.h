@@ -59,6 +59,10 @@ public:
 
     static Reply json(int status, const QByteArray& body);
 
+    // Stops listening and drops every connection, as a service that has gone
+    // away: connections from now on are refused.
+    void close();
+
     // A base URL on 127.0.0.1 where nothing listens: connections are refused.
     static QString refusingBaseUrl();
 

@@ -1,14 +1,14 @@
 // Two editors on one presentation against our real service: the second save
 // meets the first editor's newer version, is asked what to do, and neither
 // version is lost.
+#include "document/account.h"
 #include "document/documentclient.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
+#include "document/serviceurl.h"
 #include "questionanswerer.h"
 #include "support/forwarding.h"
 #include "support/httpstub.h"
-#include "support/serverprocess.h"
-#include "support/signin.h"
+#include "support/signedinservice.h"
 #include "window/mainwindow.h"
 
 #include <QAbstractButton>
@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -55,18 +54,9 @@ class TestConcurrentEdits : public QObject {
 
 private slots:
     void initTestCase() {
-        QCOMPARE(service.addUser("ana@firm.example", "Ana", "pw-ana-123\n"), 0);
         QVERIFY(service.start());
-        qputenv("VELMORA_API", service.baseUrl().toUtf8());
-        Session::token = signInForTest("ana@firm.example", "pw-ana-123");
-        QVERIFY(!Session::token.isEmpty());
-        MainWindow first; // creates the account's presentation
+        MainWindow first(service.account()); // creates the account's presentation
         QTRY_VERIFY_WITH_TIMEOUT(!first.presentation().id().isEmpty(), 10000);
-    }
-
-    void cleanup() {
-        qputenv("VELMORA_API", service.baseUrl().toUtf8());
-        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
     }
 
     void secondSaveChoosesAndLosesNothing_data() {
@@ -77,8 +67,8 @@ private slots:
 
     void secondSaveChoosesAndLosesNothing() {
         QFETCH(QString, answer);
-        MainWindow a;
-        MainWindow b;
+        MainWindow a(service.account());
+        MainWindow b(service.account());
         QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Opened"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(b.status->text(), QStringLiteral("  Opened"), 10000);
         const QString id = a.presentation().id();
@@ -98,7 +88,7 @@ private slots:
         QVERIFY(!b.isModified());
 
         // What each editor stored is on the service.
-        MainWindow check;
+        MainWindow check(service.account());
         QTRY_COMPARE_WITH_TIMEOUT(check.status->text(), QStringLiteral("  Opened"), 10000);
         check.openDoc(id);
         QTRY_COMPARE_WITH_TIMEOUT(check.presentation().id(), id, 10000);
@@ -132,8 +122,9 @@ private slots:
             reply.never = holding && r.method == "PUT";
             return reply;
         });
-        qputenv("VELMORA_API", front.baseUrl().toUtf8());
-        MainWindow a;
+        Account viaFront(front.baseUrl());
+        viaFront.setToken(service.account().token());
+        MainWindow a(viaFront);
         QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Opened"), 10000);
 
         edit(a, "lost reply");
@@ -141,9 +132,9 @@ private slots:
         QSignalSpy failures(a.documents, &DocumentClient::failed);
         holding = true;
         // Only the save is given up on soon; what follows waits as usual.
-        ServiceConnection::shared().setTimeoutMs(1500);
+        viaFront.connection().setTimeoutMs(1500);
         a.save();
-        ServiceConnection::shared().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
+        viaFront.connection().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs);
         QVERIFY(failures.wait(10000));
         holding = false;
         QCOMPARE(failures.at(0).at(2).value<ServiceReply>().failure,
@@ -176,30 +167,24 @@ private slots:
 
 private:
     // What the service holds for id, read through the client's connection.
-    static QJsonObject storedContent(const QString& id) {
-        ServiceCall* call =
-            ServiceConnection::shared().get(QStringLiteral("/api/documents/") + pathSegment(id));
-        QSignalSpy done(call, &ServiceCall::finished);
-        if (!done.wait(10000))
-            return {};
-        return done.at(0).at(0).value<ServiceReply>().body.value("content").toObject();
+    QJsonObject storedContent(const QString& id) {
+        ServiceConnection::Request request;
+        request.pathAndQuery = QStringLiteral("/api/documents/") + pathSegment(id);
+        return service.send(request).body.value("content").toObject();
     }
 
     // Stores another version of id, as a second editor that overwrites would.
-    static bool overwriteElsewhere(const QString& id) {
+    bool overwriteElsewhere(const QString& id) {
         ServiceConnection::Request request;
         request.verb = "PUT";
         request.pathAndQuery = QStringLiteral("/api/documents/") + pathSegment(id);
         request.body = QJsonObject{
             {"title", "Untitled presentation"},
             {"content", QJsonObject{{"zarovu", QJsonArray{QJsonObject{{"bg", "#101010"}}}}}}};
-        ServiceCall* call = ServiceConnection::shared().send(request);
-        QSignalSpy done(call, &ServiceCall::finished);
-        return done.wait(10000) && done.at(0).at(0).value<ServiceReply>().ok;
+        return service.send(request).ok;
     }
 
-    QTemporaryDir dir;
-    ServerProcess service{QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("velmora.db"))};
+    SignedInService service;
 };
 
 QTEST_MAIN(TestConcurrentEdits)

@@ -2,12 +2,11 @@
 // SIGKILL after edits offers them back at the next start, only to the
 // account whose presentation they belong to, and nothing on disk holds the
 // token.
+#include "document/account.h"
 #include "document/recoverystore.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "questionanswerer.h"
-#include "support/serverprocess.h"
-#include "support/signin.h"
+#include "support/signedinservice.h"
 #include "support/testenv.h"
 #include "window/mainwindow.h"
 
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -28,8 +26,10 @@ const char* kChildMode = "ZAROVU_TEST_RECOVERY_CHILD";
 // The editor that crashes: it opens the account's presentation, edits it,
 // waits until the edits are on disk, prints its Deck and kills itself.
 int runChild() {
-    Session::token = qEnvironmentVariable("ZAROVU_TEST_TOKEN");
-    MainWindow w;
+    // The parent's service, as start-up would find it.
+    Account account(qEnvironmentVariable("VELMORA_API"));
+    account.setToken(qEnvironmentVariable("ZAROVU_TEST_TOKEN"));
+    MainWindow w(account);
     // A new account: its first presentation is created.
     if (!QTest::qWaitFor([&] { return !w.presentation().id().isEmpty(); }, 10000))
         return 2;
@@ -55,15 +55,12 @@ class TestRecovery : public QObject {
 
 private slots:
     void initTestCase() {
-        QCOMPARE(service.addUser("ana@firm.example", "Ana", "pw-ana-123\n"), 0);
-        QCOMPARE(service.addUser("bo@firm.example", "Bo", "pw-bo-1234\n"), 0);
+        QVERIFY(service.addUser("bo@firm.example", "Bo", "pw-bo-1234"));
         QVERIFY(service.start());
-        qputenv("VELMORA_API", service.baseUrl().toUtf8());
     }
 
     void killedEditorOffersItsEditsBack() {
-        const QString token = signInForTest("ana@firm.example", "pw-ana-123");
-        QVERIFY(!token.isEmpty());
+        const QString token = service.account().token();
 
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -82,9 +79,8 @@ private slots:
                      QJsonObject{{"zarovu", QJsonArray{QJsonObject{}}}}});
         store.flush();
 
-        Session::token = token;
         QuestionAnswerer answerer(QMessageBox::Yes);
-        MainWindow w;
+        MainWindow w(service.account());
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
         QCOMPARE(answerer.asked,
                  QStringList{"Restore unsaved changes to “Untitled presentation”?"});
@@ -101,9 +97,11 @@ private slots:
     }
 
     void anotherAccountIsNotOffered() {
-        Session::token = signInForTest("bo@firm.example", "pw-bo-1234");
+        Account bo(service.baseUrl());
+        bo.setToken(service.signIn("bo@firm.example", "pw-bo-1234"));
+        QVERIFY(!bo.token().isEmpty());
         QuestionAnswerer answerer(QMessageBox::Yes);
-        MainWindow w;
+        MainWindow w(bo);
         QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty(), 10000);
         QTest::qWait(100);
         QVERIFY(answerer.asked.isEmpty());
@@ -111,8 +109,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir;
-    ServerProcess service{QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("velmora.db"))};
+    SignedInService service;
 };
 
 int main(int argc, char** argv) {

@@ -1,9 +1,9 @@
 // The window with unsaved edits against a scripted service: every way of
 // dropping the Deck asks first and does what the answer says; with nothing
 // unsaved nothing is asked. Undo and redo walk the edits back and forth.
+#include "document/account.h"
 #include "document/deck.h"
 #include "document/serviceconnection.h"
-#include "document/session.h"
 #include "questionanswerer.h"
 #include "support/httpstub.h"
 #include "window/canvasview.h"
@@ -32,6 +32,7 @@ QByteArray docBody(const QString& marker) {
 
 struct Service {
     HttpStub stub;
+    Account account{stub.baseUrl()};
     Reply put = HttpStub::json(200, "{}");
     Reply openB = HttpStub::json(200, docBody("beta"));
     Reply create = HttpStub::json(201, R"({"id": "new-1"})");
@@ -52,7 +53,7 @@ struct Service {
                 return put;
             return HttpStub::json(404, R"({"detail": "Not found."})");
         });
-        qputenv("VELMORA_API", stub.baseUrl().toUtf8());
+        account.setToken(QStringLiteral("tok"));
     }
 
     int count(const QByteArray& method) const {
@@ -108,8 +109,6 @@ class TestUnsavedChanges : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Session::token = QStringLiteral("tok"); }
-
     void flows_data() {
         QTest::addColumn<Flow>("flow");
         QTest::addColumn<int>("answer"); // 0: nothing unsaved, nothing asked
@@ -131,7 +130,7 @@ private slots:
         QFETCH(bool, goesOn);
         QFETCH(int, puts);
         Service svc;
-        MainWindow w;
+        MainWindow w(svc.account);
         w.show();
         waitOpened(w, "a");
         QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
@@ -172,7 +171,7 @@ private slots:
     void failedSaveCancelsTheSwitch() {
         Service svc;
         svc.put = HttpStub::json(500, R"({"detail": "Disk full."})");
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a");
         w.addElement(kEdit);
         const QJsonObject edited = w.presentation().deck();
@@ -207,7 +206,7 @@ private slots:
         QFETCH(int, puts);
         Service svc;
         svc.openB.held = true;
-        MainWindow w;
+        MainWindow w(svc.account);
         w.show();
         waitOpened(w, "a");
         w.docPicker->setCurrentIndex(1);
@@ -263,7 +262,7 @@ private slots:
         Service svc;
         svc.create.never = true;
         svc.openB.held = true;
-        MainWindow w;
+        MainWindow w(svc.account);
         waitOpened(w, "a");
         w.newDeck();
         QTRY_COMPARE_WITH_TIMEOUT(svc.count("POST"), 1, 5000);
@@ -302,7 +301,7 @@ private slots:
         QFETCH(int, puts);
         Service svc;
         svc.put.held = true;
-        MainWindow w;
+        MainWindow w(svc.account);
         w.show();
         waitOpened(w, "a");
         w.addElement(kEdit);
@@ -339,7 +338,7 @@ private slots:
 
     void undoRedoAndTheSavedState() {
         Service svc;
-        MainWindow w;
+        MainWindow w(svc.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         waitOpened(w, "a");

@@ -20,7 +20,7 @@ namespace {
 
 struct Shown {
     SilentService service;
-    MainWindow w;
+    MainWindow w{service.account};
 
     Shown() {
         w.show();

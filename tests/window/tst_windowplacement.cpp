@@ -25,8 +25,8 @@ QScreen* screenAt(int index) {
 
 // A window placed as at start-up and shown; nothing in it to ask about on
 // closing.
-std::unique_ptr<MainWindow> opened(int screen = 0) {
-    auto w = std::make_unique<MainWindow>();
+std::unique_ptr<MainWindow> opened(Account& account, int screen = 0) {
+    auto w = std::make_unique<MainWindow>(account);
     w->presentation().markStored(w->presentation().deck());
     w->setScreen(screenAt(screen));
     WindowPlacement::keep(*w, QStringLiteral("Zarovu"));
@@ -104,7 +104,7 @@ private slots:
         QFETCH(QSize, size);
         if (!kept.isNull())
             store().setValue(QStringLiteral("window/geometry"), kept);
-        const auto w = opened(startScreen);
+        const auto w = opened(service.account, startScreen);
         const QRect area = screenAt(screen)->availableGeometry();
         QCOMPARE(w->screen(), screenAt(screen));
         QVERIFY(area.contains(w->frameGeometry()));
@@ -122,13 +122,13 @@ private slots:
     void keptAcrossStarts() {
         const QRect moved(1620, 40, 900, 600);
         {
-            const auto first = opened();
+            const auto first = opened(service.account);
             first->setGeometry(moved);
             QTRY_COMPARE(first->geometry(), moved);
             QVERIFY(first->close());
         }
         {
-            const auto second = opened();
+            const auto second = opened(service.account);
             QCOMPARE(second->geometry(), moved);
             QCOMPARE(second->screen(), screenAt(1));
             QVERIFY(!second->isMaximized());
@@ -136,7 +136,7 @@ private slots:
             QTRY_VERIFY(second->isMaximized());
             QVERIFY(second->close());
         }
-        const auto third = opened();
+        const auto third = opened(service.account);
         QTRY_VERIFY(third->isMaximized());
         // Kept with the size and place it returns to.
         QCOMPARE(third->normalGeometry(), moved);

@@ -1,4 +1,4 @@
-#include "account/credentialstore.h"
+#include "document/credentialstore.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -9,8 +9,6 @@ namespace {
 
 const QString kService = QStringLiteral("Velmora/Zarovu");
 const QString kKey = QStringLiteral("token");
-
-bool storeUnavailable = false;
 
 // Starts job and waits for it in a local event loop, at most kWaitBoundMs.
 // Returns false on a time-out; the job then deletes itself whenever the store
@@ -33,19 +31,19 @@ bool runBounded(QKeychain::Job* job) {
     return finished;
 }
 
-} // namespace
-
-bool CredentialStore::knownUnavailable() {
-    return storeUnavailable;
+bool deleted(const QKeychain::Job& job) {
+    return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
 }
 
+} // namespace
+
 CredentialStore::ReadResult CredentialStore::readToken() {
-    if (storeUnavailable)
+    if (m_unavailable)
         return {};
     auto* job = new QKeychain::ReadPasswordJob(kService);
     job->setKey(kKey);
     if (!runBounded(job)) {
-        storeUnavailable = true;
+        m_unavailable = true;
         return {};
     }
     const std::unique_ptr<QKeychain::Job> done(job);
@@ -55,41 +53,68 @@ CredentialStore::ReadResult CredentialStore::readToken() {
     case QKeychain::EntryNotFound:
         return {Status::NotFound, {}};
     default:
-        storeUnavailable = true;
+        m_unavailable = true;
         return {};
     }
 }
 
 bool CredentialStore::writeToken(const QString& token) {
-    if (storeUnavailable)
+    if (m_unavailable)
         return false;
     auto* job = new QKeychain::WritePasswordJob(kService);
     job->setKey(kKey);
     job->setTextData(token);
     if (!runBounded(job)) {
-        storeUnavailable = true;
+        m_unavailable = true;
         return false;
     }
     const std::unique_ptr<QKeychain::Job> done(job);
     if (job->error() != QKeychain::NoError) {
-        storeUnavailable = true;
+        m_unavailable = true;
         return false;
     }
     return true;
 }
 
 bool CredentialStore::deleteToken() {
-    if (storeUnavailable)
+    if (m_unavailable)
         return false;
     auto* job = new QKeychain::DeletePasswordJob(kService);
     job->setKey(kKey);
     if (!runBounded(job)) {
-        storeUnavailable = true;
+        m_unavailable = true;
         return false;
     }
     const std::unique_ptr<QKeychain::Job> done(job);
-    if (job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound)
+    if (deleted(*job))
         return true;
-    storeUnavailable = true;
+    m_unavailable = true;
     return false;
+}
+
+void CredentialStore::deleteToken(QObject* context, std::function<void(bool)> done) {
+    if (m_unavailable) {
+        done(false);
+        return;
+    }
+    // The job deletes itself once it has finished, answered or not; the
+    // first of its answer and the bound settles the outcome.
+    auto* job = new QKeychain::DeletePasswordJob(kService);
+    job->setKey(kKey);
+    const auto settled = std::make_shared<bool>(false);
+    const auto settle = [this, settled, done = std::move(done)](bool ok) {
+        if (*settled)
+            return;
+        *settled = true;
+        if (!ok)
+            m_unavailable = true;
+        done(ok);
+    };
+    QObject::connect(job, &QKeychain::Job::finished, context,
+                     [settle](QKeychain::Job* finished) { settle(deleted(*finished)); });
+    auto* bound = new QTimer(job);
+    bound->setSingleShot(true);
+    QObject::connect(bound, &QTimer::timeout, context, [settle] { settle(false); });
+    bound->start(kWaitBoundMs);
+    job->start();
 }

@@ -1,4 +1,6 @@
-#include "document/session.h"
+#include "document/account.h"
+#include "document/serviceconnection.h"
+#include "document/serviceurl.h"
 #include "support/httpstub.h"
 
 #include <QNetworkAccessManager>
@@ -6,42 +8,32 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestSession : public QObject {
+class TestAccount : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        qunsetenv("VELMORA_API");
-        Session::token.clear();
-    }
-
-    void apiBase_data() {
-        QTest::addColumn<bool>("set");
-        QTest::addColumn<QString>("value");
+    void base_data() {
+        QTest::addColumn<QString>("configured");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("unset") << false << QString() << QStringLiteral(ZAROVU_DEFAULT_API);
-        QTest::newRow("plain") << true << "http://127.0.0.1:9"
+        QTest::newRow("unset") << QString() << QStringLiteral(ZAROVU_DEFAULT_API);
+        QTest::newRow("empty") << QString("") << QStringLiteral(ZAROVU_DEFAULT_API);
+        QTest::newRow("plain") << "http://127.0.0.1:9"
                                << "http://127.0.0.1:9";
-        QTest::newRow("one slash") << true << "http://127.0.0.1:9/"
+        QTest::newRow("one slash") << "http://127.0.0.1:9/"
                                    << "http://127.0.0.1:9";
-        QTest::newRow("two slashes") << true << "http://127.0.0.1:9//"
+        QTest::newRow("two slashes") << "http://127.0.0.1:9//"
                                      << "http://127.0.0.1:9/";
-        QTest::newRow("prefix path") << true << "https://h.example/suite/"
+        QTest::newRow("prefix path") << "https://h.example/suite/"
                                      << "https://h.example/suite";
     }
 
-    void apiBase() {
-        QFETCH(bool, set);
-        QFETCH(QString, value);
+    void base() {
+        QFETCH(QString, configured);
         QFETCH(QString, expected);
-        if (set)
-            qputenv("VELMORA_API", value.toUtf8());
-        else
-            qunsetenv("VELMORA_API");
-        QCOMPARE(Session::apiBase(), expected);
-        // Computed afresh: a change of the variable shows at the next call.
-        qputenv("VELMORA_API", "http://other.example/");
-        QCOMPARE(Session::apiBase(), QStringLiteral("http://other.example"));
+        QCOMPARE(Account::serviceBase(configured), expected);
+        // The account keeps the base it was built with.
+        const Account account(configured);
+        QCOMPARE(account.base(), expected);
     }
 
     void defaultOriginIsHttpsWithoutTrailingSlash() {
@@ -51,8 +43,8 @@ private slots:
     }
 
     void twoSlashesGiveTwoSlashesBeforeThePath() {
-        qputenv("VELMORA_API", "http://127.0.0.1:9//");
-        const QUrl url = serviceUrl(Session::apiBase(), QStringLiteral("/api/me"));
+        const Account account(QStringLiteral("http://127.0.0.1:9//"));
+        const QUrl url = serviceUrl(account.base(), QStringLiteral("/api/me"));
         QCOMPARE(url.toString(), QStringLiteral("http://127.0.0.1:9//api/me"));
     }
 
@@ -68,9 +60,10 @@ private slots:
     void authReq() {
         QFETCH(QString, token);
         QFETCH(QByteArray, header);
-        Session::token = token;
+        Account account(QStringLiteral("http://127.0.0.1:9"));
+        account.setToken(token);
         const QUrl url(QStringLiteral("http://127.0.0.1:9/api/me"));
-        const QNetworkRequest req = Session::authReq(url);
+        const QNetworkRequest req = account.authReq(url);
         QCOMPARE(req.url(), url);
         QCOMPARE(req.hasRawHeader("Authorization"), !header.isEmpty());
         QCOMPARE(req.rawHeader("Authorization"), header);
@@ -81,13 +74,11 @@ private slots:
 
     void tokenReachesTheWireAsUtf8() {
         HttpStub stub;
-        Session::token = QStringLiteral("tök€n");
-        QNetworkAccessManager net;
-        QNetworkReply* reply =
-            net.get(Session::authReq(serviceUrl(stub.baseUrl(), QStringLiteral("/api/me"))));
-        QSignalSpy done(reply, &QNetworkReply::finished);
+        Account account(stub.baseUrl());
+        account.setToken(QStringLiteral("tök€n"));
+        QSignalSpy done(account.connection().get(QStringLiteral("/api/me")),
+                        &ServiceCall::finished);
         QVERIFY(done.wait(5000));
-        reply->deleteLater();
         QCOMPARE(stub.requests().size(), 1);
         QCOMPARE(stub.requests().first().header("authorization"),
                  QByteArray("Bearer t\xc3\xb6k\xe2\x82\xacn"));
@@ -116,7 +107,7 @@ private slots:
         QNetworkAccessManager net;
         const QUrl url =
             serviceUrl(stub.baseUrl(), QStringLiteral("/api/documents/") + pathSegment(id));
-        QNetworkReply* reply = net.get(Session::authReq(url));
+        QNetworkReply* reply = net.get(QNetworkRequest(url));
         QSignalSpy done(reply, &QNetworkReply::finished);
         QVERIFY(done.wait(5000));
         reply->deleteLater();
@@ -131,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSession)
-#include "tst_session.moc"
+QTEST_GUILESS_MAIN(TestAccount)
+#include "tst_account.moc"

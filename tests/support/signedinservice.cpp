@@ -1,0 +1,53 @@
+#include "support/signedinservice.h"
+
+#include "document/account.h"
+#include "document/serviceconnection.h"
+
+#include <QJsonObject>
+#include <QSignalSpy>
+
+const QString SignedInService::kEmail = QStringLiteral("ana@firm.example");
+const QString SignedInService::kName = QStringLiteral("Ana Example");
+const QString SignedInService::kPassword = QStringLiteral("correct horse");
+
+SignedInService::SignedInService(const QString& name, const QStringList& userArgs)
+    : m_server(QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("velmora.db"))),
+      m_name(name), m_userArgs(userArgs) {}
+
+SignedInService::~SignedInService() = default;
+
+bool SignedInService::addUser(const QString& email, const QString& name, const QString& password) {
+    return m_server.addUser(email, name, password.toUtf8() + '\n') == 0;
+}
+
+bool SignedInService::start(const QStringList& serveArgs) {
+    if (!m_dir.isValid() ||
+        m_server.addUser(kEmail, m_name, kPassword.toUtf8() + '\n', m_userArgs) != 0 ||
+        !m_server.start(serveArgs))
+        return false;
+    qputenv("VELMORA_API", baseUrl().toUtf8());
+    m_account = std::make_unique<Account>(baseUrl());
+    m_account->setToken(signIn(kEmail, kPassword));
+    if (m_account->token().isEmpty()) {
+        qWarning("the sign-in of %s failed", qPrintable(kEmail));
+        return false;
+    }
+    return true;
+}
+
+ServiceReply SignedInService::send(const ServiceConnection::Request& request) {
+    QSignalSpy done(m_account->connection().send(request), &ServiceCall::finished);
+    if (!done.wait(60000))
+        return {};
+    return done.at(0).at(0).value<ServiceReply>();
+}
+
+QString SignedInService::signIn(const QString& email, const QString& password) {
+    ServiceConnection::Request request;
+    request.verb = "POST";
+    request.pathAndQuery = QStringLiteral("/api/auth/native-login");
+    request.signedIn = false;
+    request.body =
+        QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
+    return send(request).body.value(QStringLiteral("token")).toString();
+}
