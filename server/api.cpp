@@ -1,6 +1,7 @@
 #include "server/api.h"
 
 #include "server/credentials.h"
+#include "server/metrics.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -58,6 +59,9 @@ Reply overQuota(Outcome outcome, const Quotas& quotas) {
                      .arg(bytesText(quotas.bytes));
         break;
     }
+    Metrics::instance().quotaRefused(outcome == Outcome::OverDocuments ? Metrics::Quota::Documents
+                                     : outcome == Outcome::OverFiles   ? Metrics::Quota::StowraFiles
+                                                                       : Metrics::Quota::Bytes);
     Reply reply = Reply::error(507, detail);
     reply.body.insert(QStringLiteral("quota"), name);
     return reply;
@@ -302,6 +306,7 @@ SignInAttempt Api::beginSignIn(const QJsonObject& body, const QString& address) 
         return attempt;
     }
     if (reservation.refused) {
+        Metrics::instance().signInLockedOut();
         attempt.reply = tooManyFailures(reservation.retryAt, now);
         return attempt;
     }
@@ -324,8 +329,10 @@ Reply Api::finishSignIn(const SignInAttempt& attempt) {
     else
         Credentials::verifyNothing(attempt.password);
     // A failure was counted when the attempt was reserved.
-    if (!valid)
+    if (!valid) {
+        Metrics::instance().signInFailed();
         return wrongPassword();
+    }
     if (m_store.signInSucceeded(attempt.email, attempt.address) != Outcome::Ok)
         return unavailable();
     const QString token = Credentials::newToken();

@@ -102,7 +102,9 @@ bool Exchange::queue(MHD_Connection* c) {
         response = MHD_create_response_from_fd64(uint64_t(fileSize), fileFd);
         if (response)
             fileFd = -1; // the library closes it
+        sentBytes = fileSize;
     } else {
+        sentBytes = qint64(payload.size());
         auto* bytes = new std::string(std::move(payload));
         response = MHD_create_response_from_buffer_with_free_callback_cls(
             bytes->size(), bytes->data(), [](void* cls) { delete static_cast<std::string*>(cls); },
@@ -145,7 +147,7 @@ QString genericDetail(int status, qint64 maxBody) {
     return QStringLiteral("The request failed.");
 }
 
-void sendErrorAndClose(int fd, int status, const QString& detail) {
+qint64 sendErrorAndClose(int fd, int status, const QString& detail) {
     const std::string body = Reply::error(status, detail).serialized();
     std::string text =
         "HTTP/1.1 " + std::to_string(status) + ' ' + reasonPhrase(status) +
@@ -157,6 +159,7 @@ void sendErrorAndClose(int fd, int status, const QString& detail) {
     // Small enough for any socket buffer; a client that does not read gets less.
     (void)::send(fd, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     ::shutdown(fd, SHUT_WR);
+    return qint64(body.size());
 }
 
 QStringList parseEntityTags(const QByteArray& value) {

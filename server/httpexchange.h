@@ -30,6 +30,7 @@ struct Exchange {
     std::vector<std::pair<std::string, std::string>> headers;
     int fileFd = -1; // a download: the file to send, owned until handed to the library
     qint64 fileSize = 0;
+    qint64 sentBytes = 0; // the reply body's bytes, once queued or sent
 
     ~Exchange();
 
@@ -48,8 +49,8 @@ QString genericDetail(int status, qint64 maxBody);
 
 // Writes a whole error answer straight to a socket whose request has not been
 // answered and will not be, and ends the sending side: for a client that is
-// cut off while the library is still reading from it.
-void sendErrorAndClose(int fd, int status, const QString& detail);
+// cut off while the library is still reading from it. Returns the body's size.
+qint64 sendErrorAndClose(int fd, int status, const QString& detail);
 
 // The entity tags of If-Match, without their quotes; "*" for any. Weak or
 // malformed tags are kept in a form that matches no version.

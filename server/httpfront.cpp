@@ -7,8 +7,10 @@
 #include "server/fairshare.h"
 #include "server/headcheck.h"
 #include "server/httpexchange.h"
+#include "server/listensocket.h"
 #include "server/log.h"
 #include "server/memorybudget.h"
+#include "server/metrics.h"
 #include "server/requestlog.h"
 #include "server/router.h"
 #include "server/sharedworkers.h"
@@ -17,9 +19,9 @@
 #include <QDateTime>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <microhttpd.h>
 #include <mutex>
-#include <netdb.h>
 #include <string_view>
 #include <strings.h>
 #include <sys/socket.h>
@@ -137,6 +139,7 @@ struct Request : Exchange {
     QString refusalDetail;
     bool draining = false;
     qint64 drained = 0;
+    bool logged = false;
     Reservation memory;
 };
 
@@ -167,7 +170,8 @@ struct HttpFront::Impl {
                   std::chrono::milliseconds(settings.queueWaitMs)}) {}
 
     static void timedOut(ConnectionState& c);
-    static void log(const Exchange& exchange, int status);
+    // Logs and counts a finished request; route is null for one without.
+    static void log(const Exchange& exchange, int status, const Route* route);
 
     MHD_Result access(Request* request, const char* uploadData, size_t* uploadSize);
     void takeHead(Request* request);
@@ -189,10 +193,12 @@ struct HttpFront::Impl {
     void deliver(Request* request, const Reply& reply);
 };
 
-void HttpFront::Impl::log(const Exchange& exchange, int status) {
+void HttpFront::Impl::log(const Exchange& exchange, int status, const Route* route) {
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - exchange.start)
             .count();
+    Metrics::instance().countRequest(route, status, ms / 1000, exchange.bodyBytes,
+                                     exchange.sentBytes);
     QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
     line.append(' ').append(requestLogLine(exchange.method, exchange.target, status, ms));
     writeLogLine(line);
@@ -202,13 +208,14 @@ void HttpFront::Impl::timedOut(ConnectionState& c) {
     if (c.phase == ConnectionState::Draining)
         return; // answered already
     const bool body = c.phase == ConnectionState::Body;
-    sendErrorAndClose(c.fd, 408,
-                      body ? QStringLiteral("The request body did not arrive in time.")
-                           : QStringLiteral("The request did not arrive in time."));
     Exchange shown;
     shown.method = c.method;
     shown.target = c.target;
-    log(shown, 408);
+    shown.sentBytes =
+        sendErrorAndClose(c.fd, 408,
+                          body ? QStringLiteral("The request body did not arrive in time.")
+                               : QStringLiteral("The request did not arrive in time."));
+    log(shown, 408, nullptr);
 }
 
 // The part of the library's copy of the head after the request line; empty
@@ -274,10 +281,10 @@ void HttpFront::Impl::refuse(Request* request, int status, const QString& detail
     request->memory.release();
     request->answered = false;
     if (request->connection) {
-        sendErrorAndClose(request->connection->fd, status, detail);
+        request->sentBytes = sendErrorAndClose(request->connection->fd, status, detail);
         request->connection->enter(ConnectionState::Draining);
     }
-    log(*request, status);
+    log(*request, status, request->route);
     request->draining = true;
 }
 
@@ -357,8 +364,14 @@ MHD_Result HttpFront::Impl::access(Request* request, const char* uploadData, siz
     }
     if (request->connection)
         request->connection->enter(ConnectionState::Busy);
-    if (request->answered)
-        return request->queue(request->mhd) ? MHD_YES : MHD_NO;
+    if (request->answered) {
+        const bool queued = request->queue(request->mhd);
+        // Logged and counted before the answer goes out (after this call
+        // returns), so that whoever has read it finds it in both.
+        log(*request, request->status, request->route);
+        request->logged = true;
+        return queued ? MHD_YES : MHD_NO;
+    }
     // The request goes to a worker; the connection waits without a thread.
     MHD_suspend_connection(request->mhd);
     dispatch(request);
@@ -586,40 +599,27 @@ HttpFront::~HttpFront() {
 }
 
 int HttpFront::bind() {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_PASSIVE;
-    addrinfo* found = nullptr;
-    const QByteArray host = d->settings.host.toUtf8();
-    const QByteArray port = QByteArray::number(d->settings.port);
-    if (getaddrinfo(host.constData(), port.constData(), &hints, &found) != 0)
-        return -1;
-    int fd = -1;
-    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
-        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
-        if (fd < 0)
-            continue;
-        const int on = 1;
-        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, 1024) != 0) {
-            ::close(fd);
-            fd = -1;
-        }
-    }
-    freeaddrinfo(found);
-    if (fd < 0)
-        return -1;
-    sockaddr_storage bound{};
-    socklen_t length = sizeof bound;
-    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    d->listenFd = fd;
-    const auto* any = reinterpret_cast<const sockaddr*>(&bound);
-    return any->sa_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6*>(any)->sin6_port)
-                                      : ntohs(reinterpret_cast<const sockaddr_in*>(any)->sin_port);
+    int port = -1;
+    d->listenFd = listenOn(d->settings.host, d->settings.port, &port);
+    return d->listenFd < 0 ? -1 : port;
+}
+
+QByteArray HttpFront::metricsText() const {
+    QByteArray text = Metrics::instance().render();
+    text += "# HELP velmora_worker_queue_depth Requests waiting for a worker thread now, by pool.\n"
+            "# TYPE velmora_worker_queue_depth gauge\n";
+    text += "velmora_worker_queue_depth{pool=\"database\"} " +
+            QByteArray::number(d->databaseWork.queued()) + '\n';
+    text += "velmora_worker_queue_depth{pool=\"sign_in\"} " +
+            QByteArray::number(d->signInWork.queued()) + '\n';
+    text += "# HELP velmora_database_pool_waits_total Requests that found every worker, and so "
+            "every database connection, of their pool busy.\n"
+            "# TYPE velmora_database_pool_waits_total counter\n";
+    text += "velmora_database_pool_waits_total{pool=\"database\"} " +
+            QByteArray::number(d->databaseWork.waits()) + '\n';
+    text += "velmora_database_pool_waits_total{pool=\"sign_in\"} " +
+            QByteArray::number(d->signInWork.waits()) + '\n';
+    return text;
 }
 
 bool HttpFront::serve() {
@@ -655,8 +655,8 @@ bool HttpFront::serve() {
             status = info ? int(info->http_status) : 0;
         }
         const bool cutOff = request->connection && request->connection->timedOut;
-        if (status > 0 && !cutOff)
-            impl->log(*request, status);
+        if (status > 0 && !cutOff && !request->logged)
+            impl->log(*request, status, request->route);
         if (request->bodyBytes > kLargeRequest || qint64(request->payload.size()) > kLargeRequest ||
             request->body.capacity() > kLargeRequest)
             impl->watch.releaseMemorySoon();
@@ -673,7 +673,9 @@ bool HttpFront::serve() {
             auto* state = new ConnectionState(info ? info->connect_fd : -1);
             impl->watch.add(state);
             *socketContext = state;
+            Metrics::instance().connectionOpened();
         } else if (auto* state = static_cast<ConnectionState*>(*socketContext)) {
+            Metrics::instance().connectionClosed();
             impl->watch.remove(state);
             delete state;
             *socketContext = nullptr;
@@ -683,7 +685,16 @@ bool HttpFront::serve() {
     const MHD_RequestCompletedCallback completedHandler = completed;
     const MHD_NotifyConnectionCallback connectionHandler = connectionEvent;
     void* (*uriHandler)(void*, const char*, MHD_Connection*) = &startRequest;
-    const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
+    // The library's messages are not shown; the one it gives for a connection
+    // it closes at once for a connection limit is counted (it has no other
+    // way to tell).
+    const auto libraryMessage = [](void*, const char* format, va_list) {
+        if (format && std::strstr(format, "reached connection limit"))
+            Metrics::instance().connectionRefused();
+    };
+    const MHD_LogCallback messageHandler = libraryMessage;
+    const unsigned flags =
+        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
     d->daemon = MHD_start_daemon(
         flags, 0, nullptr, nullptr, accessHandler, d.get(), MHD_OPTION_LISTEN_SOCKET, d->listenFd,
         MHD_OPTION_THREAD_POOL_SIZE, unsigned(std::max(1, d->settings.ioThreads)),
@@ -692,7 +703,8 @@ bool HttpFront::serve() {
         unsigned(d->settings.maxConnectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
         unsigned(d->settings.idleTimeoutSeconds), MHD_OPTION_URI_LOG_CALLBACK, uriHandler, d.get(),
         MHD_OPTION_NOTIFY_COMPLETED, completedHandler, d.get(), MHD_OPTION_NOTIFY_CONNECTION,
-        connectionHandler, d.get(), MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
+        connectionHandler, d.get(), MHD_OPTION_EXTERNAL_LOGGER, messageHandler, nullptr,
+        MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
     if (!d->daemon)
         return false;
     d->expireWaitingEverySecond();

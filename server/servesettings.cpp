@@ -118,6 +118,15 @@ std::vector<OptionReading> serveOptions(ServeSettings* s) {
                         ? QString()
                         : QStringLiteral("--listen needs HOST:PORT, as in 127.0.0.1:8750");
          }},
+        {declare("metrics-listen", "host:port",
+                 "Address and port for GET /metrics (default: none). Loopback or an internal "
+                 "address, never the public one: it has no token check."),
+         [s](const QString&, const QStringList& values) {
+             if (values.isEmpty() ||
+                 parseListenAddress(values.last(), &s->metricsHost, &s->metricsPort))
+                 return QString();
+             return QStringLiteral("--metrics-listen needs HOST:PORT, as in 127.0.0.1:9750");
+         }},
         {declare("max-body", "bytes", "Largest request body accepted, in bytes.",
                  QStringLiteral("33554432")),
          [&f](const QString& name, const QStringList& values) {

@@ -64,3 +64,10 @@ zarovu_add_test(NAME tst_server_settings
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_settings.cpp
     LIBS velmora_server_core)
 target_compile_definitions(tst_server_settings PRIVATE VELMORA_VERSION="${PROJECT_VERSION}")
+
+# What the operator sees from outside: metrics on their own listener.
+zarovu_add_test(NAME tst_server_operator
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_operator.cpp
+            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
+    LIBS zarovu_e2e_support
+    TIMEOUT 240)
