@@ -116,6 +116,8 @@ bool Exchange::queue(MHD_Connection* c) {
         return false;
     for (const auto& [name, value] : headers)
         MHD_add_response_header(response, name.c_str(), value.c_str());
+    if (!requestId.isEmpty())
+        MHD_add_response_header(response, "X-Request-Id", requestId.constData());
     const bool queued = MHD_queue_response(c, unsigned(status), response) == MHD_YES;
     MHD_destroy_response(response);
     return queued;
@@ -147,13 +149,14 @@ QString genericDetail(int status, qint64 maxBody) {
     return QStringLiteral("The request failed.");
 }
 
-qint64 sendErrorAndClose(int fd, int status, const QString& detail) {
+qint64 sendErrorAndClose(int fd, int status, const QString& detail, const QByteArray& requestId) {
     const std::string body = Reply::error(status, detail).serialized();
     std::string text =
         "HTTP/1.1 " + std::to_string(status) + ' ' + reasonPhrase(status) +
         "\r\nContent-Type: application/json\r\nCache-Control: no-store" +
         (status == 401 ? "\r\nWWW-Authenticate: Bearer" : "") +
         (status == 503 ? std::string("\r\nRetry-After: ") + kRetryAfterSeconds : "") +
+        "\r\nX-Request-Id: " + requestId.toStdString() +
         "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
         body;
     // Small enough for any socket buffer; a client that does not read gets less.

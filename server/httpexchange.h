@@ -22,6 +22,8 @@ struct Exchange {
     qint64 bodyBytes = 0;
     QByteArray body;
     bool acceptsGzip = false;
+    QByteArray requestId; // sent back as X-Request-Id with every answer
+    QString client;       // the client address as resolved, for the log
 
     // The answer.
     bool answered = false;
@@ -50,7 +52,7 @@ QString genericDetail(int status, qint64 maxBody);
 // Writes a whole error answer straight to a socket whose request has not been
 // answered and will not be, and ends the sending side: for a client that is
 // cut off while the library is still reading from it. Returns the body's size.
-qint64 sendErrorAndClose(int fd, int status, const QString& detail);
+qint64 sendErrorAndClose(int fd, int status, const QString& detail, const QByteArray& requestId);
 
 // The entity tags of If-Match, without their quotes; "*" for any. Weak or
 // malformed tags are kept in a form that matches no version.

@@ -58,6 +58,7 @@ struct HeadFacts {
     QByteArray forwardedFor;
     QByteArray ifMatch;
     bool hasIfMatch = false;
+    QByteArray requestId;
 };
 
 bool namedAs(const char* key, std::string_view name) {
@@ -83,6 +84,8 @@ MHD_Result collectHeader(void* cls, MHD_ValueKind, const char* key, size_t keySi
         facts->acceptEncoding += (facts->acceptEncoding.isEmpty() ? "" : ",") + v;
     } else if (namedAs(key, "X-Forwarded-For")) {
         facts->forwardedFor += (facts->forwardedFor.isEmpty() ? "" : ",") + v;
+    } else if (namedAs(key, "X-Request-Id")) {
+        facts->requestId += (facts->requestId.isEmpty() ? "" : ",") + v;
     } else if (namedAs(key, "If-Match")) {
         facts->ifMatch += (facts->ifMatch.isEmpty() ? "" : ",") + v;
         facts->hasIfMatch = true;
@@ -96,6 +99,16 @@ MHD_Result collectQuery(void* cls, MHD_ValueKind, const char* key, const char* v
     if (!query->contains(name))
         query->insert(name, QString::fromUtf8(value ? value : ""));
     return MHD_YES;
+}
+
+// The peer address of a socket, for the log of a request cut off before
+// its head was read.
+QString peerOf(int fd) {
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    if (fd < 0 || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+        return ClientAddress::peerText(nullptr);
+    return ClientAddress::peerText(reinterpret_cast<const sockaddr*>(&peer));
 }
 
 // The budget's bounds: those given, the others from the machine's memory.
@@ -176,6 +189,7 @@ struct HttpFront::Impl {
     MHD_Result access(Request* request, const char* uploadData, size_t* uploadSize);
     void takeHead(Request* request);
     bool checkHead(Request* request, HeadFacts* facts);
+    void identify(Request* request, const HeadFacts& facts);
     void answerUnrouted(Request* request, const RouteMatch& match);
     void refuse(Request* request, int status, const QString& detail);
     void refuseBeforeBody(Request* request, int status, const QString& detail);
@@ -194,14 +208,21 @@ struct HttpFront::Impl {
 };
 
 void HttpFront::Impl::log(const Exchange& exchange, int status, const Route* route) {
-    const double ms =
+    RequestLogEntry entry;
+    entry.time = QDateTime::currentDateTimeUtc();
+    entry.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - exchange.start)
             .count();
-    Metrics::instance().countRequest(route, status, ms / 1000, exchange.bodyBytes,
-                                     exchange.sentBytes);
-    QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
-    line.append(' ').append(requestLogLine(exchange.method, exchange.target, status, ms));
-    writeLogLine(line);
+    entry.requestId = exchange.requestId;
+    entry.method = exchange.method;
+    entry.route = route ? QByteArray::fromStdString(routePattern(*route)) : "unmatched";
+    entry.status = status;
+    entry.bytesIn = exchange.bodyBytes;
+    entry.bytesOut = exchange.sentBytes;
+    entry.client = exchange.client;
+    Metrics::instance().countRequest(route, status, entry.milliseconds / 1000, entry.bytesIn,
+                                     entry.bytesOut);
+    writeLogLine(requestLogLine(entry));
 }
 
 void HttpFront::Impl::timedOut(ConnectionState& c) {
@@ -211,10 +232,13 @@ void HttpFront::Impl::timedOut(ConnectionState& c) {
     Exchange shown;
     shown.method = c.method;
     shown.target = c.target;
+    shown.requestId = newRequestId();
+    shown.client = peerOf(c.fd);
     shown.sentBytes =
         sendErrorAndClose(c.fd, 408,
                           body ? QStringLiteral("The request body did not arrive in time.")
-                               : QStringLiteral("The request did not arrive in time."));
+                               : QStringLiteral("The request did not arrive in time."),
+                          shown.requestId);
     log(shown, 408, nullptr);
 }
 
@@ -233,6 +257,7 @@ std::string_view rawFields(const Request& request, const MHD_ConnectionInfo* siz
 bool HttpFront::Impl::checkHead(Request* request, HeadFacts* facts) {
     MHD_Connection* c = request->mhd;
     MHD_get_connection_values_n(c, MHD_HEADER_KIND, &collectHeader, facts);
+    identify(request, *facts);
     const MHD_ConnectionInfo* size =
         MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
     int refusal = 0;
@@ -281,7 +306,8 @@ void HttpFront::Impl::refuse(Request* request, int status, const QString& detail
     request->memory.release();
     request->answered = false;
     if (request->connection) {
-        request->sentBytes = sendErrorAndClose(request->connection->fd, status, detail);
+        request->sentBytes =
+            sendErrorAndClose(request->connection->fd, status, detail, request->requestId);
         request->connection->enter(ConnectionState::Draining);
     }
     log(*request, status, request->route);
@@ -317,6 +343,18 @@ void HttpFront::Impl::answerUnrouted(Request* request, const RouteMatch& match) 
     request->answerError(405, genericDetail(405, 0));
 }
 
+// Who asks: the client address as resolved, and the request's id, its own
+// only when it comes through a trusted proxy and is short and plain.
+void HttpFront::Impl::identify(Request* request, const HeadFacts& facts) {
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(request->mhd, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    const QString peer = ClientAddress::peerText(info ? info->client_addr : nullptr);
+    request->address = clients.resolve(peer, facts.forwardedFor);
+    request->client = request->address;
+    request->requestId =
+        clients.trusts(peer) && usableRequestId(facts.requestId) ? facts.requestId : newRequestId();
+}
+
 void HttpFront::Impl::prepare(Request* request, const Route& route, std::string_view id,
                               const HeadFacts& facts) {
     MHD_Connection* c = request->mhd;
@@ -328,9 +366,6 @@ void HttpFront::Impl::prepare(Request* request, const Route& route, std::string_
     request->call.hasExpectedVersions = facts.hasIfMatch;
     if (facts.hasIfMatch)
         request->call.expectedVersions = parseEntityTags(facts.ifMatch);
-    const MHD_ConnectionInfo* peer = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-    request->address = clients.resolve(ClientAddress::peerText(peer ? peer->client_addr : nullptr),
-                                       facts.forwardedFor);
     request->acceptsGzip = acceptsGzip(
         std::string_view(facts.acceptEncoding.constData(), size_t(facts.acceptEncoding.size())));
     if (route.admission != Route::AtOnce)
@@ -655,8 +690,13 @@ bool HttpFront::serve() {
             status = info ? int(info->http_status) : 0;
         }
         const bool cutOff = request->connection && request->connection->timedOut;
-        if (status > 0 && !cutOff && !request->logged)
+        if (status > 0 && !cutOff && !request->logged) {
+            if (request->requestId.isEmpty()) { // refused by the library before its head was read
+                request->requestId = newRequestId();
+                request->client = peerOf(request->connection ? request->connection->fd : -1);
+            }
             impl->log(*request, status, request->route);
+        }
         if (request->bodyBytes > kLargeRequest || qint64(request->payload.size()) > kLargeRequest ||
             request->body.capacity() > kLargeRequest)
             impl->watch.releaseMemorySoon();

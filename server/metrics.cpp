@@ -1,5 +1,6 @@
 #include "server/metrics.h"
 
+#include "server/log.h"
 #include "server/router.h"
 
 namespace {
@@ -109,6 +110,9 @@ QByteArray Metrics::render() const {
     header(&out, "velmora_sign_in_lockouts_total", "counter",
            "Sign-ins refused (429) after repeated failures, before any password check.");
     sample(&out, "velmora_sign_in_lockouts_total", {}, m_signInLockouts);
+    header(&out, "velmora_log_lines_dropped_total", "counter",
+           "Log lines dropped because standard error was not read fast enough.");
+    sample(&out, "velmora_log_lines_dropped_total", {}, droppedLogLines());
     header(&out, "velmora_quota_refusals_total", "counter", "Writes refused (507), by quota.");
     for (size_t q = 0; q < m_quotaRefusals.size(); ++q)
         sample(&out, "velmora_quota_refusals_total", QByteArray("quota=\"") + kQuotas[q] + '"',

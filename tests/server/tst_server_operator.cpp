@@ -1,7 +1,10 @@
 // What the operator of velmora-server sees, from outside: the real binary on
-// 127.0.0.1 with --metrics-listen, requests on raw sockets, then a scrape of
-// /metrics. Counters move by what was done, the text parses as the
-// Prometheus exposition format, and no label carries what a client sent.
+// 127.0.0.1 with --metrics-listen and a trusted proxy, requests on raw
+// sockets, then a scrape of /metrics and a look at the request log. Counters
+// move by what was done, the text parses as the Prometheus exposition
+// format, and no label carries what a client sent; every answer has an
+// X-Request-Id, a client's own only through the proxy, and the log line of
+// the request names it without the token, body or query values.
 
 #include "rawclient.h"
 #include "support/serverprocess.h"
@@ -21,6 +24,8 @@ namespace {
 
 const QString kAliceEmail = QStringLiteral("alice@example.com");
 const QByteArray kAlicePassword = "Alice-pass-7d2e";
+// The trusted proxy's address, apart from the clients'.
+const char* const kProxy = "127.0.0.2";
 // Connections from one address; the refusal case opens more than this.
 constexpr int kPerAddress = 12;
 
@@ -147,12 +152,86 @@ private slots:
         QVERIFY(server->start({QStringLiteral("--metrics-listen"), QStringLiteral("127.0.0.1:0"),
                                QStringLiteral("--quota-documents"), QStringLiteral("1"),
                                QStringLiteral("--max-connections-per-address"),
-                               QString::number(kPerAddress)}));
+                               QString::number(kPerAddress), QStringLiteral("--trusted-proxy"),
+                               QString::fromLatin1(kProxy)}));
         static const QRegularExpression said(
             QStringLiteral("metrics on http://127\\.0\\.0\\.1:(\\d+)/metrics"));
         QTRY_VERIFY_WITH_TIMEOUT(said.match(QString::fromUtf8(server->log())).hasMatch(), 10000);
         metricsPort = said.match(QString::fromUtf8(server->log())).captured(1).toInt();
         QVERIFY(metricsPort > 0 && metricsPort != port());
+    }
+
+    // Every answer carries an id: the client's own only when it comes through
+    // the trusted proxy and is short and plain, otherwise a new one each time.
+    void requestIds_data() {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("proxy, plain id") << QByteArray(kProxy) << QByteArray("edge-7.a_b") << true;
+        QTest::newRow("proxy, 65 bytes") << QByteArray(kProxy) << QByteArray(65, 'a') << false;
+        QTest::newRow("proxy, unsafe id") << QByteArray(kProxy) << QByteArray("a\"b") << false;
+        QTest::newRow("client, plain id")
+            << QByteArray("127.0.0.1") << QByteArray("edge-7") << false;
+        QTest::newRow("client, none") << QByteArray("127.0.0.1") << QByteArray() << false;
+    }
+
+    void requestIds() {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, kept);
+        const QByteArray header = sent.isEmpty() ? QByteArray() : "X-Request-Id: " + sent + "\r\n";
+        static const QRegularExpression made(QStringLiteral("^[0-9a-f]{32}$"));
+        // An answer from the handler, a 404 without a route, and a refusal
+        // written before the body (413) all carry it.
+        const QList<QByteArray> asked = {
+            request("GET /api/health", header), request("GET /nothing/here", header),
+            request("POST /api/auth/native-login", header + "Content-Length: 999999\r\n")};
+        QSet<QByteArray> ids;
+        for (const QByteArray& r : asked) {
+            const RawClient::Answer a = RawClient::request(port(), r, 10000, from.constData());
+            QVERIFY2(a.status == 200 || a.status == 404 || a.status == 413, a.head.constData());
+            const QByteArray id = a.header("X-Request-Id");
+            if (kept)
+                QCOMPARE(id, sent);
+            else
+                QVERIFY2(made.match(QString::fromLatin1(id)).hasMatch(), id.constData());
+            ids << id;
+        }
+        QCOMPARE(ids.size(), kept ? 1 : 3);
+    }
+
+    // The log line of a request: JSON with the route's pattern, the
+    // resolved client address and the id sent back, and nothing of the
+    // token, the query's values or the body.
+    void requestLogLine() {
+        const QByteArray token = "Zz9-not-a-real-token-4f1c";
+        const QByteArray body = "{\"title\": \"Secret-title-77\"}";
+        const RawClient::Answer a = RawClient::request(
+            port(),
+            request("PUT /api/documents/0123456789abcdef0123456789abcdef?draft=Qv5",
+                    "Authorization: Bearer " + token +
+                        "\r\nX-Forwarded-For: 192.0.2.7\r\n"
+                        "X-Request-Id: trace-41\r\n",
+                    body),
+            10000, kProxy);
+        QCOMPARE(a.status, 401);
+        QCOMPARE(a.header("X-Request-Id"), QByteArray("trace-41"));
+        // The server writes the line as it answers; it reaches us through a pipe.
+        QTRY_VERIFY_WITH_TIMEOUT(server->log().contains("\"trace-41\""), 10000);
+        const QByteArray log = server->log();
+        QVERIFY(!log.contains(token));
+        QVERIFY(!log.contains("Qv5"));
+        QVERIFY(!log.contains("Secret-title"));
+        QJsonObject entry;
+        for (const QByteArray& line : log.split('\n')) {
+            if (line.contains("\"trace-41\""))
+                entry = QJsonDocument::fromJson(line).object();
+        }
+        QCOMPARE(entry.value(QStringLiteral("method")).toString(), QStringLiteral("PUT"));
+        QCOMPARE(entry.value(QStringLiteral("route")).toString(),
+                 QStringLiteral("/api/documents/{id}"));
+        QCOMPARE(entry.value(QStringLiteral("status")).toInt(), 401);
+        QCOMPARE(entry.value(QStringLiteral("client")).toString(), QStringLiteral("192.0.2.7"));
     }
 
     void cleanupTestCase() {
