@@ -413,11 +413,31 @@ bool Api::countWrite(const Account& caller, Reply* refusal) {
 Reply Api::getDocument(const Account& caller, const Call& call) {
     if (!wellFormedId(call.id))
         return noDocument();
+    // The stored version first, a cheap look: a client that holds it gets
+    // 304, and a reply kept for it is sent as it is. A save through any
+    // server changes the version, so nothing kept is ever served stale.
+    qint64 revision = 0;
+    const Outcome stored = m_store.documentRevision(caller.id, call.id, &revision);
+    if (stored != Outcome::Ok)
+        return answer(stored, {}, noDocument());
+    const QString version = QString::number(revision);
+    if (call.versionsHeld.contains(version) || call.versionsHeld.contains(QStringLiteral("*"))) {
+        Reply unchanged = Reply::empty(304);
+        unchanged.version = version;
+        return unchanged;
+    }
+    Reply reply = Reply::empty(200);
+    reply.version = version;
+    reply.prepared = m_documents.find(call.id, revision);
+    if (reply.prepared)
+        return reply;
     Document doc;
     const Outcome found = m_store.document(caller.id, call.id, &doc);
-    Reply reply = Reply::ok({{QStringLiteral("id"), doc.id}, {QStringLiteral("title"), doc.title}});
+    reply = Reply::ok({{QStringLiteral("id"), doc.id}, {QStringLiteral("title"), doc.title}});
     reply.content = doc.content;
     reply.version = QString::number(doc.revision);
+    if (found == Outcome::Ok && qint64(doc.content.size()) * 4 < m_settings.documentCacheBytes)
+        reply.prepared = m_documents.keep(doc.id, doc.revision, reply.serialized());
     return answer(found, reply, noDocument());
 }
 
@@ -471,6 +491,7 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
         stale.version = QString::number(revision);
         return stale;
     }
+    m_documents.forget(call.id); // kept for a version that is no more
     Reply reply = Reply::ok({{QStringLiteral("id"), call.id}});
     reply.version = QString::number(revision);
     return answer(saved, reply, noDocument(), m_store.quotas());

@@ -43,7 +43,7 @@ const char* const kUsage =
     "                       [--token-idle S] [--token-lifetime S]\n"
     "                       [--write-limit N] [--write-window S] [--page-size N]\n"
     "                       [--quota-documents N] [--quota-bytes BYTES] [--quota-stowra-files N]\n"
-    "                       [--metrics-listen 127.0.0.1:9750]\n"
+    "                       [--metrics-listen 127.0.0.1:9750] [--document-cache BYTES]\n"
     "  velmora-server user add --email E --name N [--plan TEXT] [--velmora-included]\n"
     "                          [--database ...]   (the password is read from standard input)\n"
     "  velmora-server user passwd --email E [--database ...]   (likewise)\n"

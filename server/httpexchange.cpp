@@ -10,8 +10,6 @@
 
 namespace {
 
-// Smaller replies gain less than the compression costs.
-constexpr size_t kCompressFrom = 4096;
 // When a client told the server is busy (503) may ask again.
 constexpr const char* kRetryAfterSeconds = "2";
 
@@ -57,10 +55,23 @@ void Exchange::answer(const Reply& reply) {
         headers.emplace_back("Retry-After", kRetryAfterSeconds);
     if (!reply.version.isEmpty())
         headers.emplace_back("ETag", '"' + reply.version.toStdString() + '"');
-    if (status == 204)
+    if (status == 204 || status == 304)
         return;
-    payload = reply.serialized();
     headers.emplace_back("Content-Type", "application/json");
+    if (reply.prepared) {
+        // Both forms were made once; the one the client takes is sent
+        // without a copy, with the same headers as one made now.
+        const PreparedBody& p = *reply.prepared;
+        const bool gzip = acceptsGzip && !p.gzip.empty();
+        if (p.identity.size() >= kCompressFrom)
+            headers.emplace_back("Vary", "Accept-Encoding");
+        if (gzip)
+            headers.emplace_back("Content-Encoding", "gzip");
+        sharedPayload =
+            std::shared_ptr<const std::string>(reply.prepared, gzip ? &p.gzip : &p.identity);
+        return;
+    }
+    payload = reply.serialized();
     if (payload.size() < kCompressFrom)
         return;
     headers.emplace_back("Vary", "Accept-Encoding");
@@ -103,6 +114,14 @@ bool Exchange::queue(MHD_Connection* c) {
         if (response)
             fileFd = -1; // the library closes it
         sentBytes = fileSize;
+    } else if (sharedPayload) {
+        sentBytes = qint64(sharedPayload->size());
+        auto* held = new std::shared_ptr<const std::string>(sharedPayload);
+        response = MHD_create_response_from_buffer_with_free_callback_cls(
+            (*held)->size(), const_cast<char*>((*held)->data()),
+            [](void* cls) { delete static_cast<std::shared_ptr<const std::string>*>(cls); }, held);
+        if (!response)
+            delete held;
     } else {
         sentBytes = qint64(payload.size());
         auto* bytes = new std::string(std::move(payload));

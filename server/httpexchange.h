@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,12 +30,17 @@ struct Exchange {
     bool answered = false;
     int status = 0;
     std::string payload;
+    std::shared_ptr<const std::string> sharedPayload; // in place of payload: a kept reply
     std::vector<std::pair<std::string, std::string>> headers;
     int fileFd = -1; // a download: the file to send, owned until handed to the library
     qint64 fileSize = 0;
     qint64 sentBytes = 0; // the reply body's bytes, once queued or sent
 
     ~Exchange();
+
+    qint64 payloadSize() const {
+        return qint64(sharedPayload ? sharedPayload->size() : payload.size());
+    }
 
     // The JSON reply, compressed when it is worth it and the client accepts
     // gzip; or the file of a download, as it is.

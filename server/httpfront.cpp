@@ -58,6 +58,7 @@ struct HeadFacts {
     QByteArray forwardedFor;
     QByteArray ifMatch;
     bool hasIfMatch = false;
+    QByteArray ifNoneMatch;
     QByteArray requestId;
 };
 
@@ -86,6 +87,8 @@ MHD_Result collectHeader(void* cls, MHD_ValueKind, const char* key, size_t keySi
         facts->forwardedFor += (facts->forwardedFor.isEmpty() ? "" : ",") + v;
     } else if (namedAs(key, "X-Request-Id")) {
         facts->requestId += (facts->requestId.isEmpty() ? "" : ",") + v;
+    } else if (namedAs(key, "If-None-Match")) {
+        facts->ifNoneMatch += (facts->ifNoneMatch.isEmpty() ? "" : ",") + v;
     } else if (namedAs(key, "If-Match")) {
         facts->ifMatch += (facts->ifMatch.isEmpty() ? "" : ",") + v;
         facts->hasIfMatch = true;
@@ -366,6 +369,7 @@ void HttpFront::Impl::prepare(Request* request, const Route& route, std::string_
     request->call.hasExpectedVersions = facts.hasIfMatch;
     if (facts.hasIfMatch)
         request->call.expectedVersions = parseEntityTags(facts.ifMatch);
+    request->call.versionsHeld = parseEntityTags(facts.ifNoneMatch);
     request->acceptsGzip = acceptsGzip(
         std::string_view(facts.acceptEncoding.constData(), size_t(facts.acceptEncoding.size())));
     if (route.admission != Route::AtOnce)
@@ -594,11 +598,12 @@ void HttpFront::Impl::deliver(Request* request, const Reply& reply) {
     // it. A large reply to a read that does not fit is not sent: the
     // client may ask again. A write's answer always goes out, since what it
     // did is done.
-    const qint64 size = qint64(request->payload.size());
+    const qint64 size = request->payloadSize();
     request->memory.release();
     const bool read = request->method == "GET" || request->method == "HEAD";
     if (read && size >= kCountedReply && !request->memory.growTo(size)) {
         request->payload.clear();
+        request->sharedPayload.reset();
         request->headers.clear();
         request->answer(Reply::error(503, genericDetail(503, 0)));
     } else {

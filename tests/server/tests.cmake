@@ -71,3 +71,12 @@ zarovu_add_test(NAME tst_server_operator
             ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
     LIBS zarovu_e2e_support
     TIMEOUT 240)
+
+# Reads of presentations through two servers on one database, one keeping
+# replies and one not: the same answers, 304, never a stale one.
+zarovu_add_test(NAME tst_server_reads
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_reads.cpp
+            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
+    LIBS zarovu_e2e_support
+    TIMEOUT 240)
+velmora_postgresql_test(tst_server_reads)

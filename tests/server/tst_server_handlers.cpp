@@ -367,9 +367,10 @@ private slots:
         const Reply got = api.getDocument(owner, get);
         QCOMPARE(got.status, 200);
         QCOMPARE(got.json().value(QStringLiteral("content")).toObject(), content);
-        QCOMPARE(api.getDocument(other, get).json(),
-                 api.getDocument(other, Call{QString(32, QLatin1Char('0')), {}, {}, false, {}, {}})
-                     .json());
+        QCOMPARE(
+            api.getDocument(other, get).json(),
+            api.getDocument(other, Call{QString(32, QLatin1Char('0')), {}, {}, false, {}, {}, {}})
+                .json());
         QCOMPARE(api.getDocument(other, get).status, 404);
     }
 
