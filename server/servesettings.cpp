@@ -176,7 +176,11 @@ std::vector<OptionReading> serveOptions(ServeSettings* s) {
         {declare("document-cache", "bytes",
                  "Bytes of presentation replies kept in memory for reads (0: none).",
                  QString::number(kDefaultDocumentCacheBytes)),
-         count(0, qint64(1) << 40, &a.documentCacheBytes)},
+         [&a](const QString& name, const QStringList& values) {
+             return count(0, qint64(1) << 40, &a.documentCacheBytes)(name, values).isEmpty()
+                        ? QString()
+                        : QStringLiteral("--document-cache needs a number of bytes, 0 for none");
+         }},
         {declare("page-size", "n", "Entries of a list page when the request names no limit.",
                  QString::number(kDefaultPageSize)),
          count(1, kMaxPageSize, &a.pageSize)},
