@@ -1,6 +1,7 @@
 #include "server/api.h"
 
 #include "server/credentials.h"
+#include "server/metrics.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -58,6 +59,9 @@ Reply overQuota(Outcome outcome, const Quotas& quotas) {
                      .arg(bytesText(quotas.bytes));
         break;
     }
+    Metrics::instance().quotaRefused(outcome == Outcome::OverDocuments ? Metrics::Quota::Documents
+                                     : outcome == Outcome::OverFiles   ? Metrics::Quota::StowraFiles
+                                                                       : Metrics::Quota::Bytes);
     Reply reply = Reply::error(507, detail);
     reply.body.insert(QStringLiteral("quota"), name);
     return reply;
@@ -302,6 +306,7 @@ SignInAttempt Api::beginSignIn(const QJsonObject& body, const QString& address) 
         return attempt;
     }
     if (reservation.refused) {
+        Metrics::instance().signInLockedOut();
         attempt.reply = tooManyFailures(reservation.retryAt, now);
         return attempt;
     }
@@ -324,8 +329,10 @@ Reply Api::finishSignIn(const SignInAttempt& attempt) {
     else
         Credentials::verifyNothing(attempt.password);
     // A failure was counted when the attempt was reserved.
-    if (!valid)
+    if (!valid) {
+        Metrics::instance().signInFailed();
         return wrongPassword();
+    }
     if (m_store.signInSucceeded(attempt.email, attempt.address) != Outcome::Ok)
         return unavailable();
     const QString token = Credentials::newToken();
@@ -406,11 +413,31 @@ bool Api::countWrite(const Account& caller, Reply* refusal) {
 Reply Api::getDocument(const Account& caller, const Call& call) {
     if (!wellFormedId(call.id))
         return noDocument();
+    // The stored version first, a cheap look: a client that holds it gets
+    // 304, and a reply kept for it is sent as it is. A save through any
+    // server changes the version, so nothing kept is ever served stale.
+    qint64 revision = 0;
+    const Outcome stored = m_store.documentRevision(caller.id, call.id, &revision);
+    if (stored != Outcome::Ok)
+        return answer(stored, {}, noDocument());
+    const QString version = QString::number(revision);
+    if (call.versionsHeld.contains(version) || call.versionsHeld.contains(QStringLiteral("*"))) {
+        Reply unchanged = Reply::empty(304);
+        unchanged.version = version;
+        return unchanged;
+    }
+    Reply reply = Reply::empty(200);
+    reply.version = version;
+    reply.prepared = m_documents.find(call.id, revision);
+    if (reply.prepared)
+        return reply;
     Document doc;
     const Outcome found = m_store.document(caller.id, call.id, &doc);
-    Reply reply = Reply::ok({{QStringLiteral("id"), doc.id}, {QStringLiteral("title"), doc.title}});
+    reply = Reply::ok({{QStringLiteral("id"), doc.id}, {QStringLiteral("title"), doc.title}});
     reply.content = doc.content;
     reply.version = QString::number(doc.revision);
+    if (found == Outcome::Ok && qint64(doc.content.size()) * 4 < m_settings.documentCacheBytes)
+        reply.prepared = m_documents.keep(doc.id, doc.revision, reply.serialized());
     return answer(found, reply, noDocument());
 }
 
@@ -464,6 +491,7 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
         stale.version = QString::number(revision);
         return stale;
     }
+    m_documents.forget(call.id); // kept for a version that is no more
     Reply reply = Reply::ok({{QStringLiteral("id"), call.id}});
     reply.version = QString::number(revision);
     return answer(saved, reply, noDocument(), m_store.quotas());

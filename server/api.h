@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/documentcache.h"
 #include "server/reply.h"
 #include "server/store.h"
 #include "server/writerate.h"
@@ -10,6 +11,7 @@ constexpr int kMaxEmailBytes = 254;
 // Entries of a list page when the request names no limit, and at most.
 constexpr int kDefaultPageSize = 200;
 constexpr int kMaxPageSize = 1000;
+constexpr qint64 kDefaultDocumentCacheBytes = 64 * 1024 * 1024;
 
 struct ApiSettings {
     QString latestVersion;
@@ -18,6 +20,8 @@ struct ApiSettings {
     TokenRules tokens;
     WriteRules writes;
     int pageSize = kDefaultPageSize; // list entries when a request names no limit
+    // Bytes of presentation replies kept for reads (DocumentCache); 0: none.
+    qint64 documentCacheBytes = kDefaultDocumentCacheBytes;
 };
 
 // A sign-in in two steps, so that the wait before its password check costs
@@ -42,7 +46,8 @@ public:
     using SignInStart = SignInAttempt (Api::*)(const QJsonObject& body, const QString& address);
 
     Api(Store& store, ApiSettings settings)
-        : m_store(store), m_settings(std::move(settings)), m_writes(m_settings.writes) {}
+        : m_store(store), m_settings(std::move(settings)), m_writes(m_settings.writes),
+          m_documents(m_settings.documentCacheBytes) {}
 
     SignInAttempt beginSignIn(const QJsonObject& body, const QString& address);
     Reply finishSignIn(const SignInAttempt& attempt);
@@ -89,4 +94,5 @@ private:
     Store& m_store;
     ApiSettings m_settings;
     WriteRate m_writes;
+    DocumentCache m_documents;
 };

@@ -5,7 +5,9 @@
 #include "server/credentials.h"
 #include "server/database.h"
 #include "server/httpfront.h"
+#include "server/listensocket.h"
 #include "server/log.h"
+#include "server/metricslistener.h"
 #include "server/servesettings.h"
 #include "server/store.h"
 
@@ -41,6 +43,7 @@ const char* const kUsage =
     "                       [--token-idle S] [--token-lifetime S]\n"
     "                       [--write-limit N] [--write-window S] [--page-size N]\n"
     "                       [--quota-documents N] [--quota-bytes BYTES] [--quota-stowra-files N]\n"
+    "                       [--metrics-listen 127.0.0.1:9750] [--document-cache BYTES]\n"
     "  velmora-server user add --email E --name N [--plan TEXT] [--velmora-included]\n"
     "                          [--database ...]   (the password is read from standard input)\n"
     "  velmora-server user passwd --email E [--database ...]   (likewise)\n"
@@ -160,14 +163,21 @@ int runServer(const ServeSettings& settings) {
         say(QStringLiteral("cannot listen on %1").arg(settings.listen));
         return 1;
     }
-    const QString& bound = settings.front.host;
-    const QString host =
-        bound.contains(QLatin1Char(':')) ? QLatin1Char('[') + bound + QLatin1Char(']') : bound;
-    say(QStringLiteral("listening on http://%1:%2 (database %3, schema version %4)")
-            .arg(host)
-            .arg(port)
+    say(QStringLiteral("listening on http://%1 (database %2, schema version %3)")
+            .arg(hostAndPort(settings.front.host, port))
             .arg(database->config().describe())
             .arg(Database::schemaVersion()));
+    MetricsListener metrics([&http] { return http.metricsText(); });
+    if (settings.metricsPort >= 0) {
+        const int metricsPort = metrics.start(settings.metricsHost, settings.metricsPort);
+        if (metricsPort < 0) {
+            say(QStringLiteral("cannot listen for metrics on %1")
+                    .arg(hostAndPort(settings.metricsHost, settings.metricsPort)));
+            return 1;
+        }
+        say(QStringLiteral("metrics on http://%1/metrics")
+                .arg(hostAndPort(settings.metricsHost, metricsPort)));
+    }
 
     std::atomic<bool> finished{false};
     std::thread stopper([&] {

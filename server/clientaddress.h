@@ -15,6 +15,8 @@ public:
 
     static QString peerText(const sockaddr* peer);
     QString resolve(const QString& peer, const QByteArray& forwardedFor) const;
+    // Whether peer (canonical text, as peerText gives) is a trusted proxy.
+    bool trusts(const QString& peer) const { return m_trusted.contains(peer); }
 
 private:
     QStringList m_trusted; // canonical text

@@ -10,8 +10,6 @@
 
 namespace {
 
-// Smaller replies gain less than the compression costs.
-constexpr size_t kCompressFrom = 4096;
 // When a client told the server is busy (503) may ask again.
 constexpr const char* kRetryAfterSeconds = "2";
 
@@ -57,10 +55,23 @@ void Exchange::answer(const Reply& reply) {
         headers.emplace_back("Retry-After", kRetryAfterSeconds);
     if (!reply.version.isEmpty())
         headers.emplace_back("ETag", '"' + reply.version.toStdString() + '"');
-    if (status == 204)
+    if (status == 204 || status == 304)
         return;
-    payload = reply.serialized();
     headers.emplace_back("Content-Type", "application/json");
+    if (reply.prepared) {
+        // Both forms were made once; the one the client takes is sent
+        // without a copy, with the same headers as one made now.
+        const PreparedBody& p = *reply.prepared;
+        const bool gzip = acceptsGzip && !p.gzip.empty();
+        if (p.identity.size() >= kCompressFrom)
+            headers.emplace_back("Vary", "Accept-Encoding");
+        if (gzip)
+            headers.emplace_back("Content-Encoding", "gzip");
+        sharedPayload =
+            std::shared_ptr<const std::string>(reply.prepared, gzip ? &p.gzip : &p.identity);
+        return;
+    }
+    payload = reply.serialized();
     if (payload.size() < kCompressFrom)
         return;
     headers.emplace_back("Vary", "Accept-Encoding");
@@ -102,7 +113,17 @@ bool Exchange::queue(MHD_Connection* c) {
         response = MHD_create_response_from_fd64(uint64_t(fileSize), fileFd);
         if (response)
             fileFd = -1; // the library closes it
+        sentBytes = fileSize;
+    } else if (sharedPayload) {
+        sentBytes = qint64(sharedPayload->size());
+        auto* held = new std::shared_ptr<const std::string>(sharedPayload);
+        response = MHD_create_response_from_buffer_with_free_callback_cls(
+            (*held)->size(), const_cast<char*>((*held)->data()),
+            [](void* cls) { delete static_cast<std::shared_ptr<const std::string>*>(cls); }, held);
+        if (!response)
+            delete held;
     } else {
+        sentBytes = qint64(payload.size());
         auto* bytes = new std::string(std::move(payload));
         response = MHD_create_response_from_buffer_with_free_callback_cls(
             bytes->size(), bytes->data(), [](void* cls) { delete static_cast<std::string*>(cls); },
@@ -114,6 +135,8 @@ bool Exchange::queue(MHD_Connection* c) {
         return false;
     for (const auto& [name, value] : headers)
         MHD_add_response_header(response, name.c_str(), value.c_str());
+    if (!requestId.isEmpty())
+        MHD_add_response_header(response, "X-Request-Id", requestId.constData());
     const bool queued = MHD_queue_response(c, unsigned(status), response) == MHD_YES;
     MHD_destroy_response(response);
     return queued;
@@ -145,18 +168,20 @@ QString genericDetail(int status, qint64 maxBody) {
     return QStringLiteral("The request failed.");
 }
 
-void sendErrorAndClose(int fd, int status, const QString& detail) {
+qint64 sendErrorAndClose(int fd, int status, const QString& detail, const QByteArray& requestId) {
     const std::string body = Reply::error(status, detail).serialized();
     std::string text =
         "HTTP/1.1 " + std::to_string(status) + ' ' + reasonPhrase(status) +
         "\r\nContent-Type: application/json\r\nCache-Control: no-store" +
         (status == 401 ? "\r\nWWW-Authenticate: Bearer" : "") +
         (status == 503 ? std::string("\r\nRetry-After: ") + kRetryAfterSeconds : "") +
+        "\r\nX-Request-Id: " + requestId.toStdString() +
         "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
         body;
     // Small enough for any socket buffer; a client that does not read gets less.
     (void)::send(fd, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     ::shutdown(fd, SHUT_WR);
+    return qint64(body.size());
 }
 
 QStringList parseEntityTags(const QByteArray& value) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,16 +23,24 @@ struct Exchange {
     qint64 bodyBytes = 0;
     QByteArray body;
     bool acceptsGzip = false;
+    QByteArray requestId; // sent back as X-Request-Id with every answer
+    QString client;       // the client address as resolved, for the log
 
     // The answer.
     bool answered = false;
     int status = 0;
     std::string payload;
+    std::shared_ptr<const std::string> sharedPayload; // in place of payload: a kept reply
     std::vector<std::pair<std::string, std::string>> headers;
     int fileFd = -1; // a download: the file to send, owned until handed to the library
     qint64 fileSize = 0;
+    qint64 sentBytes = 0; // the reply body's bytes, once queued or sent
 
     ~Exchange();
+
+    qint64 payloadSize() const {
+        return qint64(sharedPayload ? sharedPayload->size() : payload.size());
+    }
 
     // The JSON reply, compressed when it is worth it and the client accepts
     // gzip; or the file of a download, as it is.
@@ -48,8 +57,8 @@ QString genericDetail(int status, qint64 maxBody);
 
 // Writes a whole error answer straight to a socket whose request has not been
 // answered and will not be, and ends the sending side: for a client that is
-// cut off while the library is still reading from it.
-void sendErrorAndClose(int fd, int status, const QString& detail);
+// cut off while the library is still reading from it. Returns the body's size.
+qint64 sendErrorAndClose(int fd, int status, const QString& detail, const QByteArray& requestId);
 
 // The entity tags of If-Match, without their quotes; "*" for any. Weak or
 // malformed tags are kept in a form that matches no version.

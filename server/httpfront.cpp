@@ -7,8 +7,10 @@
 #include "server/fairshare.h"
 #include "server/headcheck.h"
 #include "server/httpexchange.h"
+#include "server/listensocket.h"
 #include "server/log.h"
 #include "server/memorybudget.h"
+#include "server/metrics.h"
 #include "server/requestlog.h"
 #include "server/router.h"
 #include "server/sharedworkers.h"
@@ -17,9 +19,9 @@
 #include <QDateTime>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <microhttpd.h>
 #include <mutex>
-#include <netdb.h>
 #include <string_view>
 #include <strings.h>
 #include <sys/socket.h>
@@ -56,6 +58,8 @@ struct HeadFacts {
     QByteArray forwardedFor;
     QByteArray ifMatch;
     bool hasIfMatch = false;
+    QByteArray ifNoneMatch;
+    QByteArray requestId;
 };
 
 bool namedAs(const char* key, std::string_view name) {
@@ -81,6 +85,10 @@ MHD_Result collectHeader(void* cls, MHD_ValueKind, const char* key, size_t keySi
         facts->acceptEncoding += (facts->acceptEncoding.isEmpty() ? "" : ",") + v;
     } else if (namedAs(key, "X-Forwarded-For")) {
         facts->forwardedFor += (facts->forwardedFor.isEmpty() ? "" : ",") + v;
+    } else if (namedAs(key, "X-Request-Id")) {
+        facts->requestId += (facts->requestId.isEmpty() ? "" : ",") + v;
+    } else if (namedAs(key, "If-None-Match")) {
+        facts->ifNoneMatch += (facts->ifNoneMatch.isEmpty() ? "" : ",") + v;
     } else if (namedAs(key, "If-Match")) {
         facts->ifMatch += (facts->ifMatch.isEmpty() ? "" : ",") + v;
         facts->hasIfMatch = true;
@@ -94,6 +102,16 @@ MHD_Result collectQuery(void* cls, MHD_ValueKind, const char* key, const char* v
     if (!query->contains(name))
         query->insert(name, QString::fromUtf8(value ? value : ""));
     return MHD_YES;
+}
+
+// The peer address of a socket, for the log of a request cut off before
+// its head was read.
+QString peerOf(int fd) {
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    if (fd < 0 || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+        return ClientAddress::peerText(nullptr);
+    return ClientAddress::peerText(reinterpret_cast<const sockaddr*>(&peer));
 }
 
 // The budget's bounds: those given, the others from the machine's memory.
@@ -137,6 +155,7 @@ struct Request : Exchange {
     QString refusalDetail;
     bool draining = false;
     qint64 drained = 0;
+    bool logged = false;
     Reservation memory;
 };
 
@@ -167,11 +186,13 @@ struct HttpFront::Impl {
                   std::chrono::milliseconds(settings.queueWaitMs)}) {}
 
     static void timedOut(ConnectionState& c);
-    static void log(const Exchange& exchange, int status);
+    // Logs and counts a finished request; route is null for one without.
+    static void log(const Exchange& exchange, int status, const Route* route);
 
     MHD_Result access(Request* request, const char* uploadData, size_t* uploadSize);
     void takeHead(Request* request);
     bool checkHead(Request* request, HeadFacts* facts);
+    void identify(Request* request, const HeadFacts& facts);
     void answerUnrouted(Request* request, const RouteMatch& match);
     void refuse(Request* request, int status, const QString& detail);
     void refuseBeforeBody(Request* request, int status, const QString& detail);
@@ -189,26 +210,39 @@ struct HttpFront::Impl {
     void deliver(Request* request, const Reply& reply);
 };
 
-void HttpFront::Impl::log(const Exchange& exchange, int status) {
-    const double ms =
+void HttpFront::Impl::log(const Exchange& exchange, int status, const Route* route) {
+    RequestLogEntry entry;
+    entry.time = QDateTime::currentDateTimeUtc();
+    entry.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - exchange.start)
             .count();
-    QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
-    line.append(' ').append(requestLogLine(exchange.method, exchange.target, status, ms));
-    writeLogLine(line);
+    entry.requestId = exchange.requestId;
+    entry.method = exchange.method;
+    entry.route = route ? QByteArray::fromStdString(routePattern(*route)) : "unmatched";
+    entry.status = status;
+    entry.bytesIn = exchange.bodyBytes;
+    entry.bytesOut = exchange.sentBytes;
+    entry.client = exchange.client;
+    Metrics::instance().countRequest(route, status, entry.milliseconds / 1000, entry.bytesIn,
+                                     entry.bytesOut);
+    writeLogLine(requestLogLine(entry));
 }
 
 void HttpFront::Impl::timedOut(ConnectionState& c) {
     if (c.phase == ConnectionState::Draining)
         return; // answered already
     const bool body = c.phase == ConnectionState::Body;
-    sendErrorAndClose(c.fd, 408,
-                      body ? QStringLiteral("The request body did not arrive in time.")
-                           : QStringLiteral("The request did not arrive in time."));
     Exchange shown;
     shown.method = c.method;
     shown.target = c.target;
-    log(shown, 408);
+    shown.requestId = newRequestId();
+    shown.client = peerOf(c.fd);
+    shown.sentBytes =
+        sendErrorAndClose(c.fd, 408,
+                          body ? QStringLiteral("The request body did not arrive in time.")
+                               : QStringLiteral("The request did not arrive in time."),
+                          shown.requestId);
+    log(shown, 408, nullptr);
 }
 
 // The part of the library's copy of the head after the request line; empty
@@ -226,6 +260,7 @@ std::string_view rawFields(const Request& request, const MHD_ConnectionInfo* siz
 bool HttpFront::Impl::checkHead(Request* request, HeadFacts* facts) {
     MHD_Connection* c = request->mhd;
     MHD_get_connection_values_n(c, MHD_HEADER_KIND, &collectHeader, facts);
+    identify(request, *facts);
     const MHD_ConnectionInfo* size =
         MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
     int refusal = 0;
@@ -274,10 +309,11 @@ void HttpFront::Impl::refuse(Request* request, int status, const QString& detail
     request->memory.release();
     request->answered = false;
     if (request->connection) {
-        sendErrorAndClose(request->connection->fd, status, detail);
+        request->sentBytes =
+            sendErrorAndClose(request->connection->fd, status, detail, request->requestId);
         request->connection->enter(ConnectionState::Draining);
     }
-    log(*request, status);
+    log(*request, status, request->route);
     request->draining = true;
 }
 
@@ -310,6 +346,18 @@ void HttpFront::Impl::answerUnrouted(Request* request, const RouteMatch& match) 
     request->answerError(405, genericDetail(405, 0));
 }
 
+// Who asks: the client address as resolved, and the request's id, its own
+// only when it comes through a trusted proxy and is short and plain.
+void HttpFront::Impl::identify(Request* request, const HeadFacts& facts) {
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(request->mhd, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    const QString peer = ClientAddress::peerText(info ? info->client_addr : nullptr);
+    request->address = clients.resolve(peer, facts.forwardedFor);
+    request->client = request->address;
+    request->requestId =
+        clients.trusts(peer) && usableRequestId(facts.requestId) ? facts.requestId : newRequestId();
+}
+
 void HttpFront::Impl::prepare(Request* request, const Route& route, std::string_view id,
                               const HeadFacts& facts) {
     MHD_Connection* c = request->mhd;
@@ -321,9 +369,7 @@ void HttpFront::Impl::prepare(Request* request, const Route& route, std::string_
     request->call.hasExpectedVersions = facts.hasIfMatch;
     if (facts.hasIfMatch)
         request->call.expectedVersions = parseEntityTags(facts.ifMatch);
-    const MHD_ConnectionInfo* peer = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-    request->address = clients.resolve(ClientAddress::peerText(peer ? peer->client_addr : nullptr),
-                                       facts.forwardedFor);
+    request->call.versionsHeld = parseEntityTags(facts.ifNoneMatch);
     request->acceptsGzip = acceptsGzip(
         std::string_view(facts.acceptEncoding.constData(), size_t(facts.acceptEncoding.size())));
     if (route.admission != Route::AtOnce)
@@ -357,8 +403,14 @@ MHD_Result HttpFront::Impl::access(Request* request, const char* uploadData, siz
     }
     if (request->connection)
         request->connection->enter(ConnectionState::Busy);
-    if (request->answered)
-        return request->queue(request->mhd) ? MHD_YES : MHD_NO;
+    if (request->answered) {
+        const bool queued = request->queue(request->mhd);
+        // Logged and counted before the answer goes out (after this call
+        // returns), so that whoever has read it finds it in both.
+        log(*request, request->status, request->route);
+        request->logged = true;
+        return queued ? MHD_YES : MHD_NO;
+    }
     // The request goes to a worker; the connection waits without a thread.
     MHD_suspend_connection(request->mhd);
     dispatch(request);
@@ -546,11 +598,12 @@ void HttpFront::Impl::deliver(Request* request, const Reply& reply) {
     // it. A large reply to a read that does not fit is not sent: the
     // client may ask again. A write's answer always goes out, since what it
     // did is done.
-    const qint64 size = qint64(request->payload.size());
+    const qint64 size = request->payloadSize();
     request->memory.release();
     const bool read = request->method == "GET" || request->method == "HEAD";
     if (read && size >= kCountedReply && !request->memory.growTo(size)) {
         request->payload.clear();
+        request->sharedPayload.reset();
         request->headers.clear();
         request->answer(Reply::error(503, genericDetail(503, 0)));
     } else {
@@ -586,40 +639,27 @@ HttpFront::~HttpFront() {
 }
 
 int HttpFront::bind() {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_PASSIVE;
-    addrinfo* found = nullptr;
-    const QByteArray host = d->settings.host.toUtf8();
-    const QByteArray port = QByteArray::number(d->settings.port);
-    if (getaddrinfo(host.constData(), port.constData(), &hints, &found) != 0)
-        return -1;
-    int fd = -1;
-    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
-        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
-        if (fd < 0)
-            continue;
-        const int on = 1;
-        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, 1024) != 0) {
-            ::close(fd);
-            fd = -1;
-        }
-    }
-    freeaddrinfo(found);
-    if (fd < 0)
-        return -1;
-    sockaddr_storage bound{};
-    socklen_t length = sizeof bound;
-    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    d->listenFd = fd;
-    const auto* any = reinterpret_cast<const sockaddr*>(&bound);
-    return any->sa_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6*>(any)->sin6_port)
-                                      : ntohs(reinterpret_cast<const sockaddr_in*>(any)->sin_port);
+    int port = -1;
+    d->listenFd = listenOn(d->settings.host, d->settings.port, &port);
+    return d->listenFd < 0 ? -1 : port;
+}
+
+QByteArray HttpFront::metricsText() const {
+    QByteArray text = Metrics::instance().render();
+    text += "# HELP velmora_worker_queue_depth Requests waiting for a worker thread now, by pool.\n"
+            "# TYPE velmora_worker_queue_depth gauge\n";
+    text += "velmora_worker_queue_depth{pool=\"database\"} " +
+            QByteArray::number(d->databaseWork.queued()) + '\n';
+    text += "velmora_worker_queue_depth{pool=\"sign_in\"} " +
+            QByteArray::number(d->signInWork.queued()) + '\n';
+    text += "# HELP velmora_database_pool_waits_total Requests that found every worker, and so "
+            "every database connection, of their pool busy.\n"
+            "# TYPE velmora_database_pool_waits_total counter\n";
+    text += "velmora_database_pool_waits_total{pool=\"database\"} " +
+            QByteArray::number(d->databaseWork.waits()) + '\n';
+    text += "velmora_database_pool_waits_total{pool=\"sign_in\"} " +
+            QByteArray::number(d->signInWork.waits()) + '\n';
+    return text;
 }
 
 bool HttpFront::serve() {
@@ -655,8 +695,13 @@ bool HttpFront::serve() {
             status = info ? int(info->http_status) : 0;
         }
         const bool cutOff = request->connection && request->connection->timedOut;
-        if (status > 0 && !cutOff)
-            impl->log(*request, status);
+        if (status > 0 && !cutOff && !request->logged) {
+            if (request->requestId.isEmpty()) { // refused by the library before its head was read
+                request->requestId = newRequestId();
+                request->client = peerOf(request->connection ? request->connection->fd : -1);
+            }
+            impl->log(*request, status, request->route);
+        }
         if (request->bodyBytes > kLargeRequest || qint64(request->payload.size()) > kLargeRequest ||
             request->body.capacity() > kLargeRequest)
             impl->watch.releaseMemorySoon();
@@ -673,7 +718,9 @@ bool HttpFront::serve() {
             auto* state = new ConnectionState(info ? info->connect_fd : -1);
             impl->watch.add(state);
             *socketContext = state;
+            Metrics::instance().connectionOpened();
         } else if (auto* state = static_cast<ConnectionState*>(*socketContext)) {
+            Metrics::instance().connectionClosed();
             impl->watch.remove(state);
             delete state;
             *socketContext = nullptr;
@@ -683,7 +730,16 @@ bool HttpFront::serve() {
     const MHD_RequestCompletedCallback completedHandler = completed;
     const MHD_NotifyConnectionCallback connectionHandler = connectionEvent;
     void* (*uriHandler)(void*, const char*, MHD_Connection*) = &startRequest;
-    const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
+    // The library's messages are not shown; the one it gives for a connection
+    // it closes at once for a connection limit is counted (it has no other
+    // way to tell).
+    const auto libraryMessage = [](void*, const char* format, va_list) {
+        if (format && std::strstr(format, "reached connection limit"))
+            Metrics::instance().connectionRefused();
+    };
+    const MHD_LogCallback messageHandler = libraryMessage;
+    const unsigned flags =
+        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
     d->daemon = MHD_start_daemon(
         flags, 0, nullptr, nullptr, accessHandler, d.get(), MHD_OPTION_LISTEN_SOCKET, d->listenFd,
         MHD_OPTION_THREAD_POOL_SIZE, unsigned(std::max(1, d->settings.ioThreads)),
@@ -692,7 +748,8 @@ bool HttpFront::serve() {
         unsigned(d->settings.maxConnectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
         unsigned(d->settings.idleTimeoutSeconds), MHD_OPTION_URI_LOG_CALLBACK, uriHandler, d.get(),
         MHD_OPTION_NOTIFY_COMPLETED, completedHandler, d.get(), MHD_OPTION_NOTIFY_CONNECTION,
-        connectionHandler, d.get(), MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
+        connectionHandler, d.get(), MHD_OPTION_EXTERNAL_LOGGER, messageHandler, nullptr,
+        MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
     if (!d->daemon)
         return false;
     d->expireWaitingEverySecond();

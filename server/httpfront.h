@@ -51,6 +51,9 @@ public:
     bool serve();
     // Safe from any thread; also before serve() has started.
     void stop();
+    // What the service counts, in the Prometheus text format: the process's
+    // Metrics and this front's worker pools.
+    QByteArray metricsText() const;
 
 private:
     struct Impl;

@@ -1,13 +1,25 @@
 #include "server/reply.h"
 
+#include "server/compression.h"
+
 #include <QJsonDocument>
 #include <string_view>
 
 Reply Reply::error(int status, const QString& detail) {
-    return {status, QJsonObject{{QStringLiteral("detail"), detail}}, {}, {}, 0, {}};
+    return {status, QJsonObject{{QStringLiteral("detail"), detail}}, {}, {}, 0, {}, {}};
+}
+
+std::shared_ptr<const PreparedBody> PreparedBody::make(std::string identity) {
+    auto body = std::make_shared<PreparedBody>();
+    if (identity.size() >= kCompressFrom)
+        body->gzip = gzipFast(identity);
+    body->identity = std::move(identity);
+    return body;
 }
 
 QJsonObject Reply::json() const {
+    if (prepared)
+        return QJsonDocument::fromJson(QByteArray::fromStdString(prepared->identity)).object();
     QJsonObject whole = body;
     if (!content.isEmpty())
         whole.insert(QStringLiteral("content"), QJsonDocument::fromJson(content).object());
@@ -15,6 +27,8 @@ QJsonObject Reply::json() const {
 }
 
 std::string Reply::serialized() const {
+    if (prepared)
+        return prepared->identity;
     const QByteArray object = QJsonDocument(body).toJson(QJsonDocument::Compact);
     if (content.isEmpty())
         return object.toStdString();

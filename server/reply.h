@@ -5,7 +5,17 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string>
+
+// A reply's body made once and kept: its JSON text and, when it is worth
+// compressing, its gzip form (empty otherwise).
+struct PreparedBody {
+    std::string identity;
+    std::string gzip;
+
+    static std::shared_ptr<const PreparedBody> make(std::string identity);
+};
 
 // What a request handler answers: a status and a JSON object.
 struct Reply {
@@ -22,12 +32,14 @@ struct Reply {
     qint64 retryAfter = 0;
     // When not empty: a download, the file to send as it is in place of JSON.
     QString file;
+    // When set: the whole body, made before, in place of body and content.
+    std::shared_ptr<const PreparedBody> prepared;
 
     static Reply ok(const QJsonObject& body, int status = 200) {
-        return {status, body, {}, {}, 0, {}};
+        return {status, body, {}, {}, 0, {}, {}};
     }
     // A reply without a body (204).
-    static Reply empty(int status) { return {status, {}, {}, {}, 0, {}}; }
+    static Reply empty(int status) { return {status, {}, {}, {}, 0, {}, {}}; }
     // The 404 of a download that is not there, or cannot be read.
     static Reply noSuchDownload() {
         return error(404, QStringLiteral("There is no such download."));
@@ -54,4 +66,6 @@ struct Call {
     // in body: stored as sent, and a parsed tree of a large presentation
     // takes several times its text.
     QHash<QString, QByteArray> objectTexts;
+    // The versions a client has already (If-None-Match), for a read.
+    QStringList versionsHeld;
 };

@@ -1,48 +1,65 @@
 #include "server/requestlog.h"
 
-#include <QList>
+#include <QRandomGenerator>
 
 namespace {
 
-constexpr qsizetype kMaxLogged = 300;
+// Methods as sent are short; anything longer is cut.
+constexpr qsizetype kMaxMethod = 16;
+constexpr qsizetype kMaxRequestId = 64;
 
-QByteArray printable(const QByteArray& text) {
-    if (text.isEmpty())
-        return "-"; // a request line that could not be parsed
-    QByteArray out;
+void appendString(QByteArray* out, const QByteArray& text) {
+    out->append('"');
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if (u > 0x20 && u < 0x7f) {
-            out += c;
+        if (c == '"' || c == '\\') {
+            out->append('\\').append(c);
+        } else if (u >= 0x20 && u < 0x7f) {
+            out->append(c);
         } else {
-            out += '%';
-            out += QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
+            out->append("\\u00");
+            out->append(QByteArray::number(u, 16).rightJustified(2, '0'));
         }
     }
-    if (out.size() > kMaxLogged)
-        out = out.left(kMaxLogged) + "...";
-    return out;
+    out->append('"');
 }
 
 } // namespace
 
-QByteArray requestLogLine(const QByteArray& method, const QByteArray& target, int status,
-                          double milliseconds) {
-    const qsizetype queryAt = target.indexOf('?');
-    QByteArray path = target.left(queryAt < 0 ? target.size() : queryAt);
-    if (queryAt >= 0) {
-        QList<QByteArray> names;
-        const QList<QByteArray> parts = target.mid(queryAt + 1).split('&');
-        for (const QByteArray& part : parts) {
-            if (!part.isEmpty()) {
-                const qsizetype equals = part.indexOf('=');
-                names << part.left(equals < 0 ? part.size() : equals).append('=');
-            }
-        }
-        path.append('?').append(names.join('&'));
-    }
-    QByteArray line = printable(method.left(16));
-    line.append(' ').append(printable(path)).append(' ').append(QByteArray::number(status));
-    line.append(' ').append(QByteArray::number(milliseconds, 'f', 1)).append(" ms");
+QByteArray requestLogLine(const RequestLogEntry& e) {
+    QByteArray line = "{\"time\":";
+    appendString(&line, e.time.toUTC().toString(Qt::ISODateWithMs).toLatin1());
+    line.append(",\"request_id\":");
+    appendString(&line, e.requestId);
+    line.append(",\"method\":");
+    appendString(&line, e.method.left(kMaxMethod));
+    line.append(",\"route\":");
+    appendString(&line, e.route);
+    line.append(",\"status\":").append(QByteArray::number(e.status));
+    line.append(",\"bytes_in\":").append(QByteArray::number(e.bytesIn));
+    line.append(",\"bytes_out\":").append(QByteArray::number(e.bytesOut));
+    line.append(",\"ms\":").append(QByteArray::number(e.milliseconds, 'f', 1));
+    line.append(",\"client\":");
+    appendString(&line, e.client.toUtf8());
+    line.append('}');
     return line;
+}
+
+bool usableRequestId(const QByteArray& id) {
+    if (id.isEmpty() || id.size() > kMaxRequestId)
+        return false;
+    for (const char c : id) {
+        const bool usable = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        if (!usable)
+            return false;
+    }
+    return true;
+}
+
+QByteArray newRequestId() {
+    quint64 bits[2];
+    QRandomGenerator::global()->fillRange(bits);
+    return QByteArray::number(bits[0], 16).rightJustified(16, '0') +
+           QByteArray::number(bits[1], 16).rightJustified(16, '0');
 }

@@ -99,6 +99,11 @@ std::span<const Route> allRoutes() {
     return kRoutes;
 }
 
+std::string routePattern(const Route& route) {
+    const std::string path = route.path;
+    return path.back() == '/' ? path + "{id}" : path;
+}
+
 QByteArray requestPath(const QByteArray& target) {
     const qsizetype queryAt = target.indexOf('?');
     return QByteArray::fromPercentEncoding(target.left(queryAt < 0 ? target.size() : queryAt));

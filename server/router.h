@@ -62,6 +62,9 @@ constexpr int kLargeBodiesAtOnce = 2;
 // Every route, in the order they are listed in an Allow header.
 std::span<const Route> allRoutes();
 
+// The route's path as a pattern, "/api/documents/{id}" for one that takes an id.
+std::string routePattern(const Route& route);
+
 // Where a request goes. Without a route, allowed lists the methods its path
 // takes ("GET, PUT"), and is empty for a path the service does not know.
 struct RouteMatch {

@@ -118,6 +118,15 @@ std::vector<OptionReading> serveOptions(ServeSettings* s) {
                         ? QString()
                         : QStringLiteral("--listen needs HOST:PORT, as in 127.0.0.1:8750");
          }},
+        {declare("metrics-listen", "host:port",
+                 "Address and port for GET /metrics (default: none). Loopback or an internal "
+                 "address, never the public one: it has no token check."),
+         [s](const QString&, const QStringList& values) {
+             if (values.isEmpty() ||
+                 parseListenAddress(values.last(), &s->metricsHost, &s->metricsPort))
+                 return QString();
+             return QStringLiteral("--metrics-listen needs HOST:PORT, as in 127.0.0.1:9750");
+         }},
         {declare("max-body", "bytes", "Largest request body accepted, in bytes.",
                  QStringLiteral("33554432")),
          [&f](const QString& name, const QStringList& values) {
@@ -164,6 +173,14 @@ std::vector<OptionReading> serveOptions(ServeSettings* s) {
         {declare("write-limit", "n", "Writes an account may make within --write-window.",
                  QStringLiteral("300")),
          count(1, 1000000, &a.writes.limit)},
+        {declare("document-cache", "bytes",
+                 "Bytes of presentation replies kept in memory for reads (0: none).",
+                 QString::number(kDefaultDocumentCacheBytes)),
+         [&a](const QString& name, const QStringList& values) {
+             return count(0, qint64(1) << 40, &a.documentCacheBytes)(name, values).isEmpty()
+                        ? QString()
+                        : QStringLiteral("--document-cache needs a number of bytes, 0 for none");
+         }},
         {declare("page-size", "n", "Entries of a list page when the request names no limit.",
                  QString::number(kDefaultPageSize)),
          count(1, kMaxPageSize, &a.pageSize)},

@@ -16,6 +16,9 @@ struct ServeSettings {
     bool help = false; // --help: the usage is shown and nothing else done
     QString listen;    // --listen as given, for messages
     FrontSettings front;
+    // --metrics-listen: where GET /metrics is served; no port (-1) for nowhere.
+    QString metricsHost;
+    int metricsPort = -1;
     ApiSettings api;
     Quotas quotas;
     DatabaseConfig database = DatabaseConfig::defaultConfig();

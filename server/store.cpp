@@ -483,6 +483,22 @@ Outcome Store::document(const QString& accountId, const QString& id, Document* o
     });
 }
 
+Outcome Store::storedRevision(QSqlDatabase& db, const QString& accountId, const QString& id,
+                              qint64* revision) {
+    QSqlQuery q = prepared(db, "SELECT revision FROM documents WHERE id = ? AND account_id = ?",
+                           {id, accountId});
+    if (exec(q) != Outcome::Ok)
+        return Outcome::Failed;
+    if (!q.next())
+        return Outcome::NotFound;
+    *revision = q.value(0).toLongLong();
+    return Outcome::Ok;
+}
+
+Outcome Store::documentRevision(const QString& accountId, const QString& id, qint64* revision) {
+    return run([&](QSqlDatabase& db) { return storedRevision(db, accountId, id, revision); });
+}
+
 Outcome Store::createDocument(const QString& accountId, const QString& app, const QString& title,
                               const QByteArray& content, QString* id) {
     return writeNew(id, [&](QSqlDatabase& db, const QString& newId) {
@@ -540,14 +556,12 @@ Outcome Store::saveDocument(const QString& accountId, const QString& id, const Q
         if (exec(q) != Outcome::Ok)
             return Outcome::Failed;
         const Outcome updated = oneRow(q);
-        QSqlQuery current = prepared(
-            db, "SELECT revision FROM documents WHERE id = ? AND account_id = ?", {id, accountId});
-        if (exec(current) != Outcome::Ok)
-            return Outcome::Failed;
-        if (!current.next())
-            return Outcome::NotFound;
+        qint64 current = 0;
+        const Outcome found = storedRevision(db, accountId, id, &current);
+        if (found != Outcome::Ok)
+            return found;
         if (revision)
-            *revision = current.value(0).toLongLong();
+            *revision = current;
         return updated == Outcome::Ok ? Outcome::Ok : Outcome::Changed;
     });
 }

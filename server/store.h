@@ -150,6 +150,8 @@ public:
     Outcome documents(const QString& accountId, const QString& app, const ListPage& page,
                       QList<ListEntry>* out, bool* more);
     Outcome document(const QString& accountId, const QString& id, Document* out);
+    // Only the stored version of a presentation: a cheap look before a read.
+    Outcome documentRevision(const QString& accountId, const QString& id, qint64* revision);
     Outcome createDocument(const QString& accountId, const QString& app, const QString& title,
                            const QByteArray& content, QString* id);
     // Changed when the stored revision does not meet the condition; *revision
@@ -182,6 +184,9 @@ private:
     Outcome changeAccount(const QString& email, const NewRowWork& work);
     // Runs a prepared query; a failure is logged and answers Failed.
     Outcome exec(QSqlQuery& query);
+    // The stored revision of the account's presentation id.
+    Outcome storedRevision(QSqlDatabase& db, const QString& accountId, const QString& id,
+                           qint64* revision);
     Outcome failed(const QSqlError& error);
     // The account of the first row sql finds for key: its first five
     // columns; the values of any further columns go to *more.

@@ -13,7 +13,10 @@ void WorkerPool::post(std::function<void()> job) {
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_finishing) {
+            if (m_idle <= int(m_jobs.size()))
+                ++m_waits;
             m_jobs.push_back(std::move(job));
+            m_queued = int(m_jobs.size());
             m_wake.notify_one();
             return;
         }
@@ -38,11 +41,14 @@ void WorkerPool::work() {
         std::function<void()> job;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
+            ++m_idle;
             m_wake.wait(lock, [this] { return m_finishing || !m_jobs.empty(); });
+            --m_idle;
             if (m_jobs.empty())
                 return;
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
+            m_queued = int(m_jobs.size());
         }
         job();
     }

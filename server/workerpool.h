@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -21,6 +23,11 @@ public:
     // the caller's thread.
     void finish();
 
+    // Jobs waiting for a thread now, and jobs so far that found every
+    // thread busy (and so every database connection, one per thread).
+    int queued() const { return m_queued; }
+    quint64 waits() const { return m_waits; }
+
 private:
     void work();
 
@@ -29,4 +36,7 @@ private:
     std::deque<std::function<void()>> m_jobs;
     std::vector<std::thread> m_threads;
     bool m_finishing = false;
+    int m_idle = 0;
+    std::atomic<int> m_queued{0};
+    std::atomic<quint64> m_waits{0};
 };

@@ -64,3 +64,19 @@ zarovu_add_test(NAME tst_server_settings
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_settings.cpp
     LIBS velmora_server_core)
 target_compile_definitions(tst_server_settings PRIVATE VELMORA_VERSION="${PROJECT_VERSION}")
+
+# What the operator sees from outside: metrics on their own listener.
+zarovu_add_test(NAME tst_server_operator
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_operator.cpp
+            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
+    LIBS zarovu_e2e_support
+    TIMEOUT 240)
+
+# Reads of presentations through two servers on one database, one keeping
+# replies and one not: the same answers, 304, never a stale one.
+zarovu_add_test(NAME tst_server_reads
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_reads.cpp
+            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
+    LIBS zarovu_e2e_support
+    TIMEOUT 240)
+velmora_postgresql_test(tst_server_reads)

@@ -174,30 +174,69 @@ private slots:
         }
     }
 
+    // One JSON line per request, whatever bytes a client sent as its method.
     void requestLog_data() {
         QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QByteArray>("target");
-        QTest::addColumn<QByteArray>("line");
-        QTest::newRow("plain") << QByteArray("GET") << QByteArray("/api/me")
-                               << QByteArray("GET /api/me 200 1.5 ms");
-        QTest::newRow("query values dropped")
-            << QByteArray("GET") << QByteArray("/api/updates?client=qt&app=zarovu&flag")
-            << QByteArray("GET /api/updates?client=&app=&flag= 200 1.5 ms");
-        QTest::newRow("encoded id kept as sent")
-            << QByteArray("PUT") << QByteArray("/api/documents/a%2Fb")
-            << QByteArray("PUT /api/documents/a%2Fb 200 1.5 ms");
-        QTest::newRow("no forged lines")
-            << QByteArray("GET") << QByteArray("/x\n2024 GET /fake 200\x01")
-            << QByteArray("GET /x%0A2024%20GET%20/fake%20200%01 200 1.5 ms");
-        QTest::newRow("unparsed request")
-            << QByteArray() << QByteArray() << QByteArray("- - 200 1.5 ms");
+        QTest::addColumn<QByteArray>("route");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("plain") << QByteArray("GET") << QByteArray("/api/documents/{id}")
+                               << QByteArray(
+                                      "\"method\":\"GET\",\"route\":\"/api/documents/{id}\"");
+        QTest::newRow("no forged lines or members")
+            << QByteArray("G\n{\"x\":\"\\\xff") << QByteArray("unmatched")
+            << QByteArray(
+                   "\"method\":\"G\\u000a{\\\"x\\\":\\\"\\\\\\u00ff\",\"route\":\"unmatched\"");
+        QTest::newRow("long method cut")
+            << QByteArray(40, 'M') << QByteArray("unmatched")
+            << QByteArray("\"method\":\"" + QByteArray(16, 'M') + "\",\"route\":\"unmatched\"");
     }
 
     void requestLog() {
         QFETCH(QByteArray, method);
-        QFETCH(QByteArray, target);
-        QFETCH(QByteArray, line);
-        QCOMPARE(requestLogLine(method, target, 200, 1.5), line);
+        QFETCH(QByteArray, route);
+        QFETCH(QByteArray, shown);
+        RequestLogEntry e;
+        e.time = QDateTime(QDate(2026, 12, 14), QTime(11, 39, 28, 963), Qt::UTC);
+        e.requestId = "req-1";
+        e.method = method;
+        e.route = route;
+        e.status = 404;
+        e.bytesIn = 12;
+        e.bytesOut = 34;
+        e.milliseconds = 1.26;
+        e.client = QStringLiteral("::1");
+        const QByteArray line = requestLogLine(e);
+        QVERIFY(!line.contains('\n'));
+        QCOMPARE(line, "{\"time\":\"2026-12-14T11:39:28.963Z\",\"request_id\":\"req-1\"," + shown +
+                           ",\"status\":404,\"bytes_in\":12,\"bytes_out\":34,\"ms\":1.3,"
+                           "\"client\":\"::1\"}");
+        QJsonParseError error;
+        const QJsonObject parsed = QJsonDocument::fromJson(line, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(parsed.value(QStringLiteral("method")).toString().toLatin1(), method.left(16));
+    }
+
+    void requestIds_data() {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("plain") << QByteArray("a1.B2_c3-d4") << true;
+        QTest::newRow("64 bytes") << QByteArray(64, 'x') << true;
+        QTest::newRow("65 bytes") << QByteArray(65, 'x') << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("space") << QByteArray("a b") << false;
+        QTest::newRow("two headers joined") << QByteArray("a,b") << false;
+        QTest::newRow("line break") << QByteArray("a\r\nX: y") << false;
+        QTest::newRow("not ASCII") << QByteArray("caf\xc3\xa9") << false;
+    }
+
+    void requestIds() {
+        QFETCH(QByteArray, id);
+        QFETCH(bool, usable);
+        QCOMPARE(usableRequestId(id), usable);
+        const QByteArray made = newRequestId();
+        QVERIFY(usableRequestId(made));
+        QCOMPARE(made.size(), 32);
+        QVERIFY(made != newRequestId());
     }
 
     void replySplicesStoredContent() {
@@ -328,9 +367,10 @@ private slots:
         const Reply got = api.getDocument(owner, get);
         QCOMPARE(got.status, 200);
         QCOMPARE(got.json().value(QStringLiteral("content")).toObject(), content);
-        QCOMPARE(api.getDocument(other, get).json(),
-                 api.getDocument(other, Call{QString(32, QLatin1Char('0')), {}, {}, false, {}, {}})
-                     .json());
+        QCOMPARE(
+            api.getDocument(other, get).json(),
+            api.getDocument(other, Call{QString(32, QLatin1Char('0')), {}, {}, false, {}, {}, {}})
+                .json());
         QCOMPARE(api.getDocument(other, get).status, 404);
     }
 

@@ -12,8 +12,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkReply>
-#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -859,20 +860,32 @@ private slots:
             QVERIFY2(!TestEnv::anyFileContains(dataDir, password), "a password is stored in clear");
             QVERIFY2(!log.contains(password), "a password is in the log");
         }
-        // Query values and bodies stay out of the log.
-        QVERIFY(log.contains("GET /api/documents?app= 200 "));
-        QVERIFY(log.contains("GET /api/updates?client=&app= 200 "));
+        // Query values and bodies stay out of the log: one JSON object a
+        // line, naming the route's pattern.
         QVERIFY(!log.contains("app=slides"));
         QVERIFY(!log.contains("Quarterly"));
-        static const QRegularExpression request(
-            QStringLiteral("^\\S+Z (GET|POST|PUT|DELETE) /\\S* \\d{3} \\d+\\.\\d ms$"));
+        QSet<QString> seen;
         int requests = 0;
         for (const QByteArray& line : log.split('\n')) {
             if (line.isEmpty() || line.startsWith("velmora-server: "))
                 continue;
-            QVERIFY2(request.match(QString::fromUtf8(line)).hasMatch(), line.constData());
+            QJsonParseError error;
+            const QJsonObject entry = QJsonDocument::fromJson(line, &error).object();
+            QVERIFY2(error.error == QJsonParseError::NoError, line.constData());
+            const QStringList keys{QStringLiteral("bytes_in"), QStringLiteral("bytes_out"),
+                                   QStringLiteral("client"),   QStringLiteral("method"),
+                                   QStringLiteral("ms"),       QStringLiteral("request_id"),
+                                   QStringLiteral("route"),    QStringLiteral("status"),
+                                   QStringLiteral("time")};
+            QCOMPARE(entry.keys(), keys);
+            seen << entry.value(QStringLiteral("method")).toString() + QLatin1Char(' ') +
+                        entry.value(QStringLiteral("route")).toString() + QLatin1Char(' ') +
+                        QString::number(entry.value(QStringLiteral("status")).toInt());
             ++requests;
         }
+        QVERIFY(seen.contains(QStringLiteral("GET /api/documents 200")));
+        QVERIFY(seen.contains(QStringLiteral("GET /api/documents/{id} 200")));
+        QVERIFY(seen.contains(QStringLiteral("GET /api/updates 200")));
         QVERIFY(requests > 100);
     }
 };

@@ -25,6 +25,8 @@ private slots:
         QCOMPARE(s.front.memoryBudget, 0);
         QVERIFY(s.front.trustedProxies.isEmpty());
         QCOMPARE(s.api.pageSize, kDefaultPageSize);
+        QCOMPARE(s.metricsPort, -1); // no metrics listener unless asked for
+        QCOMPARE(s.api.documentCacheBytes, kDefaultDocumentCacheBytes);
         QCOMPARE(s.api.tokens.idleMs, qint64(30) * 86400 * 1000);
         QCOMPARE(s.api.latestVersion, QStringLiteral(VELMORA_VERSION));
         QVERIFY(s.api.downloadsDir.isEmpty());
@@ -138,6 +140,12 @@ private slots:
         QTest::newRow("listen, v6 without brackets")
             << QStringList{"--listen", "::1:80"}
             << "--listen needs HOST:PORT, as in 127.0.0.1:8750";
+        QTest::newRow("metrics without a port")
+            << QStringList{"--metrics-listen", "127.0.0.1"}
+            << "--metrics-listen needs HOST:PORT, as in 127.0.0.1:9750";
+        QTest::newRow("negative document cache")
+            << QStringList{"--document-cache", "-1"}
+            << "--document-cache needs a number of bytes, 0 for none";
         QTest::newRow("no body") << QStringList{"--max-body", "0"}
                                  << "--max-body needs a number of bytes";
         QTest::newRow("no threads")

@@ -1,0 +1,50 @@
+#include "server/documentcache.h"
+
+std::shared_ptr<const PreparedBody> DocumentCache::find(const QString& id, qint64 version) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_byId.constFind(id);
+    if (found == m_byId.cend() || found.value()->version != version)
+        return nullptr;
+    m_order.splice(m_order.begin(), m_order, found.value());
+    return found.value()->body;
+}
+
+std::shared_ptr<const PreparedBody> DocumentCache::keep(const QString& id, qint64 version,
+                                                        std::string identity) {
+    if (qint64(identity.size()) * 4 > m_bound)
+        return nullptr;
+    std::shared_ptr<const PreparedBody> body = PreparedBody::make(std::move(identity));
+    const qint64 size = qint64(body->identity.size() + body->gzip.size());
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_byId.constFind(id);
+    if (found != m_byId.cend()) {
+        // A newer version read at the same time stays.
+        if (found.value()->version > version)
+            return body;
+        drop(found.value());
+    }
+    m_order.push_front({id, version, body, size});
+    m_byId.insert(id, m_order.begin());
+    m_bytes += size;
+    while (m_bytes > m_bound && !m_order.empty())
+        drop(std::prev(m_order.end()));
+    return body;
+}
+
+void DocumentCache::forget(const QString& id) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_byId.constFind(id);
+    if (found != m_byId.cend())
+        drop(found.value());
+}
+
+qint64 DocumentCache::bytes() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bytes;
+}
+
+void DocumentCache::drop(std::list<Entry>::iterator entry) {
+    m_bytes -= entry->size;
+    m_byId.remove(entry->id);
+    m_order.erase(entry);
+}
