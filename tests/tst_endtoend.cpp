@@ -23,8 +23,10 @@ namespace {
 const char* kForeign = R"({"owner": {"team": "sales"}, "slideNotes": "speak slowly",
                            "elementExtra": [1, "two", null]})";
 
+// Sign-ins as the service logged them. Its log lines are written by a
+// thread of their own, a moment after the reply: callers wait for a count.
 int signIns(SignedInService& service) {
-    return int(service.server().log().count("POST /api/auth/native-login"));
+    return int(service.server().log().count(R"("method":"POST","route":"/api/auth/native-login")"));
 }
 
 } // namespace
@@ -37,7 +39,8 @@ private slots:
         QVERIFY(service.start());
         // The editor's own account, signed in through the dialog below.
         account = std::make_unique<Account>(service.baseUrl());
-        fixtureSignIns = signIns(service);
+        // The fixture signed in once.
+        QTRY_COMPARE_WITH_TIMEOUT(signIns(service), fixtureSignIns, 10000);
     }
 
     void signInThroughTheDialog() {
@@ -141,9 +144,9 @@ private slots:
     }
 
     void secondStartUsesTheStoredToken() {
-        const int before = signIns(service);
         // the two attempts in the dialog, as the service logged them
-        QCOMPARE(before, fixtureSignIns + 2);
+        QTRY_COMPARE_WITH_TIMEOUT(signIns(service), fixtureSignIns + 2, 10000);
+        const int before = signIns(service);
         // A new start: a new account, its token read from the credential store.
         Account restarted(service.baseUrl());
         restarted.setToken(storedToken(restarted.credentials()));
@@ -157,7 +160,7 @@ private slots:
 private:
     SignedInService service;
     std::unique_ptr<Account> account;
-    int fixtureSignIns = 0;
+    static constexpr int fixtureSignIns = 1;
 };
 
 QTEST_MAIN(TestEndToEnd)

@@ -96,6 +96,12 @@ private slots:
     }
 
     void signedRequestsWaitForTheToken() {
+        // Reads of one presentation, as the service logged them (it logs
+        // route patterns, not ids).
+        const auto reads = [this] {
+            return service.server().log().count(R"("method":"GET","route":"/api/documents/{id}")");
+        };
+        const qsizetype readsBefore = reads();
         Account account(service.baseUrl());
         ServiceConnection& connection = account.connection();
         connection.holdSignedRequests();
@@ -125,7 +131,7 @@ private slots:
         QVERIFY(meDone.wait(10000));
         QVERIFY(meDone.at(0).at(0).value<ServiceReply>().ok);
         QCOMPARE(droppedDone.size(), 1);
-        QVERIFY(!service.server().log().contains("dropped-id"));
+        QCOMPARE(reads(), readsBefore);
     }
 
 private:
