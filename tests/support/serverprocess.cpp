@@ -43,9 +43,20 @@ bool ServerProcess::stop(int signal) {
     if (!isRunning())
         return false;
     ::kill(pid_t(m_process.processId()), signal);
+    const qsizetype from = m_log.size();
     const bool finished = m_process.waitForFinished(30000);
     m_log += m_process.readAllStandardError();
-    return finished && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    const bool clean =
+        finished && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    if (!clean) {
+        // What the server said while stopping tells why it did not stop cleanly.
+        qWarning("velmora-server %s (exit code %d); it wrote while stopping:\n%s",
+                 !finished ? "did not stop within 30 s"
+                 : m_process.exitStatus() == QProcess::CrashExit ? "died on a signal"
+                                                                 : "stopped with an error",
+                 m_process.exitCode(), m_log.mid(from).right(8192).constData());
+    }
+    return clean;
 }
 
 QByteArray ServerProcess::log() {
