@@ -6,6 +6,7 @@
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
 #include "window/canvasview.h"
+#include "window/notesdock.h"
 #include "window/pictureitem.h"
 #include "window/statuslabel.h"
 
@@ -65,6 +66,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     dock->setWidget(slideList);
     dock->setFixedWidth(150);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
+    NotesDock::add(*this, m_presentation, editorActions.presenter);
 
     scene = new QGraphicsScene(0, 0, 960, 540, this);
     showDecodedPictures(scene, pictures);

@@ -115,8 +115,13 @@ public:
     void showFromStart();
     void showFromCurrent();
 
-    // Slide show (window/designcommands.cpp), shown by show/
+    // Slide show (window/designcommands.cpp), shown by show/: on the
+    // window's screen, or with the presenter view when that is asked for
+    // and a second screen is attached.
     void startShow(int from);
+    // The show from the current slide with the presenter view, whatever the
+    // screens (Alt+F5).
+    void startPresenterView();
 
     // Unsaved changes, undo and recovery (window/unsavedchanges.cpp)
     // True while the Deck differs from what the service last stored.
