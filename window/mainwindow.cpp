@@ -66,7 +66,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     dock->setWidget(slideList);
     dock->setFixedWidth(150);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
-    NotesDock::add(*this, m_presentation, editorActions.presenter);
+    m_notesDock = NotesDock::add(*this, m_presentation, editorActions.presenter);
 
     scene = new QGraphicsScene(0, 0, 960, 540, this);
     showDecodedPictures(scene, pictures);
@@ -99,6 +99,9 @@ MainWindow::~MainWindow() {
     // observes is still here.
     scene->disconnect();
     delete takeCentralWidget();
+    // The notes too: a pane with the focus hears of losing it as the window
+    // goes, which must not reach the presentation gone by then.
+    delete m_notesDock;
 }
 
 QString MainWindow::base() const {

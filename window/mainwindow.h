@@ -19,6 +19,7 @@ class Account;
 class CanvasView;
 class QCloseEvent;
 class QComboBox;
+class QDockWidget;
 class QGraphicsScene;
 class QGraphicsView;
 class QLabel;
@@ -191,6 +192,8 @@ private:
     // The presentation's title follows the picker's entry for it.
     void syncTitle();
     void onPickerChanged();
+    // The speaker notes under the canvas, which observe the presentation.
+    QDockWidget* m_notesDock = nullptr;
     // Makes the actions, some of which run the handlers above.
     friend struct EditorActions;
     void onDriveClicked();
