@@ -184,7 +184,8 @@ int main(int argc, char** argv) {
     w.pictures.setMaxBytes(PictureCache::kDefaultMaxBytes);
     w.renderSlide();
     const std::vector<double> steps = timeShowSteps(w, kShowSteps);
-    if (steps.empty()) {
+    const std::vector<double> presenterSteps = timeShowSteps(w, kShowSteps, true);
+    if (steps.empty() || presenterSteps.empty()) {
         std::fprintf(stderr, "bench-canvas: no show opened\n");
         return 1;
     }
@@ -206,6 +207,9 @@ int main(int argc, char** argv) {
                 uncachedMedian / warmMedian);
     std::printf("show step: warm median %.2f ms, max %.2f ms\n", median(steps),
                 *std::max_element(steps.begin(), steps.end()));
+    std::printf("show step with the presenter view: warm median %.2f ms, max %.2f ms\n",
+                median(presenterSteps),
+                *std::max_element(presenterSteps.begin(), presenterSteps.end()));
     std::vector<double> sortedMoves = drag.moves;
     std::sort(sortedMoves.begin(), sortedMoves.end());
     const double dragP95 = sortedMoves[sortedMoves.size() * 95 / 100];

@@ -9,16 +9,19 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 
-std::vector<double> timeShowSteps(MainWindow& w, int runs) {
+std::vector<double> timeShowSteps(MainWindow& w, int runs, bool withPresenter) {
     const QJsonObject kept = w.presentation().deck();
     QJsonObject slide = w.presentation().slides().at(w.presentation().currentSlide()).toObject();
     slide.insert(QStringLiteral("transition"), QStringLiteral("Push"));
     QJsonObject shown = kept;
     shown.insert(QStringLiteral("zarovu"), QJsonArray{slide, slide});
-    w.presentation().setDeck(shown);
-    w.startShow(0);
+    w.presentation().setDeck(shown, 0);
+    if (withPresenter)
+        w.startPresenterView();
+    else
+        w.startShow(0);
     w.presentation().setDeck(kept);
-    auto* show = w.findChild<ZarovUhow*>();
+    auto* show = w.findChild<ZarovUhow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!show)
         return {};
 

@@ -57,3 +57,7 @@ bool removeElement(QJsonObject& slide, int index) {
     slide.insert(QStringLiteral("elements"), elements);
     return true;
 }
+
+QString notesOf(const QJsonObject& slide) {
+    return slide.value(QLatin1String("notes")).toString();
+}

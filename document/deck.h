@@ -20,6 +20,10 @@ QJsonObject newDeckObject();
 // The Deck's slides; empty when "zarovu" is missing or not an array.
 QJsonArray slidesOf(const QJsonObject& deck);
 
+// The slide's speaker notes: its "notes" when that is a string, otherwise
+// none (a value of another type is kept as it is until the notes are edited).
+QString notesOf(const QJsonObject& slide);
+
 // Lets fn change slide cur of deck. Returns false, without calling fn, when
 // cur is outside the slides.
 bool editSlide(QJsonObject& deck, int cur, const SlideEdit& fn);

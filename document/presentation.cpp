@@ -10,7 +10,19 @@ Presentation::Presentation(QObject* parent)
 void Presentation::change(const QJsonObject& next, int touched) {
     if (next == m_deck)
         return;
+    m_run.clear();
     m_history.record(state());
+    apply({next, m_cur, m_selEl}, touched);
+}
+
+void Presentation::changeInRun(const QJsonObject& next, int touched, const QString& run) {
+    if (next == m_deck)
+        return;
+    // The step before the run began is recorded already: the run's later
+    // edits all go back to it.
+    if (run.isEmpty() || run != m_run || !canUndo())
+        m_history.record(state());
+    m_run = run;
     apply({next, m_cur, m_selEl}, touched);
 }
 
@@ -31,6 +43,7 @@ bool Presentation::editSelectedElement(const SlideEdit& fn) {
 }
 
 void Presentation::changeSlides(const QJsonArray& slides, int current) {
+    m_run.clear();
     QJsonObject next = m_deck;
     next.insert(QStringLiteral("zarovu"), slides);
     if (next != m_deck)
@@ -47,11 +60,13 @@ void Presentation::select(int element) {
 }
 
 void Presentation::undo() {
+    m_run.clear();
     if (const auto before = m_history.undo(state()))
         restore(*before);
 }
 
 void Presentation::redo() {
+    m_run.clear();
     if (const auto after = m_history.redo(state()))
         restore(*after);
 }
@@ -64,6 +79,7 @@ void Presentation::restore(DeckHistory::State state) {
 }
 
 void Presentation::setDeck(const QJsonObject& deck, int current) {
+    m_run.clear();
     apply({deck, current, -1}, kAllSlides);
 }
 
@@ -72,6 +88,7 @@ void Presentation::load(const QString& id, const QJsonObject& content) {
     if (slidesOf(deck).isEmpty())
         deck.insert(QStringLiteral("zarovu"), QJsonArray{newSlide()});
     m_history.clear();
+    m_run.clear();
     m_saved = deck;
     setId(id);
     apply({deck, 0, -1}, kAllSlides);
@@ -96,6 +113,8 @@ void Presentation::setTitle(const QString& title) {
 
 void Presentation::apply(const DeckHistory::State& next, std::optional<int> touched) {
     const bool slideMoved = next.cur != m_cur;
+    if (slideMoved)
+        m_run.clear();
     const bool selectionMoved = slideMoved || next.selEl != m_selEl;
     m_deck = next.deck;
     m_cur = next.cur;

@@ -41,6 +41,12 @@ public:
     // The one path of every edit: makes next the Deck as one undo step (none
     // when nothing changed). touched names the slide edited, or kAllSlides.
     void change(const QJsonObject& next, int touched = kAllSlides);
+    // Like change, but an edit of the same run as the one before it joins
+    // that edit's undo step: a burst of typing in one field is one step.
+    // Any other edit, undo, redo, a move to another slide or endRun starts
+    // a new step.
+    void changeInRun(const QJsonObject& next, int touched, const QString& run);
+    void endRun() { m_run.clear(); }
     // Edits the current slide or the selected element of it; false when
     // there is none, and nothing is recorded then.
     bool editCurrentSlide(const SlideEdit& fn);
@@ -102,4 +108,6 @@ private:
     QString m_id;
     QString m_title;
     QJsonObject m_marked;
+    // The run the last edit belonged to; empty when it was none.
+    QString m_run;
 };

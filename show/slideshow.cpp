@@ -6,6 +6,15 @@
 
 ZarovUhow* ZarovUhow::present(QWidget* window, PictureCache& pictures, const QJsonArray& slides,
                               int from) {
+    // Full screen on the screen that holds the window: the window manager
+    // fills the screen the window lies on.
+    QScreen* here = window->screen();
+    return presentOn(window, pictures, slides, from, here, here->geometry(), true);
+}
+
+ZarovUhow* ZarovUhow::presentOn(QWidget* window, PictureCache& pictures,
+                                const QJsonArray& slides, int from, QScreen* screen,
+                                const QRect& geometry, bool fullScreen) {
     // A deck without slides has nothing to show.
     if (slides.isEmpty())
         return nullptr;
@@ -17,14 +26,24 @@ ZarovUhow* ZarovUhow::present(QWidget* window, PictureCache& pictures, const QJs
     show->renderSlide(QString());
 
     show->setAttribute(Qt::WA_DeleteOnClose);
-    // Full screen on the screen that holds the window: the window manager
-    // fills the screen the window lies on.
-    QScreen* here = window->screen();
-    show->setScreen(here);
-    show->setGeometry(here->geometry());
-    show->showFullScreen();
+    show->setScreen(screen);
+    show->setGeometry(geometry);
+    if (fullScreen)
+        show->showFullScreen();
+    else
+        show->show();
     // Keys go to the show from the start, not to the window behind it.
     show->activateWindow();
     show->fitInView(kSlideRect, Qt::KeepAspectRatio);
     return show;
+}
+
+void ZarovUhow::moveToScreen(QScreen* screen) {
+    if (screen == this->screen() && isFullScreen())
+        return;
+    // A full-screen window keeps its screen until it is normal again.
+    showNormal();
+    setScreen(screen);
+    setGeometry(screen->geometry());
+    showFullScreen();
 }

@@ -11,6 +11,28 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace {
+
+// Covers the whole show in one colour, whatever style the application has.
+class ScreenCover : public QWidget {
+public:
+    explicit ScreenCover(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("showCover"));
+    }
+    void setColour(const QColor& colour) {
+        m_colour = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_colour); }
+
+private:
+    QColor m_colour;
+};
+
+} // namespace
+
 ZarovUhow::ZarovUhow(QWidget* parent, PictureCache& pictures)
     : QGraphicsView(parent), pictures(pictures) {
     setScene(new QGraphicsScene(kSlideRect, this));
@@ -48,6 +70,8 @@ void ZarovUhow::renderSlide(const QString& transition) {
     }
     scene()->addItem(group);
     playTransition(group, transition);
+    if (slideShown)
+        slideShown(index);
 }
 
 void ZarovUhow::nextSlide() {
@@ -66,7 +90,66 @@ void ZarovUhow::previousSlide() {
     renderSlide(zarovu.at(index).toObject().value(QLatin1String("transition")).toString());
 }
 
+void ZarovUhow::goToSlide(int to) {
+    if (to < 0 || to >= zarovu.size() || to == index)
+        return;
+    index = to;
+    renderSlide(zarovu.at(index).toObject().value(QLatin1String("transition")).toString());
+}
+
+void ZarovUhow::setBlank(Blank blank) {
+    m_blank = blank;
+    if (blank == Blank::None) {
+        if (m_cover)
+            m_cover->hide();
+    } else {
+        if (!m_cover)
+            m_cover = new ScreenCover(this);
+        static_cast<ScreenCover*>(m_cover)->setColour(blank == Blank::Black ? Qt::black
+                                                                            : Qt::white);
+        m_cover->setGeometry(rect());
+        m_cover->raise();
+        m_cover->show();
+    }
+    // The presenter's view says what the audience sees.
+    if (slideShown)
+        slideShown(index);
+}
+
+bool ZarovUhow::presenterKey(QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        // More digits than any deck has slides are not kept.
+        if (m_typedNumber.size() < 6)
+            m_typedNumber.append(QChar(u'0' + (key - Qt::Key_0)));
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_typedNumber.isEmpty()) {
+        const int number = m_typedNumber.toInt();
+        m_typedNumber.clear();
+        goToSlide(number - 1);
+        return true;
+    }
+    m_typedNumber.clear();
+    if (key == Qt::Key_B || key == Qt::Key_Period) {
+        setBlank(Blank::Black);
+        return true;
+    }
+    if (key == Qt::Key_W || key == Qt::Key_Comma) {
+        setBlank(Blank::White);
+        return true;
+    }
+    return false;
+}
+
 void ZarovUhow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape && m_blank != Blank::None) {
+        // A blank screen stays until any key, which does nothing else.
+        setBlank(Blank::None);
+        return;
+    }
+    if (presenterKey(event))
+        return;
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Right:
@@ -88,11 +171,18 @@ void ZarovUhow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ZarovUhow::mouseReleaseEvent(QMouseEvent*) {
-    // Any button steps on; the release is not handed to the scene.
+    // Any button steps on; the release is not handed to the scene. On a
+    // blank screen it only brings the slide back.
+    if (m_blank != Blank::None) {
+        setBlank(Blank::None);
+        return;
+    }
     nextSlide();
 }
 
 void ZarovUhow::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     fitInView(kSlideRect, Qt::KeepAspectRatio);
+    if (m_cover)
+        m_cover->setGeometry(rect());
 }

@@ -77,8 +77,14 @@ private slots:
         QCOMPARE(drive->toolTip(), QStringLiteral("Open from / save to your Stowra"));
         QVERIFY(bar->widgetForAction(actions[6]));
 
-        const QList<QDockWidget*> docks = w.findChildren<QDockWidget*>();
-        QCOMPARE(docks.size(), 1);
+        // The slide list's dock, and beside it only the speaker notes under
+        // the canvas.
+        QList<QDockWidget*> docks = w.findChildren<QDockWidget*>();
+        QCOMPARE(docks.size(), 2);
+        QDockWidget* notes = w.findChild<QDockWidget*>(QStringLiteral("notesDock"));
+        QVERIFY(notes);
+        QCOMPARE(w.dockWidgetArea(notes), Qt::BottomDockWidgetArea);
+        docks.removeOne(notes);
         QCOMPARE(docks.first()->windowTitle(), QStringLiteral("Zarovu"));
         QCOMPARE(docks.first()->widget(), w.slideList);
         QCOMPARE(docks.first()->minimumWidth(), 150);

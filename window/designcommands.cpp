@@ -1,9 +1,11 @@
 #include "document/designcommands.h"
 
+#include "show/presentershow.h"
 #include "show/zarovushow.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 
 void MainWindow::applyTheme(const QString& color) {
@@ -36,5 +38,13 @@ void MainWindow::showFromCurrent() {
 void MainWindow::startShow(int from) {
     // What is being typed on the canvas is shown as typed.
     canvas->commitText();
-    ZarovUhow::present(this, pictures, m_presentation.slides(), from);
+    if (PresenterShow::onSecondScreen() && QGuiApplication::screens().size() >= 2)
+        PresenterShow::start(this, pictures, m_presentation.slides(), from);
+    else
+        ZarovUhow::present(this, pictures, m_presentation.slides(), from);
+}
+
+void MainWindow::startPresenterView() {
+    canvas->commitText();
+    PresenterShow::start(this, pictures, m_presentation.slides(), m_presentation.currentSlide());
 }

@@ -1,6 +1,7 @@
 #include "window/editoractions.h"
 
 #include "document/presentation.h"
+#include "show/presentershow.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
@@ -126,6 +127,19 @@ EditorActions EditorActions::make(MainWindow& window) {
                   &MainWindow::showFromCurrent}});
     a.show.at(0)->setShortcut(QKeySequence(Qt::Key_F5));
     a.show.at(1)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    QAction* presenterView =
+        commandAction(window, {QStringLiteral("Presenter View"),
+                               QStringLiteral("Present from current slide with the presenter view"),
+                               &MainWindow::startPresenterView});
+    presenterView->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F5));
+    auto* twoScreens = new QAction(QStringLiteral("Use Second Screen"), &window);
+    twoScreens->setToolTip(QStringLiteral("With a second screen attached, show the slides there "
+                                          "and the presenter view here"));
+    twoScreens->setCheckable(true);
+    twoScreens->setChecked(PresenterShow::onSecondScreen());
+    QObject::connect(twoScreens, &QAction::toggled, &window, &PresenterShow::setOnSecondScreen);
+    window.addAction(twoScreens);
+    a.presenter = {presenterView, twoScreens};
     return a;
 }
 

@@ -33,4 +33,8 @@ struct EditorActions {
     QList<QAction*> backgrounds;
     QList<QAction*> transitions;
     QList<QAction*> show;
+    // The presenter's, shown on the speaker notes pane: the show with the
+    // presenter view (Alt+F5), and whether F5 and Shift+F5 use it when a
+    // second screen is attached.
+    QList<QAction*> presenter;
 };

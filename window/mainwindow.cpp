@@ -6,6 +6,7 @@
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
 #include "window/canvasview.h"
+#include "window/notesdock.h"
 #include "window/pictureitem.h"
 #include "window/statuslabel.h"
 
@@ -65,6 +66,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     dock->setWidget(slideList);
     dock->setFixedWidth(150);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
+    m_notesDock = NotesDock::add(*this, m_presentation, editorActions.presenter);
 
     scene = new QGraphicsScene(0, 0, 960, 540, this);
     showDecodedPictures(scene, pictures);
@@ -97,6 +99,9 @@ MainWindow::~MainWindow() {
     // observes is still here.
     scene->disconnect();
     delete takeCentralWidget();
+    // The notes too: a pane with the focus hears of losing it as the window
+    // goes, which must not reach the presentation gone by then.
+    delete m_notesDock;
 }
 
 QString MainWindow::base() const {

@@ -19,6 +19,7 @@ class Account;
 class CanvasView;
 class QCloseEvent;
 class QComboBox;
+class QDockWidget;
 class QGraphicsScene;
 class QGraphicsView;
 class QLabel;
@@ -115,8 +116,13 @@ public:
     void showFromStart();
     void showFromCurrent();
 
-    // Slide show (window/designcommands.cpp), shown by show/
+    // Slide show (window/designcommands.cpp), shown by show/: on the
+    // window's screen, or with the presenter view when that is asked for
+    // and a second screen is attached.
     void startShow(int from);
+    // The show from the current slide with the presenter view, whatever the
+    // screens (Alt+F5).
+    void startPresenterView();
 
     // Unsaved changes, undo and recovery (window/unsavedchanges.cpp)
     // True while the Deck differs from what the service last stored.
@@ -186,6 +192,8 @@ private:
     // The presentation's title follows the picker's entry for it.
     void syncTitle();
     void onPickerChanged();
+    // The speaker notes under the canvas, which observe the presentation.
+    QDockWidget* m_notesDock = nullptr;
     // Makes the actions, some of which run the handlers above.
     friend struct EditorActions;
     void onDriveClicked();

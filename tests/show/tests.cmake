@@ -11,3 +11,10 @@ zarovu_add_test(NAME tst_show SOURCES ${show_tests}/tst_show.cpp
     LIBS zarovu_show_fixture ENV ${show_screens})
 zarovu_add_test(NAME tst_showtransitions SOURCES ${show_tests}/tst_showtransitions.cpp
     LIBS zarovu_show_fixture ENV ${show_screens})
+
+# The presenter view: on two screens each window takes one; on one screen
+# the rehearsal puts them side by side.
+zarovu_add_test(NAME tst_presenter SOURCES ${show_tests}/tst_presenter.cpp
+    LIBS zarovu_show_fixture ENV ${show_screens})
+zarovu_add_test(NAME tst_presenter_onescreen SOURCES ${show_tests}/tst_presenter_onescreen.cpp
+    LIBS zarovu_show_fixture)

@@ -1,0 +1,68 @@
+#include "window/notespane.h"
+
+#include "document/deck.h"
+#include "document/presentation.h"
+
+#include <QKeyEvent>
+#include <QTextCursor>
+#include <algorithm>
+
+NotesPane::NotesPane(Presentation& presentation, QWidget* parent)
+    : QPlainTextEdit(parent), m_presentation(presentation) {
+    setObjectName(QStringLiteral("notesPane"));
+    setPlaceholderText(QStringLiteral("Click to add speaker notes"));
+    // Undo belongs to the presentation, so that the notes and the slides
+    // share one history.
+    setUndoRedoEnabled(false);
+    connect(&presentation, &Presentation::deckChanged, this, &NotesPane::showNotes);
+    connect(&presentation, &Presentation::currentSlideChanged, this, &NotesPane::showNotes);
+    connect(this, &QPlainTextEdit::textChanged, this, &NotesPane::storeTyped);
+    showNotes();
+}
+
+void NotesPane::showNotes() {
+    const QString notes =
+        notesOf(m_presentation.slides().at(m_presentation.currentSlide()).toObject());
+    if (notes == toPlainText())
+        return;
+    // The cursor stays where it was as far as the new text allows, so an
+    // undo while typing does not throw it to the start.
+    const int position = textCursor().position();
+    m_showing = true;
+    setPlainText(notes);
+    m_showing = false;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::min(position, int(notes.size())));
+    setTextCursor(cursor);
+}
+
+void NotesPane::storeTyped() {
+    if (m_showing)
+        return;
+    const int slide = m_presentation.currentSlide();
+    QJsonObject next = m_presentation.deck();
+    const QString text = toPlainText();
+    if (!editSlide(next, slide,
+                   [&text](QJsonObject& s) { s.insert(QStringLiteral("notes"), text); }))
+        return;
+    m_presentation.changeInRun(next, slide, QStringLiteral("notes %1").arg(slide));
+}
+
+void NotesPane::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) {
+        m_presentation.undo();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo) ||
+        (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier)) {
+        m_presentation.redo();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void NotesPane::focusOutEvent(QFocusEvent* event) {
+    // Typing after coming back is a step of its own.
+    m_presentation.endRun();
+    QPlainTextEdit::focusOutEvent(event);
+}
