@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMenu>
+#include <QToolButton>
 
 namespace {
 
@@ -73,6 +75,17 @@ EditorActions EditorActions::make(MainWindow& window) {
         redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
     a.redo->setShortcuts(redoKeys);
 
+    a.exportPdf = commandAction(window, {QStringLiteral("Export as PDF…"),
+                                         QStringLiteral("Save every slide as a page of a PDF"),
+                                         &MainWindow::exportPdf});
+    a.exportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    a.print = commandAction(window, {QStringLiteral("Print…"), QStringLiteral("Print the slides"),
+                                     &MainWindow::printSlides});
+    a.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    a.exportPng = commandAction(window, {QStringLiteral("Export slide as PNG…"),
+                                         QStringLiteral("Save the current slide as a picture"),
+                                         &MainWindow::exportSlidePng});
+
     a.slides = commandActions(
         window,
         {{QStringLiteral("New Slide"), QStringLiteral("Add slide"), &MainWindow::addSlide},
@@ -127,6 +140,18 @@ EditorActions EditorActions::make(MainWindow& window) {
     a.show.at(0)->setShortcut(QKeySequence(Qt::Key_F5));
     a.show.at(1)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
     return a;
+}
+
+QToolButton* EditorActions::makeExportButton() const {
+    auto* button = new QToolButton;
+    button->setObjectName(QStringLiteral("export"));
+    button->setText(QStringLiteral("Export"));
+    button->setToolTip(QStringLiteral("Export as PDF, print, or save the slide as a picture"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(button);
+    menu->addActions({exportPdf, print, exportPng});
+    button->setMenu(menu);
+    return button;
 }
 
 void EditorActions::followUndoState(const Presentation& presentation, const CanvasView& canvas) {

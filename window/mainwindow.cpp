@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(Account& account, QWidget* parent)
@@ -48,6 +49,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     bar->addWidget(docPicker);
     bar->addAction(editorActions.newDeck);
     bar->addAction(editorActions.save);
+    bar->addWidget(editorActions.makeExportButton());
     status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);

@@ -11,12 +11,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMainWindow>
+#include <QPointer>
+#include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Account;
 class CanvasView;
+class DeckExport;
 class QCloseEvent;
 class QComboBox;
 class QGraphicsScene;
@@ -24,6 +28,7 @@ class QGraphicsView;
 class QLabel;
 class QListWidget;
 class QNetworkAccessManager;
+class QPrinter;
 
 // The editor window: the frame around the open presentation, which it owns
 // and observes, as do the canvas, the slide list and the recovery keeper it
@@ -118,6 +123,21 @@ public:
     // Slide show (window/designcommands.cpp), shown by show/
     void startShow(int from);
 
+    // Export, print and a slide as a picture (window/exportcommands.cpp):
+    // each asks where, or which printer, and then exports the presentation
+    // as it is on screen.
+    void exportPdf();
+    void printSlides();
+    void exportSlidePng();
+    // The same once chosen. The export runs on the event loop, with a
+    // progress dialog once it takes a while, and reports on the status line;
+    // nullptr when one is running already.
+    DeckExport* exportPdfTo(const QString& path);
+    DeckExport* printTo(std::unique_ptr<QPrinter> printer);
+    DeckExport* exportSlidePngTo(const QString& path, QSize size);
+    // The title the presentation is exported under.
+    QString exportTitle() const;
+
     // Unsaved changes, undo and recovery (window/unsavedchanges.cpp)
     // True while the Deck differs from what the service last stored.
     bool isModified() const;
@@ -186,6 +206,10 @@ private:
     // The presentation's title follows the picker's entry for it.
     void syncTitle();
     void onPickerChanged();
+    // Export (window/exportcommands.cpp)
+    DeckExport* runExport(DeckExport* job, const QString& doneText);
+    QPointer<DeckExport> runningExport;
+
     // Makes the actions, some of which run the handlers above.
     friend struct EditorActions;
     void onDriveClicked();
