@@ -135,8 +135,9 @@ int main(int argc, char* argv[]) {
     }
     const QJsonArray slides = benchSlides(QUrl::fromLocalFile(photoPath).toString());
 
-    // Once before measuring, so fonts and plug-ins are loaded.
-    drawPictures(QJsonArray{slides.at(0)});
+    // Once before measuring, so fonts and plug-ins are loaded; a slide
+    // without the photo, whose decoding counts in the peak.
+    drawPictures(QJsonArray{slides.at(1)});
     const qint64 before = statusKb("VmRSS");
     resetPeakMemory();
     const QString pdf = dir.filePath(QStringLiteral("bench.pdf"));

@@ -43,6 +43,19 @@ QImage pageImage(const QString& pdf, int page) {
     return QImage(out + QStringLiteral(".png"));
 }
 
+QList<QSize> imageSizes(const QString& pdf) {
+    QList<QSize> sizes;
+    // After two lines of header: page, num, type, width, height, ...
+    const QStringList lines =
+        run(QStringLiteral("pdfimages"), {"-list", pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() > 4)
+            sizes.append(QSize(fields.at(3).toInt(), fields.at(4).toInt()));
+    }
+    return sizes;
+}
+
 QStringList fonts(const QString& pdf) {
     QStringList lines = run(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts);
     return lines.mid(2);

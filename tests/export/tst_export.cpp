@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -171,6 +173,8 @@ private slots:
         QVERIFY(near(second.pixelColor(105, 255), Qt::white)); // outside the ellipse
         QVERIFY(near(second.pixelColor(650, 300), kPictureColour));
         QVERIFY(near(PdfReader::pageImage(pdf, 3).pixelColor(10, 500), kThirdBg));
+        // The picture at its file's own resolution, not the box's.
+        QCOMPARE(PdfReader::imageSizes(pdf), QList<QSize>{QSize(600, 400)});
     }
 
     void slideAsPicture_data() {
@@ -190,6 +194,34 @@ private slots:
         QVERIFY(near(image.pixelColor(QPoint(200, 325) * scale), kEllipseFill));
         QVERIFY(near(image.pixelColor(QPoint(650, 300) * scale), kPictureColour));
         QVERIFY(near(image.pixelColor(QPoint(10, 500) * scale), Qt::white));
+    }
+
+    // Print… from the menu on a machine without printers: the system's
+    // print dialog prints to a file, landscape unless told otherwise.
+    void printToFileFromTheDialog() {
+        auto c = fixtureWindow();
+        const QString pdf = dir.filePath(QStringLiteral("dialog-printed.pdf"));
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(file);
+            seen = true;
+            file->setText(pdf);
+            dialog->accept();
+        });
+        c->w.editorActions.print->trigger();
+        QVERIFY(seen);
+        auto* job = c->w.findChild<DeckExport*>();
+        QVERIFY(job);
+        QCOMPARE(waitFor(job), DeckExport::Result::Done);
+        const QMap<QString, QString> info = PdfReader::info(pdf);
+        QCOMPARE(info.value("Pages"), QStringLiteral("3"));
+        const QStringList size = info.value("Page size").split(u' ');
+        QVERIFY2(size.size() > 2 && size.at(0).toDouble() > size.at(2).toDouble(),
+                 qPrintable(info.value("Page size")));
+        QVERIFY(PdfReader::pageText(pdf, 3).contains(QStringLiteral("Ärger über Öl")));
     }
 
     // Printing to a file, as on a machine without printers: slides 2 to 3,
