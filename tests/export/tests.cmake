@@ -12,4 +12,6 @@ zarovu_add_test(NAME tst_export SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_export.cpp
     LIBS zarovu_canvasedit_fixture zarovu_pdf_reader)
 zarovu_add_test(NAME tst_commandlineexport
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_commandlineexport.cpp
-    LIBS zarovu_client zarovu_e2e_fixture zarovu_pdf_reader TIMEOUT 180)
+    LIBS zarovu_client zarovu_e2e_fixture zarovu_pdf_reader KEYRING TIMEOUT 180)
+target_compile_definitions(tst_commandlineexport PRIVATE ZAROVU_BINARY="$<TARGET_FILE:zarovu>")
+add_dependencies(tst_commandlineexport zarovu)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,35 @@ private slots:
         firstId = create(deckOf({"First deck opening", "First deck closing"}));
         secondId = create(deckOf({"Second deck only slide"}));
         QVERIFY(!firstId.isEmpty() && !secondId.isEmpty());
+        // The program started below finds the service in VELMORA_API, which
+        // the fixture sets, and the token where a sign-in leaves it.
+        QVERIFY(service.account().credentials().writeToken(service.account().token()));
+    }
+
+    // The program itself, as a script runs it: no display, the stored
+    // sign-in, and an exit status that tells.
+    void theProgramExportsWithoutADisplay() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        const QString pdf = dir.filePath(QStringLiteral("program.pdf"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ZAROVU_BINARY),
+                      {QStringLiteral("--export-pdf"), pdf, QStringLiteral("--document"), firstId});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+        QCOMPARE(PdfReader::info(pdf).value("Pages"), QStringLiteral("2"));
+        QVERIFY(PdfReader::pageText(pdf, 2).contains(QLatin1String("First deck closing")));
+
+        program.start(QStringLiteral(ZAROVU_BINARY),
+                      {QStringLiteral("--export-pdf"), pdf, QStringLiteral("--document"),
+                       QStringLiteral("no-such-id")});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardError().contains("no presentation with the id"));
     }
 
     void exportsThePresentation_data() {
