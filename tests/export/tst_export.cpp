@@ -6,6 +6,7 @@
 #include "pdfreader.h"
 #include "window/deckexport.h"
 #include "window/editoractions.h"
+#include "window/exportedslide.h"
 #include "window/textboxeditor.h"
 
 #include <QAction>
@@ -175,6 +176,39 @@ private slots:
         QVERIFY(near(PdfReader::pageImage(pdf, 3).pixelColor(10, 500), kThirdBg));
         // The picture at its file's own resolution, not the box's.
         QCOMPARE(PdfReader::imageSizes(pdf), QList<QSize>{QSize(600, 400)});
+    }
+
+    // A picture goes into the PDF at its file's own resolution, however
+    // small its box, never enlarged, and within the bound each way.
+    void pictureResolution_data() {
+        QTest::addColumn<QSize>("file");
+        QTest::addColumn<QSize>("embedded");
+        QTest::newRow("larger than its box") << QSize(1200, 800) << QSize(1200, 800);
+        QTest::newRow("smaller than its box") << QSize(90, 60) << QSize(90, 60);
+        QTest::newRow("beyond the bound")
+            << QSize(kMaxExportPictureSide * 2, 100) << QSize(kMaxExportPictureSide, 50);
+    }
+    void pictureResolution() {
+        QFETCH(QSize, file);
+        QFETCH(QSize, embedded);
+        QImage image(file, QImage::Format_RGB32);
+        image.fill(kPictureColour);
+        const QString path = dir.filePath(QStringLiteral("sized.png"));
+        QVERIFY(image.save(path));
+        auto c = fixtureWindow();
+        c->w.presentation().setDeck(QJsonObject{
+            {"zarovu", QJsonArray{QJsonObject{
+                           {"elements", QJsonArray{QJsonObject{
+                                            {"type", "image"},
+                                            {"x", 100},
+                                            {"y", 100},
+                                            {"w", 300},
+                                            {"h", 200},
+                                            {"src", QUrl::fromLocalFile(path).toString()}}}}}}}});
+        const QString pdf = dir.filePath(QStringLiteral("sized.pdf"));
+        QCOMPARE(waitFor(c->w.exportPdfTo(pdf)), DeckExport::Result::Done);
+        QCOMPARE(PdfReader::imageSizes(pdf), QList<QSize>{embedded});
+        QVERIFY(near(PdfReader::pageImage(pdf, 1).pixelColor(250, 200), kPictureColour));
     }
 
     void slideAsPicture_data() {
