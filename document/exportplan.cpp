@@ -34,7 +34,7 @@ QString exportFileName(const QString& title, const QString& suffix, const QStrin
     name = name.mid(begin, end - begin);
     if (name.isEmpty())
         name = fallback;
-    return name + u'.' + suffix;
+    return suffix.isEmpty() ? name : name + u'.' + suffix;
 }
 
 QList<int> printedSlides(int slideCount, int current, PrintedRange range, int from, int to,

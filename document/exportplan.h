@@ -6,7 +6,8 @@
 // What an export of the presentation produces, decided without widgets: the
 // name its file is proposed under and which slides go on which printed page.
 
-// A file name for a presentation titled title, ending in "." suffix. The
+// A file name for a presentation titled title, ending in "." suffix (no
+// ending for an empty suffix). The
 // characters a file name cannot hold on the desktops the editor runs on
 // (path separators, the characters other systems reserve, control
 // characters) become "_"; spaces and dots at either end go, so the name is

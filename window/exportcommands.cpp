@@ -82,7 +82,9 @@ void MainWindow::printSlides() {
         return;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPageOrientation(QPageLayout::Landscape);
-    printer->setDocName(exportTitle());
+    // The print dialog proposes the document's name as the file to print
+    // to, so it must be one a file can have.
+    printer->setDocName(exportFileName(exportTitle(), {}));
     printer->setCreator(creatorName());
     const int count = int(m_presentation.slides().size());
     QPrintDialog dialog(printer.get(), this);

@@ -34,6 +34,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, name);
         QCOMPARE(exportFileName(title, "pdf"), name);
+        // Without a suffix, for a print job's name.
+        QCOMPARE(exportFileName(title, {}), name.chopped(4));
     }
 
     void printedSlides_data() {
