@@ -1,3 +1,4 @@
+#include "app/commandlineexport.h"
 #include "app/logindialog.h"
 #include "app/startup.h"
 #include "document/account.h"
@@ -7,6 +8,7 @@
 #include "window/windowplacement.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <cstdio>
 #include <cstring>
 
@@ -18,8 +20,17 @@ int main(int argc, char* argv[]) {
         std::puts("zarovu " ZAROVU_VERSION);
         return 0;
     }
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // An export for a script needs no display.
+    const bool exporting = asksForExport(arguments);
+    if (exporting)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora Zarovu"));
+    if (exporting)
+        return exportFromCommandLine(arguments);
 
     // The only reading of the service's address: everything else is handed
     // the account. Declared after the application object, it ends (with its

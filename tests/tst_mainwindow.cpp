@@ -4,6 +4,7 @@
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGraphicsScene>
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -61,7 +63,7 @@ private slots:
         QToolBar* bar = bars.first();
         QCOMPARE(bar->windowTitle(), QStringLiteral("Main"));
         const QList<QAction*> actions = bar->actions();
-        QCOMPARE(actions.size(), 7);
+        QCOMPARE(actions.size(), 8);
 
         auto* title = qobject_cast<QLabel*>(bar->widgetForAction(actions[0]));
         QVERIFY(title);
@@ -70,12 +72,22 @@ private slots:
         QCOMPARE(w.docPicker->minimumWidth(), 220);
         QCOMPARE(actions[2]->text(), QStringLiteral("New Deck"));
         QCOMPARE(actions[3]->text(), QStringLiteral("Save"));
-        QCOMPARE(bar->widgetForAction(actions[4]), w.status);
-        auto* drive = qobject_cast<QPushButton*>(bar->widgetForAction(actions[5]));
+        // Export after Save, its menu holding PDF, print and picture.
+        auto* exportButton = qobject_cast<QToolButton*>(bar->widgetForAction(actions[4]));
+        QVERIFY(exportButton);
+        QCOMPARE(exportButton->text(), QStringLiteral("Export"));
+        QCOMPARE(exportButton->menu()->actions(),
+                 (QList<QAction*>{w.editorActions.exportPdf, w.editorActions.print,
+                                  w.editorActions.exportPng}));
+        QCOMPARE(w.editorActions.exportPdf->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+        QCOMPARE(w.editorActions.print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(bar->widgetForAction(actions[5]), w.status);
+        auto* drive = qobject_cast<QPushButton*>(bar->widgetForAction(actions[6]));
         QVERIFY(drive);
         QCOMPARE(drive->text(), QStringLiteral("Drive"));
         QCOMPARE(drive->toolTip(), QStringLiteral("Open from / save to your Stowra"));
-        QVERIFY(bar->widgetForAction(actions[6]));
+        QVERIFY(bar->widgetForAction(actions[7]));
 
         // The slide list's dock, and beside it only the speaker notes under
         // the canvas.

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMenu>
+#include <QToolButton>
 
 namespace {
 
@@ -73,6 +75,17 @@ EditorActions EditorActions::make(MainWindow& window) {
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
         redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
     a.redo->setShortcuts(redoKeys);
+
+    a.exportPdf = commandAction(window, {QStringLiteral("Export as PDF…"),
+                                         QStringLiteral("Save every slide as a page of a PDF"),
+                                         &MainWindow::exportPdf});
+    a.exportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    a.print = commandAction(window, {QStringLiteral("Print…"), QStringLiteral("Print the slides"),
+                                     &MainWindow::printSlides});
+    a.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    a.exportPng = commandAction(window, {QStringLiteral("Export slide as PNG…"),
+                                         QStringLiteral("Save the current slide as a picture"),
+                                         &MainWindow::exportSlidePng});
 
     a.slides = commandActions(
         window,
@@ -141,6 +154,18 @@ EditorActions EditorActions::make(MainWindow& window) {
     window.addAction(twoScreens);
     a.presenter = {presenterView, twoScreens};
     return a;
+}
+
+QToolButton* EditorActions::makeExportButton() const {
+    auto* button = new QToolButton;
+    button->setObjectName(QStringLiteral("export"));
+    button->setText(QStringLiteral("Export"));
+    button->setToolTip(QStringLiteral("Export as PDF, print, or save the slide as a picture"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(button);
+    menu->addActions({exportPdf, print, exportPng});
+    button->setMenu(menu);
+    return button;
 }
 
 void EditorActions::followUndoState(const Presentation& presentation, const CanvasView& canvas) {

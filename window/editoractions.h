@@ -6,6 +6,7 @@ class CanvasView;
 class MainWindow;
 class Presentation;
 class QAction;
+class QToolButton;
 
 // The editor's commands, one QAction each, made here and nowhere else: the
 // ribbon's buttons, the toolbar and the keyboard shortcuts all trigger these
@@ -25,6 +26,12 @@ struct EditorActions {
     QAction* save = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;
+    // Getting the presentation out: a PDF, a print run, the slide as a picture.
+    QAction* exportPdf = nullptr;
+    QAction* print = nullptr;
+    QAction* exportPng = nullptr;
+    // The toolbar's "Export" button, whose menu holds the three above.
+    QToolButton* makeExportButton() const;
     // The ribbon's groups, left to right.
     QList<QAction*> slides;
     QList<QAction*> font;

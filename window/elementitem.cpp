@@ -63,7 +63,8 @@ QGraphicsItem* pictureItem(const ElementFields& el, DrawRules rules, PictureCach
     // Only a file URL names a picture; any other string, a bare path
     // included, gives an empty path.
     const QString path = QUrl(el.src, QUrl::TolerantMode).toLocalFile();
-    const PictureCache::Lookup picture = pictures.request(path, *decoded);
+    const PictureCache::Lookup picture = pictures.request(
+        path, *decoded, resolution.sourcePixels ? PictureFit::Within : PictureFit::Exactly);
     const QSize box = decoded->isEmpty() ? QSize(0, 0) : QSize(int(el.w), int(el.h));
     const auto whenUnreadable = rules == DrawRules::Canvas
                                     ? PictureItem::WhenUnreadable::Placeholder

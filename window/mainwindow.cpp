@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(Account& account, QWidget* parent)
@@ -49,6 +50,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     bar->addWidget(docPicker);
     bar->addAction(editorActions.newDeck);
     bar->addAction(editorActions.save);
+    bar->addWidget(editorActions.makeExportButton());
     status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);

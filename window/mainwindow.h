@@ -11,12 +11,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMainWindow>
+#include <QPointer>
+#include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Account;
 class CanvasView;
+class DeckExport;
 class QCloseEvent;
 class QComboBox;
 class QDockWidget;
@@ -25,6 +29,7 @@ class QGraphicsView;
 class QLabel;
 class QListWidget;
 class QNetworkAccessManager;
+class QPrinter;
 
 // The editor window: the frame around the open presentation, which it owns
 // and observes, as do the canvas, the slide list and the recovery keeper it
@@ -124,6 +129,21 @@ public:
     // screens (Alt+F5).
     void startPresenterView();
 
+    // Export, print and a slide as a picture (window/exportcommands.cpp):
+    // each asks where, or which printer, and then exports the presentation
+    // as it is on screen.
+    void exportPdf();
+    void printSlides();
+    void exportSlidePng();
+    // The same once chosen. The export runs on the event loop, with a
+    // progress dialog once it takes a while, and reports on the status line;
+    // nullptr when one is running already.
+    DeckExport* exportPdfTo(const QString& path);
+    DeckExport* printTo(std::unique_ptr<QPrinter> printer);
+    DeckExport* exportSlidePngTo(const QString& path, QSize size);
+    // The title the presentation is exported under.
+    QString exportTitle() const;
+
     // Unsaved changes, undo and recovery (window/unsavedchanges.cpp)
     // True while the Deck differs from what the service last stored.
     bool isModified() const;
@@ -194,6 +214,10 @@ private:
     void onPickerChanged();
     // The speaker notes under the canvas, which observe the presentation.
     QDockWidget* m_notesDock = nullptr;
+    // Export (window/exportcommands.cpp)
+    DeckExport* runExport(DeckExport* job, const QString& doneText);
+    QPointer<DeckExport> runningExport;
+
     // Makes the actions, some of which run the handlers above.
     friend struct EditorActions;
     void onDriveClicked();

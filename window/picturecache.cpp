@@ -22,13 +22,24 @@ Header readHeader(QImageReader& reader) {
     return Header::Picture;
 }
 
-QString keyOf(const QString& path, QSize size) {
-    return QString::number(size.width()) % u'x' % QString::number(size.height()) % u' ' % path;
+QString keyOf(const QString& path, QSize size, PictureFit fit) {
+    const QLatin1String within(fit == PictureFit::Within ? "<=" : "");
+    return within % QString::number(size.width()) % u'x' % QString::number(size.height()) % u' ' %
+           path;
+}
+
+// The size a picture of source pixels is decoded at for size and fit.
+QSize fittedSize(QSize source, QSize size, PictureFit fit) {
+    if (fit == PictureFit::Exactly)
+        return size;
+    if (source.width() <= size.width() && source.height() <= size.height())
+        return source;
+    return source.scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
 } // namespace
 
-LoadedPicture loadPicture(const QString& path, QSize size) {
+LoadedPicture loadPicture(const QString& path, QSize size, PictureFit fit) {
     // The type is checked before the file is opened: opening a FIFO for
     // reading blocks until a writer comes.
     const QFileInfo info(path);
@@ -55,6 +66,7 @@ LoadedPicture loadPicture(const QString& path, QSize size) {
     // Only a picture at least twice the drawn size each way is decoded at the
     // drawn size; smaller ones are scaled by nearest pixel as always.
     const QSize source = reader.size();
+    size = fittedSize(source, size, fit);
     if (source.width() >= 2 * size.width() && source.height() >= 2 * size.height())
         reader.setScaledSize(size);
     QImage image = reader.read();
@@ -97,12 +109,12 @@ std::optional<PictureCache::FileStamp> PictureCache::stampOf(const QString& path
                      info.metadataChangeTime().toMSecsSinceEpoch()};
 }
 
-PictureCache::Lookup PictureCache::request(const QString& path, QSize size) {
+PictureCache::Lookup PictureCache::request(const QString& path, QSize size, PictureFit fit) {
     using State = Lookup::State;
     const std::optional<FileStamp> stamp = stampOf(path);
     if (!stamp)
         return {};
-    const QString key = keyOf(path, size);
+    const QString key = keyOf(path, size, fit);
     if (const Entry* hit = entries.object(key); hit && hit->stamp == *stamp)
         return {hit->picture ? State::Ready : State::NotAPicture, hit->pixmap, key};
     if (stamp->size > kMaxPictureFileBytes) {
@@ -110,7 +122,7 @@ PictureCache::Lookup PictureCache::request(const QString& path, QSize size) {
         return {};
     }
     if (!decoding.contains(key))
-        startDecode(key, path, size, *stamp);
+        startDecode(key, path, size, fit, *stamp);
     return {State::Decoding, sameFileAtAnotherSize(path, *stamp), key};
 }
 
@@ -138,22 +150,22 @@ QPixmap PictureCache::sameFileAtAnotherSize(const QString& path, const FileStamp
     return {};
 }
 
-void PictureCache::startDecode(const QString& key, const QString& path, QSize size,
+void PictureCache::startDecode(const QString& key, const QString& path, QSize size, PictureFit fit,
                                const FileStamp& stamp) {
     decoding.insert(key, stamp);
     // The newest request first: it is for what is on screen now.
     requestOrder = requestOrder == std::numeric_limits<int>::max() ? 0 : requestOrder + 1;
     workers.start(
-        [this, key, path, size, stamp] {
-            const LoadedPicture loaded = loadPicture(path, size);
+        [this, key, path, size, fit, stamp] {
+            const LoadedPicture loaded = loadPicture(path, size, fit);
             QMetaObject::invokeMethod(
-                this, [=, this] { finishDecode(key, path, size, stamp, loaded); },
+                this, [=, this] { finishDecode(key, path, size, fit, stamp, loaded); },
                 Qt::QueuedConnection);
         },
         requestOrder);
 }
 
-void PictureCache::finishDecode(const QString& key, const QString& path, QSize size,
+void PictureCache::finishDecode(const QString& key, const QString& path, QSize size, PictureFit fit,
                                 const FileStamp& stamp, const LoadedPicture& loaded) {
     decoding.remove(key);
     const std::optional<FileStamp> now = stampOf(path);
@@ -165,7 +177,7 @@ void PictureCache::finishDecode(const QString& key, const QString& path, QSize s
     if (*now != stamp) {
         // Changed while it was decoded: what was read may be neither the old
         // file nor the new one.
-        startDecode(key, path, size, *now);
+        startDecode(key, path, size, fit, *now);
         return;
     }
     // Files that are not pictures are remembered too, so they are not read

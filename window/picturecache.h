@@ -18,19 +18,24 @@
 inline constexpr qint64 kMaxPictureFileBytes = 128 * 1024 * 1024;
 inline constexpr qint64 kMaxPicturePixels = 128 * 1000 * 1000;
 
+// How a picture is brought to the size asked for: scaled to exactly that
+// size, or kept at its own size unless it is larger, then reduced to fit
+// within it with its aspect kept.
+enum class PictureFit { Exactly, Within };
+
 enum class PictureLoad { Loaded, NotARegularFile, FileTooLarge, TooManyPixels, Undecodable };
 
 struct LoadedPicture {
     PictureLoad outcome = PictureLoad::Undecodable;
-    QImage image; // scaled to the requested size when Loaded
+    QImage image; // brought to the requested size when Loaded
 };
 
 // Reads the picture file at path, with the format detected from its content,
-// and scales it to exactly size. A picture much larger than size is decoded
-// directly at that size, which for a photo is many times faster than decoding
-// it whole. An empty size reads no more than the header, to learn whether
-// the file is a picture. Safe on any thread.
-LoadedPicture loadPicture(const QString& path, QSize size);
+// and brings it to size as fit says. A picture much larger than size is
+// decoded directly at that size, which for a photo is many times faster than
+// decoding it whole. An empty size reads no more than the header, to learn
+// whether the file is a picture. Safe on any thread.
+LoadedPicture loadPicture(const QString& path, QSize size, PictureFit fit = PictureFit::Exactly);
 
 // Decoded pictures at their drawn size, so a redraw does not decode every
 // picture again, and the decoding itself, done on worker threads so a slide
@@ -62,10 +67,10 @@ public:
         QString key;
     };
 
-    // The picture at path decoded at size. An empty size only asks whether
-    // the file is a picture. What the file's type and length tell is
-    // answered at once; its content is read on a worker thread.
-    Lookup request(const QString& path, QSize size);
+    // The picture at path decoded at size, as fit says. An empty size only
+    // asks whether the file is a picture. What the file's type and length
+    // tell is answered at once; its content is read on a worker thread.
+    Lookup request(const QString& path, QSize size, PictureFit fit = PictureFit::Exactly);
 
     // Decodes started and not yet finished.
     int decodesInFlight() const;
@@ -112,9 +117,10 @@ private:
     void store(const QString& key, const QString& path, const FileStamp& stamp, bool picture,
                const QPixmap& pixmap);
     QPixmap sameFileAtAnotherSize(const QString& path, const FileStamp& stamp);
-    void startDecode(const QString& key, const QString& path, QSize size, const FileStamp& stamp);
-    void finishDecode(const QString& key, const QString& path, QSize size, const FileStamp& stamp,
-                      const LoadedPicture& loaded);
+    void startDecode(const QString& key, const QString& path, QSize size, PictureFit fit,
+                     const FileStamp& stamp);
+    void finishDecode(const QString& key, const QString& path, QSize size, PictureFit fit,
+                      const FileStamp& stamp, const LoadedPicture& loaded);
 
     QCache<QString, Entry> entries;
     QHash<QString, QString> lastKeyOfPath; // the entry last stored for a path

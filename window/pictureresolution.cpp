@@ -20,6 +20,11 @@ std::optional<QSize> decodedPictureSize(double w, double h, const PictureResolut
         return QSize(0, 0);
     if (w * h > kMaxDrawnPixels)
         return std::nullopt;
+    if (resolution.sourcePixels) {
+        const double scale = std::clamp(resolution.factor, 0.0, 1.0);
+        return QSize(std::max(1, int(resolution.screen.width() * scale)),
+                     std::max(1, int(resolution.screen.height() * scale)));
+    }
     // Both sides are at least 1 and their product is bounded, so each fits
     // an int; the conversion truncates.
     double width = int(w);
@@ -35,8 +40,8 @@ std::optional<QSize> decodedPictureSize(double w, double h, const PictureResolut
 }
 
 PictureResolution slidePictureResolution(const QJsonArray& elements, QSize screen,
-                                         qint64 budgetBytes) {
-    const PictureResolution onScreen{screen, 1};
+                                         qint64 budgetBytes, bool sourcePixels) {
+    const PictureResolution onScreen{screen, 1, sourcePixels};
     double bytes = 0;
     for (const QJsonValue& value : elements) {
         const ElementFields el = readElement(value.toObject());
@@ -50,7 +55,7 @@ PictureResolution slidePictureResolution(const QJsonArray& elements, QSize scree
     // Each side shrinks by the square root, so the pixels shrink by the ratio;
     // sides are truncated, so the total stays within the budget (but for the
     // pixel every picture keeps at the least).
-    return {screen, std::sqrt(double(budgetBytes) / bytes)};
+    return {screen, std::sqrt(double(budgetBytes) / bytes), sourcePixels};
 }
 
 QSize screenPixelsOf(const QWidget* widget) {

@@ -20,19 +20,27 @@ inline constexpr double kMaxDrawnPixels = 32 * 1000 * 1000;
 struct PictureResolution {
     QSize screen;      // in device pixels; an empty size bounds nothing
     double factor = 1; // at most 1
+    // For pages that are kept or printed rather than looked at here: each
+    // picture is decoded at its file's own size, never enlarged, reduced
+    // with its aspect kept to fit screen (which then bounds every picture
+    // and must not be empty) and by factor.
+    bool sourcePixels = false;
 };
 
 // The size a picture drawn in a box of w by h slide units is decoded at:
 // (trunc(w), trunc(h)), reduced with its aspect kept to fit the screen, then
 // by the slide's factor, and never below one pixel each way. (0, 0) for a
 // box under one unit either way; nothing for a box of more than
-// kMaxDrawnPixels units.
+// kMaxDrawnPixels units. With sourcePixels, the box the file's own pixels
+// are fitted into.
 std::optional<QSize> decodedPictureSize(double w, double h, const PictureResolution& resolution);
 
 // The resolution that keeps the pictures among a slide's elements within
-// budgetBytes on screen.
+// budgetBytes on screen; with sourcePixels, counting every picture as large
+// as screen lets it be.
 PictureResolution slidePictureResolution(const QJsonArray& elements, QSize screen,
-                                         qint64 budgetBytes = kSlidePictureBudgetBytes);
+                                         qint64 budgetBytes = kSlidePictureBudgetBytes,
+                                         bool sourcePixels = false);
 
 // The size of the screen widget is on, in device pixels.
 QSize screenPixelsOf(const QWidget* widget);

@@ -1,0 +1,144 @@
+#include "app/commandlineexport.h"
+
+#include "app/startup.h"
+#include "document/account.h"
+#include "document/documentclient.h"
+#include "document/presentation.h"
+#include "window/deckexport.h"
+
+#include <QEventLoop>
+#include <QStringBuilder>
+#include <cstdio>
+
+namespace {
+
+const QString kExportOption = QStringLiteral("--export-pdf");
+const QString kDocumentOption = QStringLiteral("--document");
+
+QString failureText(const ServiceReply& reply) {
+    if (reply.status == 401)
+        return QStringLiteral("the service refused the stored sign-in; start zarovu and sign in");
+    if (reply.status == 404)
+        return QStringLiteral("the service has no such presentation");
+    if (reply.status != 0)
+        return QStringLiteral("the service answered with status %1").arg(reply.status);
+    if (reply.failure == ServiceReply::Failure::TimedOut)
+        return QStringLiteral("the service did not answer in time");
+    return QStringLiteral("the service could not be reached");
+}
+
+void report(const QString& message) {
+    std::fprintf(stderr, "zarovu: %s\n", message.toLocal8Bit().constData());
+}
+
+// Lists, opens and exports, then quits its loop with the exit code.
+class ExportRun : public QObject {
+public:
+    ExportRun(Account& account, const CommandLineExport& request, QEventLoop& loop)
+        : client(account.connection()), request(request), loop(loop) {
+        connect(&client, &DocumentClient::listed, this, &ExportRun::onListed);
+        connect(&client, &DocumentClient::opened, this, &ExportRun::onOpened);
+        connect(
+            &client, &DocumentClient::failed, this,
+            [this](DocumentClient::Operation operation, const QString&, const ServiceReply& reply) {
+                fail((operation == DocumentClient::Operation::List
+                          ? QStringLiteral("the list of presentations could not be read: ")
+                          : QStringLiteral("the presentation could not be opened: ")) %
+                     failureText(reply));
+            });
+        client.list(false);
+    }
+
+private:
+    void onListed(const QList<DocEntry>& documents) {
+        for (const DocEntry& entry : documents) {
+            if (request.document.isEmpty() || entry.id == request.document) {
+                title = entry.title;
+                client.open(entry.id);
+                return;
+            }
+        }
+        fail(request.document.isEmpty()
+                 ? QStringLiteral("the account holds no presentation")
+                 : QStringLiteral("no presentation with the id \"%1\"").arg(request.document));
+    }
+
+    void onOpened(const QString& id, const QJsonObject& content) {
+        // Read as the window reads it: a Deck without slides gets a blank one.
+        Presentation presentation;
+        presentation.load(id, content);
+        auto* job = DeckExport::toPdf(presentation.slides(), request.file, title,
+                                      QStringLiteral("Velmora Zarovu " ZAROVU_VERSION), this);
+        connect(job, &DeckExport::finished, this,
+                [this](DeckExport::Result result, const QString& error) {
+                    if (result == DeckExport::Result::Done)
+                        return loop.exit(0);
+                    fail(QStringLiteral("%1 could not be written: %2").arg(request.file, error));
+                });
+        job->start();
+    }
+
+    void fail(const QString& message) {
+        report(message);
+        loop.exit(1);
+    }
+
+    DocumentClient client;
+    CommandLineExport request;
+    QEventLoop& loop;
+    QString title;
+};
+
+} // namespace
+
+bool asksForExport(const QStringList& arguments) {
+    return arguments.contains(kExportOption);
+}
+
+std::optional<CommandLineExport> parseExportArguments(const QStringList& arguments,
+                                                      QString& error) {
+    CommandLineExport request;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& option = arguments.at(i);
+        QString* value = option == kExportOption     ? &request.file
+                         : option == kDocumentOption ? &request.document
+                                                     : nullptr;
+        if (!value) {
+            error = QStringLiteral("unknown argument \"%1\"").arg(option);
+            return std::nullopt;
+        }
+        if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
+            error = option % QStringLiteral(" needs a value");
+            return std::nullopt;
+        }
+        *value = arguments.at(++i);
+    }
+    if (request.file.isEmpty()) {
+        error = QStringLiteral("usage: zarovu --export-pdf FILE [--document ID]");
+        return std::nullopt;
+    }
+    return request;
+}
+
+int runCommandLineExport(Account& account, const CommandLineExport& request) {
+    if (account.token().isEmpty()) {
+        report(QStringLiteral("not signed in; start zarovu and sign in first"));
+        return 1;
+    }
+    QEventLoop loop;
+    ExportRun run(account, request, loop);
+    return loop.exec();
+}
+
+int exportFromCommandLine(const QStringList& arguments) {
+    QString error;
+    const std::optional<CommandLineExport> request = parseExportArguments(arguments, error);
+    if (!request) {
+        report(error);
+        return 2;
+    }
+    Account account(Account::serviceBase(qEnvironmentVariable("VELMORA_API")));
+    TokenReader reader(account.credentials());
+    account.setToken(reader.wait());
+    return runCommandLineExport(account, *request);
+}

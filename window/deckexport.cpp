@@ -1,0 +1,148 @@
+#include "window/deckexport.h"
+
+#include "document/exportplan.h"
+#include "window/exportedslide.h"
+#include "window/exporttarget.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPrinter>
+#include <QTimer>
+
+namespace {
+
+// Pages painted between two returns to the event loop are bounded by time,
+// so input and repaints wait no longer than this.
+constexpr qint64 kSliceMs = 40;
+// Decoded pictures kept for pages to come: a picture shown on many slides is
+// decoded once.
+constexpr qsizetype kExportPictureCacheBytes = 128 * 1024 * 1024;
+
+QList<int> everySlide(const QJsonArray& slides) {
+    return printedSlides(int(slides.size()), 0, PrintedRange::All, 0, 0, 1, true);
+}
+
+QList<int> printerPages(const QJsonArray& slides, const QPrinter& printer, int current) {
+    PrintedRange range = PrintedRange::All;
+    switch (printer.printRange()) {
+    case QPrinter::AllPages:
+    case QPrinter::Selection:
+        break;
+    case QPrinter::PageRange:
+        range = PrintedRange::Pages;
+        break;
+    case QPrinter::CurrentPage:
+        range = PrintedRange::Current;
+        break;
+    }
+    // A printer that makes copies itself is sent each page once.
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    return printedSlides(int(slides.size()), current, range, printer.fromPage(), printer.toPage(),
+                         copies, printer.collateCopies());
+}
+
+} // namespace
+
+DeckExport::DeckExport(const QJsonArray& slides, QList<int> pages,
+                       std::unique_ptr<ExportTarget> target, QObject* parent)
+    : QObject(parent), slides(slides), pages(std::move(pages)), target(std::move(target)),
+      pictures(kExportPictureCacheBytes), slide(std::make_unique<ExportedSlide>(pictures)) {
+    connect(slide.get(), &ExportedSlide::ready, this, &DeckExport::schedule);
+}
+
+DeckExport::~DeckExport() {
+    if (opened)
+        target->discard();
+}
+
+DeckExport* DeckExport::toPdf(const QJsonArray& slides, const QString& path, const QString& title,
+                              const QString& creator, QObject* parent) {
+    return new DeckExport(slides, everySlide(slides), pdfTarget(path, title, creator), parent);
+}
+
+DeckExport* DeckExport::toPrinter(const QJsonArray& slides, std::unique_ptr<QPrinter> printer,
+                                  int current, QObject* parent) {
+    QList<int> pages = printerPages(slides, *printer, current);
+    return new DeckExport(slides, std::move(pages), printerTarget(std::move(printer)), parent);
+}
+
+DeckExport* DeckExport::toPng(const QJsonObject& slide, QSize size, const QString& path,
+                              QObject* parent) {
+    return new DeckExport(QJsonArray{slide}, {0}, pngTarget(path, size), parent);
+}
+
+void DeckExport::start() {
+    if (running)
+        return;
+    running = true;
+    schedule();
+}
+
+void DeckExport::cancel() {
+    if (!running)
+        return;
+    cancelled = true;
+    schedule();
+}
+
+void DeckExport::schedule() {
+    if (scheduled || !running)
+        return;
+    scheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        scheduled = false;
+        step();
+    });
+}
+
+void DeckExport::step() {
+    if (!running)
+        return;
+    if (cancelled)
+        return end(Result::Cancelled);
+    QString error;
+    if (!opened) {
+        if (pages.isEmpty())
+            return end(Result::Failed, QStringLiteral("there is nothing to export"));
+        opened = true;
+        if (!target->open(error))
+            return end(Result::Failed, error);
+    }
+    QElapsedTimer slice;
+    slice.start();
+    while (next < pages.size()) {
+        if (!built) {
+            built = true;
+            if (!slide->build(slides.at(pages.at(next)).toObject()))
+                return; // ready() schedules the next step
+        }
+        if (!slide->isReady())
+            return;
+        QPainter* painter = nullptr;
+        QRectF slideRect;
+        if (!target->beginPage(next, painter, slideRect, error))
+            return end(Result::Failed, error);
+        slide->paint(*painter, slideRect);
+        ++next;
+        built = false;
+        emit progressed(next, int(pages.size()));
+        if (cancelled)
+            return end(Result::Cancelled);
+        if (next < pages.size() && slice.elapsed() >= kSliceMs)
+            return schedule();
+    }
+    opened = false;
+    if (!target->finish(error))
+        return end(Result::Failed, error);
+    end(Result::Done);
+}
+
+void DeckExport::end(Result result, const QString& error) {
+    if (result != Result::Done && opened) {
+        target->discard();
+        opened = false;
+    }
+    running = false;
+    emit finished(result, error);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "window/picturecache.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class ExportedSlide;
+class ExportTarget;
+class QPrinter;
+
+// The shape of a slide on a page of its own: 16:9, ten inches wide.
+inline constexpr double kSlidePageWidthInches = 10;
+inline constexpr double kSlidePageHeightInches = 5.625;
+// A slide as a picture, unless another size is chosen.
+inline constexpr QSize kDefaultSlidePictureSize(1920, 1080);
+
+// An export of slides of a presentation: a PDF with one page per slide, a
+// print run, or one slide as a PNG picture. It works on the copy of the
+// slides it is given, so edits made meanwhile do not reach it, and runs on
+// the event loop in slices of a few slides, its pictures decoded on worker
+// threads, so the window keeps answering. A file is written under a
+// temporary name beside it and put in place only once it is whole: a cancel
+// or a failure leaves nothing behind and the file that was there before
+// unchanged.
+class DeckExport : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Result { Done, Cancelled, Failed };
+    Q_ENUM(Result)
+
+    // A PDF at path, one page per slide, each page the slide's shape;
+    // title and creator go into the document's information.
+    static DeckExport* toPdf(const QJsonArray& slides, const QString& path, const QString& title,
+                             const QString& creator, QObject* parent = nullptr);
+    // A print run on printer as its print dialog left it (range, copies,
+    // output file); each slide fills the page keeping its shape. current is
+    // the slide the range "current page" means.
+    static DeckExport* toPrinter(const QJsonArray& slides, std::unique_ptr<QPrinter> printer,
+                                 int current, QObject* parent = nullptr);
+    // slide as a PNG picture of size pixels at path.
+    static DeckExport* toPng(const QJsonObject& slide, QSize size, const QString& path,
+                             QObject* parent = nullptr);
+    ~DeckExport() override;
+
+    int pageCount() const { return int(pages.size()); }
+    bool isRunning() const { return running; }
+
+    // Starts on the event loop; finished() follows exactly once.
+    void start();
+    // Stops at the next page; the output is discarded.
+    void cancel();
+
+signals:
+    void progressed(int done, int total);
+    // error says what failed, for Failed only.
+    void finished(DeckExport::Result result, const QString& error);
+
+private:
+    DeckExport(const QJsonArray& slides, QList<int> pages, std::unique_ptr<ExportTarget> target,
+               QObject* parent);
+    void schedule();
+    void step();
+    void end(Result result, const QString& error = {});
+
+    QJsonArray slides;
+    QList<int> pages; // the slide on each page
+    std::unique_ptr<ExportTarget> target;
+    PictureCache pictures;
+    std::unique_ptr<ExportedSlide> slide; // goes before the pictures it shows
+    int next = 0;                         // the page to paint next
+    bool built = false;                   // the slide of page next is on the scene
+    bool running = false;
+    bool opened = false;
+    bool cancelled = false;
+    bool scheduled = false;
+};

@@ -1,0 +1,194 @@
+#include "document/documentclient.h"
+#include "document/exportplan.h"
+#include "window/deckexport.h"
+#include "window/mainwindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QStringBuilder>
+
+// Getting the presentation out of the editor: a PDF, a print run, a slide
+// as a picture. Each acts on the presentation as it is on screen: the
+// actions run through runCommand, which commits text being typed first.
+
+namespace {
+
+// An export that takes longer than this shows its progress and a Cancel.
+constexpr int kShowProgressAfterMs = 500;
+
+// The sizes a slide picture can be saved at, offered as the file dialog's
+// types so the size is chosen where the file is.
+struct PictureSize {
+    const char* filter;
+    QSize size;
+};
+const PictureSize kPictureSizes[] = {
+    {"PNG picture, 1920 × 1080 (*.png)", kDefaultSlidePictureSize},
+    {"PNG picture, 3840 × 2160 (*.png)", QSize(3840, 2160)},
+    {"PNG picture, 1280 × 720 (*.png)", QSize(1280, 720)},
+    {"PNG picture, 960 × 540 (*.png)", QSize(960, 540)},
+};
+
+QString creatorName() {
+    return QStringLiteral("Velmora Zarovu " ZAROVU_VERSION);
+}
+
+// A save dialog in the documents folder proposing name, which asks before
+// it replaces a file; empty when the user cancels.
+QString askSavePath(QWidget* parent, const QString& caption, const QString& name,
+                    const QStringList& filters, const QString& suffix,
+                    QString* chosenFilter = nullptr) {
+    QFileDialog dialog(parent, caption,
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    if (chosenFilter)
+        *chosenFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString MainWindow::exportTitle() const {
+    const QString& title = m_presentation.title();
+    return title.trimmed().isEmpty() ? DocumentClient::kUntitled : title;
+}
+
+void MainWindow::exportPdf() {
+    if (runningExport)
+        return;
+    const QString path =
+        askSavePath(this, QStringLiteral("Export as PDF"), exportFileName(exportTitle(), "pdf"),
+                    {QStringLiteral("PDF document (*.pdf)")}, QStringLiteral("pdf"));
+    if (!path.isEmpty())
+        exportPdfTo(path);
+}
+
+void MainWindow::printSlides() {
+    if (runningExport)
+        return;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    // The print dialog proposes the document's name as the file to print
+    // to, so it must be one a file can have.
+    printer->setDocName(exportFileName(exportTitle(), {}));
+    printer->setCreator(creatorName());
+    const int count = int(m_presentation.slides().size());
+    QPrintDialog dialog(printer.get(), this);
+    dialog.setMinMax(1, count);
+    dialog.setFromTo(1, count);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() == QDialog::Accepted)
+        printTo(std::move(printer));
+}
+
+void MainWindow::exportSlidePng() {
+    if (runningExport)
+        return;
+    QStringList filters;
+    for (const PictureSize& s : kPictureSizes)
+        filters.append(QString::fromUtf8(s.filter));
+    const QString name = exportFileName(exportTitle() % QStringLiteral(" - slide ") %
+                                            QString::number(m_presentation.currentSlide() + 1),
+                                        "png");
+    QString filter;
+    const QString path = askSavePath(this, QStringLiteral("Export slide as PNG"), name, filters,
+                                     QStringLiteral("png"), &filter);
+    if (path.isEmpty())
+        return;
+    QSize size = kDefaultSlidePictureSize;
+    for (const PictureSize& s : kPictureSizes)
+        if (filter == QString::fromUtf8(s.filter))
+            size = s.size;
+    exportSlidePngTo(path, size);
+}
+
+DeckExport* MainWindow::exportPdfTo(const QString& path) {
+    if (runningExport)
+        return nullptr;
+    return runExport(
+        DeckExport::toPdf(m_presentation.slides(), path, exportTitle(), creatorName(), this),
+        QStringLiteral("  Exported to ") % QFileInfo(path).fileName());
+}
+
+DeckExport* MainWindow::printTo(std::unique_ptr<QPrinter> printer) {
+    if (runningExport)
+        return nullptr;
+    return runExport(DeckExport::toPrinter(m_presentation.slides(), std::move(printer),
+                                           m_presentation.currentSlide(), this),
+                     QStringLiteral("  Printed"));
+}
+
+DeckExport* MainWindow::exportSlidePngTo(const QString& path, QSize size) {
+    if (runningExport)
+        return nullptr;
+    const QJsonObject slide = m_presentation.slides().at(m_presentation.currentSlide()).toObject();
+    return runExport(DeckExport::toPng(slide, size, path, this),
+                     QStringLiteral("  Slide saved as ") % QFileInfo(path).fileName());
+}
+
+DeckExport* MainWindow::runExport(DeckExport* job, const QString& doneText) {
+    runningExport = job;
+    for (QAction* action : {editorActions.exportPdf, editorActions.print, editorActions.exportPng})
+        action->setEnabled(false);
+
+    // Not modal: the window goes on answering, and the export works on its
+    // own copy of the slides.
+    auto* progress = new QProgressDialog(QStringLiteral("Exporting…"), QStringLiteral("Cancel"), 0,
+                                         job->pageCount(), this);
+    progress->setObjectName(QStringLiteral("exportProgress"));
+    progress->setWindowTitle(QStringLiteral("Export"));
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setMinimumDuration(kShowProgressAfterMs);
+    progress->setValue(0);
+    connect(job, &DeckExport::progressed, progress, [progress](int done, int total) {
+        progress->setLabelText(QStringLiteral("Exporting page %1 of %2…").arg(done).arg(total));
+        progress->setValue(done);
+    });
+    connect(progress, &QProgressDialog::canceled, job, &DeckExport::cancel);
+    connect(job, &DeckExport::finished, this,
+            [this, job, progress, doneText](DeckExport::Result result, const QString& error) {
+                runningExport = nullptr;
+                progress->disconnect(job);
+                progress->deleteLater();
+                job->deleteLater();
+                for (QAction* action :
+                     {editorActions.exportPdf, editorActions.print, editorActions.exportPng})
+                    action->setEnabled(true);
+                switch (result) {
+                case DeckExport::Result::Done:
+                    status->setText(doneText);
+                    break;
+                case DeckExport::Result::Cancelled:
+                    status->setText(QStringLiteral("  Export cancelled"));
+                    break;
+                case DeckExport::Result::Failed: {
+                    status->setText(QStringLiteral("  Export failed: ") % error);
+                    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Export"),
+                                                QStringLiteral("The export failed: ") % error,
+                                                QMessageBox::Ok, this);
+                    box->setObjectName(QStringLiteral("exportFailed"));
+                    box->setAttribute(Qt::WA_DeleteOnClose);
+                    box->open();
+                    break;
+                }
+                }
+            });
+    job->start();
+    return job;
+}
