@@ -303,6 +303,8 @@ private slots:
             {"GET", QStringLiteral("/api/documents/DOC")},
             {"POST", QStringLiteral("/api/documents")},
             {"PUT", QStringLiteral("/api/documents/DOC")},
+            {"PATCH", QStringLiteral("/api/documents/DOC")},
+            {"DELETE", QStringLiteral("/api/documents/DOC")},
             {"GET", QStringLiteral("/api/me")},
             {"GET", QStringLiteral("/api/updates?client=qt&app=zarovu")},
             {"POST", QStringLiteral("/api/download/qt/zarovu")},
