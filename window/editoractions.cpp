@@ -73,6 +73,16 @@ EditorActions EditorActions::make(MainWindow& window) {
         redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
     a.redo->setShortcuts(redoKeys);
 
+    a.openPresentation = commandAction(
+        window, {QStringLiteral("Open presentation…"), {}, &MainWindow::openPresentation});
+    a.openPresentation->setShortcut(QKeySequence::Open);
+    a.renamePresentation =
+        commandAction(window, {QStringLiteral("Rename…"), {}, &MainWindow::renamePresentation});
+    a.renamePresentation->setShortcut(QKeySequence(Qt::Key_F2));
+    a.renamePresentation->setShortcutContext(Qt::WidgetShortcut);
+    a.deletePresentation = commandAction(
+        window, {QStringLiteral("Delete presentation…"), {}, &MainWindow::deletePresentation});
+
     a.slides = commandActions(
         window,
         {{QStringLiteral("New Slide"), QStringLiteral("Add slide"), &MainWindow::addSlide},

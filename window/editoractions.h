@@ -25,6 +25,11 @@ struct EditorActions {
     QAction* save = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;
+    // The picker's: finding, naming and deleting presentations. F2 renames
+    // only while the picker has the focus; on the canvas it edits text.
+    QAction* openPresentation = nullptr;
+    QAction* renamePresentation = nullptr;
+    QAction* deletePresentation = nullptr;
     // The ribbon's groups, left to right.
     QList<QAction*> slides;
     QList<QAction*> font;

@@ -1,0 +1,94 @@
+#include "window/docpicker.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+DocPicker::DocPicker(QWidget* parent) : QComboBox(parent) {
+    // Wide enough for a usual title; a long one is elided rather than
+    // stretching the toolbar.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(24);
+    view()->setTextElideMode(Qt::ElideMiddle);
+    // The first click of a double-click opens the list, so the second one
+    // lands there.
+    view()->viewport()->installEventFilter(this);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { setToolTip(currentText()); });
+}
+
+void DocPicker::setTitle(int index, const QString& title) {
+    setItemText(index, title);
+    setItemData(index, title, Qt::ToolTipRole);
+    if (index == currentIndex())
+        setToolTip(title);
+}
+
+void DocPicker::addEntry(const QString& title, const QString& id) {
+    addItem(title, id);
+    setItemData(count() - 1, title, Qt::ToolTipRole);
+}
+
+void DocPicker::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText =
+        fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+bool DocPicker::completesDoubleClick() {
+    const bool soon =
+        m_lastPress.isValid() && m_lastPress.elapsed() < QApplication::doubleClickInterval();
+    if (soon)
+        m_lastPress.invalidate();
+    else
+        m_lastPress.start();
+    return soon;
+}
+
+bool DocPicker::event(QEvent* event) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        // A double-click would open the list again.
+        if (mouse->button() == Qt::LeftButton) {
+            m_lastPress.invalidate();
+            emit renameRequested();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton && completesDoubleClick()) {
+            hidePopup();
+            emit renameRequested();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QComboBox::event(event);
+}
+
+bool DocPicker::eventFilter(QObject* watched, QEvent* event) {
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only a second click on the entry shown, where the first one was: a
+    // quick click on another entry picks it.
+    if (press && mouse->button() == Qt::LeftButton && m_lastPress.isValid() &&
+        m_lastPress.elapsed() < QApplication::doubleClickInterval() &&
+        view()->indexAt(mouse->position().toPoint()).row() == currentIndex()) {
+        m_lastPress.invalidate();
+        hidePopup();
+        emit renameRequested();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
