@@ -626,7 +626,8 @@ private slots:
         QTest::newRow("list: unknown app")
             << QByteArray("GET") << QStringLiteral("/api/documents?app=calc") << QByteArray()
             << 400;
-        QTest::newRow("delete: not offered") << QByteArray("DELETE") << doc << QByteArray() << 405;
+        QTest::newRow("post to a presentation: not offered")
+            << QByteArray("POST") << doc << QByteArray("{}") << 405;
         QTest::newRow("drive save: empty object")
             << QByteArray("POST") << driveSave << QByteArray("{}") << 400;
         QTest::newRow("drive save: doc_id a number")
