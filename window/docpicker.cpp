@@ -42,14 +42,8 @@ void DocPicker::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
-bool DocPicker::completesDoubleClick() {
-    const bool soon =
-        m_lastPress.isValid() && m_lastPress.elapsed() < QApplication::doubleClickInterval();
-    if (soon)
-        m_lastPress.invalidate();
-    else
-        m_lastPress.start();
-    return soon;
+bool DocPicker::pressedJustBefore() const {
+    return m_lastPress.isValid() && m_lastPress.elapsed() < QApplication::doubleClickInterval();
 }
 
 bool DocPicker::event(QEvent* event) {
@@ -64,12 +58,21 @@ bool DocPicker::event(QEvent* event) {
         }
         break;
     case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton && completesDoubleClick()) {
+        if (mouse->button() != Qt::LeftButton)
+            break;
+        if (pressedJustBefore()) {
+            m_lastPress.invalidate();
             hidePopup();
             emit renameRequested();
             return true;
         }
-        break;
+        {
+            // Timed from once the list is shown: a second click that came
+            // while it opened is still part of the double-click.
+            const bool handled = QComboBox::event(event);
+            m_lastPress.start();
+            return handled;
+        }
     default:
         break;
     }
@@ -82,8 +85,7 @@ bool DocPicker::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     // Only a second click on the entry shown, where the first one was: a
     // quick click on another entry picks it.
-    if (press && mouse->button() == Qt::LeftButton && m_lastPress.isValid() &&
-        m_lastPress.elapsed() < QApplication::doubleClickInterval() &&
+    if (press && mouse->button() == Qt::LeftButton && pressedJustBefore() &&
         view()->indexAt(mouse->position().toPoint()).row() == currentIndex()) {
         m_lastPress.invalidate();
         hidePopup();

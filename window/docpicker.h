@@ -28,9 +28,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // True when a press comes soon enough after the one before to make a
-    // double-click.
-    bool completesDoubleClick();
+    // True when a press now comes soon enough after the one before to make
+    // a double-click.
+    bool pressedJustBefore() const;
 
     QElapsedTimer m_lastPress;
 };
