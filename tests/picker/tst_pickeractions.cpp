@@ -177,15 +177,16 @@ private slots:
 
     void newDeckIsNamedAtOnce_data() {
         QTest::addColumn<QString>("typed"); // empty: Escape
+        QTest::addColumn<bool>("afterCreated");
         QTest::addColumn<QString>("title");
-        QTest::newRow("typed") << "Kick-off"
-                               << "Kick-off";
-        QTest::newRow("escape") << ""
-                                << "Untitled presentation";
+        QTest::newRow("typed at once") << "Kick-off" << false << "Kick-off";
+        QTest::newRow("typed once created") << "Retro" << true << "Retro";
+        QTest::newRow("escape") << "" << false << "Untitled presentation";
     }
 
     void newDeckIsNamedAtOnce() {
         QFETCH(QString, typed);
+        QFETCH(bool, afterCreated);
         QFETCH(QString, title);
         MainWindow w(service.account());
         w.show();
@@ -196,6 +197,8 @@ private slots:
         QLineEdit* editor = titleEditor(w);
         QVERIFY(editor);
         QCOMPARE(editor->text(), DocumentClient::kUntitled);
+        if (afterCreated)
+            QTRY_VERIFY_WITH_TIMEOUT(!w.documents->createPending(), 10000);
         if (typed.isEmpty()) {
             QTest::keyClick(editor, Qt::Key_Escape);
         } else {
