@@ -47,45 +47,32 @@ bool DocPicker::pressedJustBefore() const {
 }
 
 bool DocPicker::event(QEvent* event) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonDblClick:
-        // A double-click would open the list again.
-        if (mouse->button() == Qt::LeftButton) {
-            m_lastPress.invalidate();
-            emit renameRequested();
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        if (mouse->button() != Qt::LeftButton)
-            break;
-        if (pressedJustBefore()) {
-            m_lastPress.invalidate();
-            hidePopup();
-            emit renameRequested();
-            return true;
-        }
-        {
-            // Timed from once the list is shown: a second click that came
-            // while it opened is still part of the double-click.
-            const bool handled = QComboBox::event(event);
-            m_lastPress.start();
-            return handled;
-        }
-    default:
-        break;
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return QComboBox::event(event);
+    // A double-click, or the second press of one, renames; the list the
+    // first press opened closes again.
+    if (type == QEvent::MouseButtonDblClick || pressedJustBefore()) {
+        m_lastPress.invalidate();
+        hidePopup();
+        emit renameRequested();
+        return true;
     }
-    return QComboBox::event(event);
+    // Timed from once the list is shown: a second click that came while it
+    // opened is still part of the double-click.
+    const bool handled = QComboBox::event(event);
+    m_lastPress.start();
+    return handled;
 }
 
 bool DocPicker::eventFilter(QObject* watched, QEvent* event) {
-    const bool press =
-        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return QComboBox::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
     // Only a second click on the entry shown, where the first one was: a
     // quick click on another entry picks it.
-    if (press && mouse->button() == Qt::LeftButton && pressedJustBefore() &&
+    if (mouse->button() == Qt::LeftButton && pressedJustBefore() &&
         view()->indexAt(mouse->position().toPoint()).row() == currentIndex()) {
         m_lastPress.invalidate();
         hidePopup();
