@@ -51,8 +51,11 @@ void DocumentClient::listFrom(bool openFirst, const QString& after, QList<DocEnt
                 }
                 for (const QJsonValue& value : documents.toArray()) {
                     const QJsonObject doc = value.toObject();
-                    entries.append({doc.value(QStringLiteral("id")).toString(),
-                                    doc.value(QStringLiteral("title")).toString()});
+                    entries.append(
+                        {doc.value(QStringLiteral("id")).toString(),
+                         doc.value(QStringLiteral("title")).toString(),
+                         QDateTime::fromString(doc.value(QStringLiteral("saved_at")).toString(),
+                                               Qt::ISODateWithMs)});
                 }
                 // A "next" that does not move on, or more pages than any
                 // account fills, ends the list rather than asking for ever.
@@ -149,6 +152,40 @@ void DocumentClient::overwrite(const QString& id, const QString& title,
                                const QJsonObject& content) {
     m_etags.remove(id);
     save(id, title, content);
+}
+
+void DocumentClient::rename(const QString& id, const QString& title) {
+    ServiceConnection::Request request;
+    request.verb = "PATCH";
+    request.pathAndQuery = documentPath(id);
+    request.body = QJsonObject{{QStringLiteral("title"), title}};
+    ServiceCall* call = m_connection.send(request, this);
+    connect(call, &ServiceCall::finished, this, [this, id, title](const ServiceReply& reply) {
+        if (reply.accepted())
+            emit renamed(id, title, true);
+        else if (reply.status == 404 || reply.status == 405)
+            emit renamed(id, title, false);
+        else
+            emit failed(Operation::Rename, id, reply);
+    });
+}
+
+void DocumentClient::remove(const QString& id) {
+    ServiceConnection::Request request;
+    request.verb = "DELETE";
+    request.pathAndQuery = documentPath(id);
+    ServiceCall* call = m_connection.send(request, this);
+    connect(call, &ServiceCall::finished, this, [this, id](const ServiceReply& reply) {
+        if (!reply.accepted()) {
+            emit failed(Operation::Delete, id, reply);
+            return;
+        }
+        // Nothing of it may be saved again: a held save would bring it back.
+        m_saves.remove(id);
+        m_etags.remove(id);
+        m_unsettled.remove(id);
+        emit removed(id);
+    });
 }
 
 void DocumentClient::put(const QString& id, const PendingSave& save) {

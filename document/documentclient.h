@@ -2,6 +2,7 @@
 
 #include "document/servicecall.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -12,10 +13,12 @@
 
 class ServiceConnection;
 
-// One entry of the service's list of presentations.
+// One entry of the service's list of presentations. savedAt is invalid when
+// the service gives no "saved_at".
 struct DocEntry {
     QString id;
     QString title;
+    QDateTime savedAt;
 };
 
 // The client of the document service: list, open, create and save, with the
@@ -37,7 +40,7 @@ class DocumentClient : public QObject {
     Q_OBJECT
 
 public:
-    enum class Operation { List, Open, Create, Save };
+    enum class Operation { List, Open, Create, Save, Rename, Delete };
 
     static const QString kUntitled;
     // Pages of the list read at most, a safeguard against a service that
@@ -56,6 +59,10 @@ public:
     void save(const QString& id, const QString& title, const QJsonObject& content);
     // Saves over whatever version the service holds now.
     void overwrite(const QString& id, const QString& title, const QJsonObject& content);
+    // Stores a new title alone, leaving the content and any unsaved edits be.
+    void rename(const QString& id, const QString& title);
+    // Deletes the presentation on the service.
+    void remove(const QString& id);
 
     bool createPending() const { return m_create.has_value(); }
     // True while a save of id is on the wire or held.
@@ -69,6 +76,10 @@ signals:
     void created(const QString& id, const QJsonObject& content, bool bySave);
     // content is what the service now stores under id.
     void saved(const QString& id, const QJsonObject& content);
+    // stored is false when the service takes no title-only update (it
+    // answered 404 or 405): the title then goes with the next save.
+    void renamed(const QString& id, const QString& title, bool stored);
+    void removed(const QString& id);
     // A save of a version the service no longer holds answers 412.
     void failed(DocumentClient::Operation operation, const QString& id, const ServiceReply& reply);
 

@@ -417,7 +417,8 @@ Reply Api::getDocument(const Account& caller, const Call& call) {
     // 304, and a reply kept for it is sent as it is. A save through any
     // server changes the version, so nothing kept is ever served stale.
     qint64 revision = 0;
-    const Outcome stored = m_store.documentRevision(caller.id, call.id, &revision);
+    QString title;
+    const Outcome stored = m_store.documentRevision(caller.id, call.id, &revision, &title);
     if (stored != Outcome::Ok)
         return answer(stored, {}, noDocument());
     const QString version = QString::number(revision);
@@ -428,7 +429,7 @@ Reply Api::getDocument(const Account& caller, const Call& call) {
     }
     Reply reply = Reply::empty(200);
     reply.version = version;
-    reply.prepared = m_documents.find(call.id, revision);
+    reply.prepared = m_documents.find(call.id, revision, title);
     if (reply.prepared)
         return reply;
     Document doc;
@@ -437,7 +438,7 @@ Reply Api::getDocument(const Account& caller, const Call& call) {
     reply.content = doc.content;
     reply.version = QString::number(doc.revision);
     if (found == Outcome::Ok && qint64(doc.content.size()) * 4 < m_settings.documentCacheBytes)
-        reply.prepared = m_documents.keep(doc.id, doc.revision, reply.serialized());
+        reply.prepared = m_documents.keep(doc.id, doc.revision, doc.title, reply.serialized());
     return answer(found, reply, noDocument());
 }
 
@@ -495,6 +496,38 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
     Reply reply = Reply::ok({{QStringLiteral("id"), call.id}});
     reply.version = QString::number(revision);
     return answer(saved, reply, noDocument(), m_store.quotas());
+}
+
+Reply Api::renameDocument(const Account& caller, const Call& call) {
+    Reply error;
+    QString title;
+    if (!readTitle(call.body, QStringLiteral("title"), &title, &error))
+        return error;
+    // Anything else sent along would not be stored; it is refused rather
+    // than dropped unsaid.
+    if (call.body.size() + call.objectTexts.size() != 1)
+        return Reply::error(400, QStringLiteral("A rename takes \"title\" and nothing else; "
+                                                "save the content with PUT."));
+    if (!wellFormedId(call.id))
+        return noDocument();
+    if (!countWrite(caller, &error))
+        return error;
+    const Outcome renamed = m_store.renameDocument(caller.id, call.id, title);
+    return answer(renamed,
+                  Reply::ok({{QStringLiteral("id"), call.id}, {QStringLiteral("title"), title}}),
+                  noDocument());
+}
+
+Reply Api::deleteDocument(const Account& caller, const Call& call) {
+    Reply error;
+    if (!wellFormedId(call.id))
+        return noDocument();
+    if (!countWrite(caller, &error))
+        return error;
+    const Outcome removed = m_store.removeDocument(caller.id, call.id);
+    if (removed == Outcome::Ok)
+        m_documents.forget(call.id);
+    return answer(removed, Reply::empty(204), noDocument());
 }
 
 Reply Api::signOut(const Account& caller, const Call&) {

@@ -62,6 +62,9 @@ public:
     Reply getDocument(const Account& caller, const Call& call);
     Reply createDocument(const Account& caller, const Call& call);
     Reply saveDocument(const Account& caller, const Call& call);
+    // A new title alone: the content, the version and the save time stay.
+    Reply renameDocument(const Account& caller, const Call& call);
+    Reply deleteDocument(const Account& caller, const Call& call);
     Reply signOut(const Account& caller, const Call& call);
     Reply me(const Account& caller, const Call& call);
     Reply updates(const Account& caller, const Call& call);

@@ -1,16 +1,18 @@
 #include "server/documentcache.h"
 
-std::shared_ptr<const PreparedBody> DocumentCache::find(const QString& id, qint64 version) {
+std::shared_ptr<const PreparedBody> DocumentCache::find(const QString& id, qint64 version,
+                                                        const QString& title) {
     const std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_byId.constFind(id);
-    if (found == m_byId.cend() || found.value()->version != version)
+    if (found == m_byId.cend() || found.value()->version != version ||
+        found.value()->title != title)
         return nullptr;
     m_order.splice(m_order.begin(), m_order, found.value());
     return found.value()->body;
 }
 
-std::shared_ptr<const PreparedBody> DocumentCache::keep(const QString& id, qint64 version,
-                                                        std::string identity) {
+std::shared_ptr<const PreparedBody>
+DocumentCache::keep(const QString& id, qint64 version, const QString& title, std::string identity) {
     if (qint64(identity.size()) * 4 > m_bound)
         return nullptr;
     std::shared_ptr<const PreparedBody> body = PreparedBody::make(std::move(identity));
@@ -23,7 +25,7 @@ std::shared_ptr<const PreparedBody> DocumentCache::keep(const QString& id, qint6
             return body;
         drop(found.value());
     }
-    m_order.push_front({id, version, body, size});
+    m_order.push_front({id, version, title, body, size});
     m_byId.insert(id, m_order.begin());
     m_bytes += size;
     while (m_bytes > m_bound && !m_order.empty())

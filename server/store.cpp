@@ -484,19 +484,24 @@ Outcome Store::document(const QString& accountId, const QString& id, Document* o
 }
 
 Outcome Store::storedRevision(QSqlDatabase& db, const QString& accountId, const QString& id,
-                              qint64* revision) {
-    QSqlQuery q = prepared(db, "SELECT revision FROM documents WHERE id = ? AND account_id = ?",
-                           {id, accountId});
+                              qint64* revision, QString* title) {
+    QSqlQuery q =
+        prepared(db, "SELECT revision, title FROM documents WHERE id = ? AND account_id = ?",
+                 {id, accountId});
     if (exec(q) != Outcome::Ok)
         return Outcome::Failed;
     if (!q.next())
         return Outcome::NotFound;
     *revision = q.value(0).toLongLong();
+    if (title)
+        *title = q.value(1).toString();
     return Outcome::Ok;
 }
 
-Outcome Store::documentRevision(const QString& accountId, const QString& id, qint64* revision) {
-    return run([&](QSqlDatabase& db) { return storedRevision(db, accountId, id, revision); });
+Outcome Store::documentRevision(const QString& accountId, const QString& id, qint64* revision,
+                                QString* title) {
+    return run(
+        [&](QSqlDatabase& db) { return storedRevision(db, accountId, id, revision, title); });
 }
 
 Outcome Store::createDocument(const QString& accountId, const QString& app, const QString& title,
@@ -563,6 +568,22 @@ Outcome Store::saveDocument(const QString& accountId, const QString& id, const Q
         if (revision)
             *revision = current;
         return updated == Outcome::Ok ? Outcome::Ok : Outcome::Changed;
+    });
+}
+
+Outcome Store::renameDocument(const QString& accountId, const QString& id, const QString& title) {
+    return write([&](QSqlDatabase& db) {
+        QSqlQuery q = prepared(db, "UPDATE documents SET title = ? WHERE id = ? AND account_id = ?",
+                               {title, id, accountId});
+        return exec(q) == Outcome::Ok ? oneRow(q) : Outcome::Failed;
+    });
+}
+
+Outcome Store::removeDocument(const QString& accountId, const QString& id) {
+    return write([&](QSqlDatabase& db) {
+        QSqlQuery q =
+            prepared(db, "DELETE FROM documents WHERE id = ? AND account_id = ?", {id, accountId});
+        return exec(q) == Outcome::Ok ? oneRow(q) : Outcome::Failed;
     });
 }
 

@@ -150,8 +150,10 @@ public:
     Outcome documents(const QString& accountId, const QString& app, const ListPage& page,
                       QList<ListEntry>* out, bool* more);
     Outcome document(const QString& accountId, const QString& id, Document* out);
-    // Only the stored version of a presentation: a cheap look before a read.
-    Outcome documentRevision(const QString& accountId, const QString& id, qint64* revision);
+    // Only the stored version and title of a presentation: a cheap look
+    // before a read.
+    Outcome documentRevision(const QString& accountId, const QString& id, qint64* revision,
+                             QString* title);
     Outcome createDocument(const QString& accountId, const QString& app, const QString& title,
                            const QByteArray& content, QString* id);
     // Changed when the stored revision does not meet the condition; *revision
@@ -159,6 +161,12 @@ public:
     Outcome saveDocument(const QString& accountId, const QString& id, const QString& title,
                          const QByteArray& content, const VersionCondition& condition = {},
                          qint64* revision = nullptr);
+
+    // Changes the title alone; the revision and saved_at stay, since the
+    // content is the same.
+    Outcome renameDocument(const QString& accountId, const QString& id, const QString& title);
+    // Stowra files made from the presentation are copies and stay.
+    Outcome removeDocument(const QString& accountId, const QString& id);
 
     // Newest first.
     Outcome files(const QString& accountId, const QString& app, const ListPage& page,
@@ -184,9 +192,10 @@ private:
     Outcome changeAccount(const QString& email, const NewRowWork& work);
     // Runs a prepared query; a failure is logged and answers Failed.
     Outcome exec(QSqlQuery& query);
-    // The stored revision of the account's presentation id.
+    // The stored revision of the account's presentation id, and its title
+    // when asked for.
     Outcome storedRevision(QSqlDatabase& db, const QString& accountId, const QString& id,
-                           qint64* revision);
+                           qint64* revision, QString* title = nullptr);
     Outcome failed(const QSqlError& error);
     // The account of the first row sql finds for key: its first five
     // columns; the values of any further columns go to *more.

@@ -1,5 +1,7 @@
+#include "document/doclabels.h"
 #include "document/documentclient.h"
 #include "window/canvasview.h"
+#include "window/docpicker.h"
 #include "window/mainwindow.h"
 
 #include <QComboBox>
@@ -18,9 +20,12 @@ void MainWindow::connectDocuments() {
     connect(documents, &DocumentClient::created, this, &MainWindow::onCreated);
     connect(documents, &DocumentClient::saved, this, &MainWindow::onSaved);
     connect(documents, &DocumentClient::failed, this, &MainWindow::onDocumentFailed);
+    connect(documents, &DocumentClient::renamed, this, &MainWindow::onRenamed);
+    connect(documents, &DocumentClient::removed, this, &MainWindow::onRemoved);
 }
 
 void MainWindow::refreshList(bool openFirst) {
+    listAge.start();
     documents->list(openFirst);
 }
 
@@ -33,6 +38,7 @@ void MainWindow::openDoc(const QString& id) {
 }
 
 void MainWindow::newDeck() {
+    titleForNew.reset();
     // The new Deck is no edit of the presentation open before: until the
     // service names it, nothing may be saved or recovered under that one's id.
     m_presentation.load(QString(), newDeckObject());
@@ -50,11 +56,15 @@ void MainWindow::save() {
 }
 
 void MainWindow::onListed(const QList<DocEntry>& entries, bool openFirst) {
+    listedDocs = entries;
+    // A title given here and not stored yet stays what the picker shows.
+    for (DocEntry& entry : listedDocs)
+        entry.title = unsavedTitles.value(entry.id, entry.title);
     {
         const QSignalBlocker blocker(docPicker);
         docPicker->clear();
-        for (const DocEntry& entry : entries)
-            docPicker->addItem(entry.title, entry.id);
+        for (const DocEntry& entry : std::as_const(listedDocs))
+            static_cast<DocPicker*>(docPicker)->addEntry(entry.title, entry.id);
         selectOpenDocInPicker();
     }
     syncTitle();
@@ -94,6 +104,8 @@ void MainWindow::showOpened(const QString& id, const QJsonObject& content) {
 void MainWindow::onCreated(const QString& id, const QJsonObject& content, bool bySave) {
     m_presentation.setId(id);
     m_presentation.markStored(content);
+    if (titleForNew)
+        storeTitle(id, *std::exchange(titleForNew, std::nullopt));
     refreshList(false);
     if (documents->saving(id))
         return; // a Save made meanwhile is on its way to the new id
@@ -108,6 +120,8 @@ void MainWindow::onSaved(const QString& id, const QJsonObject& content) {
     if (id != m_presentation.id())
         return;
     m_presentation.markStored(content);
+    // The save carried the title the picker shows.
+    unsavedTitles.remove(id);
     if (documents->saving(id))
         return;
     status->setText(QStringLiteral("  Saved"));
@@ -142,6 +156,16 @@ void MainWindow::onDocumentFailed(DocumentClient::Operation operation, const QSt
         if (id == m_presentation.id())
             finishAfterSave(false);
         break;
+    case DocumentClient::Operation::Rename:
+        // The picker goes back to the title the service holds.
+        unsavedTitles.remove(id);
+        status->setText(QStringLiteral("  Couldn't rename the presentation"));
+        refreshList(false);
+        break;
+    case DocumentClient::Operation::Delete:
+        status->setText(QStringLiteral("  Couldn't delete the presentation"));
+        refreshList(false);
+        break;
     }
 }
 
@@ -159,12 +183,26 @@ QString MainWindow::openDocTitle() const {
     return title.isEmpty() ? DocumentClient::kUntitled : title;
 }
 
+DocEntry MainWindow::listedEntry(const QString& id) const {
+    for (const DocEntry& entry : listedDocs) {
+        if (entry.id == id)
+            return entry;
+    }
+    return {};
+}
+
+QString MainWindow::describeOpenDoc() const {
+    return namedWithTime(openDocTitle(), listedEntry(m_presentation.id()).savedAt);
+}
+
 void MainWindow::selectOpenDocInPicker() {
     const int index = openDocIndex();
     if (index >= 0) {
         const QSignalBlocker blocker(docPicker);
         docPicker->setCurrentIndex(index);
     }
+    // The whole title, which the picker may show elided.
+    docPicker->setToolTip(docPicker->currentText());
 }
 
 void MainWindow::syncTitle() {

@@ -86,6 +86,15 @@ EditorActions EditorActions::make(MainWindow& window) {
     a.exportPng = commandAction(window, {QStringLiteral("Export slide as PNG…"),
                                          QStringLiteral("Save the current slide as a picture"),
                                          &MainWindow::exportSlidePng});
+    a.openPresentation = commandAction(
+        window, {QStringLiteral("Open presentation…"), {}, &MainWindow::openPresentation});
+    a.openPresentation->setShortcut(QKeySequence::Open);
+    a.renamePresentation =
+        commandAction(window, {QStringLiteral("Rename…"), {}, &MainWindow::renamePresentation});
+    a.renamePresentation->setShortcut(QKeySequence(Qt::Key_F2));
+    a.renamePresentation->setShortcutContext(Qt::WidgetShortcut);
+    a.deletePresentation = commandAction(
+        window, {QStringLiteral("Delete presentation…"), {}, &MainWindow::deletePresentation});
 
     a.slides = commandActions(
         window,

@@ -32,6 +32,11 @@ struct EditorActions {
     QAction* exportPng = nullptr;
     // The toolbar's "Export" button, whose menu holds the three above.
     QToolButton* makeExportButton() const;
+    // The picker's: finding, naming and deleting presentations. F2 renames
+    // only while the picker has the focus; on the canvas it edits text.
+    QAction* openPresentation = nullptr;
+    QAction* renamePresentation = nullptr;
+    QAction* deletePresentation = nullptr;
     // The ribbon's groups, left to right.
     QList<QAction*> slides;
     QList<QAction*> font;

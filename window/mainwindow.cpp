@@ -6,6 +6,7 @@
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
 #include "window/canvasview.h"
+#include "window/docpicker.h"
 #include "window/notesdock.h"
 #include "window/pictureitem.h"
 #include "window/statuslabel.h"
@@ -44,9 +45,16 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     editorActions = EditorActions::make(*this);
     QToolBar* bar = addToolBar(QStringLiteral("Main"));
     bar->addWidget(new QLabel(QStringLiteral(" Velmora Zarovu   ")));
-    docPicker = new QComboBox;
+    auto* picker = new DocPicker;
+    docPicker = picker;
     docPicker->setObjectName(QStringLiteral("docPicker"));
     docPicker->setMinimumWidth(220);
+    // Its context menu, and F2 while it has the focus.
+    docPicker->addActions({editorActions.renamePresentation, editorActions.deletePresentation,
+                           editorActions.openPresentation});
+    docPicker->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(picker, &DocPicker::renameRequested, editorActions.renamePresentation,
+            &QAction::trigger);
     bar->addWidget(docPicker);
     bar->addAction(editorActions.newDeck);
     bar->addAction(editorActions.save);

@@ -8,6 +8,8 @@
 #include "window/editoractions.h"
 #include "window/picturecache.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMainWindow>
@@ -73,6 +75,17 @@ public:
     void openDoc(const QString& id);
     void newDeck();
     void save();
+    // Naming, finding and deleting presentations (window/pickeractions.cpp).
+    // Rename edits the open presentation's title in place over the picker and
+    // stores it alone; Delete asks, deletes it on the service and opens the
+    // next one; Open lists them all with a filter.
+    void renamePresentation();
+    void deletePresentation();
+    void openPresentation();
+    // The list is asked for again when the window becomes active and the
+    // list is at least this old.
+    qint64 listRefreshAfterMs = 60 * 1000;
+
     // Puts unsaved edits into the recovery store now, so that the next start
     // offers them again (the session ending takes the editor away).
     void keepEditsForRecovery();
@@ -173,6 +186,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Document service client (window/documentactions.cpp)
@@ -185,6 +199,10 @@ private:
     void onDocumentFailed(DocumentClient::Operation operation, const QString& id,
                           const ServiceReply& reply);
     int openDocIndex() const;
+    // The open presentation named with its last-saved time, for questions.
+    QString describeOpenDoc() const;
+    // The listed entry of id; an empty one when it is not listed.
+    DocEntry listedEntry(const QString& id) const;
     void selectOpenDocInPicker();
     QString openDocTitle() const;
 
@@ -205,6 +223,20 @@ private:
     std::optional<RecoveryStore::Entry> pendingRestore;
     bool closeApproved = false;
     bool inCloseEvent = false;
+
+    // Naming and deleting (window/pickeractions.cpp)
+    void onRenamed(const QString& id, const QString& title, bool stored);
+    void onRemoved(const QString& id);
+    // Shows title for id in the picker and stores it on the service.
+    void storeTitle(const QString& id, const QString& title);
+    // The list as last read, with the titles not yet stored in their place.
+    QList<DocEntry> listedDocs;
+    // Titles given here that the service does not hold yet, by id.
+    QHash<QString, QString> unsavedTitles;
+    // A title typed for a presentation still being created.
+    std::optional<QString> titleForNew;
+    QPointer<QWidget> titleEditor;
+    QElapsedTimer listAge;
 
     // The frame's part in following the presentation (window/slidelist.cpp).
     void observePresentation();

@@ -1,5 +1,6 @@
 #include "window/mainwindow.h"
 
+#include "document/doclabels.h"
 #include "window/canvasview.h"
 
 #include <QCloseEvent>
@@ -107,7 +108,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::onNewDeckClicked() {
-    whenDiscardable([this] { newDeck(); });
+    // Typing names the new presentation at once; Escape keeps the default.
+    whenDiscardable([this] {
+        newDeck();
+        renamePresentation();
+    });
 }
 
 void MainWindow::offerRecovery(const QList<DocEntry>& listed) {
@@ -132,11 +137,16 @@ void MainWindow::offerNextRecovery(QList<RecoveryStore::Entry> offers,
         return;
     }
     const RecoveryStore::Entry entry = offers.takeFirst();
-    const QString title = entry.title.isEmpty() ? DocumentClient::kUntitled : entry.title;
+    // Named as the service lists it now, with the time it was last saved.
+    const auto found = std::find_if(listed.begin(), listed.end(),
+                                    [&](const DocEntry& d) { return d.id == entry.docId; });
+    const DocEntry doc = found != listed.end() ? *found : DocEntry{};
+    const QString title = doc.title.isEmpty() ? entry.title : doc.title;
     // Modal to the user; the answer comes back as a signal.
-    auto* box = new QMessageBox(QMessageBox::Question, kTitle,
-                                QStringLiteral("Restore unsaved changes to “%1”?").arg(title),
-                                QMessageBox::Yes | QMessageBox::No, this);
+    auto* box = new QMessageBox(
+        QMessageBox::Question, kTitle,
+        QStringLiteral("Restore unsaved changes to %1?").arg(namedWithTime(title, doc.savedAt)),
+        QMessageBox::Yes | QMessageBox::No, this);
     box->setDefaultButton(QMessageBox::Yes);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [this, box, entry, offers, listed] {
@@ -154,7 +164,7 @@ void MainWindow::offerNextRecovery(QList<RecoveryStore::Entry> offers,
 void MainWindow::resolveSaveConflict() {
     QMessageBox box(
         QMessageBox::Warning, kTitle,
-        QStringLiteral("“%1” was changed elsewhere since you opened it.").arg(openDocTitle()),
+        QStringLiteral("%1 was changed elsewhere since you opened it.").arg(describeOpenDoc()),
         QMessageBox::Cancel, this);
     box.setInformativeText(
         QStringLiteral("Save your version as a new presentation, or overwrite the other changes?"));

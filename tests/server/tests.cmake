@@ -80,3 +80,12 @@ zarovu_add_test(NAME tst_server_reads
     LIBS zarovu_e2e_support
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_reads)
+
+# Renaming and deleting presentations against the real binary, on SQLite and
+# on PostgreSQL.
+zarovu_add_test(NAME tst_server_renamedelete
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_renamedelete.cpp
+            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
+    LIBS zarovu_e2e_support Qt6::Network
+    TIMEOUT 240)
+velmora_postgresql_test(tst_server_renamedelete)

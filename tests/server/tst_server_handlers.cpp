@@ -653,8 +653,15 @@ private slots:
         Call import;
         import.body = {{ QStringLiteral("file_id"), QString(32, QLatin1Char('0')) }};
         QCOMPARE(api.driveImport(busy, import).status, 429);
-        // Reads are not writes.
-        QCOMPARE(api.getDocument(busy, save).status, 200);
+        Call rename;
+        rename.id = id;
+        rename.body = {{QStringLiteral("title"), QStringLiteral("n")}};
+        QCOMPARE(api.renameDocument(busy, rename).status, 429);
+        QCOMPARE(api.deleteDocument(busy, save).status, 429);
+        // Reads are not writes; the refused writes changed nothing.
+        const Reply kept = api.getDocument(busy, save);
+        QCOMPARE(kept.status, 200);
+        QCOMPARE(kept.body.value(QStringLiteral("title")).toString(), QStringLiteral("t"));
         QCOMPARE(api.createDocument(other, create).status, 201);
         QList<ListEntry> files;
         bool more = false;

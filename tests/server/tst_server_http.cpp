@@ -303,6 +303,8 @@ private slots:
             {"GET", QStringLiteral("/api/documents/DOC")},
             {"POST", QStringLiteral("/api/documents")},
             {"PUT", QStringLiteral("/api/documents/DOC")},
+            {"PATCH", QStringLiteral("/api/documents/DOC")},
+            {"DELETE", QStringLiteral("/api/documents/DOC")},
             {"GET", QStringLiteral("/api/me")},
             {"GET", QStringLiteral("/api/updates?client=qt&app=zarovu")},
             {"POST", QStringLiteral("/api/download/qt/zarovu")},
@@ -624,7 +626,8 @@ private slots:
         QTest::newRow("list: unknown app")
             << QByteArray("GET") << QStringLiteral("/api/documents?app=calc") << QByteArray()
             << 400;
-        QTest::newRow("delete: not offered") << QByteArray("DELETE") << doc << QByteArray() << 405;
+        QTest::newRow("post to a presentation: not offered")
+            << QByteArray("POST") << doc << QByteArray("{}") << 405;
         QTest::newRow("drive save: empty object")
             << QByteArray("POST") << driveSave << QByteArray("{}") << 400;
         QTest::newRow("drive save: doc_id a number")

@@ -43,6 +43,10 @@ private slots:
             Route::Shared, "abc");
         row("save", "PUT", "/api/documents/abc", Route::DatabaseWorkers, true, 1000, true,
             Route::Shared, "abc");
+        row("rename", "PATCH", "/api/documents/abc", Route::DatabaseWorkers, true, small, true,
+            Route::Shared, "abc");
+        row("delete", "DELETE", "/api/documents/abc", Route::DatabaseWorkers, true, small, false,
+            Route::Shared, "abc");
         row("me", "GET", "/api/me", Route::DatabaseWorkers, true, small, false, Route::Shared);
         row("updates", "GET", "/api/updates", Route::DatabaseWorkers, true, small, false,
             Route::Shared);
@@ -102,8 +106,9 @@ private slots:
             << QByteArray("GET") << QByteArray("/api/documents/") << QByteArray();
         QTest::newRow("download without a name")
             << QByteArray("GET") << QByteArray("/downloads/") << QByteArray();
-        QTest::newRow("delete a presentation")
-            << QByteArray("DELETE") << QByteArray("/api/documents/abc") << QByteArray("GET, PUT");
+        QTest::newRow("post to a presentation")
+            << QByteArray("POST") << QByteArray("/api/documents/abc")
+            << QByteArray("GET, PUT, PATCH, DELETE");
         QTest::newRow("sign-in read")
             << QByteArray("GET") << QByteArray("/api/auth/native-login") << QByteArray("POST");
         QTest::newRow("health written")

@@ -17,11 +17,17 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 namespace {
+
+// The question names the presentation by its title and the time the
+// service last saved it.
+const QRegularExpression kChangedElsewhere(QStringLiteral(
+    R"(^“Untitled presentation” \(last saved [^)]+\) was changed elsewhere since you opened it\.$)"));
 
 // Clicks the button captioned answer in the next message box, and keeps its text.
 QString answerNextBox(const QString& answer) {
@@ -80,9 +86,7 @@ private slots:
         edit(b, "from b");
         const QJsonObject mine = b.presentation().deck();
         QTimer::singleShot(0, &b, [&b] { b.save(); });
-        QCOMPARE(
-            answerNextBox(answer),
-            QStringLiteral("“Untitled presentation” was changed elsewhere since you opened it."));
+        QVERIFY(kChangedElsewhere.match(answerNextBox(answer)).hasMatch());
         QTRY_COMPARE_WITH_TIMEOUT(b.status->text(), QStringLiteral("  Saved"), 10000);
         QCOMPARE(b.presentation().deck(), mine);
         QVERIFY(!b.isModified());
@@ -153,9 +157,8 @@ private slots:
         if (changedElsewhere) {
             QTRY_COMPARE_WITH_TIMEOUT(a.status->text(),
                                       QStringLiteral("  Not saved: changed elsewhere"), 10000);
-            QCOMPARE(
-                answerer.asked,
-                QStringList{"“Untitled presentation” was changed elsewhere since you opened it."});
+            QCOMPARE(answerer.asked.size(), 1);
+            QVERIFY(kChangedElsewhere.match(answerer.asked.first()).hasMatch());
             QVERIFY(a.isModified());
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Saved"), 10000);

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -82,8 +83,15 @@ private slots:
         QuestionAnswerer answerer(QMessageBox::Yes);
         MainWindow w(service.account());
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
-        QCOMPARE(answerer.asked,
-                 QStringList{"Restore unsaved changes to “Untitled presentation”?"});
+        // Named by title and the time the service last saved it.
+        QCOMPARE(answerer.asked.size(), 1);
+        QVERIFY2(
+            QRegularExpression(
+                QStringLiteral(
+                    R"(^Restore unsaved changes to “Untitled presentation” \(last saved [^)]+\)\?$)"))
+                .match(answerer.asked.first())
+                .hasMatch(),
+            qPrintable(answerer.asked.first()));
         // The window waited for the answer without an event loop of its own.
         QCOMPARE(answerer.loopLevel, 0);
         QCOMPARE(w.presentation().deck(), edited);

@@ -1,0 +1,18 @@
+#include "document/doclabels.h"
+
+#include "document/documentclient.h"
+
+#include <QLocale>
+
+QString savedAtText(const QDateTime& savedAt) {
+    if (!savedAt.isValid())
+        return {};
+    return QLocale().toString(savedAt.toLocalTime(), QLocale::ShortFormat);
+}
+
+QString namedWithTime(const QString& title, const QDateTime& savedAt) {
+    const QString named =
+        QStringLiteral("“%1”").arg(title.isEmpty() ? DocumentClient::kUntitled : title);
+    const QString time = savedAtText(savedAt);
+    return time.isEmpty() ? named : named + QStringLiteral(" (last saved %1)").arg(time);
+}

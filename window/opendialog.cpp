@@ -1,0 +1,96 @@
+#include "window/opendialog.h"
+
+#include "document/doclabels.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { TitleColumn, SavedColumn };
+
+} // namespace
+
+OpenDialog::OpenDialog(const QList<DocEntry>& entries, const QString& openId, QWidget* parent)
+    : QDialog(parent), m_filter(new QLineEdit), m_list(new QTreeWidget) {
+    setWindowTitle(QStringLiteral("Open presentation"));
+    resize(560, 440);
+    m_filter->setObjectName(QStringLiteral("filter"));
+    m_filter->setPlaceholderText(QStringLiteral("Type to filter by title"));
+    m_filter->setAccessibleName(QStringLiteral("Filter"));
+    m_filter->setClearButtonEnabled(true);
+    m_list->setObjectName(QStringLiteral("presentations"));
+    m_list->setAccessibleName(QStringLiteral("Presentations"));
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setTextElideMode(Qt::ElideMiddle);
+    m_list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Last saved")});
+    m_list->header()->setSectionResizeMode(TitleColumn, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(SavedColumn, QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(false);
+    for (const DocEntry& entry : entries) {
+        const QString title = entry.title.isEmpty() ? DocumentClient::kUntitled : entry.title;
+        auto* item = new QTreeWidgetItem(m_list, {title, savedAtText(entry.savedAt)});
+        item->setData(TitleColumn, Qt::UserRole, entry.id);
+        item->setToolTip(TitleColumn, title);
+        if (entry.id == openId)
+            m_list->setCurrentItem(item);
+    }
+    if (!m_list->currentItem() && m_list->topLevelItemCount() > 0)
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_filter);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(buttons);
+
+    connect(m_filter, &QLineEdit::textChanged, this, &OpenDialog::setFilter);
+    connect(m_filter, &QLineEdit::returnPressed, this, &OpenDialog::openCurrent);
+    connect(m_list, &QTreeWidget::itemActivated, this, &OpenDialog::openCurrent);
+    connect(buttons, &QDialogButtonBox::accepted, this, &OpenDialog::openCurrent);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Up and Down move through the list while the filter keeps the focus.
+    m_filter->installEventFilter(this);
+    m_filter->setFocus();
+}
+
+QString OpenDialog::chosenId() const {
+    const QTreeWidgetItem* item = m_list->currentItem();
+    return item && !item->isHidden() ? item->data(TitleColumn, Qt::UserRole).toString() : QString();
+}
+
+void OpenDialog::setFilter(const QString& text) {
+    QTreeWidgetItem* first = nullptr;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_list->topLevelItem(i);
+        const bool shown = item->text(TitleColumn).contains(text.trimmed(), Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        if (shown && !first)
+            first = item;
+    }
+    m_list->setCurrentItem(first);
+}
+
+void OpenDialog::openCurrent() {
+    if (!chosenId().isEmpty())
+        accept();
+}
+
+bool OpenDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_filter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+            key == Qt::Key_PageDown) {
+            QApplication::sendEvent(m_list, event);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "document/documentclient.h"
+
+#include <QDialog>
+#include <QList>
+
+class QLineEdit;
+class QTreeWidget;
+
+// "Open presentation…": every listed presentation with its title and the
+// time it was last saved, narrowed as the user types into the filter; Return
+// or a double-click opens the chosen one.
+class OpenDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    OpenDialog(const QList<DocEntry>& entries, const QString& openId, QWidget* parent = nullptr);
+
+    // The id of the presentation chosen, once accepted.
+    QString chosenId() const;
+    // Shows only the entries whose title contains text, ignoring case, and
+    // makes the first of them current.
+    void setFilter(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void openCurrent();
+
+    QLineEdit* m_filter;
+    QTreeWidget* m_list;
+};
