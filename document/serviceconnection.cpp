@@ -104,7 +104,11 @@ QNetworkReply* ServiceConnection::start(const Request& request) {
     if (request.body) {
         req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         body = QJsonDocument(*request.body).toJson(QJsonDocument::Compact);
+    } else if (request.bytes) {
+        req.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/octet-stream"));
+        body = *request.bytes;
     }
-    return request.body || request.verb != "GET" ? m_net->sendCustomRequest(req, request.verb, body)
+    return request.body || request.bytes || request.verb != "GET" ? m_net->sendCustomRequest(req, request.verb, body)
                                                  : m_net->get(req);
 }
