@@ -109,6 +109,9 @@ QNetworkReply* ServiceConnection::start(const Request& request) {
                       QStringLiteral("application/octet-stream"));
         body = *request.bytes;
     }
+    // A HEAD's answer has a length and no body: only head() reads it so.
+    if (request.verb == "HEAD")
+        return m_net->head(req);
     return request.body || request.bytes || request.verb != "GET" ? m_net->sendCustomRequest(req, request.verb, body)
                                                  : m_net->get(req);
 }
