@@ -1,5 +1,6 @@
 #include "document/storedpictures.h"
 
+#include "document/picturenames.h"
 #include "document/serviceconnection.h"
 
 #include <QCryptographicHash>
@@ -10,6 +11,14 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+namespace {
+
+bool isHash(const QString& hash) {
+    return pictureHashOf(pictureNameOf(hash)) == hash && !hash.isEmpty();
+}
+
+} // namespace
 
 StoredPictures::StoredPictures(ServiceConnection& connection, const QString& dir, QObject* parent)
     : QObject(parent), m_connection(connection), m_dir(dir.isEmpty() ? defaultDirectory() : dir) {
@@ -36,6 +45,8 @@ QString StoredPictures::pathOf(const QString& hash) const {
 }
 
 QString StoredPictures::cached(const QString& hash) {
+    if (!isHash(hash))
+        return {};
     const QString path = pathOf(hash);
     QFile file(path);
     if (!file.exists())
@@ -56,7 +67,9 @@ QString StoredPictures::problem(const QString& hash) const {
 }
 
 void StoredPictures::fetch(const QString& hash) {
-    if (m_inFlight.contains(hash) || !problem(hash).isEmpty() || !cached(hash).isEmpty())
+    // Anything but a hash would be a path of its own, here and on the service.
+    if (!isHash(hash) || m_inFlight.contains(hash) || !problem(hash).isEmpty() ||
+        !cached(hash).isEmpty())
         return;
     m_inFlight.insert(hash);
     ServiceCall* call = m_connection.get(QStringLiteral("/api/pictures/") + hash,
