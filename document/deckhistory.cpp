@@ -61,3 +61,10 @@ void DeckHistory::trim() {
         m_bytes -= m_undo.takeFirst().cost;
     }
 }
+
+void DeckHistory::rewrite(const std::function<QJsonObject(const QJsonObject&)>& fn) {
+    for (QList<Step>* steps : {&m_undo, &m_redo}) {
+        for (Step& step : *steps)
+            step.state.deck = fn(step.state.deck);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <functional>
 #include <optional>
 
 // Undo and redo over whole snapshots of the Deck. The Deck's JSON containers
@@ -27,6 +28,8 @@ public:
     std::optional<State> undo(const State& current);
     std::optional<State> redo(const State& current);
     void clear();
+    // Rewrites the Deck of every step with fn, leaving the steps as they are.
+    void rewrite(const std::function<QJsonObject(const QJsonObject&)>& fn);
 
     bool canUndo() const { return !m_undo.isEmpty(); }
     bool canRedo() const { return !m_redo.isEmpty(); }

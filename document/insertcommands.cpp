@@ -1,6 +1,8 @@
 #include "document/insertcommands.h"
 
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 namespace InsertCommands {
 
@@ -48,6 +50,27 @@ QJsonObject picture(const QString& path) {
                        {QStringLiteral("w"), 400},
                        {QStringLiteral("h"), 300},
                        {QStringLiteral("src"), QUrl::fromLocalFile(path).toString()}};
+}
+
+QJsonObject picture(const QString& path, QSize pictureSize) {
+    QJsonObject element = picture(path);
+    if (pictureSize.isEmpty())
+        return element;
+    const QSize box(element.value(QStringLiteral("w")).toInt(),
+                    element.value(QStringLiteral("h")).toInt());
+    // Scaled by the side that fits exactly; the other side rounds to the
+    // nearest unit rather than down.
+    const double scale = std::min(double(box.width()) / pictureSize.width(),
+                                  double(box.height()) / pictureSize.height());
+    const int w = std::clamp(int(std::lround(pictureSize.width() * scale)), 1, box.width());
+    const int h = std::clamp(int(std::lround(pictureSize.height() * scale)), 1, box.height());
+    element.insert(QStringLiteral("x"), element.value(QStringLiteral("x")).toInt() +
+                                            (box.width() - w) / 2);
+    element.insert(QStringLiteral("y"), element.value(QStringLiteral("y")).toInt() +
+                                            (box.height() - h) / 2);
+    element.insert(QStringLiteral("w"), w);
+    element.insert(QStringLiteral("h"), h);
+    return element;
 }
 
 QString pictureFilter() {

@@ -100,6 +100,12 @@ void Presentation::markStored(const QJsonObject& content) {
     emit saved();
 }
 
+void Presentation::annotate(const std::function<QJsonObject(const QJsonObject&)>& fn) {
+    m_deck = fn(m_deck);
+    m_history.rewrite(fn);
+    updateModified();
+}
+
 void Presentation::setId(const QString& id) {
     if (id == m_id)
         return;

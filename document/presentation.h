@@ -73,6 +73,10 @@ public:
     void markStored(const QJsonObject& content);
     void setId(const QString& id);
     void setTitle(const QString& title);
+    // Rewrites the Deck, and the Deck of every undo and redo step, with fn:
+    // for members that record what a save found rather than what the user
+    // edited (the pictures the service holds). No undo step, and no redraw.
+    void annotate(const std::function<QJsonObject(const QJsonObject&)>& fn);
     // Remembers the Deck as it is now; changedSinceMark tells whether the
     // Deck differs from it (an edit undone again is no change).
     void mark() { m_marked = m_deck; }

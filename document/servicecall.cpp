@@ -84,6 +84,7 @@ void ServiceCall::onFinished() {
     const QByteArray data = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
     out.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.etag = m_reply->rawHeader("ETag");
+    out.data = data;
     const QNetworkReply::NetworkError error = m_reply->error();
     m_reply->deleteLater();
     m_reply.clear();

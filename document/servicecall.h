@@ -22,6 +22,8 @@ struct ServiceReply {
     int status = 0; // HTTP status; 0 when no reply came
     QJsonObject body;
     QByteArray etag; // the "ETag" header, when the service sent one
+    // The body as it came, for replies that are not JSON (a picture).
+    QByteArray data;
 
     // The service took the request (a 2xx status), whatever the body: for
     // requests whose answer carries nothing the client reads.

@@ -104,7 +104,14 @@ QNetworkReply* ServiceConnection::start(const Request& request) {
     if (request.body) {
         req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         body = QJsonDocument(*request.body).toJson(QJsonDocument::Compact);
+    } else if (request.bytes) {
+        req.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/octet-stream"));
+        body = *request.bytes;
     }
-    return request.body || request.verb != "GET" ? m_net->sendCustomRequest(req, request.verb, body)
+    // A HEAD's answer has a length and no body: only head() reads it so.
+    if (request.verb == "HEAD")
+        return m_net->head(req);
+    return request.body || request.bytes || request.verb != "GET" ? m_net->sendCustomRequest(req, request.verb, body)
                                                  : m_net->get(req);
 }

@@ -31,6 +31,7 @@ public:
         QByteArray verb = "GET";
         QString pathAndQuery;            // after the base URL
         std::optional<QJsonObject> body; // sent as compact JSON when present
+        std::optional<QByteArray> bytes; // otherwise sent as they are when present
         bool signedIn = true;            // carries the bearer header
         QList<QPair<QByteArray, QByteArray>> headers;
         Wait wait = Wait::User;

@@ -52,16 +52,23 @@ Reply overQuota(Outcome outcome, const Quotas& quotas) {
                                 "another; nothing was saved.")
                      .arg(quotas.stowraFiles);
         break;
+    case Outcome::OverPictures:
+        name = QStringLiteral("pictures");
+        detail = QStringLiteral("This account may hold %1 pictures and has no room for "
+                                "another; nothing was saved.")
+                     .arg(quotas.pictures);
+        break;
     default:
         name = QStringLiteral("bytes");
-        detail = QStringLiteral("This account's presentations and files together may hold %1, "
-                                "and this would take them past it; nothing was saved.")
+        detail = QStringLiteral("This account's presentations, files and pictures together may "
+                                "hold %1, and this would take them past it; nothing was saved.")
                      .arg(bytesText(quotas.bytes));
         break;
     }
-    Metrics::instance().quotaRefused(outcome == Outcome::OverDocuments ? Metrics::Quota::Documents
-                                     : outcome == Outcome::OverFiles   ? Metrics::Quota::StowraFiles
-                                                                       : Metrics::Quota::Bytes);
+    Metrics::instance().quotaRefused(outcome == Outcome::OverDocuments  ? Metrics::Quota::Documents
+                                     : outcome == Outcome::OverFiles    ? Metrics::Quota::StowraFiles
+                                     : outcome == Outcome::OverPictures ? Metrics::Quota::Pictures
+                                                                        : Metrics::Quota::Bytes);
     Reply reply = Reply::error(507, detail);
     reply.body.insert(QStringLiteral("quota"), name);
     return reply;
@@ -80,6 +87,7 @@ Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound, const Quot
     case Outcome::OverBytes:
     case Outcome::OverDocuments:
     case Outcome::OverFiles:
+    case Outcome::OverPictures:
         return overQuota(outcome, quotas);
     case Outcome::Failed:
         break;
@@ -253,6 +261,11 @@ bool queryPage(const Call& call, ListPage* page, Reply* error) {
 }
 
 } // namespace
+
+Reply storeAnswer(Outcome outcome, const Reply& ok, const Reply& notFound,
+                  const Quotas& quotas) {
+    return answer(outcome, ok, notFound, quotas);
+}
 
 QString Api::application(const QString& name) {
     if (name == kZarovu || name == QLatin1String("slides"))

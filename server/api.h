@@ -24,6 +24,11 @@ struct ApiSettings {
     qint64 documentCacheBytes = kDefaultDocumentCacheBytes;
 };
 
+// The reply for what the store found: ok, or notFound, or 507 when the
+// account has no room for the write, or 503 when the database failed.
+Reply storeAnswer(Outcome outcome, const Reply& ok, const Reply& notFound,
+                  const Quotas& quotas = {});
+
 // A sign-in in two steps, so that the wait before its password check costs
 // no thread: begin() either decides at once (a bad body, a limit reached)
 // or says from when the password may be checked.
@@ -72,6 +77,9 @@ public:
     Reply driveFiles(const Account& caller, const Call& call);
     Reply driveSave(const Account& caller, const Call& call);
     Reply driveImport(const Account& caller, const Call& call);
+    // A picture's bytes under their hash, and back (pictureapi.cpp).
+    Reply putPicture(const Account& caller, const Call& call);
+    Reply getPicture(const Account& caller, const Call& call);
     // {"status": "ok"}, for scripts and load balancers.
     Reply health(const Account& caller, const Call& call);
     // The download call.id names: its file, to be sent as it is.

@@ -13,10 +13,18 @@ namespace {
 
 // What a backup carries, parents before the rows that refer to them. Tokens
 // are left out: a backup holds nothing a client could sign in with.
+// Rows are read a few at a time, and fewer once they hold many bytes, so that
+// a table of large presentations never sits in memory whole.
+constexpr int kRowsPerRead = 16;
+constexpr qint64 kBytesPerRead = 16 * 1024 * 1024;
+
+// columns begins with the keyWidth columns of the table's key.
 struct Table {
     const char* name;
     const char* columns;
     qint64 BackupCounts::*count;
+    int keyWidth = 1;
+    int rowsPerRead = kRowsPerRead;
 };
 
 const Table kTables[] = {
@@ -25,12 +33,10 @@ const Table kTables[] = {
     {"documents", "id, account_id, app, title, content, created_at, saved_at, revision, size",
      &BackupCounts::documents},
     {"files", "id, account_id, app, title, content, created_at, size", &BackupCounts::files},
+    // A picture may be tens of megabytes: two at a time.
+    {"pictures", "account_id, hash, content_type, bytes, size, created_at, touched_at",
+     &BackupCounts::pictures, 2, 2},
 };
-
-// Rows are read a few at a time, and fewer once they hold many bytes, so that
-// a table of large presentations never sits in memory whole.
-constexpr int kRowsPerRead = 16;
-constexpr qint64 kBytesPerRead = 16 * 1024 * 1024;
 
 bool fail(const QString& what, const QSqlError& error, QString* out) {
     *out = what + QStringLiteral(": ") + error.text();
@@ -56,16 +62,18 @@ bool copyTable(QSqlDatabase& from, QSqlDatabase& to, const Table& table, qint64*
     if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(name, columns, marks.join(QLatin1Char(',')))))
         return fail(QStringLiteral("cannot write ") + name, insert.lastError(), error);
-    // Ids are hexadecimal digits: every id sorts after "" (not a null
+    // Keys are hexadecimal digits: every key sorts after "" (not a null
     // string, which would be bound as NULL).
-    QString after = QStringLiteral("");
+    const QString key = columns.section(QLatin1Char(','), 0, table.keyWidth - 1);
+    QVariantList after(table.keyWidth, QStringLiteral(""));
     for (;;) {
         QSqlQuery read(from);
         read.setForwardOnly(true);
-        read.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE id > ? ORDER BY id LIMIT %3")
-                         .arg(columns, name)
-                         .arg(kRowsPerRead));
-        read.addBindValue(after);
+        read.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) > (%4) ORDER BY %3 LIMIT %5")
+                         .arg(columns, name, key, marks.mid(0, table.keyWidth).join(u','))
+                         .arg(table.rowsPerRead));
+        for (const QVariant& value : std::as_const(after))
+            read.addBindValue(value);
         if (!read.exec())
             return fail(QStringLiteral("cannot read ") + name, read.lastError(), error);
         int rows = 0;
@@ -76,11 +84,14 @@ bool copyTable(QSqlDatabase& from, QSqlDatabase& to, const Table& table, qint64*
                 const QVariant value = read.value(i);
                 if (value.typeId() == QMetaType::QString)
                     bytes += value.toString().size() * 2;
+                else if (value.typeId() == QMetaType::QByteArray)
+                    bytes += value.toByteArray().size();
                 insert.bindValue(i, value);
             }
             if (!insert.exec())
                 return fail(QStringLiteral("cannot write ") + name, insert.lastError(), error);
-            after = read.value(0).toString();
+            for (int i = 0; i < table.keyWidth; ++i)
+                after[i] = read.value(i).toString();
             ++*copied;
         }
         if (rows == 0)

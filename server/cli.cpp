@@ -13,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
 #include <atomic>
@@ -34,6 +35,7 @@ const char* const kUsage =
     "  velmora-server serve [--listen 127.0.0.1:8750] [--database sqlite:PATH | postgresql://...]\n"
     "                       [--latest-version " VELMORA_VERSION
     "] [--downloads DIR] [--max-body BYTES]\n"
+    "                       [--max-picture BYTES]\n"
     "                       [--threads N] [--io-threads N] [--sign-in-threads N]\n"
     "                       [--max-connections N] [--max-connections-per-address N]\n"
     "                       [--idle-timeout S] [--head-timeout S] [--body-timeout S]\n"
@@ -43,6 +45,7 @@ const char* const kUsage =
     "                       [--token-idle S] [--token-lifetime S]\n"
     "                       [--write-limit N] [--write-window S] [--page-size N]\n"
     "                       [--quota-documents N] [--quota-bytes BYTES] [--quota-stowra-files N]\n"
+    "                       [--quota-pictures N]\n"
     "                       [--metrics-listen 127.0.0.1:9750] [--document-cache BYTES]\n"
     "  velmora-server user add --email E --name N [--plan TEXT] [--velmora-included]\n"
     "                          [--database ...]   (the password is read from standard input)\n"
@@ -51,7 +54,8 @@ const char* const kUsage =
     "  velmora-server user remove --email E [--database ...]\n"
     "  velmora-server user show --email E [--database ...] [--quota-... as for serve]\n"
     "  velmora-server backup --to FILE [--database ...]\n"
-    "  velmora-server restore --from FILE [--database ...]   (into an empty database)\n";
+    "  velmora-server restore --from FILE [--database ...]   (into an empty database)\n"
+    "  velmora-server pictures gc [--older-than S] [--database ...]\n";
 
 int usageError(const QString& message) {
     std::cerr << "velmora-server: " << message.toStdString() << "\n\n" << kUsage;
@@ -291,6 +295,7 @@ int userAdd(const QStringList& args) {
     case Outcome::OverBytes:
     case Outcome::OverDocuments:
     case Outcome::OverFiles:
+    case Outcome::OverPictures:
     case Outcome::Failed:
         break;
     }
@@ -426,15 +431,51 @@ int userShow(const QStringList& args) {
          QString::number(quotas.documents));
     line("stowra files", QString::number(usage.stowraFiles), quotas.stowraFiles,
          QString::number(quotas.stowraFiles));
+    line("pictures", QStringLiteral("%1, %2").arg(usage.pictures).arg(bytes(usage.pictureBytes)),
+         quotas.pictures, QString::number(quotas.pictures));
     line("stored", bytes(usage.bytes), quotas.bytes, bytes(quotas.bytes));
     return 0;
 }
 
+// "pictures gc": removes the pictures that nothing of their account names
+// and that nobody uploaded or looked at for a while.
+int collectPictures(const QStringList& args) {
+    const QCommandLineOption olderThan(
+        QStringLiteral("older-than"),
+        QStringLiteral("Seconds since a picture was last uploaded or looked at."),
+        QStringLiteral("seconds"), QStringLiteral("86400"));
+    QCommandLineParser parser;
+    parser.addOptions({olderThan, databaseOption()});
+    int exitCode = 0;
+    if (!parseOptions(parser, args, &exitCode))
+        return exitCode;
+    bool ok = false;
+    const qint64 seconds = parser.value(olderThan).toLongLong(&ok);
+    if (!ok || seconds < 0 || seconds > qint64(100) * 365 * 86400)
+        return usageError(QStringLiteral("--older-than needs a number of seconds"));
+    std::unique_ptr<Database> database;
+    if (!openDatabase(parser, &database, &exitCode, true))
+        return exitCode;
+    Store store(*database);
+    PictureCollection collected;
+    if (store.collectPictures(QDateTime::currentMSecsSinceEpoch() - seconds * 1000, &collected) !=
+        Outcome::Ok) {
+        say(QStringLiteral("the database failed; what was removed before stays removed"));
+        return 1;
+    }
+    say(QStringLiteral("removed %1 pictures (%2 bytes) that nothing names; %3 pictures kept")
+            .arg(collected.removed)
+            .arg(collected.removedBytes)
+            .arg(collected.kept));
+    return 0;
+}
+
 QString describeCounts(const BackupCounts& counts) {
-    return QStringLiteral("%1 accounts, %2 presentations, %3 Stowra files")
+    return QStringLiteral("%1 accounts, %2 presentations, %3 Stowra files, %4 pictures")
         .arg(counts.accounts)
         .arg(counts.documents)
-        .arg(counts.files);
+        .arg(counts.files)
+        .arg(counts.pictures);
 }
 
 // "backup" and "restore": a consistent copy of a database in a SQLite file,
@@ -518,5 +559,8 @@ int runCommandLine(int argc, char** argv) {
         return backupOrRestore(args.mid(1), true);
     if (args.first() == QLatin1String("restore"))
         return backupOrRestore(args.mid(1), false);
+    if (args.size() >= 2 && args.at(0) == QLatin1String("pictures") &&
+        args.at(1) == QLatin1String("gc"))
+        return collectPictures(args.mid(2));
     return usageError(QStringLiteral("unknown command ") + args.join(QLatin1Char(' ')).left(80));
 }

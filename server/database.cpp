@@ -106,6 +106,29 @@ const QList<QList<Statement>> kMigrations = {
         "ALTER TABLE tokens ADD COLUMN last_used BIGINT NOT NULL DEFAULT 0",
         "UPDATE tokens SET last_used = created_at",
     },
+    {
+        // The pictures presentations name, by the SHA-256 of their bytes, per
+        // account. touched_at moves with every upload and look, so that the
+        // collection of unnamed pictures spares one a save is about to name.
+        {"CREATE TABLE pictures ("
+         " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+         " hash TEXT NOT NULL,"
+         " content_type TEXT NOT NULL,"
+         " bytes BLOB NOT NULL,"
+         " size BIGINT NOT NULL,"
+         " created_at BIGINT NOT NULL,"
+         " touched_at BIGINT NOT NULL,"
+         " PRIMARY KEY (account_id, hash))",
+         "CREATE TABLE pictures ("
+         " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+         " hash TEXT NOT NULL,"
+         " content_type TEXT NOT NULL,"
+         " bytes BYTEA NOT NULL,"
+         " size BIGINT NOT NULL,"
+         " created_at BIGINT NOT NULL,"
+         " touched_at BIGINT NOT NULL,"
+         " PRIMARY KEY (account_id, hash))"},
+    },
 };
 
 std::atomic<quint64> nextDatabaseId{1};

@@ -12,6 +12,8 @@ namespace {
 
 // When a client told the server is busy (503) may ask again.
 constexpr const char* kRetryAfterSeconds = "2";
+// What never changes at its address, such as a picture named by its hash.
+constexpr const char* kImmutable = "private, max-age=31536000, immutable";
 
 const char* reasonPhrase(int status) {
     switch (status) {
@@ -44,9 +46,13 @@ void Exchange::answer(const Reply& reply) {
         answerFile(reply.file);
         return;
     }
+    if (!reply.contentType.isEmpty()) {
+        answerBytes(reply);
+        return;
+    }
     answered = true;
     status = reply.status;
-    headers.emplace_back("Cache-Control", "no-store");
+    headers.emplace_back("Cache-Control", reply.immutable ? kImmutable : "no-store");
     if (status == 401)
         headers.emplace_back("WWW-Authenticate", "Bearer");
     if (reply.retryAfter > 0)
@@ -84,6 +90,19 @@ void Exchange::answer(const Reply& reply) {
     headers.emplace_back("Content-Encoding", "gzip");
 }
 
+void Exchange::answerBytes(const Reply& reply) {
+    answered = true;
+    status = reply.status;
+    headers.emplace_back("Cache-Control", reply.immutable ? kImmutable : "no-store");
+    if (!reply.version.isEmpty())
+        headers.emplace_back("ETag", '"' + reply.version.toStdString() + '"');
+    headers.emplace_back("Content-Type", reply.contentType.toStdString());
+    // Already compressed, as pictures are: sent as they are.
+    bytes = reply.bytes;
+    if (bytes.isEmpty() && reply.bytesSize > 0)
+        headSize = reply.bytesSize;
+}
+
 void Exchange::answerFile(const QString& file) {
     // O_NOFOLLOW: a link put in place after the file was found is not followed either.
     const int fd = ::open(file.toLocal8Bit().constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -114,6 +133,23 @@ bool Exchange::queue(MHD_Connection* c) {
         if (response)
             fileFd = -1; // the library closes it
         sentBytes = fileSize;
+    } else if (headSize > 0) {
+        // The answer to a HEAD gives the length of a body it does not send;
+        // the library never asks a HEAD's answer for its body.
+        response = MHD_create_response_from_callback(
+            uint64_t(headSize), 4096,
+            [](void*, uint64_t, char*, size_t) -> ssize_t {
+                return MHD_CONTENT_READER_END_WITH_ERROR;
+            },
+            nullptr, nullptr);
+    } else if (!bytes.isEmpty()) {
+        sentBytes = bytes.size();
+        auto* held = new QByteArray(std::move(bytes));
+        response = MHD_create_response_from_buffer_with_free_callback_cls(
+            size_t(held->size()), held->data(),
+            [](void* cls) { delete static_cast<QByteArray*>(cls); }, held);
+        if (!response)
+            delete held;
     } else if (sharedPayload) {
         sentBytes = qint64(sharedPayload->size());
         auto* held = new std::shared_ptr<const std::string>(sharedPayload);

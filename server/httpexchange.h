@@ -34,12 +34,14 @@ struct Exchange {
     std::vector<std::pair<std::string, std::string>> headers;
     int fileFd = -1; // a download: the file to send, owned until handed to the library
     qint64 fileSize = 0;
+    QByteArray bytes;     // stored bytes sent as they are (a picture)
+    qint64 headSize = -1; // the answer to a HEAD: the size of the bytes not sent
     qint64 sentBytes = 0; // the reply body's bytes, once queued or sent
 
     ~Exchange();
 
     qint64 payloadSize() const {
-        return qint64(sharedPayload ? sharedPayload->size() : payload.size());
+        return qint64(sharedPayload ? sharedPayload->size() : payload.size()) + bytes.size();
     }
 
     // The JSON reply, compressed when it is worth it and the client accepts
@@ -48,6 +50,8 @@ struct Exchange {
     void answerError(int status, const QString& detail) { answer(Reply::error(status, detail)); }
     // A download: the file, or 404 when it cannot be opened as a regular file.
     void answerFile(const QString& file);
+    // Stored bytes of the reply's content type, as they are.
+    void answerBytes(const Reply& reply);
     // Queues the answer on the connection; false when the library refused it.
     bool queue(MHD_Connection* connection);
 };

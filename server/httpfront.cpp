@@ -116,7 +116,7 @@ QString peerOf(int fd) {
 
 // The budget's bounds: those given, the others from the machine's memory.
 MemoryBudget::Limits budgetLimits(const FrontSettings& s) {
-    MemoryBudget::Limits l = MemoryBudget::defaults(s.maxBody);
+    MemoryBudget::Limits l = MemoryBudget::defaults(std::max(s.maxBody, s.maxPicture));
     if (s.memoryBudget > 0) {
         l.total = s.memoryBudget;
         l.perAddress = std::min(l.perAddress, l.total);
@@ -362,7 +362,8 @@ void HttpFront::Impl::prepare(Request* request, const Route& route, std::string_
                               const HeadFacts& facts) {
     MHD_Connection* c = request->mhd;
     request->route = &route;
-    request->bodyLimit = route.bodyLimit(settings.maxBody);
+    request->bodyLimit = route.bodyLimit(settings.maxBody, settings.maxPicture);
+    request->call.headOnly = request->method == "HEAD";
     request->authorization = facts.authorization;
     request->call.id = QString::fromUtf8(id.data(), qsizetype(id.size()));
     MHD_get_connection_values(c, MHD_GET_ARGUMENT_KIND, &collectQuery, &request->call.query);

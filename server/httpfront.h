@@ -10,6 +10,7 @@ struct FrontSettings {
     QString host = QStringLiteral("127.0.0.1");
     int port = 8750; // 0: any free port
     qint64 maxBody = 32 * 1024 * 1024;
+    qint64 maxPicture = 32 * 1024 * 1024; // the largest picture's bytes
     int threads = 16;      // database workers, each with its own connection
     int ioThreads = 2;     // threads reading and writing the sockets
     int signInThreads = 2; // workers for sign-ins, apart from everything else

@@ -6,7 +6,7 @@
 namespace {
 
 const char* const kClasses[] = {"1xx", "2xx", "3xx", "4xx", "5xx"};
-const char* const kQuotas[] = {"documents", "stowra_files", "bytes"};
+const char* const kQuotas[] = {"documents", "stowra_files", "bytes", "pictures"};
 
 void header(QByteArray* out, const char* name, const char* type, const char* help) {
     out->append("# HELP ").append(name).append(' ').append(help).append('\n');

@@ -14,7 +14,7 @@ struct Route;
 // table, status classes, quota names), whatever clients send.
 class Metrics {
 public:
-    enum class Quota { Documents, StowraFiles, Bytes };
+    enum class Quota { Documents, StowraFiles, Bytes, Pictures };
     // Upper bounds of the latency histogram's buckets, in seconds.
     static constexpr std::array<double, 11> kBuckets = {0.005, 0.01, 0.025, 0.05, 0.1, 0.25,
                                                         0.5,   1,    2.5,   5,    10};
@@ -53,5 +53,5 @@ private:
     std::atomic<std::uint64_t> m_connectionsRefused{0};
     std::atomic<std::uint64_t> m_signInFailures{0};
     std::atomic<std::uint64_t> m_signInLockouts{0};
-    std::array<std::atomic<std::uint64_t>, 3> m_quotaRefusals{};
+    std::array<std::atomic<std::uint64_t>, 4> m_quotaRefusals{};
 };

@@ -6,7 +6,7 @@
 #include <string_view>
 
 Reply Reply::error(int status, const QString& detail) {
-    return {status, QJsonObject{{QStringLiteral("detail"), detail}}, {}, {}, 0, {}, {}};
+    return ok(QJsonObject{{QStringLiteral("detail"), detail}}, status);
 }
 
 std::shared_ptr<const PreparedBody> PreparedBody::make(std::string identity) {

@@ -34,12 +34,23 @@ struct Reply {
     QString file;
     // When set: the whole body, made before, in place of body and content.
     std::shared_ptr<const PreparedBody> prepared;
+    // When not empty: stored bytes sent as they are in place of JSON (a
+    // picture), of this content type. For a HEAD, bytes may be left out and
+    // bytesSize tells their size.
+    QByteArray contentType;
+    QByteArray bytes;
+    qint64 bytesSize = -1;
+    // What is at this address never changes: a client may keep it for a year.
+    bool immutable = false;
 
     static Reply ok(const QJsonObject& body, int status = 200) {
-        return {status, body, {}, {}, 0, {}, {}};
+        Reply reply;
+        reply.status = status;
+        reply.body = body;
+        return reply;
     }
     // A reply without a body (204).
-    static Reply empty(int status) { return {status, {}, {}, {}, 0, {}, {}}; }
+    static Reply empty(int status) { return ok({}, status); }
     // The 404 of a download that is not there, or cannot be read.
     static Reply noSuchDownload() {
         return error(404, QStringLiteral("There is no such download."));
@@ -68,4 +79,8 @@ struct Call {
     QHash<QString, QByteArray> objectTexts;
     // The versions a client has already (If-None-Match), for a read.
     QStringList versionsHeld;
+    // A picture's bytes, for the route that stores them.
+    QByteArray bytes;
+    // The request is a HEAD: what the answer's body would be is not sent.
+    bool headOnly = false;
 };

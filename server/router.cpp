@@ -42,6 +42,10 @@ const Route kRoutes[] = {
      Route::Shared},
     {"POST", "/api/drive/import", &Api::driveImport, Route::DatabaseWorkers, true, Route::SmallBody,
      Route::Shared},
+    {"GET", "/api/pictures/", &Api::getPicture, Route::DatabaseWorkers, true, Route::NoBody,
+     Route::Shared},
+    {"PUT", "/api/pictures/", &Api::putPicture, Route::DatabaseWorkers, true, Route::Picture,
+     Route::Shared},
 };
 
 bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {
@@ -86,10 +90,12 @@ bool scanBody(const QByteArray& text, Call* call) {
 
 } // namespace
 
-qint64 Route::bodyLimit(qint64 documentLimit) const {
+qint64 Route::bodyLimit(qint64 documentLimit, qint64 pictureLimit) const {
     switch (body) {
     case Document:
         return documentLimit;
+    case Picture:
+        return pictureLimit;
     case SignInBody:
         return kSignInBodyLimit;
     case NoBody:
@@ -184,7 +190,9 @@ bool authenticate(Api& api, const QByteArray& authorization, Account* account, R
 Reply runHandler(Api& api, const Route& route, const Account& caller, QByteArray* body,
                  Call* call) {
     Reply refusal;
-    if (route.takesBody() && !parseBody(body, call, &call->body, &refusal))
+    if (route.body == Route::Picture)
+        call->bytes = std::exchange(*body, QByteArray());
+    else if (route.takesBody() && !parseBody(body, call, &call->body, &refusal))
         return refusal;
     return (api.*std::get<Api::Handler>(route.handler))(caller, *call);
 }

@@ -12,6 +12,8 @@
 // short members (or none: what such a route is sent is read and dropped).
 constexpr qint64 kSignInBodyLimit = 4 * 1024;
 constexpr qint64 kSmallBodyLimit = 16 * 1024;
+// The largest picture taken when the operator names no other (--max-picture).
+constexpr qint64 kDefaultPictureLimit = 32 * 1024 * 1024;
 
 // A path the service answers, the method it takes there, what answers it,
 // where that runs and what a request must pass before it does.
@@ -28,6 +30,7 @@ struct Route {
         SignInBody, // up to kSignInBodyLimit
         SmallBody,  // up to kSmallBodyLimit
         Document,   // up to the limit for presentations (--max-body)
+        Picture,    // up to the limit for pictures (--max-picture), handed over as it is
     };
     // What a request gets before its handler runs, past its body limit.
     enum Admission {
@@ -50,8 +53,8 @@ struct Route {
     Admission admission;
 
     bool takesBody() const { return body != NoBody; }
-    // The largest body this route accepts, given the one for documents.
-    qint64 bodyLimit(qint64 documentLimit) const;
+    // The largest body this route accepts, given those for documents and pictures.
+    qint64 bodyLimit(qint64 documentLimit, qint64 pictureLimit = kDefaultPictureLimit) const;
 };
 
 // A body over this size takes several times its size while it is parsed and
@@ -94,7 +97,8 @@ bool authenticate(Api& api, const QByteArray& authorization, Account* account, R
 
 // Runs a request on a route whose handler takes the caller and the call,
 // for an authenticated caller (any account for routes that need no token):
-// reads the body when the route takes one, and calls the handler.
+// reads the body when the route takes one (a picture's bytes go to
+// call->bytes as they are), and calls the handler.
 Reply runHandler(Api& api, const Route& route, const Account& caller, QByteArray* body, Call* call);
 
 // Both: checks the bearer token when the route needs one, then runs the handler.

@@ -1,6 +1,7 @@
 #include "server/servesettings.h"
 
 #include "server/clientaddress.h"
+#include "server/router.h"
 
 #include <QFileInfo>
 
@@ -61,13 +62,16 @@ Reader seconds(double min, double max, qint64* outMs) {
     };
 }
 
-// Bytes of memory, when given: at least the largest body, or such a body
-// could never be sent.
-Reader share(const qint64* maxBody, qint64* out) {
-    return [maxBody, out](const QString& name, const QStringList& values) {
-        if (values.isEmpty() || parseCount(values.last(), *maxBody, qint64(1) << 50, out))
+// Bytes of memory, when given: at least the largest body and the largest
+// picture, or such a body could never be sent.
+Reader share(const FrontSettings* front, qint64* out) {
+    return [front, out](const QString& name, const QStringList& values) {
+        const qint64 least = std::max(front->maxBody, front->maxPicture);
+        if (values.isEmpty() || parseCount(values.last(), least, qint64(1) << 50, out))
             return QString();
-        return QStringLiteral("--%1 needs a number of bytes, at least --max-body").arg(name);
+        return QStringLiteral("--%1 needs a number of bytes, at least --max-body and "
+                              "--max-picture")
+            .arg(name);
     };
 }
 
@@ -104,8 +108,8 @@ Reader directory(QString* out) {
 }
 
 // The options of serve, read in this order: of several bad values, the
-// first is reported. The memory options come after --max-body, which each of
-// them must hold.
+// first is reported. The memory options come after --max-body and
+// --max-picture, which each of them must hold.
 std::vector<OptionReading> serveOptions(ServeSettings* s) {
     FrontSettings& f = s->front;
     ApiSettings& a = s->api;
@@ -133,6 +137,18 @@ std::vector<OptionReading> serveOptions(ServeSettings* s) {
              return count(1, qint64(1) << 40, &f.maxBody)(name, values).isEmpty()
                         ? QString()
                         : QStringLiteral("--max-body needs a number of bytes");
+         }},
+        {declare("max-picture", "bytes",
+                 "Largest picture accepted, in bytes (default: 32 MiB, or --max-body when "
+                 "that is less)."),
+         [&f](const QString& name, const QStringList& values) {
+             if (values.isEmpty()) {
+                 f.maxPicture = std::min(kDefaultPictureLimit, f.maxBody);
+                 return QString();
+             }
+             return count(1, qint64(1) << 40, &f.maxPicture)(name, values).isEmpty()
+                        ? QString()
+                        : QStringLiteral("--max-picture needs a number of bytes");
          }},
         {declare("threads", "n", "Worker threads, each with its own database connection.",
                  QStringLiteral("16")),
@@ -193,13 +209,13 @@ std::vector<OptionReading> serveOptions(ServeSettings* s) {
             {declare("memory-budget", "bytes",
                      "Bytes of request bodies and replies held at once (default: a quarter of "
                      "the machine's memory)."),
-             share(&f.maxBody, &f.memoryBudget)},
+             share(&f, &f.memoryBudget)},
             {declare("memory-per-address", "bytes",
                      "Of those, bytes for one client address (default: a quarter)."),
-             share(&f.maxBody, &f.memoryPerAddress)},
+             share(&f, &f.memoryPerAddress)},
             {declare("memory-per-account", "bytes",
                      "Of those, bytes for one account (default: a quarter)."),
-             share(&f.maxBody, &f.memoryPerAccount)},
+             share(&f, &f.memoryPerAccount)},
             {declare("trusted-proxy", "address",
                      "A reverse proxy whose X-Forwarded-For is believed (repeatable)."),
              addresses(&f.trustedProxies)},
@@ -221,12 +237,16 @@ std::vector<OptionReading> quotaOptions(Quotas* quotas) {
                  QString::number(Quotas().documents)),
          count(0, 1000000000, &quotas->documents)},
         {declare(QStringList{QStringLiteral("quota-bytes"), QStringLiteral("max-stored-bytes")},
-                 "bytes", "Content bytes an account may store in presentations and files together.",
+                 "bytes",
+                 "Bytes an account may store in presentations, files and pictures together.",
                  QString::number(Quotas().bytes)),
          count(0, qint64(1) << 50, &quotas->bytes)},
         {declare("quota-stowra-files", "n", "Stowra files an account may hold.",
                  QString::number(Quotas().stowraFiles)),
          count(0, 1000000000, &quotas->stowraFiles)},
+        {declare("quota-pictures", "n", "Pictures an account may hold.",
+                 QString::number(Quotas().pictures)),
+         count(0, 1000000000, &quotas->pictures)},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "server/credentials.h"
 #include "server/database.h"
 #include "server/log.h"
+#include "server/preparedquery.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -11,16 +12,6 @@
 #include <QVariant>
 
 namespace {
-
-QSqlQuery prepared(QSqlDatabase& db, const char* sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (q.prepare(QString::fromLatin1(sql))) {
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-    }
-    return q;
-}
 
 // An UPDATE or INSERT ... SELECT that touched no row found nothing to work on.
 Outcome oneRow(const QSqlQuery& q) {
@@ -251,7 +242,8 @@ Outcome Store::removeAccount(const QString& email) {
         // enforces only on connections that turned them on.
         for (const char* sql :
              {"DELETE FROM tokens WHERE account_id = ?", "DELETE FROM files WHERE account_id = ?",
-              "DELETE FROM documents WHERE account_id = ?", "DELETE FROM accounts WHERE id = ?"}) {
+              "DELETE FROM documents WHERE account_id = ?",
+              "DELETE FROM pictures WHERE account_id = ?", "DELETE FROM accounts WHERE id = ?"}) {
             QSqlQuery q = prepared(db, sql, {id});
             if (exec(q) != Outcome::Ok)
                 return Outcome::Failed;
@@ -413,22 +405,27 @@ Outcome Store::usage(QSqlDatabase& db, const QString& accountId, Usage* out) {
                            "SELECT (SELECT COUNT(*) FROM documents WHERE account_id = ?),"
                            " (SELECT COUNT(*) FROM files WHERE account_id = ?),"
                            " (SELECT COALESCE(SUM(size), 0) FROM documents WHERE account_id = ?)"
-                           " + (SELECT COALESCE(SUM(size), 0) FROM files WHERE account_id = ?)",
-                           {accountId, accountId, accountId, accountId});
+                           " + (SELECT COALESCE(SUM(size), 0) FROM files WHERE account_id = ?),"
+                           " (SELECT COUNT(*) FROM pictures WHERE account_id = ?),"
+                           " (SELECT COALESCE(SUM(size), 0) FROM pictures WHERE account_id = ?)",
+                           {accountId, accountId, accountId, accountId, accountId, accountId});
     if (exec(q) != Outcome::Ok)
         return Outcome::Failed;
     if (!q.next())
         return failed(q.lastError());
     out->documents = q.value(0).toLongLong();
     out->stowraFiles = q.value(1).toLongLong();
-    out->bytes = q.value(2).toLongLong();
+    out->pictures = q.value(3).toLongLong();
+    out->pictureBytes = q.value(4).toLongLong();
+    out->bytes = q.value(2).toLongLong() + out->pictureBytes;
     return Outcome::Ok;
 }
 
 Outcome Store::checkRoom(QSqlDatabase& db, const QString& accountId, const Growth& growth) {
     const bool countsDocuments = m_quotas.documents > 0 && growth.documents > 0;
     const bool countsFiles = m_quotas.stowraFiles > 0 && growth.stowraFiles > 0;
-    if (!countsDocuments && !countsFiles && m_quotas.bytes <= 0)
+    const bool countsPictures = m_quotas.pictures > 0 && growth.pictures > 0;
+    if (!countsDocuments && !countsFiles && !countsPictures && m_quotas.bytes <= 0)
         return Outcome::Ok;
     if (!m_database.isSqlite()) {
         // SQLite's write transactions already run one at a time.
@@ -444,6 +441,8 @@ Outcome Store::checkRoom(QSqlDatabase& db, const QString& accountId, const Growt
         return Outcome::OverDocuments;
     if (countsFiles && stored.stowraFiles + growth.stowraFiles > m_quotas.stowraFiles)
         return Outcome::OverFiles;
+    if (countsPictures && stored.pictures + growth.pictures > m_quotas.pictures)
+        return Outcome::OverPictures;
     // A write that stores no more than it replaces always goes in, so that
     // an account over its bytes (after the quota was lowered) can shrink.
     if (m_quotas.bytes > 0 && growth.added > growth.replaced &&

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -13,6 +14,9 @@ class QSqlQuery;
 
 // The longest title of a presentation or a file, in characters.
 constexpr int kMaxTitleLength = 1000;
+
+// A look at a picture is written as a touch only when the last one is older.
+constexpr qint64 kPictureTouchStepMs = 60 * 60 * 1000;
 
 struct Account {
     QString id;
@@ -83,23 +87,51 @@ struct VersionCondition {
 // What one account may store; 0 for no bound.
 struct Quotas {
     qint64 documents = 10000;       // presentations
-    qint64 bytes = qint64(1) << 30; // content of presentations and files together
+    qint64 bytes = qint64(1) << 30; // presentations, files and pictures together
     qint64 stowraFiles = 10000;     // Stowra files
+    qint64 pictures = 100000;       // pictures
 };
 
 // What one account stores.
 struct Usage {
     qint64 documents = 0;
     qint64 stowraFiles = 0;
-    qint64 bytes = 0; // content of presentations and files together
+    qint64 bytes = 0; // presentations, files and pictures together
+    qint64 pictures = 0;
+    qint64 pictureBytes = 0; // of bytes, those of pictures
+};
+
+// A stored picture: what its bytes are, their size, and the bytes when they
+// were asked for.
+struct Picture {
+    QByteArray contentType;
+    qint64 size = 0;
+    QByteArray bytes;
+};
+
+// What a collection of unnamed pictures found and removed.
+struct PictureCollection {
+    qint64 kept = 0;
+    qint64 removed = 0;
+    qint64 removedBytes = 0;
 };
 
 // The outcome of a store operation. NotFound covers ids that exist but
 // belong to another account: callers cannot tell the two apart. Changed:
 // the stored version is not the one the caller expected. OverBytes,
-// OverDocuments, OverFiles: the write would take the account past that
-// quota.
-enum class Outcome { Ok, NotFound, Conflict, Changed, OverBytes, OverDocuments, OverFiles, Failed };
+// OverDocuments, OverFiles, OverPictures: the write would take the account
+// past that quota.
+enum class Outcome {
+    Ok,
+    NotFound,
+    Conflict,
+    Changed,
+    OverBytes,
+    OverDocuments,
+    OverFiles,
+    OverPictures,
+    Failed
+};
 
 // Every read and write of accounts, tokens, documents and files. Each write
 // is one transaction; every value reaches SQL as a bound parameter.
@@ -175,6 +207,23 @@ public:
                         QString* fileId);
     Outcome importFromDrive(const QString& accountId, const QString& fileId, QString* documentId);
 
+    // Stores a picture under its hash (lower-case hex SHA-256) unless the
+    // account has it already; *created tells which. Either way the picture
+    // counts as touched at now.
+    Outcome storePicture(const QString& accountId, const QString& hash,
+                         const QByteArray& contentType, const QByteArray& bytes, qint64 now,
+                         bool* created);
+    // The account's picture with the hash: its type and size, and its bytes
+    // when withBytes. A look counts as a touch at now (written at most once
+    // in kPictureTouchStepMs). NotFound for a picture the account never
+    // stored, whoever else did.
+    Outcome picture(const QString& accountId, const QString& hash, bool withBytes, qint64 now,
+                    Picture* out);
+    // Removes the pictures that no presentation or Stowra file of their
+    // account names ("sha256:" and the hash, anywhere in its content) and
+    // that were last touched before cutoff.
+    Outcome collectPictures(qint64 cutoff, PictureCollection* out);
+
 private:
     using Work = std::function<Outcome(QSqlDatabase& db)>;
     // Work on a row given by its id: a new one, or the account changed.
@@ -210,6 +259,7 @@ private:
         qint64 stowraFiles = 0;
         qint64 added = 0;
         qint64 replaced = 0;
+        qint64 pictures = 0;
     };
     // Ok when the account stays within its quotas after the write, or
     // the Over... outcome of the first quota it would pass. Takes the
@@ -219,6 +269,8 @@ private:
     // checkRoom for a copy of the row id of table (documents or files).
     Outcome checkCopy(QSqlDatabase& db, const char* table, const QString& id,
                       const QString& accountId, Growth growth);
+    // The hashes of the pictures the account's presentations and files name.
+    Outcome namedPictures(QSqlDatabase& db, const QString& accountId, QSet<QString>* out);
     Outcome nextSaveTime(QSqlDatabase& db, const QString& accountId, qint64* savedAt);
     // How a document's content is bound in SQL, and its value.
     QByteArray contentParameter() const;

@@ -1,5 +1,6 @@
 #include "document/doclabels.h"
 #include "document/documentclient.h"
+#include "document/picturenames.h"
 #include "window/canvasview.h"
 #include "window/docpicker.h"
 #include "window/mainwindow.h"
@@ -22,6 +23,11 @@ void MainWindow::connectDocuments() {
     connect(documents, &DocumentClient::failed, this, &MainWindow::onDocumentFailed);
     connect(documents, &DocumentClient::renamed, this, &MainWindow::onRenamed);
     connect(documents, &DocumentClient::removed, this, &MainWindow::onRemoved);
+    connect(pictureUploads, &PictureUploads::progress, this, [this](int done, int total) {
+        if (total > 0)
+            status->setText(QStringLiteral("  Saving… (pictures %1 of %2)").arg(done).arg(total));
+    });
+    connect(pictureUploads, &PictureUploads::finished, this, &MainWindow::onPicturesUploaded);
 }
 
 void MainWindow::refreshList(bool openFirst) {
@@ -49,10 +55,39 @@ void MainWindow::save() {
     // What is being typed on the canvas is part of what is saved.
     canvas->commitText();
     status->setText(QStringLiteral("  Saving…"));
+    // The pictures go first, so that the Deck names only pictures the
+    // service has; a Save meanwhile starts them over on the Deck as it is.
+    pictureUploads->start(m_presentation.deck());
+}
+
+void MainWindow::onPicturesUploaded(const QHash<QString, QString>& names,
+                                    const QStringList& failures) {
+    m_presentation.annotate(
+        [&names](const QJsonObject& deck) { return withPictureNames(deck, names); });
+    // A picture that did not go up does not hold back the rest of the save:
+    // its element keeps the name it had, and the next save tries again.
+    picturesNotUploaded = failures;
+    sendSave();
+}
+
+void MainWindow::sendSave() {
     // A presentation still being created is stored under the title it is
     // created with, not under the entry of the one open before.
     const QString title = documents->createPending() ? DocumentClient::kUntitled : openDocTitle();
     documents->save(m_presentation.id(), title, m_presentation.deck());
+}
+
+void MainWindow::showSaved() {
+    if (picturesNotUploaded.isEmpty()) {
+        status->setText(QStringLiteral("  Saved"));
+        return;
+    }
+    status->setText(QStringLiteral("  Saved, but %1 not uploaded (%2); it goes up with the next "
+                                   "save")
+                        .arg(picturesNotUploaded.size() == 1
+                                 ? QStringLiteral("1 picture")
+                                 : QStringLiteral("%1 pictures").arg(picturesNotUploaded.size()),
+                             picturesNotUploaded.join(QStringLiteral("; "))));
 }
 
 void MainWindow::onListed(const QList<DocEntry>& entries, bool openFirst) {
@@ -110,7 +145,7 @@ void MainWindow::onCreated(const QString& id, const QJsonObject& content, bool b
     if (documents->saving(id))
         return; // a Save made meanwhile is on its way to the new id
     if (bySave)
-        status->setText(QStringLiteral("  Saved"));
+        showSaved();
     finishAfterSave(true);
 }
 
@@ -124,7 +159,7 @@ void MainWindow::onSaved(const QString& id, const QJsonObject& content) {
     unsavedTitles.remove(id);
     if (documents->saving(id))
         return;
-    status->setText(QStringLiteral("  Saved"));
+    showSaved();
     finishAfterSave(true);
 }
 

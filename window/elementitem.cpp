@@ -1,6 +1,7 @@
 #include "window/elementitem.h"
 
 #include "document/deckreader.h"
+#include "document/picturenames.h"
 #include "window/picturecache.h"
 #include "window/pictureitem.h"
 
@@ -55,22 +56,24 @@ QGraphicsItem* shapeItem(const ElementFields& el) {
 
 // A picture that cannot be shown is left out of the show; the canvas draws a
 // placeholder instead, so the element can still be selected and deleted.
-QGraphicsItem* pictureItem(const ElementFields& el, DrawRules rules, PictureCache& pictures,
-                           const PictureResolution& resolution) {
+QGraphicsItem* pictureItem(const ElementFields& el, const QString& storedHash, DrawRules rules,
+                           PictureCache& pictures, const PictureResolution& resolution) {
     const std::optional<QSize> decoded = decodedPictureSize(el.w, el.h, resolution);
     if (!decoded)
         return nullptr;
     // Only a file URL names a picture; any other string, a bare path
     // included, gives an empty path.
     const QString path = QUrl(el.src, QUrl::TolerantMode).toLocalFile();
-    const PictureCache::Lookup picture = pictures.request(
-        path, *decoded, resolution.sourcePixels ? PictureFit::Within : PictureFit::Exactly);
+    const PictureCache::Lookup picture =
+        pictures.request(path, storedHash, *decoded,
+                         resolution.sourcePixels ? PictureFit::Within : PictureFit::Exactly);
     const QSize box = decoded->isEmpty() ? QSize(0, 0) : QSize(int(el.w), int(el.h));
     const auto whenUnreadable = rules == DrawRules::Canvas
                                     ? PictureItem::WhenUnreadable::Placeholder
                                     : PictureItem::WhenUnreadable::Vanish;
     auto item = std::make_unique<PictureItem>(picture.key, box, el.src, whenUnreadable);
-    if (picture.state == PictureCache::Lookup::State::NotAPicture && !item->showUnreadable())
+    if (picture.state == PictureCache::Lookup::State::NotAPicture &&
+        !item->showUnreadable(pictures.problem(picture.key)))
         return nullptr;
     item->setPixmap(picture.pixmap);
     item->setPos(el.x, el.y);
@@ -88,7 +91,9 @@ QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules
     else if (el.type == QLatin1String("shape"))
         item = shapeItem(el);
     else if (el.type == QLatin1String("image"))
-        item = pictureItem(el, rules, pictures, resolution);
+        item = pictureItem(
+            el, pictureHashOf(element.value(QStringLiteral("picture")).toString()), rules,
+            pictures, resolution);
     if (!item)
         return nullptr;
 

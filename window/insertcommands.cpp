@@ -3,6 +3,7 @@
 #include "window/mainwindow.h"
 
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
 
 namespace {
@@ -35,5 +36,10 @@ void MainWindow::insertPicture() {
                                                       QString(), InsertCommands::pictureFilter());
     if (path.isEmpty())
         return; // cancelled
-    insert(*this, InsertCommands::picture(path), QStringLiteral("  Picture added"));
+    // Only the header is read, for the picture's proportions as shown.
+    QImageReader reader(path);
+    QSize size = reader.size();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    insert(*this, InsertCommands::picture(path, size), QStringLiteral("  Picture added"));
 }

@@ -28,7 +28,9 @@
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(Account& account, QWidget* parent)
-    : QMainWindow(parent), recovery(m_presentation, [this] { return base(); }), account(account),
+    : QMainWindow(parent),
+      storedPictures(new StoredPictures(account.connection(), QString(), this)),
+      pictureUploads(new PictureUploads(account.connection(), this)), recovery(m_presentation, [this] { return base(); }), account(account),
       net(account.connection().manager()),
       documents(new DocumentClient(account.connection(), this)), docPicker(nullptr),
       slideList(nullptr), scene(nullptr), view(nullptr), canvas(nullptr), status(nullptr),
@@ -79,6 +81,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     m_notesDock = NotesDock::add(*this, m_presentation, editorActions.presenter);
 
     scene = new QGraphicsScene(0, 0, 960, 540, this);
+    pictures.setStoredPictures(storedPictures);
     showDecodedPictures(scene, pictures);
     canvas = new CanvasView(m_presentation, pictures, scene);
     view = canvas;

@@ -2,7 +2,9 @@
 
 #include "document/deck.h"
 #include "document/documentclient.h"
+#include "document/pictureuploads.h"
 #include "document/presentation.h"
+#include "document/storedpictures.h"
 #include "document/recoverykeeper.h"
 #include "document/recoverystore.h"
 #include "window/editoractions.h"
@@ -96,6 +98,10 @@ public:
     void showTransition(const QString& transition);
     // Pictures decoded at their drawn size, kept between redraws.
     PictureCache pictures;
+    // The service's copies of pictures whose files are not on this computer,
+    // and the uploads that put them there before a save.
+    StoredPictures* storedPictures;
+    PictureUploads* pictureUploads;
 
     // Every command's action, shared by the ribbon, the toolbar and the
     // shortcuts (window/editoractions.cpp).
@@ -198,6 +204,13 @@ private:
     void onSaved(const QString& id, const QJsonObject& content);
     void onDocumentFailed(DocumentClient::Operation operation, const QString& id,
                           const ServiceReply& reply);
+    // The pictures are on the service (those that could be): the Deck names
+    // them and goes out.
+    void onPicturesUploaded(const QHash<QString, QString>& names, const QStringList& failures);
+    void sendSave();
+    // "  Saved", or what of the save is still to come.
+    void showSaved();
+    QStringList picturesNotUploaded;
     int openDocIndex() const;
     // The open presentation named with its last-saved time, for questions.
     QString describeOpenDoc() const;

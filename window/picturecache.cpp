@@ -1,5 +1,7 @@
 #include "window/picturecache.h"
 
+#include "document/storedpictures.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -190,6 +192,56 @@ void PictureCache::finishDecode(const QString& key, const QString& path, QSize s
     const QPixmap pixmap = QPixmap::fromImage(loaded.image);
     store(key, path, stamp, true, pixmap);
     emit pictureReady(key, pixmap);
+}
+
+void PictureCache::setStoredPictures(StoredPictures* next) {
+    if (stored)
+        disconnect(stored, nullptr, this, nullptr);
+    stored = next;
+    awaiting.clear();
+    if (!stored)
+        return;
+    connect(stored, &StoredPictures::arrived, this, &PictureCache::storedArrived);
+    connect(stored, &StoredPictures::unavailable, this, &PictureCache::storedUnavailable);
+}
+
+PictureCache::Lookup PictureCache::request(const QString& path, const QString& hash, QSize size,
+                                           PictureFit fit) {
+    if (!stored || hash.isEmpty() || stampOf(path))
+        return request(path, size, fit);
+    const QString copy = stored->cached(hash);
+    if (!copy.isEmpty())
+        return request(copy, size, fit);
+    const QString key = keyOf(stored->pathOf(hash), size, fit);
+    const QString why = stored->problem(hash);
+    if (!why.isEmpty()) {
+        problems.insert(key, why);
+        return {Lookup::State::NotAPicture, {}, key};
+    }
+    awaiting[hash].insert(key, Wanted{size, fit});
+    stored->fetch(hash);
+    return {Lookup::State::Decoding, {}, key};
+}
+
+void PictureCache::storedArrived(const QString& hash) {
+    const QHash<QString, Wanted> waiting = awaiting.take(hash);
+    for (auto it = waiting.cbegin(); it != waiting.cend(); ++it) {
+        problems.remove(it.key());
+        const Lookup found = request(stored->pathOf(hash), it.value().size, it.value().fit);
+        if (found.state == Lookup::State::Ready)
+            emit pictureReady(it.key(), found.pixmap);
+        else if (found.state == Lookup::State::NotAPicture)
+            emit notAPicture(it.key());
+        // Otherwise its decode names the same key when it is done.
+    }
+}
+
+void PictureCache::storedUnavailable(const QString& hash, const QString& why) {
+    const QHash<QString, Wanted> waiting = awaiting.take(hash);
+    for (auto it = waiting.cbegin(); it != waiting.cend(); ++it) {
+        problems.insert(it.key(), why);
+        emit notAPicture(it.key());
+    }
 }
 
 int PictureCache::decodesInFlight() const {

@@ -23,6 +23,8 @@ inline constexpr qint64 kMaxPicturePixels = 128 * 1000 * 1000;
 // within it with its aspect kept.
 enum class PictureFit { Exactly, Within };
 
+class StoredPictures;
+
 enum class PictureLoad { Loaded, NotARegularFile, FileTooLarge, TooManyPixels, Undecodable };
 
 struct LoadedPicture {
@@ -71,6 +73,19 @@ public:
     // asks whether the file is a picture. What the file's type and length
     // tell is answered at once; its content is read on a worker thread.
     Lookup request(const QString& path, QSize size, PictureFit fit = PictureFit::Exactly);
+
+    // Pictures the service keeps, for elements whose own file is not here;
+    // stored must outlive the cache or be unset first.
+    void setStoredPictures(StoredPictures* stored);
+    // The picture of an element: the file at path when it is a file on this
+    // computer, otherwise the stored picture with hash (none when empty),
+    // fetched when it is not kept yet. Its key then names the stored copy,
+    // which pictureReady or notAPicture will name once it is fetched.
+    Lookup request(const QString& path, const QString& hash, QSize size,
+                   PictureFit fit = PictureFit::Exactly);
+    // Why the stored picture requested under key cannot be had; empty when
+    // nothing is known against it.
+    QString problem(const QString& key) const { return problems.value(key); }
 
     // Decodes started and not yet finished.
     int decodesInFlight() const;
@@ -125,6 +140,15 @@ private:
     QCache<QString, Entry> entries;
     QHash<QString, QString> lastKeyOfPath; // the entry last stored for a path
     QHash<QString, FileStamp> decoding;    // key -> stamp the decode began with
+    void storedArrived(const QString& hash);
+    void storedUnavailable(const QString& hash, const QString& why);
+    StoredPictures* stored = nullptr;
+    struct Wanted {
+        QSize size;
+        PictureFit fit;
+    };
+    QHash<QString, QHash<QString, Wanted>> awaiting; // hash -> key -> what, while fetched
+    QHash<QString, QString> problems;               // key -> why it cannot be had
     int requestOrder = 0;                  // later requests decode first
     // Last, so it is destroyed first: its destructor waits for the workers,
     // which post their results to this object.

@@ -12,12 +12,12 @@ PictureItem::PictureItem(const QString& key, QSize box, const QString& src,
                          WhenUnreadable whenUnreadable)
     : decodeKey(key), drawnBox(box), source(src), whenUnreadable(whenUnreadable) {}
 
-bool PictureItem::showUnreadable() {
+bool PictureItem::showUnreadable(const QString& storedProblem) {
     if (whenUnreadable == WhenUnreadable::Vanish)
         return false;
     placeholder = true;
     setPixmap({});
-    setToolTip(picturePlaceholderTip(source));
+    setToolTip(picturePlaceholderTip(source, storedProblem));
     update();
     return true;
 }
@@ -85,10 +85,11 @@ void showDecodedPictures(QGraphicsScene* scene, PictureCache& cache) {
                      });
     // A file that is not a picture draws nothing, as if it had never been
     // drawn, unless its item keeps the element in reach as a placeholder.
-    QObject::connect(&cache, &PictureCache::notAPicture, scene, [scene](const QString& key) {
-        const QList<PictureItem*> found = waitingFor(scene, key);
-        for (PictureItem* picture : found)
-            if (!picture->showUnreadable())
-                delete picture;
-    });
+    QObject::connect(&cache, &PictureCache::notAPicture, scene,
+                     [scene, &cache](const QString& key) {
+                         const QList<PictureItem*> found = waitingFor(scene, key);
+                         for (PictureItem* picture : found)
+                             if (!picture->showUnreadable(cache.problem(key)))
+                                 delete picture;
+                     });
 }

@@ -27,8 +27,9 @@ public:
 
     // Its file cannot be shown. False when the item draws nothing then and is
     // for its owner to remove; otherwise it draws the placeholder from now on,
-    // with a tool tip that says why.
-    bool showUnreadable();
+    // with a tool tip that says why: why the stored copy of its picture
+    // cannot be had either, when that is given.
+    bool showUnreadable(const QString& storedProblem = {});
     bool isPlaceholder() const { return placeholder; }
 
     QRectF boundingRect() const override;

@@ -64,8 +64,12 @@ void paintPicturePlaceholder(QPainter& painter, const QRectF& box) {
     painter.restore();
 }
 
-QString picturePlaceholderTip(const QString& src) {
+QString picturePlaceholderTip(const QString& src, const QString& storedProblem) {
     const QString path = QUrl(src, QUrl::TolerantMode).toLocalFile();
+    if (!storedProblem.isEmpty())
+        return QStringLiteral("Picture not shown: %1 is not on this computer, and its copy on "
+                              "the service cannot be had: %2")
+            .arg(path.isEmpty() ? src : path, storedProblem);
     if (path.isEmpty())
         return QStringLiteral("Picture not shown: “%1” is not a file on this computer").arg(src);
     if (!QFileInfo::exists(path))

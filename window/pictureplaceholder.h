@@ -13,5 +13,6 @@ void paintPicturePlaceholder(QPainter& painter, const QRectF& box);
 
 // The tool tip that says why the picture named by src is not shown: its
 // file is missing, src names no file on this computer, or the file is not a
-// picture that can be shown.
-QString picturePlaceholderTip(const QString& src);
+// picture that can be shown; and, when storedProblem is given, why the copy
+// the service keeps cannot be had either.
+QString picturePlaceholderTip(const QString& src, const QString& storedProblem = {});

@@ -9,3 +9,8 @@ zarovu_add_test(NAME tst_canvaspictures SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ca
     LIBS zarovu_canvas_fixture)
 zarovu_add_test(NAME tst_elementitem SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_elementitem.cpp
     LIBS zarovu_client)
+
+# Pictures saved to our real velmora-server and drawn where their files are not.
+zarovu_add_test(NAME tst_picturestore_endtoend
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_picturestore_endtoend.cpp
+    LIBS zarovu_client zarovu_e2e_fixture TIMEOUT 180)

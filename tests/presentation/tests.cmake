@@ -2,3 +2,7 @@
 # signals the views follow.
 zarovu_add_test(NAME tst_presentation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_presentation.cpp
     LIBS zarovu_document)
+
+# How a Deck names the pictures the service keeps.
+zarovu_add_test(NAME tst_picturenames SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_picturenames.cpp
+    LIBS zarovu_document)

@@ -307,6 +307,24 @@ private slots:
                  QStringLiteral("file:///tmp/a.png"));
     }
 
+    // An inserted picture keeps its proportions, as large as fits the
+    // template's 400 by 300 box and centred in it.
+    void pictureKeepsItsProportions_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("box");
+        QTest::newRow("photo, 3:2") << QSize(6000, 4000) << QRect(200, 136, 400, 267);
+        QTest::newRow("portrait") << QSize(1000, 2000) << QRect(325, 120, 150, 300);
+        QTest::newRow("4:3") << QSize(640, 480) << QRect(200, 120, 400, 300);
+        QTest::newRow("a line of pixels") << QSize(10000, 1) << QRect(200, 269, 400, 1);
+        QTest::newRow("size unknown") << QSize() << QRect(200, 120, 400, 300);
+    }
+    void pictureKeepsItsProportions() {
+        QFETCH(QSize, picture);
+        QFETCH(QRect, box);
+        const QJsonObject el = InsertCommands::picture("/tmp/a.png", picture);
+        QCOMPARE(QRect(el["x"].toInt(), el["y"].toInt(), el["w"].toInt(), el["h"].toInt()), box);
+    }
+
     void backgrounds_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("occurrence");

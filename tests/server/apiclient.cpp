@@ -32,6 +32,8 @@ ApiClient::Answer ApiClient::send(const QByteArray& method, const QString& pathA
     a.body = reply->readAll();
     a.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     a.etag = reply->rawHeader("ETag");
+    a.cacheControl = reply->rawHeader("Cache-Control");
+    a.contentLength = reply->rawHeader("Content-Length");
     a.retryAfter = reply->rawHeader("Retry-After");
     const QJsonDocument doc = QJsonDocument::fromJson(a.body);
     a.isObject = doc.isObject();

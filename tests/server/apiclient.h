@@ -14,6 +14,8 @@ public:
         QJsonObject json; // empty unless the body is a JSON object
         QByteArray contentType;
         QByteArray etag;
+        QByteArray cacheControl;
+        QByteArray contentLength;
         QByteArray retryAfter;
         bool isObject = false;
 

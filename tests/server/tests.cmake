@@ -47,6 +47,15 @@ zarovu_add_test(NAME tst_server_limits
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_limits)
 
+# The picture store against the real binary, on SQLite and on PostgreSQL.
+zarovu_add_test(NAME tst_server_pictures
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_pictures.cpp
+            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
+            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
+    LIBS zarovu_e2e_support Qt6::Network
+    TIMEOUT 240)
+velmora_postgresql_test(tst_server_pictures)
+
 # Backup while the server takes saves, and restore into new databases, against
 # the real binary; on PostgreSQL also back into PostgreSQL.
 zarovu_add_test(NAME tst_server_backup

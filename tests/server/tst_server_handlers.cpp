@@ -367,10 +367,9 @@ private slots:
         const Reply got = api.getDocument(owner, get);
         QCOMPARE(got.status, 200);
         QCOMPARE(got.json().value(QStringLiteral("content")).toObject(), content);
-        QCOMPARE(
-            api.getDocument(other, get).json(),
-            api.getDocument(other, Call{QString(32, QLatin1Char('0')), {}, {}, false, {}, {}, {}})
-                .json());
+        Call nothing;
+        nothing.id = QString(32, QLatin1Char('0'));
+        QCOMPARE(api.getDocument(other, get).json(), api.getDocument(other, nothing).json());
         QCOMPARE(api.getDocument(other, get).status, 404);
     }
 

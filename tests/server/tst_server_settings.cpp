@@ -1,6 +1,7 @@
 // Reading the command line of "serve": every option lands where it is meant
 // to, and a bad value is refused with a sentence that names the option.
 
+#include "server/router.h"
 #include "server/servesettings.h"
 
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@ private slots:
         QCOMPARE(s.front.host, front.host);
         QCOMPARE(s.front.port, front.port);
         QCOMPARE(s.front.maxBody, front.maxBody);
+        QCOMPARE(s.front.maxPicture, kDefaultPictureLimit);
         QCOMPARE(s.front.threads, front.threads);
         QCOMPARE(s.front.headTimeoutMs, front.headTimeoutMs);
         QCOMPARE(s.front.memoryBudget, 0);
@@ -48,6 +50,8 @@ private slots:
                                   downloads.path(),
                                   "--max-body",
                                   "2000",
+                                  "--max-picture",
+                                  "1500",
                                   "--threads",
                                   "3",
                                   "--io-threads",
@@ -91,7 +95,9 @@ private slots:
                                   "--max-stored-bytes",
                                   "17",
                                   "--quota-stowra-files",
-                                  "0"};
+                                  "0",
+                                  "--quota-pictures",
+                                  "18"};
         ServeSettings s;
         QString problem;
         QVERIFY2(readServeSettings(args, &s, &problem), qPrintable(problem));
@@ -102,6 +108,7 @@ private slots:
         QCOMPARE(s.api.latestVersion, QStringLiteral("9.8.7"));
         QCOMPARE(s.api.downloadsDir, QFileInfo(downloads.path()).absoluteFilePath());
         QCOMPARE(s.front.maxBody, 2000);
+        QCOMPARE(s.front.maxPicture, 1500);
         QCOMPARE(s.front.threads, 3);
         QCOMPARE(s.front.ioThreads, 4);
         QCOMPARE(s.front.signInThreads, 5);
@@ -123,6 +130,7 @@ private slots:
         QCOMPARE(s.quotas.documents, 16);
         QCOMPARE(s.quotas.bytes, 17);
         QCOMPARE(s.quotas.stowraFiles, 0);
+        QCOMPARE(s.quotas.pictures, 18);
     }
 
     void help() {
@@ -170,7 +178,8 @@ private slots:
             << "--quota-bytes needs a number from 0 (no bound) to 1125899906842624";
         QTest::newRow("budget below the largest body")
             << QStringList{"--max-body", "2000", "--memory-per-account", "1999"}
-            << "--memory-per-account needs a number of bytes, at least --max-body";
+            << "--memory-per-account needs a number of bytes, at least --max-body and "
+               "--max-picture";
         QTest::newRow("proxy by name") << QStringList{"--trusted-proxy", "proxy.example"}
                                        << "--trusted-proxy needs an IP address, not proxy.example";
         QTest::newRow("downloads not a directory")

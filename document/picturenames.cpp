@@ -1,0 +1,73 @@
+#include "document/picturenames.h"
+
+#include "document/deck.h"
+
+#include <QJsonArray>
+#include <algorithm>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("sha256:");
+
+bool isPicture(const QJsonObject& element) {
+    return element.value(QStringLiteral("type")).toString() == QLatin1String("image");
+}
+
+} // namespace
+
+QString pictureNameOf(const QString& hash) {
+    return kPrefix + hash;
+}
+
+QString pictureHashOf(const QString& name) {
+    if (!name.startsWith(kPrefix))
+        return {};
+    const QString hash = name.mid(kPrefix.size());
+    const bool hex = std::all_of(hash.begin(), hash.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+    });
+    return hash.size() == 64 && hex ? hash : QString();
+}
+
+QStringList pictureSources(const QJsonObject& deck) {
+    QStringList sources;
+    for (const QJsonValue& slide : slidesOf(deck)) {
+        for (const QJsonValue& value : slide.toObject().value(QStringLiteral("elements")).toArray()) {
+            const QJsonObject element = value.toObject();
+            const QString src = element.value(QStringLiteral("src")).toString();
+            if (isPicture(element) && !src.isEmpty() && !sources.contains(src))
+                sources << src;
+        }
+    }
+    return sources;
+}
+
+QJsonObject withPictureNames(const QJsonObject& deck, const QHash<QString, QString>& names) {
+    QJsonArray slides = slidesOf(deck);
+    bool changed = false;
+    for (qsizetype s = 0; s < slides.size(); ++s) {
+        QJsonObject slide = slides.at(s).toObject();
+        QJsonArray elements = slide.value(QStringLiteral("elements")).toArray();
+        bool slideChanged = false;
+        for (qsizetype e = 0; e < elements.size(); ++e) {
+            QJsonObject element = elements.at(e).toObject();
+            const auto name = names.constFind(element.value(QStringLiteral("src")).toString());
+            if (!isPicture(element) || name == names.cend() ||
+                element.value(QStringLiteral("picture")).toString() == *name)
+                continue;
+            element.insert(QStringLiteral("picture"), *name);
+            elements.replace(e, element);
+            slideChanged = true;
+        }
+        if (!slideChanged)
+            continue;
+        slide.insert(QStringLiteral("elements"), elements);
+        slides.replace(s, slide);
+        changed = true;
+    }
+    if (!changed)
+        return deck;
+    QJsonObject next = deck;
+    next.insert(QStringLiteral("zarovu"), slides);
+    return next;
+}

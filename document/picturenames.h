@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// A picture element names the content it showed when it was last saved
+// beside its "src": "picture": "sha256:<64 lower-case hex digits>", the
+// SHA-256 of the picture file's bytes, under which the service keeps them.
+
+// "sha256:" and hash.
+QString pictureNameOf(const QString& hash);
+// The hash a "picture" member names; empty for anything else.
+QString pictureHashOf(const QString& name);
+
+// The "src" of every picture element of the Deck, each once, in order.
+QStringList pictureSources(const QJsonObject& deck);
+
+// The Deck with "picture" set on every picture element whose "src" has a
+// name in names; every other member and element stays as it was.
+QJsonObject withPictureNames(const QJsonObject& deck, const QHash<QString, QString>& names);

@@ -1,0 +1,195 @@
+#include "document/pictureuploads.h"
+
+#include "document/picturenames.h"
+#include "document/serviceconnection.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+// The service takes no larger picture by default; a larger file is not
+// read into memory to be refused.
+constexpr qint64 kMaxUploadBytes = 256 * 1024 * 1024;
+
+QString localPath(const QString& src) {
+    return QUrl(src, QUrl::TolerantMode).toLocalFile();
+}
+
+// The SHA-256 of the file at path as lower-case hex; empty when it cannot be read.
+QString hashFile(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QString servicePath(const QString& hash) {
+    return QStringLiteral("/api/pictures/") + hash;
+}
+
+QString nameOfFile(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+PictureUploads::PictureUploads(ServiceConnection& connection, QObject* parent)
+    : QObject(parent), m_connection(connection) {
+    m_worker.setMaxThreadCount(1);
+}
+
+PictureUploads::~PictureUploads() {
+    m_worker.clear();
+    m_worker.waitForDone();
+}
+
+template <typename Result>
+void PictureUploads::offThread(std::function<Result()> work,
+                               std::function<void(const Result&)> then) {
+    const quint64 round = m_round;
+    const QPointer<PictureUploads> self(this);
+    m_worker.start([self, round, work, then] {
+        const Result result = work();
+        QMetaObject::invokeMethod(
+            self,
+            [self, round, then, result] {
+                if (self && self->m_round == round)
+                    then(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PictureUploads::start(const QJsonObject& deck) {
+    ++m_round;
+    m_queue.clear();
+    m_names.clear();
+    m_failures.clear();
+    for (const QString& src : pictureSources(deck)) {
+        const QString path = localPath(src);
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            m_queue.append({src, path, {}});
+    }
+    m_total = int(m_queue.size());
+    m_running = true;
+    emit progress(0, m_total);
+    next();
+}
+
+void PictureUploads::next() {
+    if (m_queue.isEmpty()) {
+        m_running = false;
+        emit finished(m_names, m_failures);
+        return;
+    }
+    Item item = m_queue.takeFirst();
+    const QFileInfo info(item.path);
+    const Stamp stamp{info.size(), info.lastModified().toMSecsSinceEpoch()};
+    const auto known = m_hashes.constFind(item.path);
+    if (known != m_hashes.cend() && known->stamp == stamp) {
+        item.hash = known->hash;
+        ask(item);
+        return;
+    }
+    const QString path = item.path;
+    offThread<QString>([path] { return hashFile(path); },
+                       [this, item, stamp](const QString& hash) mutable {
+                           if (hash.isEmpty()) {
+                               fail(QStringLiteral("%1 could not be read")
+                                              .arg(nameOfFile(item.path)));
+                               return;
+                           }
+                           m_hashes.insert(item.path, {stamp, hash});
+                           item.hash = hash;
+                           ask(item);
+                       });
+}
+
+void PictureUploads::ask(const Item& item) {
+    m_current = item;
+    ServiceConnection::Request head;
+    head.verb = "HEAD";
+    head.pathAndQuery = servicePath(item.hash);
+    whenAnswered(head, [this, item](const ServiceReply& reply) {
+        if (reply.status != 404) {
+            fail(QStringLiteral("the service could not be asked for %1")
+                           .arg(nameOfFile(item.path)));
+            return;
+        }
+        // The file is read again, and checked, off the window's thread.
+        const QString path = item.path;
+        const QString expected = item.hash;
+        offThread<QByteArray>(
+            [path, expected] {
+                QFile file(path);
+                if (file.size() > kMaxUploadBytes || !file.open(QIODevice::ReadOnly))
+                    return QByteArray();
+                const QByteArray bytes = file.readAll();
+                const QByteArray hash =
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+                return QString::fromLatin1(hash) == expected ? bytes : QByteArray();
+            },
+            [this, item](const QByteArray& bytes) {
+                if (bytes.isEmpty()) {
+                    m_hashes.remove(item.path);
+                    fail(QStringLiteral("%1 changed or could not be read while it was "
+                                              "saved")
+                                   .arg(nameOfFile(item.path)));
+                    return;
+                }
+                send(item, bytes);
+            });
+    });
+}
+
+void PictureUploads::send(const Item& item, const QByteArray& bytes) {
+    ServiceConnection::Request put;
+    put.verb = "PUT";
+    put.pathAndQuery = servicePath(item.hash);
+    put.bytes = bytes;
+    whenAnswered(put, [this, item](const ServiceReply& reply) {
+        // A file the service does not take as a picture shows nothing
+        // anywhere: there is nothing to name, and nothing failed.
+        if (reply.status == 415) {
+            done(item, false);
+            return;
+        }
+        const QString detail = reply.body.value(QStringLiteral("detail")).toString();
+        fail(QStringLiteral("%1 was not uploaded%2")
+                       .arg(nameOfFile(item.path),
+                            detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));
+    });
+}
+
+void PictureUploads::whenAnswered(const ServiceConnection::Request& request,
+                                  const std::function<void(const ServiceReply&)>& refused) {
+    ServiceCall* call = m_connection.send(request, this);
+    const quint64 round = m_round;
+    connect(call, &ServiceCall::finished, this, [this, round, refused](const ServiceReply& reply) {
+        if (round != m_round)
+            return;
+        if (reply.accepted())
+            done(m_current, true);
+        else
+            refused(reply);
+    });
+}
+
+void PictureUploads::done(const Item& item, bool onService) {
+    if (onService)
+        m_names.insert(item.src, pictureNameOf(item.hash));
+    emit progress(m_total - int(m_queue.size()), m_total);
+    next();
+}
+
+void PictureUploads::fail(const QString& why) {
+    m_failures << why;
+    emit progress(m_total - int(m_queue.size()), m_total);
+    next();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+
+#include "document/serviceconnection.h"
+
+#include <functional>
+
+// Before a Deck is saved, puts the picture of every picture element whose
+// file can be read on this computer on the service, so that the Deck may
+// name it: each file is hashed (SHA-256, on a worker thread, and again only
+// when its size or time changed), the service is asked whether it has it
+// (HEAD) and sent it when it has not (PUT). One picture at a time, so that
+// no more than one file's bytes are held at once.
+class PictureUploads : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PictureUploads(ServiceConnection& connection, QObject* parent = nullptr);
+    ~PictureUploads() override;
+
+    // Starts over on deck; a round still under way ends without a word.
+    void start(const QJsonObject& deck);
+    bool isRunning() const { return m_running; }
+
+signals:
+    // done of total pictures are on the service.
+    void progress(int done, int total);
+    // names holds "src" -> "sha256:<hash>" for each picture now on the
+    // service; failures a sentence for each that is not, for the user.
+    void finished(const QHash<QString, QString>& names, const QStringList& failures);
+
+private:
+    struct Stamp {
+        qint64 size = -1;
+        qint64 modified = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Hashed {
+        Stamp stamp;
+        QString hash;
+    };
+    struct Item {
+        QString src;
+        QString path;
+        QString hash;
+    };
+
+    void next();
+    void ask(const Item& item);
+    void send(const Item& item, const QByteArray& bytes);
+    // Sends request for the current item: done when the service took it,
+    // otherwise refused with the reply.
+    void whenAnswered(const ServiceConnection::Request& request,
+                      const std::function<void(const ServiceReply&)>& refused);
+    void done(const Item& item, bool onService);
+    void fail(const QString& why);
+    // Runs work on the worker, then then with its result on this thread,
+    // unless a new round started meanwhile.
+    template <typename Result>
+    void offThread(std::function<Result()> work, std::function<void(const Result&)> then);
+
+    ServiceConnection& m_connection;
+    QHash<QString, Hashed> m_hashes; // by path
+    QList<Item> m_queue;
+    Item m_current;
+    QHash<QString, QString> m_names;
+    QStringList m_failures;
+    int m_total = 0;
+    bool m_running = false;
+    quint64 m_round = 0;
+    // Last, so it is destroyed first: its destructor waits for the worker.
+    QThreadPool m_worker;
+};

@@ -1,0 +1,63 @@
+// The picture store's handlers: a picture is stored under the SHA-256 of its
+// bytes, per account, and read back by it.
+
+#include "server/api.h"
+#include "server/pictureformat.h"
+
+#include <QDateTime>
+
+namespace {
+
+Reply noPicture() {
+    return Reply::error(404, QStringLiteral("There is no picture with this hash."));
+}
+
+} // namespace
+
+Reply Api::putPicture(const Account& caller, const Call& call) {
+    if (!isPictureHash(call.id))
+        return Reply::error(400, QStringLiteral("A picture's address is the SHA-256 of its bytes "
+                                                "as 64 lower-case hexadecimal digits."));
+    Reply error;
+    if (!countWrite(caller, &error))
+        return error;
+    const QByteArray type = pictureContentType(call.bytes);
+    if (type.isEmpty())
+        return Reply::error(415, QStringLiteral("The body is not a picture this service stores: "
+                                                "PNG, JPEG, GIF, BMP or WebP."));
+    if (pictureHash(call.bytes) != call.id)
+        return Reply::error(400, QStringLiteral("The SHA-256 of the body is not the one in the "
+                                                "address; nothing was stored."));
+    bool created = false;
+    const Outcome stored = m_store.storePicture(caller.id, call.id, type, call.bytes,
+                                                QDateTime::currentMSecsSinceEpoch(), &created);
+    Reply ok = Reply::ok({{QStringLiteral("hash"), call.id},
+                          {QStringLiteral("size"), qint64(call.bytes.size())}},
+                         created ? 201 : 200);
+    ok.version = call.id;
+    return storeAnswer(stored, ok, noPicture(), m_store.quotas());
+}
+
+Reply Api::getPicture(const Account& caller, const Call& call) {
+    // Another account's picture is not there for this one: the same 404 as
+    // for a hash nobody stored.
+    if (!isPictureHash(call.id))
+        return noPicture();
+    const bool held =
+        call.versionsHeld.contains(call.id) || call.versionsHeld.contains(QStringLiteral("*"));
+    Picture picture;
+    const Outcome found = m_store.picture(caller.id, call.id, !call.headOnly && !held,
+                                          QDateTime::currentMSecsSinceEpoch(), &picture);
+    if (found != Outcome::Ok)
+        return storeAnswer(found, {}, noPicture());
+    Reply reply = Reply::empty(held ? 304 : 200);
+    if (!held) {
+        reply.contentType = picture.contentType;
+        reply.bytes = picture.bytes;
+        reply.bytesSize = picture.size;
+    }
+    // The bytes under a hash never change.
+    reply.version = call.id;
+    reply.immutable = true;
+    return reply;
+}

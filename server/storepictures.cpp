@@ -1,0 +1,185 @@
+// The pictures part of the store: pictures per account by their hash, and
+// the collection of those nothing names any more.
+
+#include "server/database.h"
+#include "server/preparedquery.h"
+#include "server/store.h"
+
+#include <QSqlError>
+
+namespace {
+
+constexpr QByteArrayView kNamePrefix = "sha256:";
+constexpr qsizetype kHashLength = 64;
+
+bool isLowerHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// Every "sha256:<64 lower-case hex digits>" in text, wherever it stands: a
+// name found anywhere keeps its picture, so the collection never removes
+// one that something may still show.
+void addPictureNames(const QByteArray& text, QSet<QString>* out) {
+    qsizetype at = text.indexOf(kNamePrefix);
+    while (at >= 0) {
+        const qsizetype start = at + kNamePrefix.size();
+        qsizetype end = start;
+        while (end < text.size() && end - start < kHashLength && isLowerHex(text.at(end)))
+            ++end;
+        if (end - start == kHashLength)
+            out->insert(QString::fromLatin1(text.mid(start, kHashLength)));
+        at = text.indexOf(kNamePrefix, end);
+    }
+}
+
+// Rows of content read at once while names are looked for.
+constexpr int kRowsPerRead = 8;
+
+} // namespace
+
+Outcome Store::storePicture(const QString& accountId, const QString& hash,
+                            const QByteArray& contentType, const QByteArray& bytes, qint64 now,
+                            bool* created) {
+    *created = false;
+    return write([&](QSqlDatabase& db) {
+        QSqlQuery touch = prepared(
+            db, "UPDATE pictures SET touched_at = ? WHERE account_id = ? AND hash = ?",
+            {now, accountId, hash});
+        if (exec(touch) != Outcome::Ok)
+            return Outcome::Failed;
+        if (touch.numRowsAffected() == 1)
+            return Outcome::Ok;
+        Growth growth;
+        growth.added = bytes.size();
+        growth.pictures = 1;
+        const Outcome room = checkRoom(db, accountId, growth);
+        if (room != Outcome::Ok)
+            return room;
+        // Another server may store the same picture meanwhile: it is there
+        // either way.
+        QSqlQuery insert = prepared(db,
+                                    "INSERT INTO pictures (account_id, hash, content_type, bytes,"
+                                    " size, created_at, touched_at) VALUES (?, ?, ?, ?, ?, ?, ?)"
+                                    " ON CONFLICT (account_id, hash) DO NOTHING",
+                                    {accountId, hash, QString::fromLatin1(contentType), bytes,
+                                     qint64(bytes.size()), now, now});
+        if (exec(insert) != Outcome::Ok)
+            return Outcome::Failed;
+        *created = insert.numRowsAffected() == 1;
+        return Outcome::Ok;
+    });
+}
+
+Outcome Store::picture(const QString& accountId, const QString& hash, bool withBytes, qint64 now,
+                       Picture* out) {
+    const char* sql = withBytes ? "SELECT content_type, size, touched_at, bytes FROM pictures"
+                                  " WHERE account_id = ? AND hash = ?"
+                                : "SELECT content_type, size, touched_at FROM pictures"
+                                  " WHERE account_id = ? AND hash = ?";
+    return run([&](QSqlDatabase& db) {
+        QSqlQuery q = prepared(db, sql, {accountId, hash});
+        if (exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        if (!q.next())
+            return Outcome::NotFound;
+        out->contentType = q.value(0).toString().toLatin1();
+        out->size = q.value(1).toLongLong();
+        const qint64 touched = q.value(2).toLongLong();
+        if (withBytes)
+            out->bytes = q.value(3).toByteArray();
+        if (now - touched < kPictureTouchStepMs)
+            return Outcome::Ok;
+        QSqlQuery touch = prepared(db,
+                                   "UPDATE pictures SET touched_at = ?"
+                                   " WHERE account_id = ? AND hash = ? AND touched_at < ?",
+                                   {now, accountId, hash, now});
+        return exec(touch);
+    });
+}
+
+Outcome Store::namedPictures(QSqlDatabase& db, const QString& accountId, QSet<QString>* out) {
+    // A few rows at a time, so that an account of large presentations never
+    // sits in memory whole.
+    const QByteArray content = m_database.isSqlite() ? "CAST(content AS BLOB)" : "content";
+    for (const char* table : {"documents", "files"}) {
+        const QByteArray sql = "SELECT id, " + content + " FROM " + table +
+                               " WHERE account_id = ? AND id > ? ORDER BY id LIMIT " +
+                               QByteArray::number(kRowsPerRead);
+        QString after = QStringLiteral(""); // not a null string, which binds as NULL
+        for (;;) {
+            QSqlQuery q = prepared(db, sql.constData(), {accountId, after});
+            if (exec(q) != Outcome::Ok)
+                return Outcome::Failed;
+            int rows = 0;
+            while (q.next()) {
+                ++rows;
+                after = q.value(0).toString();
+                addPictureNames(q.value(1).toByteArray(), out);
+            }
+            if (rows < kRowsPerRead)
+                break;
+        }
+    }
+    return Outcome::Ok;
+}
+
+Outcome Store::collectPictures(qint64 cutoff, PictureCollection* out) {
+    *out = {};
+    QStringList accounts;
+    Outcome outcome = run([&](QSqlDatabase& db) {
+        QSqlQuery q = prepared(
+            db, "SELECT DISTINCT account_id FROM pictures WHERE touched_at < ?", {cutoff});
+        if (exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        while (q.next())
+            accounts << q.value(0).toString();
+        return Outcome::Ok;
+    });
+    for (const QString& accountId : std::as_const(accounts)) {
+        if (outcome != Outcome::Ok)
+            break;
+        // Each account in a transaction of its own. A picture touched since
+        // the names were read (an upload or a look by a save on its way) is
+        // no longer older than the cutoff, so the removal spares it.
+        outcome = write([&](QSqlDatabase& db) {
+            QSet<QString> named;
+            if (namedPictures(db, accountId, &named) != Outcome::Ok)
+                return Outcome::Failed;
+            QSqlQuery old = prepared(
+                db, "SELECT hash, size FROM pictures WHERE account_id = ? AND touched_at < ?",
+                {accountId, cutoff});
+            if (exec(old) != Outcome::Ok)
+                return Outcome::Failed;
+            QList<QPair<QString, qint64>> unnamed;
+            while (old.next()) {
+                const QString hash = old.value(0).toString();
+                if (!named.contains(hash))
+                    unnamed.append({hash, old.value(1).toLongLong()});
+            }
+            for (const auto& [hash, size] : std::as_const(unnamed)) {
+                QSqlQuery remove = prepared(db,
+                                            "DELETE FROM pictures WHERE account_id = ? AND hash = ?"
+                                            " AND touched_at < ?",
+                                            {accountId, hash, cutoff});
+                if (exec(remove) != Outcome::Ok)
+                    return Outcome::Failed;
+                if (remove.numRowsAffected() == 1) {
+                    ++out->removed;
+                    out->removedBytes += size;
+                }
+            }
+            return Outcome::Ok;
+        });
+    }
+    if (outcome != Outcome::Ok)
+        return outcome;
+    return run([&](QSqlDatabase& db) {
+        QSqlQuery q = prepared(db, "SELECT COUNT(*) FROM pictures", {});
+        if (exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        if (!q.next())
+            return failed(q.lastError());
+        out->kept = q.value(0).toLongLong();
+        return Outcome::Ok;
+    });
+}
