@@ -42,3 +42,7 @@ add_custom_target(bench-startup
     DEPENDS bench-startup-times
     USES_TERMINAL
     COMMENT "Timing the editor's start-up against a bare window")
+
+# bench-pictures: saving a presentation of 20 photos (first and second save)
+# and opening it with neither the files nor a picture cache.
+zarovu_add_service_bench(bench-pictures ${CMAKE_CURRENT_LIST_DIR}/picturetimes.cpp)
