@@ -53,3 +53,10 @@ double median(QList<double> values) {
 double largest(const QList<double>& values) {
     return *std::max_element(values.begin(), values.end());
 }
+
+void useOwnDirectories(const QString& root) {
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(var, (root + QLatin1Char('/') + QLatin1String(var)).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}

@@ -15,6 +15,11 @@ public:
     QString store(const QJsonObject& content);
 };
 
+// Points the editor's settings, data and cache at directories under root,
+// so that a run keeps nothing of the user's and leaves nothing behind, and
+// draws offscreen unless a platform is named. Call before the application.
+void useOwnDirectories(const QString& root);
+
 // A presentation of slides slides, each of elements text boxes as the editor
 // writes them, with a line of text each (about 200 bytes of JSON per box).
 QJsonObject benchDeck(int slides, int elements);

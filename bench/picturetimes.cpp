@@ -128,10 +128,7 @@ Opened timeOpenWithPictures(MainWindow& window, const QString& id) {
 
 int main(int argc, char* argv[]) {
     const QTemporaryDir home;
-    for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(var, (home.path() + QLatin1Char('/') + QLatin1String(var)).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOwnDirectories(home.path());
     QApplication app(argc, argv);
 
     LocalService service;
