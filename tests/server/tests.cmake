@@ -98,3 +98,11 @@ zarovu_add_test(NAME tst_server_renamedelete
     LIBS zarovu_e2e_support Qt6::Network
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_renamedelete)
+
+# Two instances on one PostgreSQL database behind nginx on loopback, when
+# nginx is installed (skipped otherwise).
+add_test(NAME server_behind_nginx
+    COMMAND ${ZAROVU_TEST_WRAPPER} isolated ${ZAROVU_SERVER_TESTS}/with-postgresql
+            ${ZAROVU_SERVER_TESTS}/behind-nginx $<TARGET_FILE:velmora-server>)
+set_tests_properties(server_behind_nginx PROPERTIES
+    TIMEOUT 180 LABELS postgresql SKIP_RETURN_CODE 77)
