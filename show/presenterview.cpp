@@ -142,8 +142,12 @@ PresenterView::PresenterView(ZarovUhow* show, PictureCache& pictures, QWidget* p
     m_ticker->start();
     m_running.start();
 
-    // The show and this window end together, whichever goes first.
-    connect(show, &QObject::destroyed, this, &QWidget::close);
+    // The show and this window end together, whichever goes first. A show
+    // being destroyed is no longer one to close or to detach from.
+    connect(show, &QObject::destroyed, this, [this] {
+        m_show = nullptr;
+        close();
+    });
     show->slideShown = [this](int index) { follow(index); };
     follow(show->index);
     tick();
