@@ -47,6 +47,13 @@ ApiClient::Answer ApiClient::post(const QString& path, const QString& token,
     return send("POST", path, token, QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
+QString ApiClient::signIn(const QString& email, const QString& password) {
+    return post(QStringLiteral("/api/auth/native-login"), {},
+                {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}})
+        .json.value(QStringLiteral("token"))
+        .toString();
+}
+
 ApiClient::Answer ApiClient::put(const QString& path, const QString& token,
                                  const QJsonObject& body) {
     return send("PUT", path, token, QJsonDocument(body).toJson(QJsonDocument::Compact));

@@ -33,6 +33,8 @@ public:
     }
     Answer post(const QString& path, const QString& token, const QJsonObject& body);
     Answer put(const QString& path, const QString& token, const QJsonObject& body);
+    // Signs email in; the token, empty when the service refused.
+    QString signIn(const QString& email, const QString& password);
 
     // Closes idle keep-alive connections, so that a server can stop at once.
     void dropConnections() { m_net.clearConnectionCache(); }

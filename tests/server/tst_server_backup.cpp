@@ -50,12 +50,7 @@ private:
     QString backupFile;
 
     QString signIn(ApiClient& client, const Holdings& account) {
-        return client
-            .post(QStringLiteral("/api/auth/native-login"), {},
-                  {{QStringLiteral("email"), account.email},
-                   {QStringLiteral("password"), QString::fromUtf8(account.password)}})
-            .json.value(QStringLiteral("token"))
-            .toString();
+        return client.signIn(account.email, QString::fromUtf8(account.password));
     }
 
     QString create(const QString& token, const QString& title, const QJsonObject& content) {

@@ -83,13 +83,8 @@ private:
 
 private slots:
     void initTestCase() {
-        QString database = qEnvironmentVariable("VELMORA_TEST_DATABASE");
-        if (database.isEmpty()) {
-            sqliteDir = TestEnv::root() + QStringLiteral("/limits");
-            QVERIFY(QDir().mkpath(sqliteDir));
-            database = QStringLiteral("sqlite:") + sqliteDir + QStringLiteral("/velmora.db");
-        }
-        server = std::make_unique<ServerProcess>(database);
+        server = std::make_unique<ServerProcess>(
+            ServerProcess::testDatabase(TestEnv::root() + QStringLiteral("/limits"), &sqliteDir));
         QCOMPARE(server->addUser(QStringLiteral("first@example.com"), QStringLiteral("F"), "pw\n"),
                  0);
         QVERIFY(server->start({QStringLiteral("--write-limit"), QString::number(kWriteLimit),

@@ -79,12 +79,7 @@ private:
             return {};
         if (email)
             *email = address;
-        return api
-            .send("POST", QStringLiteral("/api/auth/native-login"), {},
-                  compact({{QStringLiteral("email"), address},
-                           {QStringLiteral("password"), QStringLiteral("pass-word")}}))
-            .json.value(QStringLiteral("token"))
-            .toString();
+        return api.signIn(address, QStringLiteral("pass-word"));
     }
 
     ApiClient::Answer put(ApiClient& client, const QString& as, const QByteArray& bytes,
@@ -99,13 +94,8 @@ private:
 
 private slots:
     void initTestCase() {
-        QString database = qEnvironmentVariable("VELMORA_TEST_DATABASE");
-        if (database.isEmpty()) {
-            sqliteDir = TestEnv::root() + QStringLiteral("/pictures");
-            QVERIFY(QDir().mkpath(sqliteDir));
-            database = QStringLiteral("sqlite:") + sqliteDir + QStringLiteral("/velmora.db");
-        }
-        server = std::make_unique<ServerProcess>(database);
+        server = std::make_unique<ServerProcess>(
+            ServerProcess::testDatabase(TestEnv::root() + QStringLiteral("/pictures"), &sqliteDir));
         QVERIFY(server->start(
             {QStringLiteral("--max-picture"), QString::number(kMaxPicture)}));
         api.setBase(server->baseUrl());

@@ -47,12 +47,7 @@ private:
     QString otherToken;
 
     QString signIn(const QString& email, const QByteArray& password) {
-        return api
-            .post(QStringLiteral("/api/auth/native-login"), {},
-                  {{QStringLiteral("email"), email},
-                   {QStringLiteral("password"), QString::fromUtf8(password)}})
-            .json.value(QStringLiteral("token"))
-            .toString();
+        return api.signIn(email, QString::fromUtf8(password));
     }
 
     QString create(const QString& token, const QString& title, const QString& marker) {
@@ -88,10 +83,8 @@ private:
 
 private slots:
     void initTestCase() {
-        QString database = qEnvironmentVariable("VELMORA_TEST_DATABASE");
-        if (database.isEmpty())
-            database = QStringLiteral("sqlite:") + TestEnv::root() + QStringLiteral("/velmora.db");
-        server = std::make_unique<ServerProcess>(database);
+        server = std::make_unique<ServerProcess>(
+            ServerProcess::testDatabase(TestEnv::root() + QStringLiteral("/renames")));
         QCOMPARE(server->addUser(kOwnerEmail, QStringLiteral("Owner"), kOwnerPassword + '\n'), 0);
         QCOMPARE(server->addUser(kOtherEmail, QStringLiteral("Other"), kOtherPassword + '\n'), 0);
         QVERIFY(server->start());

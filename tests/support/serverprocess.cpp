@@ -1,6 +1,7 @@
 #include "support/serverprocess.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QRegularExpression>
 #include <csignal>
 
@@ -94,4 +95,14 @@ int ServerProcess::command(const QStringList& args, const QByteArray& input, QBy
 
 QString ServerProcess::program() {
     return QStringLiteral(VELMORA_SERVER_BINARY);
+}
+
+QString ServerProcess::testDatabase(const QString& dir, QString* sqliteDir) {
+    const QString postgresql = qEnvironmentVariable("VELMORA_TEST_DATABASE");
+    if (!postgresql.isEmpty())
+        return postgresql;
+    QDir().mkpath(dir);
+    if (sqliteDir)
+        *sqliteDir = dir;
+    return QStringLiteral("sqlite:") + dir + QStringLiteral("/velmora.db");
 }

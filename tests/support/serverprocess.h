@@ -37,6 +37,10 @@ public:
 
     // The velmora-server executable.
     static QString program();
+    // The database a server test runs on: VELMORA_TEST_DATABASE when the
+    // PostgreSQL runner set it, otherwise a SQLite database in dir, which is
+    // made and, when sqliteDir is given, named there (left empty otherwise).
+    static QString testDatabase(const QString& dir, QString* sqliteDir = nullptr);
 
 private:
     QString m_database;
