@@ -1,26 +1,18 @@
 #include "show/presentershow.h"
 
+#include "document/editorsettings.h"
 #include "show/presenterview.h"
 #include "show/zarovushow.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QSettings>
 #include <utility>
 
 namespace {
 
 const QString kOnSecondScreenKey = QStringLiteral("presenter/onSecondScreen");
 const QString kSwappedKey = QStringLiteral("presenter/swapScreens");
-
-QVariant setting(const QString& key, const QVariant& fallback) {
-    return QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu")).value(key, fallback);
-}
-
-void setSetting(const QString& key, const QVariant& value) {
-    QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu")).setValue(key, value);
-}
 
 void fillScreen(QWidget* widget, QScreen* screen) {
     widget->showNormal();
@@ -51,15 +43,15 @@ PresenterShow::Screens PresenterShow::choose(QScreen* windowScreen,
 }
 
 bool PresenterShow::onSecondScreen() {
-    return setting(kOnSecondScreenKey, false).toBool();
+    return editorSetting(kOnSecondScreenKey, false).toBool();
 }
 
 void PresenterShow::setOnSecondScreen(bool on) {
-    setSetting(kOnSecondScreenKey, on);
+    setEditorSetting(kOnSecondScreenKey, on);
 }
 
 bool PresenterShow::swapped() {
-    return setting(kSwappedKey, false).toBool();
+    return editorSetting(kSwappedKey, false).toBool();
 }
 
 PresenterView* PresenterShow::start(QWidget* window, PictureCache& pictures,
@@ -79,7 +71,7 @@ PresenterView* PresenterShow::start(QWidget* window, PictureCache& pictures,
         const QPointer<ZarovUhow> shown(show);
         presenter->swapScreens = [presenter, shown] {
             const bool nowSwapped = !swapped();
-            setSetting(kSwappedKey, nowSwapped);
+            setEditorSetting(kSwappedKey, nowSwapped);
             if (!shown)
                 return;
             // The two trade places: the audience's screen becomes the

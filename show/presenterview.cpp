@@ -1,6 +1,7 @@
 #include "show/presenterview.h"
 
 #include "document/deck.h"
+#include "document/editorsettings.h"
 #include "show/zarovushow.h"
 
 #include <QCloseEvent>
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTime>
@@ -83,10 +83,7 @@ PresenterView::PresenterView(ZarovUhow* show, PictureCache& pictures, QWidget* p
     m_notes->setReadOnly(true);
     m_notes->setFocusPolicy(Qt::NoFocus);
     m_notes->setPlaceholderText(QStringLiteral("No notes for this slide"));
-    setNotesPointSize(
-        QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu"))
-            .value(kNotesSizeKey, kDefaultNotesSize)
-            .toInt());
+    setNotesPointSize(editorSetting(kNotesSizeKey, kDefaultNotesSize).toInt());
 
     m_position = new QLabel;
     m_position->setObjectName(QStringLiteral("presenterPosition"));
@@ -242,8 +239,7 @@ void PresenterView::keyPressEvent(QKeyEvent* event) {
             QCoreApplication::sendEvent(m_show, event);
         return;
     }
-    QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu"))
-        .setValue(kNotesSizeKey, notesPointSize());
+    setEditorSetting(kNotesSizeKey, notesPointSize());
 }
 
 void PresenterView::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #include "window/notesdock.h"
 
+#include "document/editorsettings.h"
 #include "window/notespane.h"
 
 #include <QAction>
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
-#include <QSettings>
 #include <QStyle>
 #include <QToolButton>
 
@@ -17,16 +17,7 @@ namespace {
 const QString kVisibleKey = QStringLiteral("notes/visible");
 const QString kHeightKey = QStringLiteral("notes/height");
 
-void remember(const QString& key, const QVariant& value) {
-    QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu")).setValue(key, value);
-}
-
-QVariant recalled(const QString& key, const QVariant& fallback) {
-    return QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu")).value(key, fallback);
-}
-
-// Stores the dock's height whenever the user resizes it while it is shown,
-// and that it is hidden when the user closes it.
+// Stores the dock's height, and that it is hidden when the user closes it.
 class HeightKeeper : public QObject {
 public:
     explicit HeightKeeper(QDockWidget& dock) : QObject(&dock), m_dock(dock) {
@@ -37,10 +28,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &m_dock)
             return false;
-        if (event->type() == QEvent::Resize && m_dock.isVisible())
-            remember(kHeightKey, m_dock.height());
+        // The height is kept as the dock goes out of sight (with the window
+        // or on its own), not on every step of a resize.
+        if (event->type() == QEvent::Hide && m_dock.height() > 0)
+            setEditorSetting(kHeightKey, m_dock.height());
         else if (event->type() == QEvent::Close)
-            remember(kVisibleKey, false);
+            setEditorSetting(kVisibleKey, false);
         return false;
     }
 
@@ -86,13 +79,13 @@ QDockWidget* NotesDock::add(QMainWindow& window, Presentation& presentation,
     window.setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     window.addDockWidget(Qt::BottomDockWidgetArea, dock);
 
-    const int height = recalled(kHeightKey, kDefaultHeight).toInt();
+    const int height = editorSetting(kHeightKey, kDefaultHeight).toInt();
     window.resizeDocks({dock}, {height > 0 ? height : kDefaultHeight}, Qt::Vertical);
-    dock->setVisible(recalled(kVisibleKey, true).toBool());
+    dock->setVisible(editorSetting(kVisibleKey, true).toBool());
     // Only what the user does is remembered: the window hiding its docks as
     // it closes is no choice of theirs.
     QObject::connect(dock->toggleViewAction(), &QAction::triggered, dock,
-                     [](bool shown) { remember(kVisibleKey, shown); });
+                     [](bool shown) { setEditorSetting(kVisibleKey, shown); });
     new HeightKeeper(*dock);
     return dock;
 }

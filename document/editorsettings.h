@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+// One value of the editor's settings (~/.config/Velmora/Zarovu.conf), read
+// or written on its own.
+inline QVariant editorSetting(const QString& key, const QVariant& fallback = {}) {
+    return QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu")).value(key, fallback);
+}
+
+inline void setEditorSetting(const QString& key, const QVariant& value) {
+    QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu")).setValue(key, value);
+}
