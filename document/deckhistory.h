@@ -16,6 +16,8 @@ public:
         QJsonObject deck;
         int cur = 0;
         int selEl = -1;
+        // Selected along with selEl, in the order they were selected.
+        QList<int> alsoSelected = {};
     };
 
     static constexpr int kMinSteps = 1;

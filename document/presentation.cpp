@@ -12,7 +12,19 @@ void Presentation::change(const QJsonObject& next, int touched) {
         return;
     m_run.clear();
     m_history.record(state());
-    apply({next, m_cur, m_selEl}, touched);
+    apply({next, m_cur, m_selEl, m_alsoSelected}, touched);
+}
+
+void Presentation::changeAndSelect(const QJsonObject& next, int touched,
+                                   const QList<int>& selection) {
+    const DeckHistory::State after = withSelection(next, selection);
+    if (next == m_deck) {
+        apply(after, std::nullopt);
+        return;
+    }
+    m_run.clear();
+    m_history.record(state());
+    apply(after, touched);
 }
 
 void Presentation::changeInRun(const QJsonObject& next, int touched, const QString& run) {
@@ -23,7 +35,7 @@ void Presentation::changeInRun(const QJsonObject& next, int touched, const QStri
     if (run.isEmpty() || run != m_run || !canUndo())
         m_history.record(state());
     m_run = run;
-    apply({next, m_cur, m_selEl}, touched);
+    apply({next, m_cur, m_selEl, m_alsoSelected}, touched);
 }
 
 bool Presentation::editCurrentSlide(const SlideEdit& fn) {
@@ -57,6 +69,33 @@ void Presentation::setCurrentSlide(int index) {
 
 void Presentation::select(int element) {
     apply({m_deck, m_cur, element}, std::nullopt);
+}
+
+void Presentation::selectElements(const QList<int>& elements) {
+    apply(withSelection(m_deck, elements), std::nullopt);
+}
+
+DeckHistory::State Presentation::withSelection(const QJsonObject& deck,
+                                               const QList<int>& selection) const {
+    // A repeated element counts where it was selected last.
+    QList<int> order;
+    for (auto it = selection.crbegin(); it != selection.crend(); ++it) {
+        if (*it >= 0 && !order.contains(*it))
+            order.prepend(*it);
+    }
+    const int primary = order.isEmpty() ? -1 : order.takeLast();
+    return {deck, m_cur, primary, order};
+}
+
+QList<int> Presentation::selectedElements() const {
+    QList<int> all = m_alsoSelected;
+    if (m_selEl >= 0)
+        all.append(m_selEl);
+    return all;
+}
+
+bool Presentation::isSelected(int element) const {
+    return element >= 0 && (element == m_selEl || m_alsoSelected.contains(element));
 }
 
 void Presentation::undo() {
@@ -121,10 +160,12 @@ void Presentation::apply(const DeckHistory::State& next, std::optional<int> touc
     const bool slideMoved = next.cur != m_cur;
     if (slideMoved)
         m_run.clear();
-    const bool selectionMoved = slideMoved || next.selEl != m_selEl;
+    const bool selectionMoved =
+        slideMoved || next.selEl != m_selEl || next.alsoSelected != m_alsoSelected;
     m_deck = next.deck;
     m_cur = next.cur;
     m_selEl = next.selEl;
+    m_alsoSelected = next.selEl >= 0 ? next.alsoSelected : QList<int>();
     // The whole state is in place before any view hears of it.
     const bool modifiedFlipped = (m_deck != m_saved) != m_modified;
     m_modified = m_deck != m_saved;

@@ -27,8 +27,14 @@ public:
     const QJsonObject& deck() const { return m_deck; }
     QJsonArray slides() const { return slidesOf(m_deck); }
     int currentSlide() const { return m_cur; }
-    // The selected element's index on the current slide; -1 for none.
+    // The selected element's index on the current slide; -1 for none. When
+    // several are selected, the primary one: the last selected, which the
+    // formatting commands act on.
     int selectedElement() const { return m_selEl; }
+    // Every selected element in the order they were selected, the primary
+    // one last; empty for none.
+    QList<int> selectedElements() const;
+    bool isSelected(int element) const;
     const QString& id() const { return m_id; }
     const QString& title() const { return m_title; }
     // True while the Deck differs from what the service last stored.
@@ -57,7 +63,14 @@ public:
 
     // Moves to slide index, which drops the selection.
     void setCurrentSlide(int index);
+    // Selects element alone; -1 selects none.
     void select(int element);
+    // Selects elements, the last one the primary; repeats and negative
+    // indices are dropped.
+    void selectElements(const QList<int>& elements);
+    // Like change, and selects selection (as selectElements) in the same
+    // step: undo brings back the selection as it was before.
+    void changeAndSelect(const QJsonObject& next, int touched, const QList<int>& selection);
 
     void undo();
     void redo();
@@ -94,7 +107,9 @@ signals:
     void idChanged(const QString& id);
 
 private:
-    DeckHistory::State state() const { return {m_deck, m_cur, m_selEl}; }
+    DeckHistory::State state() const { return {m_deck, m_cur, m_selEl, m_alsoSelected}; }
+    // The state with selection as selectElements takes it.
+    DeckHistory::State withSelection(const QJsonObject& deck, const QList<int>& selection) const;
     // Makes state the presentation's and tells the views; touched as in
     // deckChanged, or none when the Deck stays.
     void apply(const DeckHistory::State& next, std::optional<int> touched);
@@ -104,6 +119,7 @@ private:
     QJsonObject m_deck;
     int m_cur = 0;
     int m_selEl = -1;
+    QList<int> m_alsoSelected;
     DeckHistory m_history;
     QJsonObject m_saved;
     bool m_modified = false;
