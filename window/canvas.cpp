@@ -7,6 +7,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <algorithm>
 
 // How the canvas follows the presentation: the scene is rebuilt from the
 // Deck when the current slide changes, and the scene's selection and the
@@ -37,22 +38,14 @@ void CanvasView::onDeckChanged(int touched) {
         renderSlide();
 }
 
-void CanvasView::showSelection(int element) {
+void CanvasView::showSelection(int) {
     if (rendering)
         return;
     rendering = true;
     scene()->clearSelection();
-    if (element >= 0) {
-        // The selectable test keeps the background, whose empty data reads
-        // as 0, from standing in for element 0.
-        const QList<QGraphicsItem*> items = scene()->items(Qt::DescendingOrder);
-        for (QGraphicsItem* item : items) {
-            if ((item->flags() & QGraphicsItem::ItemIsSelectable) &&
-                item->data(0).toInt() == element) {
-                item->setSelected(true);
-                break;
-            }
-        }
+    for (int element : presentation.selectedElements()) {
+        if (QGraphicsItem* item = itemFor(element))
+            item->setSelected(true);
     }
     rendering = false;
 }
@@ -60,12 +53,22 @@ void CanvasView::showSelection(int element) {
 void CanvasView::onSceneSelectionChanged() {
     if (rendering)
         return;
+    // An item selected by other means than the canvas's gestures: the
+    // presentation keeps its order for those still selected and adds the
+    // others after them.
+    QList<int> selection;
     const QList<QGraphicsItem*> selected = scene()->selectedItems();
-    const int element = selected.isEmpty() ? -1 : selected.first()->data(0).toInt();
-    // The user's selection is the scene's as it stands, several items
-    // included: it is not set again from the presentation.
+    QList<int> inScene;
+    for (QGraphicsItem* item : selected)
+        inScene.append(item->data(0).toInt());
+    for (int element : presentation.selectedElements()) {
+        if (inScene.removeOne(element))
+            selection.append(element);
+    }
+    std::sort(inScene.begin(), inScene.end());
+    selection.append(inScene);
     rendering = true;
-    presentation.select(element);
+    presentation.selectElements(selection);
     rendering = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/deck.h"
 #include "document/deckreader.h"
+#include "document/elementset.h"
 #include "document/presentation.h"
 #include "window/elementitem.h"
 #include "window/textboxeditor.h"
@@ -68,6 +69,7 @@ CanvasView::CanvasView(Presentation& presentation, PictureCache& pictures, QGrap
     connect(&presentation, &Presentation::deckChanged, this, &CanvasView::onDeckChanged);
     connect(&presentation, &Presentation::currentSlideChanged, this, &CanvasView::renderSlide);
     connect(&presentation, &Presentation::selectionChanged, this, &CanvasView::showSelection);
+    makeActions();
 }
 
 double CanvasView::slideScale() const {
@@ -116,12 +118,7 @@ QGraphicsItem* CanvasView::topElementAt(QPoint pos) const {
 }
 
 QJsonObject CanvasView::selectedElement() const {
-    const QJsonArray elements = presentation.slides()
-                                    .at(presentation.currentSlide())
-                                    .toObject()
-                                    .value(QLatin1String("elements"))
-                                    .toArray();
-    return elements.at(presentation.selectedElement()).toObject();
+    return slideElements().at(presentation.selectedElement()).toObject();
 }
 
 QRectF CanvasView::frameOf(QGraphicsItem* item, const QJsonObject& element) const {
@@ -143,9 +140,29 @@ QRectF CanvasView::currentFrame() const {
     return item ? frameOf(item, selectedElement()) : QRectF();
 }
 
+QList<QRectF> CanvasView::selectionFrames() const {
+    if (gesture && gesture->started) {
+        if (gesture->handle != Handle::Body)
+            return {QRectF(gesture->result)};
+        QList<QRectF> frames;
+        const QPointF shift = QPointF(gesture->result.topLeft()) - gesture->box.topLeft();
+        for (const QRectF& frame : std::as_const(gesture->frames))
+            frames.append(frame.translated(shift));
+        return frames;
+    }
+    if (textEdit.editor)
+        return {currentFrame()};
+    QList<QRectF> frames;
+    const QJsonArray elements = slideElements();
+    for (QGraphicsItem* item : selectedItemsInOrder())
+        frames.append(frameOf(item, elements.at(item->data(0).toInt()).toObject()));
+    return frames;
+}
+
 Handle CanvasView::handleUnder(QPoint pos) const {
+    // Only one element alone has handles: several are moved, not sized.
     QGraphicsItem* item = selectedItem();
-    if (!item || textEdit.editor)
+    if (!item || textEdit.editor || presentation.selectedElements().size() != 1)
         return Handle::None;
     const QRectF frame = viewportTransform().mapRect(frameOf(item, selectedElement()));
     return CanvasGeometry::handleAt(frame, QPointF(pos), kHandleReach);
@@ -153,44 +170,90 @@ Handle CanvasView::handleUnder(QPoint pos) const {
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
     commitText();
-    if (event->button() != Qt::LeftButton || gesture) {
+    const QPoint pos = event->position().toPoint();
+    QGraphicsItem* top = topElementAt(pos);
+    const int topIndex = top ? top->data(0).toInt() : -1;
+    if (event->button() == Qt::RightButton && !gesture && !band) {
+        // The menu acts on the selection; a click outside it selects what
+        // is under the pointer, or nothing.
+        if (!presentation.isSelected(topIndex))
+            presentation.select(topIndex);
+        event->accept();
+        return;
+    }
+    if (event->button() != Qt::LeftButton || gesture || band) {
         QGraphicsView::mousePressEvent(event);
         return;
     }
-    const QPoint pos = event->position().toPoint();
-    const bool adding = event->modifiers() & Qt::ControlModifier;
-    const Handle handle = adding ? Handle::None : handleUnder(pos);
-    QGraphicsItem* top = topElementAt(pos);
-    QGraphicsItem* selected = selectedItem();
+    // The scene never sees a left press: the selection is the
+    // presentation's, and the scene shows it.
+    event->accept();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    // Shift on a handle keeps the ratio while sizing; elsewhere it adds.
+    const Handle handle = ctrl ? Handle::None : handleUnder(pos);
     if (handle != Handle::None && handle != Handle::Body) {
-        startGesture(handle, pos, false);
-    } else if (selected && (top == selected || (!top && handle == Handle::Body))) {
-        startGesture(Handle::Body, pos, false);
+        startGesture(handle, pos);
+    } else if (ctrl || (mods & Qt::ShiftModifier)) {
+        if (top) {
+            toggleSelected(topIndex);
+            if (presentation.isSelected(topIndex))
+                startGesture(Handle::Body, pos);
+        } else {
+            startBand(pos, true);
+        }
+    } else if (top && presentation.isSelected(topIndex)) {
+        startGesture(Handle::Body, pos);
+        if (presentation.selectedElements().size() > 1)
+            gesture->clickedAlone = topIndex;
+    } else if (!top && handle == Handle::Body) {
+        startGesture(Handle::Body, pos);
+    } else if (top) {
+        // A click on another element selects it and may drag it at once.
+        presentation.select(topIndex);
+        startGesture(Handle::Body, pos);
     } else {
-        // Selecting is the scene's: a click on another element selects it
-        // and may drag it at once.
-        QGraphicsView::mousePressEvent(event);
-        if (!adding && selectedItem() && topElementAt(pos) == selectedItem())
-            startGesture(Handle::Body, pos, true);
+        presentation.select(-1);
+        startBand(pos, false);
     }
 }
 
-void CanvasView::startGesture(Handle handle, QPoint pos, bool sceneHasPress) {
-    QGraphicsItem* item = selectedItem();
-    const QJsonObject element = selectedElement();
+void CanvasView::startGesture(Handle handle, QPoint pos) {
     Gesture g;
     g.handle = handle;
     g.pressPos = pos;
-    g.element = element;
-    g.box = CanvasGeometry::boxOf(element);
-    g.frame = frameOf(item, element);
+    g.elements = slideElements();
+    // Only elements drawn on the canvas are moved: what cannot be seen is
+    // not dragged along.
+    QList<QGraphicsItem*> items;
+    if (handle == Handle::Body) {
+        items = selectedItemsInOrder();
+    } else if (QGraphicsItem* item = selectedItem()) {
+        items = {item};
+    }
+    for (QGraphicsItem* item : std::as_const(items)) {
+        const int index = item->data(0).toInt();
+        const QJsonObject element = g.elements.at(index).toObject();
+        const QRectF frame = frameOf(item, element);
+        g.indices.append(index);
+        g.frames.append(frame);
+        g.frame = g.frame.isNull() ? frame : g.frame.united(frame);
+    }
+    if (g.indices.isEmpty())
+        return;
+    // One element keeps its box as the Deck reads it; several move as one.
+    g.box = g.indices.size() == 1 ? CanvasGeometry::boxOf(g.elements.at(g.indices.first()).toObject())
+                                  : ElementSet::unitedBox(g.elements, g.indices);
     g.result = g.box.toRect();
-    g.sceneHasPress = sceneHasPress;
     gesture = g;
 }
 
 void CanvasView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
+    if (band) {
+        dragBand(pos);
+        return;
+    }
     if (!gesture) {
         updateCursor(pos);
         QGraphicsView::mouseMoveEvent(event);
@@ -203,8 +266,12 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CanvasView::dragTo(QPoint pos, bool keepAspect) {
-    QGraphicsItem* item = selectedItem();
-    if (!item) {
+    QList<QGraphicsItem*> items;
+    for (int index : std::as_const(gesture->indices)) {
+        if (QGraphicsItem* item = itemFor(index))
+            items.append(item);
+    }
+    if (items.size() != gesture->indices.size()) {
         gesture.reset();
         return;
     }
@@ -215,7 +282,8 @@ void CanvasView::dragTo(QPoint pos, bool keepAspect) {
         gesture->handle == Handle::Body
             ? CanvasGeometry::movedBox(gesture->box, delta)
             : CanvasGeometry::resizedBox(gesture->box, gesture->handle, delta, keepAspect);
-    previewItem(item, gesture->result);
+    for (QGraphicsItem* item : std::as_const(items))
+        previewItem(item, gesture->result);
     updateFrame(before);
     updateFrame(currentFrame());
 }
@@ -265,15 +333,19 @@ void CanvasView::updateFrame(const QRectF& sceneFrame) {
 }
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+    if (band && event->button() == Qt::LeftButton) {
+        dragBand(event->position().toPoint());
+        finishBand();
+        return;
+    }
     if (!gesture || event->button() != Qt::LeftButton) {
         QGraphicsView::mouseReleaseEvent(event);
         return;
     }
-    const bool sceneHasPress = gesture->sceneHasPress;
     if (gesture->started)
         dragTo(event->position().toPoint(), event->modifiers() & Qt::ShiftModifier);
-    if (sceneHasPress)
-        QGraphicsView::mouseReleaseEvent(event);
+    else if (gesture->clickedAlone >= 0)
+        presentation.select(gesture->clickedAlone);
     finishGesture();
 }
 
@@ -283,21 +355,34 @@ void CanvasView::finishGesture() {
     const Gesture done = *std::exchange(gesture, std::nullopt);
     if (!done.started)
         return;
-    const bool sized = done.handle != Handle::Body;
-    // An undo or a newly opened presentation during the drag leaves another
-    // element in its place: that one is only redrawn.
+    // An undo or a newly opened presentation during the drag leaves other
+    // elements in their place: those are only redrawn.
+    QJsonArray elements = slideElements();
+    if (elements != done.elements) {
+        renderSlide();
+        return;
+    }
+    if (done.handle == Handle::Body) {
+        elements = ElementSet::translated(elements, done.indices,
+                                          QPointF(done.result.topLeft()) - done.box.topLeft());
+    } else {
+        const int index = done.indices.first();
+        elements[index] = CanvasGeometry::withBox(elements.at(index).toObject(), done.result, true);
+    }
     QJsonObject next = presentation.deck();
-    editElement(next, presentation.currentSlide(), presentation.selectedElement(),
-                [&](QJsonObject& el) {
-                    if (el == done.element)
-                        el = CanvasGeometry::withBox(el, done.result, sized);
-                });
+    editSlide(next, presentation.currentSlide(),
+              [&](QJsonObject& slide) { slide.insert(QStringLiteral("elements"), elements); });
     changeOrRedraw(next, presentation.currentSlide());
 }
 
 void CanvasView::cancelGesture() {
     const bool started = gesture && gesture->started;
     gesture.reset();
+    if (band) {
+        presentation.selectElements(band->before);
+        band.reset();
+        viewport()->update();
+    }
     if (started)
         renderSlide();
 }
@@ -316,7 +401,7 @@ void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CanvasView::keyPressEvent(QKeyEvent* event) {
-    if (gesture) {
+    if (gesture || band) {
         if (event->key() == Qt::Key_Escape)
             cancelGesture();
         return;
@@ -349,7 +434,7 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
         editText();
         break;
     case Qt::Key_Escape:
-        scene()->clearSelection();
+        presentation.select(-1);
         break;
     default:
         QGraphicsView::keyPressEvent(event);
@@ -359,16 +444,36 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CanvasView::nudge(int dx, int dy) {
-    presentation.editSelectedElement([&](QJsonObject& el) {
-        el = CanvasGeometry::withBox(
-            el, CanvasGeometry::movedBox(CanvasGeometry::boxOf(el), QPointF(dx, dy)), false);
-    });
+    const QList<int> selected = presentation.selectedElements();
+    if (selected.size() == 1) {
+        presentation.editSelectedElement([&](QJsonObject& el) {
+            el = CanvasGeometry::withBox(
+                el, CanvasGeometry::movedBox(CanvasGeometry::boxOf(el), QPointF(dx, dy)), false);
+        });
+        return;
+    }
+    changeElements(ElementSet::movedTogether(slideElements(), selected, QPointF(dx, dy)),
+                   selected);
 }
 
 void CanvasView::deleteSelected() {
-    const int index = presentation.selectedElement();
-    presentation.editCurrentSlide([index](QJsonObject& slide) { removeElement(slide, index); });
-    presentation.select(-1);
+    changeElements(ElementSet::removed(slideElements(), presentation.selectedElements()), {});
+}
+
+QJsonArray CanvasView::slideElements() const {
+    return presentation.slides()
+        .at(presentation.currentSlide())
+        .toObject()
+        .value(QLatin1String("elements"))
+        .toArray();
+}
+
+void CanvasView::changeElements(const QJsonArray& elements, const QList<int>& selection) {
+    QJsonObject next = presentation.deck();
+    const int cur = presentation.currentSlide();
+    editSlide(next, cur,
+              [&](QJsonObject& slide) { slide.insert(QStringLiteral("elements"), elements); });
+    presentation.changeAndSelect(next, cur, selection);
 }
 
 bool CanvasView::editText() {
@@ -452,18 +557,26 @@ void CanvasView::cancelText() {
 
 void CanvasView::drawForeground(QPainter* painter, const QRectF& rect) {
     QGraphicsView::drawForeground(painter, rect);
-    const QRectF frame = currentFrame();
-    if (frame.isNull())
+    const QList<QRectF> frames = selectionFrames();
+    if (frames.isEmpty() && !band)
         return;
     painter->save();
     painter->resetTransform();
-    const QRectF px = viewportTransform().mapRect(frame);
     QPen pen(kFrameColour);
     pen.setCosmetic(true);
     painter->setPen(pen);
+    if (band && band->started) {
+        QColor fill = kFrameColour;
+        fill.setAlpha(40);
+        painter->setBrush(fill);
+        painter->drawRect(viewportTransform().mapRect(band->rect));
+    }
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(px);
-    if (!textEdit.editor) {
+    for (const QRectF& frame : frames)
+        painter->drawRect(viewportTransform().mapRect(frame));
+    // Handles only on an element selected alone: several are moved, not sized.
+    if (!textEdit.editor && frames.size() == 1 && presentation.selectedElements().size() == 1) {
+        const QRectF px = viewportTransform().mapRect(frames.first());
         painter->setBrush(Qt::white);
         for (Handle h : {Handle::TopLeft, Handle::Top, Handle::TopRight, Handle::Right,
                          Handle::BottomRight, Handle::Bottom, Handle::BottomLeft, Handle::Left}) {

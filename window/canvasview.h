@@ -1,24 +1,30 @@
 #pragma once
 
 #include "document/canvasgeometry.h"
+#include "document/stacking.h"
 
 #include <QGraphicsView>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <optional>
 
 class PictureCache;
 class Presentation;
+class QAction;
+class QMimeData;
 class TextBoxEditor;
 
 // The view of the editor canvas. It draws the presentation's current slide,
 // and again whenever the presentation says that slide changed, keeps the
 // scene's selection and the presentation's selected element the same, fits
 // the whole slide into the window and turns the user's gestures on the
-// selected element into edits of the Deck:
-// dragging its body or one of its handles, the arrow keys, Delete and
-// Backspace, and typing into a text box in place. Each gesture is one
-// change of the Deck, made when it ends. The scene's items are only moved for
+// selected elements into edits of the Deck:
+// dragging their body or the handles of one, the arrow keys, Delete and
+// Backspace, typing into a text box in place, the element clipboard and the
+// stacking order. Shift or Ctrl and a click add or remove an element, a drag
+// on an empty part selects by rubber band. Each gesture is one change of the
+// Deck, made when it ends. The scene's items are only moved for
 // the preview while a drag lasts; the handles and the edit frame are drawn
 // over the scene, never as items of it.
 class CanvasView : public QGraphicsView {
@@ -45,11 +51,47 @@ public:
     void cancelText();
     bool isEditingText() const;
 
+    // The commands on the selected elements, in the canvas's right-click
+    // menu and with their keys while the canvas has the focus
+    // (window/canvasactions.cpp).
+    struct ElementActions {
+        QAction* cut = nullptr;
+        QAction* copy = nullptr;
+        QAction* paste = nullptr;
+        QAction* duplicate = nullptr;
+        QAction* remove = nullptr;
+        QAction* bringToFront = nullptr;
+        QAction* bringForward = nullptr;
+        QAction* sendBackward = nullptr;
+        QAction* sendToBack = nullptr;
+        QAction* selectAll = nullptr;
+    };
+    const ElementActions& elementActions() const { return actions; }
+
+    // The element clipboard (window/canvasclipboard.cpp). Copied elements go
+    // on the clipboard whole; a paste takes ours, a picture (its data or a
+    // picture file) or plain text, onto the current slide, the pasted
+    // elements selected.
+    void copySelected();
+    void cutSelected();
+    void paste();
+    // A paste of the selected elements, leaving the clipboard as it is.
+    void duplicateSelected();
+    // The same from data rather than the clipboard; false when it holds
+    // nothing to paste.
+    bool pasteFrom(const QMimeData& data);
+
+    // Several elements (window/canvasselection.cpp).
+    void selectAll();
+    void restackSelected(Stacking::Move move);
+
 signals:
     // The view has drawn itself; for start-up and open measurements.
     void painted();
     // The in-place text editor opened or closed.
     void textEditingChanged(bool editing);
+    // What a command did or why it could not, for the status line.
+    void reported(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,18 +102,31 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
     struct Gesture {
         CanvasGeometry::Handle handle;
-        QPoint pressPos;     // viewport pixels
-        QJsonObject element; // the element as the Deck held it
-        QRectF box;          // its box
-        QRectF frame;        // the frame drawn around it when the drag began
-        QRect result;        // the box the drag has reached
+        QPoint pressPos;      // viewport pixels
+        QList<int> indices;   // the elements moved, or the one resized
+        QJsonArray elements;  // the slide's elements as the Deck held them
+        QRectF box;           // the box moved or resized: theirs together
+        QRectF frame;         // the frame drawn around them when the drag began
+        QList<QRectF> frames; // each one's frame when the drag began
+        QRect result;         // the box the drag has reached
         bool started = false;
-        bool sceneHasPress = false; // the press went on to the scene
+        // A click on one of several selected elements that does not become
+        // a drag selects that one alone.
+        int clickedAlone = -1;
+    };
+    // A rubber band: the elements wholly inside it are selected, along with
+    // those selected before when it was begun with Shift or Ctrl.
+    struct Band {
+        QPointF origin; // scene
+        QRectF rect;    // scene
+        QList<int> before;
+        bool started = false;
     };
     struct TextEdit {
         QPointer<TextBoxEditor> editor;
@@ -94,8 +149,10 @@ private:
     // Where the selected element's frame and handles are drawn, in the scene.
     QRectF frameOf(QGraphicsItem* item, const QJsonObject& element) const;
     QRectF currentFrame() const;
+    // The frames drawn: one for each selected element, where it is seen.
+    QList<QRectF> selectionFrames() const;
     CanvasGeometry::Handle handleUnder(QPoint pos) const;
-    void startGesture(CanvasGeometry::Handle handle, QPoint pos, bool sceneHasPress);
+    void startGesture(CanvasGeometry::Handle handle, QPoint pos);
     void dragTo(QPoint pos, bool keepAspect);
     void previewItem(QGraphicsItem* item, const QRect& box) const;
     void finishGesture();
@@ -104,6 +161,20 @@ private:
     void updateCursor(QPoint pos);
     void nudge(int dx, int dy);
     void deleteSelected();
+    // The current slide's elements, and the Deck with them replaced as one
+    // change that selects selection.
+    QJsonArray slideElements() const;
+    void changeElements(const QJsonArray& elements, const QList<int>& selection);
+    // Selecting (window/canvasselection.cpp).
+    QGraphicsItem* itemFor(int element) const;
+    QList<QGraphicsItem*> selectedItemsInOrder() const;
+    void toggleSelected(int element);
+    void startBand(QPoint pos, bool adding);
+    void dragBand(QPoint pos);
+    void finishBand();
+    // Puts elements on the current slide, on top, selected.
+    void addPasted(const QJsonArray& elements);
+    void makeActions();
     void layoutEditor();
     void closeEditor();
 
@@ -113,5 +184,7 @@ private:
     // presentation's: neither is a selection by the user.
     bool rendering = false;
     std::optional<Gesture> gesture;
+    std::optional<Band> band;
     TextEdit textEdit;
+    ElementActions actions;
 };

@@ -85,6 +85,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     showDecodedPictures(scene, pictures);
     canvas = new CanvasView(m_presentation, pictures, scene);
     view = canvas;
+    connect(canvas, &CanvasView::reported, status, &QLabel::setText);
     view->setBackgroundBrush(QBrush(QColor(QStringLiteral("#e9ebee"))));
 
     auto* central = new QWidget(this);
