@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -190,12 +189,9 @@ private slots:
             QTest::keyClick(menu, Qt::Key_Return);
         });
         poll.start();
-        // The window follows a right press with the menu event, as it does
-        // on this platform; QTest sends the press to the widget alone.
-        const QPoint at = c.pixel({600, 350});
-        QTest::mouseClick(c.viewport(), Qt::RightButton, {}, at);
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, c.viewport()->mapToGlobal(at));
-        QApplication::sendEvent(c.viewport(), &menuEvent);
+        // Through the window, which follows a right press with the menu event.
+        const QPoint at = c.viewport()->mapTo(&c.w, c.pixel({600, 350}));
+        QTest::mouseClick(c.w.windowHandle(), Qt::RightButton, {}, at);
         QTRY_COMPARE(c.elements(), (QJsonArray{start[0], start[2], start[3], start[1]}));
         QCOMPARE(shown, (QStringList{"Cut", "Copy", "Paste", "Duplicate", "Delete",
                                      "Bring to Front", "Bring Forward", "Send Backward",
