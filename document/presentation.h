@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-// The open presentation: its Deck, the current slide, the selected element,
+// The open presentation: its Deck, the current slide, the selected elements,
 // the undo history, what the service last stored (the saved baseline), and
 // the service's id and title for it. Every view observes it and none keeps
 // a copy: each edit goes through change(), which records the undo step,

@@ -55,6 +55,9 @@ Kept keep(const QByteArray& bytes, const QString& dir) {
 }
 
 Kept keepFile(const QString& path, const QString& dir) {
+    // The header first: a file that is no picture is not read whole.
+    if (!QImageReader(path).canRead())
+        return refused(QStringLiteral("%1 is not a picture").arg(QDir::toNativeSeparators(path)));
     QFile file(path);
     if (QFileInfo(path).size() > kMaxBytes)
         return refused(QStringLiteral("The picture is too large to paste"));

@@ -322,6 +322,20 @@ private slots:
         QCOMPARE(c.w.presentation().undoSteps(), 0);
         QVERIFY(c.w.status->text().contains("cannot be read"));
         QCOMPARE(QDir(pastedDir()).entryList(QDir::Files), keptBefore);
+
+        // A copied file that is no picture pastes as its name, as text.
+        QTemporaryDir dir;
+        QFile notes(dir.filePath("notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("plain words") > 0);
+        notes.close();
+        data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(notes.fileName())});
+        data->setText(notes.fileName());
+        QGuiApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(c.w.view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(c.elements().size(), 1);
+        QCOMPARE(c.elements().at(0)["text"].toString(), notes.fileName());
+        QCOMPARE(QDir(pastedDir()).entryList(QDir::Files), keptBefore);
     }
 };
 
