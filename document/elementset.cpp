@@ -30,11 +30,12 @@ QRectF unitedBox(const QJsonArray& elements, const QList<int>& indices) {
     for (int i : validIndices(indices, elements.size())) {
         const QRectF one = CanvasGeometry::boxOf(elements.at(i).toObject()).normalized();
         // A line has no height; united() would skip it as empty.
-        box = box.isNull() ? one
-                           : QRectF(QPointF(std::min(box.left(), one.left()),
-                                            std::min(box.top(), one.top())),
-                                    QPointF(std::max(box.right(), one.right()),
-                                            std::max(box.bottom(), one.bottom())));
+        box =
+            box.isNull()
+                ? one
+                : QRectF(QPointF(std::min(box.left(), one.left()), std::min(box.top(), one.top())),
+                         QPointF(std::max(box.right(), one.right()),
+                                 std::max(box.bottom(), one.bottom())));
     }
     return box;
 }

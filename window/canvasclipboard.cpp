@@ -27,8 +27,8 @@ void CanvasView::copySelected() {
     const QJsonArray copied = ElementSet::picked(slideElements(), presentation.selectedElements());
     if (copied.isEmpty())
         return;
-    QGuiApplication::clipboard()->setMimeData(ElementClipboard::toMimeData(
-        {copied, presentation.id(), presentation.currentSlide()}));
+    QGuiApplication::clipboard()->setMimeData(
+        ElementClipboard::toMimeData({copied, presentation.id(), presentation.currentSlide()}));
 }
 
 void CanvasView::cutSelected() {

@@ -59,8 +59,8 @@ void CanvasView::startBand(QPoint pos, bool adding) {
 
 void CanvasView::dragBand(QPoint pos) {
     const QPointF at = mapToScene(pos);
-    if (!band->started && (mapFromScene(band->origin) - pos).manhattanLength() <
-                              QApplication::startDragDistance())
+    if (!band->started &&
+        (mapFromScene(band->origin) - pos).manhattanLength() < QApplication::startDragDistance())
         return;
     band->started = true;
     const QRectF before = band->rect;

@@ -242,8 +242,9 @@ void CanvasView::startGesture(Handle handle, QPoint pos) {
     if (g.indices.isEmpty())
         return;
     // One element keeps its box as the Deck reads it; several move as one.
-    g.box = g.indices.size() == 1 ? CanvasGeometry::boxOf(g.elements.at(g.indices.first()).toObject())
-                                  : ElementSet::unitedBox(g.elements, g.indices);
+    g.box = g.indices.size() == 1
+                ? CanvasGeometry::boxOf(g.elements.at(g.indices.first()).toObject())
+                : ElementSet::unitedBox(g.elements, g.indices);
     g.result = g.box.toRect();
     gesture = g;
 }
@@ -452,8 +453,7 @@ void CanvasView::nudge(int dx, int dy) {
         });
         return;
     }
-    changeElements(ElementSet::movedTogether(slideElements(), selected, QPointF(dx, dy)),
-                   selected);
+    changeElements(ElementSet::movedTogether(slideElements(), selected, QPointF(dx, dy)), selected);
 }
 
 void CanvasView::deleteSelected() {

@@ -41,14 +41,14 @@ Kept keep(const QByteArray& bytes, const QString& dir) {
         size.transpose();
     if (format == QLatin1String("jpeg"))
         format = QStringLiteral("jpg");
-    const QString name = QString::fromLatin1(
-        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    const QString name =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     const QString path = dir + QLatin1Char('/') + name + QLatin1Char('.') + format;
     if (QFileInfo(path).size() == bytes.size())
         return {path, size, QString()};
     QSaveFile file(path);
-    if (!QDir().mkpath(dir) || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-        !file.commit())
+    if (!QDir().mkpath(dir) || !file.open(QIODevice::WriteOnly) ||
+        file.write(bytes) != bytes.size() || !file.commit())
         return refused(QStringLiteral("The picture could not be kept in %1: %2")
                            .arg(QDir::toNativeSeparators(dir), file.errorString()));
     return {path, size, QString()};

@@ -20,8 +20,13 @@ namespace {
 
 QJsonObject box(const char* name, int x, int y, int w = 100, int h = 50) {
     // "keep" stands for a member this client does not know.
-    return QJsonObject{{"type", "shape"}, {"name", name}, {"x", x}, {"y", y},
-                       {"w", w},          {"h", h},       {"keep", QJsonObject{{"a", 1}}}};
+    return QJsonObject{{"type", "shape"},
+                       {"name", name},
+                       {"x", x},
+                       {"y", y},
+                       {"w", w},
+                       {"h", h},
+                       {"keep", QJsonObject{{"a", 1}}}};
 }
 
 QJsonObject at(QJsonObject el, int x, int y) {
@@ -106,34 +111,30 @@ private slots:
         QTest::addColumn<QList<int>>("after");
         const int front = int(Move::ToFront), forward = int(Move::Forward),
                   backward = int(Move::Backward), back = int(Move::ToBack);
-        QTest::newRow("one to the front") << QList<int>{1} << front
-                                          << QStringList{"a", "c", "d", "b"} << QList<int>{3};
-        QTest::newRow("one forward") << QList<int>{1} << forward
-                                     << QStringList{"a", "c", "b", "d"} << QList<int>{2};
-        QTest::newRow("one backward") << QList<int>{2} << backward
-                                      << QStringList{"a", "c", "b", "d"} << QList<int>{1};
-        QTest::newRow("one to the back") << QList<int>{2} << back
-                                         << QStringList{"c", "a", "b", "d"} << QList<int>{0};
-        QTest::newRow("the top one forward stays") << QList<int>{3} << forward
-                                                   << QStringList{"a", "b", "c", "d"}
-                                                   << QList<int>{3};
-        QTest::newRow("the bottom one backward stays") << QList<int>{0} << backward
-                                                       << QStringList{"a", "b", "c", "d"}
-                                                       << QList<int>{0};
+        QTest::newRow("one to the front")
+            << QList<int>{1} << front << QStringList{"a", "c", "d", "b"} << QList<int>{3};
+        QTest::newRow("one forward")
+            << QList<int>{1} << forward << QStringList{"a", "c", "b", "d"} << QList<int>{2};
+        QTest::newRow("one backward")
+            << QList<int>{2} << backward << QStringList{"a", "c", "b", "d"} << QList<int>{1};
+        QTest::newRow("one to the back")
+            << QList<int>{2} << back << QStringList{"c", "a", "b", "d"} << QList<int>{0};
+        QTest::newRow("the top one forward stays")
+            << QList<int>{3} << forward << QStringList{"a", "b", "c", "d"} << QList<int>{3};
+        QTest::newRow("the bottom one backward stays")
+            << QList<int>{0} << backward << QStringList{"a", "b", "c", "d"} << QList<int>{0};
         QTest::newRow("a group to the front keeps its order")
             << QList<int>{2, 0} << front << QStringList{"b", "d", "a", "c"} << QList<int>{3, 2};
         QTest::newRow("a group to the back keeps its order")
             << QList<int>{3, 1} << back << QStringList{"b", "d", "a", "c"} << QList<int>{1, 0};
-        QTest::newRow("a block forward as one") << QList<int>{0, 1} << forward
-                                                << QStringList{"c", "a", "b", "d"}
-                                                << QList<int>{1, 2};
-        QTest::newRow("apart, each one step") << QList<int>{0, 2} << forward
-                                              << QStringList{"b", "a", "d", "c"}
-                                              << QList<int>{1, 3};
-        QTest::newRow("apart, backward") << QList<int>{1, 3} << backward
-                                         << QStringList{"b", "a", "d", "c"} << QList<int>{0, 2};
-        QTest::newRow("strays and repeats") << QList<int>{1, 8, 1} << front
-                                            << QStringList{"a", "c", "d", "b"} << QList<int>{3};
+        QTest::newRow("a block forward as one")
+            << QList<int>{0, 1} << forward << QStringList{"c", "a", "b", "d"} << QList<int>{1, 2};
+        QTest::newRow("apart, each one step")
+            << QList<int>{0, 2} << forward << QStringList{"b", "a", "d", "c"} << QList<int>{1, 3};
+        QTest::newRow("apart, backward")
+            << QList<int>{1, 3} << backward << QStringList{"b", "a", "d", "c"} << QList<int>{0, 2};
+        QTest::newRow("strays and repeats")
+            << QList<int>{1, 8, 1} << front << QStringList{"a", "c", "d", "b"} << QList<int>{3};
     }
     void restack() {
         QFETCH(QList<int>, indices);
@@ -162,8 +163,7 @@ private slots:
             << joined(joined(four(), once), twice) << true << 30;
         QTest::newRow("own slide after a cut") << QJsonArray{box("a", 0, 0)} << true << 0;
         // The first paste moved away: the next lands beside the originals.
-        QTest::newRow("only part of a paste in place")
-            << joined(four(), {once[0]}) << true << 10;
+        QTest::newRow("only part of a paste in place") << joined(four(), {once[0]}) << true << 10;
         QTest::newRow("empty own slide") << QJsonArray{} << true << 0;
     }
     void pastePlacement() {
@@ -178,10 +178,8 @@ private slots:
 
     void clipboardContent() {
         QJsonObject text{{"type", "text"}, {"text", "Hello\nthere"}, {"x", 5}, {"mine", true}};
-        const ElementClipboard::Copied copied{{text, box("a", 1, 2), QJsonObject{{"type", "text"},
-                                                                                 {"text", "Two"}}},
-                                              "doc-1",
-                                              2};
+        const ElementClipboard::Copied copied{
+            {text, box("a", 1, 2), QJsonObject{{"type", "text"}, {"text", "Two"}}}, "doc-1", 2};
         const std::unique_ptr<QMimeData> data(ElementClipboard::toMimeData(copied));
         QVERIFY(data->hasFormat(ElementClipboard::kMimeType));
         QCOMPARE(data->text(), QStringLiteral("Hello\nthere\nTwo"));

@@ -193,9 +193,9 @@ private slots:
         const QPoint at = c.viewport()->mapTo(&c.w, c.pixel({600, 350}));
         QTest::mouseClick(c.w.windowHandle(), Qt::RightButton, {}, at);
         QTRY_COMPARE(c.elements(), (QJsonArray{start[0], start[2], start[3], start[1]}));
-        QCOMPARE(shown, (QStringList{"Cut", "Copy", "Paste", "Duplicate", "Delete",
-                                     "Bring to Front", "Bring Forward", "Send Backward",
-                                     "Send to Back"}));
+        QCOMPARE(shown,
+                 (QStringList{"Cut", "Copy", "Paste", "Duplicate", "Delete", "Bring to Front",
+                              "Bring Forward", "Send Backward", "Send to Back"}));
         QCOMPARE(c.w.presentation().selectedElement(), 3);
     }
 
