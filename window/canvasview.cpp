@@ -56,9 +56,11 @@ bool isElementItem(const QGraphicsItem* item) {
 CanvasView::CanvasView(Presentation& presentation, PictureCache& pictures, QGraphicsScene* scene)
     : QGraphicsView(scene), presentation(presentation), pictures(pictures) {
     setObjectName(QStringLiteral("canvas"));
-    // The whole slide is always in sight, so there is nothing to scroll to.
+    // Fitted, the whole slide is in sight and there is nothing to scroll to;
+    // zooming in brings the scroll bars.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUpZoom();
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
     // The handles reach past the items they surround: a new selection
@@ -72,10 +74,6 @@ CanvasView::CanvasView(Presentation& presentation, PictureCache& pictures, QGrap
 
 double CanvasView::slideScale() const {
     return transform().m11();
-}
-
-void CanvasView::fitSlide() {
-    fitInView(kSlideRect, Qt::KeepAspectRatio);
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
@@ -199,10 +197,10 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
     if (!gesture->started &&
         (pos - gesture->pressPos).manhattanLength() < QApplication::startDragDistance())
         return;
-    dragTo(pos, event->modifiers() & Qt::ShiftModifier);
+    dragTo(pos, event->modifiers());
 }
 
-void CanvasView::dragTo(QPoint pos, bool keepAspect) {
+void CanvasView::dragTo(QPoint pos, Qt::KeyboardModifiers modifiers) {
     QGraphicsItem* item = selectedItem();
     if (!item) {
         gesture.reset();
@@ -214,7 +212,9 @@ void CanvasView::dragTo(QPoint pos, bool keepAspect) {
     gesture->result =
         gesture->handle == Handle::Body
             ? CanvasGeometry::movedBox(gesture->box, delta)
-            : CanvasGeometry::resizedBox(gesture->box, gesture->handle, delta, keepAspect);
+            : CanvasGeometry::resizedBox(gesture->box, gesture->handle, delta,
+                                         modifiers & Qt::ShiftModifier);
+    snapGesture(modifiers);
     previewItem(item, gesture->result);
     updateFrame(before);
     updateFrame(currentFrame());
@@ -271,7 +271,7 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
     }
     const bool sceneHasPress = gesture->sceneHasPress;
     if (gesture->started)
-        dragTo(event->position().toPoint(), event->modifiers() & Qt::ShiftModifier);
+        dragTo(event->position().toPoint(), event->modifiers());
     if (sceneHasPress)
         QGraphicsView::mouseReleaseEvent(event);
     finishGesture();
@@ -452,6 +452,7 @@ void CanvasView::cancelText() {
 
 void CanvasView::drawForeground(QPainter* painter, const QRectF& rect) {
     QGraphicsView::drawForeground(painter, rect);
+    drawGuides(painter);
     const QRectF frame = currentFrame();
     if (frame.isNull())
         return;

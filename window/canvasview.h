@@ -4,6 +4,7 @@
 
 #include <QGraphicsView>
 #include <QJsonObject>
+#include <QLineF>
 #include <QPointer>
 #include <optional>
 
@@ -14,10 +15,11 @@ class TextBoxEditor;
 // The view of the editor canvas. It draws the presentation's current slide,
 // and again whenever the presentation says that slide changed, keeps the
 // scene's selection and the presentation's selected element the same, fits
-// the whole slide into the window and turns the user's gestures on the
-// selected element into edits of the Deck:
+// the whole slide into the window unless the user zoomed, and turns the
+// user's gestures on the selected element into edits of the Deck:
 // dragging its body or one of its handles, the arrow keys, Delete and
-// Backspace, and typing into a text box in place. Each gesture is one
+// Backspace, and typing into a text box in place. A drag or resize snaps to
+// the slide and the other elements. Each gesture is one
 // change of the Deck, made when it ends. The scene's items are only moved for
 // the preview while a drag lasts; the handles and the edit frame are drawn
 // over the scene, never as items of it.
@@ -45,6 +47,14 @@ public:
     void cancelText();
     bool isEditingText() const;
 
+    // Zooming (window/canvaszoom.cpp) by a step about the centre of the
+    // view, and back to the whole slide fitted into the window, which it
+    // then stays at any size. Zooming never changes the Deck.
+    void zoomIn();
+    void zoomOut();
+    void zoomToFit();
+    bool isZoomed() const { return zoom.has_value(); }
+
 signals:
     // The view has drawn itself; for start-up and open measurements.
     void painted();
@@ -61,6 +71,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     struct Gesture {
@@ -72,6 +84,7 @@ private:
         QRect result;        // the box the drag has reached
         bool started = false;
         bool sceneHasPress = false; // the press went on to the scene
+        QList<QLineF> guides;       // what result snapped to, in the scene
     };
     struct TextEdit {
         QPointer<TextBoxEditor> editor;
@@ -96,7 +109,7 @@ private:
     QRectF currentFrame() const;
     CanvasGeometry::Handle handleUnder(QPoint pos) const;
     void startGesture(CanvasGeometry::Handle handle, QPoint pos, bool sceneHasPress);
-    void dragTo(QPoint pos, bool keepAspect);
+    void dragTo(QPoint pos, Qt::KeyboardModifiers modifiers);
     void previewItem(QGraphicsItem* item, const QRect& box) const;
     void finishGesture();
     void cancelGesture();
@@ -106,6 +119,14 @@ private:
     void deleteSelected();
     void layoutEditor();
     void closeEditor();
+    // Zooming (window/canvaszoom.cpp): the keys, and a zoom by factor that
+    // keeps the scene point under anchor, a viewport pixel, in its place.
+    void setUpZoom();
+    void zoomAbout(double factor, QPointF anchor);
+    // Snapping (window/canvassnapping.cpp): the gesture's result snapped
+    // unless Alt is held, and the guides showing what it snapped to.
+    void snapGesture(Qt::KeyboardModifiers modifiers);
+    void drawGuides(QPainter* painter) const;
 
     Presentation& presentation;
     PictureCache& pictures;
@@ -114,4 +135,6 @@ private:
     bool rendering = false;
     std::optional<Gesture> gesture;
     TextEdit textEdit;
+    // View pixels per slide unit chosen by zooming; none while fitted.
+    std::optional<double> zoom;
 };
