@@ -31,13 +31,13 @@ void CanvasView::snapGesture(Qt::KeyboardModifiers modifiers) {
                                         .toObject()
                                         .value(QLatin1String("elements"))
                                         .toArray();
-        const Snapping::Snapped snapped = Snapping::snapBox(
-            QRectF(gesture->result), gesture->handle,
-            Snapping::boxesOf(elements, {presentation.selectedElement()}), kSlideRect.size(),
-            kSnapReach / slideScale());
+        const Snapping::Snapped snapped =
+            Snapping::snapBox(QRectF(gesture->result), gesture->handle,
+                              Snapping::boxesOf(elements, {presentation.selectedElement()}),
+                              kSlideRect.size(), kSnapReach / slideScale());
         // Moved, it is kept on the slide as any move is.
-        gesture->result = resizing ? snapped.box.toRect()
-                                   : CanvasGeometry::movedBox(snapped.box, QPointF());
+        gesture->result =
+            resizing ? snapped.box.toRect() : CanvasGeometry::movedBox(snapped.box, QPointF());
         gesture->guides = snapped.guides;
     }
     if (hadGuides || !gesture->guides.isEmpty())

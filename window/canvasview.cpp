@@ -208,12 +208,12 @@ void CanvasView::dragTo(QPoint pos, Qt::KeyboardModifiers modifiers) {
     }
     const QRectF before = currentFrame();
     const QPointF delta = mapToScene(pos) - mapToScene(gesture->pressPos);
+    const bool keepAspect = modifiers & Qt::ShiftModifier;
     gesture->started = true;
     gesture->result =
         gesture->handle == Handle::Body
             ? CanvasGeometry::movedBox(gesture->box, delta)
-            : CanvasGeometry::resizedBox(gesture->box, gesture->handle, delta,
-                                         modifiers & Qt::ShiftModifier);
+            : CanvasGeometry::resizedBox(gesture->box, gesture->handle, delta, keepAspect);
     snapGesture(modifiers);
     previewItem(item, gesture->result);
     updateFrame(before);

@@ -29,7 +29,8 @@ constexpr double kZoomMargin = 24;
 
 void CanvasView::setUpZoom() {
     const auto addZoomAction = [this](const char* name, const QString& text,
-                                      const QList<QKeySequence>& keys, void (CanvasView::*zoomer)()) {
+                                      const QList<QKeySequence>& keys,
+                                      void (CanvasView::*zoomer)()) {
         auto* action = new QAction(text, this);
         action->setObjectName(QLatin1String(name));
         action->setShortcuts(keys);

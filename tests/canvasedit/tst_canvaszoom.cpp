@@ -95,7 +95,8 @@ private slots:
         const QPoint middle = c.viewport()->rect().center();
         const QPointF inMiddle = c.w.view->mapToScene(middle);
 
-        for (QWidget* focus : {static_cast<QWidget*>(c.w.view), static_cast<QWidget*>(c.w.slideList)}) {
+        for (QWidget* focus :
+             {static_cast<QWidget*>(c.w.view), static_cast<QWidget*>(c.w.slideList)}) {
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key(key), Qt::ControlModifier);
             QVERIFY(c.w.canvas->isZoomed());
@@ -139,8 +140,7 @@ private slots:
         QCOMPARE(c.w.canvas->slideScale(), zoomed);
 
         QTest::keyClick(c.w.view, Qt::Key_0, Qt::ControlModifier);
-        const QRect slide =
-            c.w.view->viewportTransform().mapRect(QRectF(0, 0, 960, 540)).toRect();
+        const QRect slide = c.w.view->viewportTransform().mapRect(QRectF(0, 0, 960, 540)).toRect();
         QVERIFY(c.viewport()->rect().contains(slide));
         QVERIFY(slide.width() >= c.viewport()->width() - 6 ||
                 slide.height() >= c.viewport()->height() - 6);

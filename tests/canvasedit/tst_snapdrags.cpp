@@ -61,8 +61,8 @@ private slots:
             << 0 << body << QPoint(-196, -2) << 0 << QRect(300, 298, 100, 80);
         QTest::newRow("with Alt it stays")
             << 0 << body << QPoint(-196, -2) << alt << QRect(304, 298, 100, 80);
-        QTest::newRow("out of reach") << 0 << body << QPoint(-193, -2) << 0
-                                      << QRect(307, 298, 100, 80);
+        QTest::newRow("out of reach")
+            << 0 << body << QPoint(-193, -2) << 0 << QRect(307, 298, 100, 80);
         QTest::newRow("centre onto the slide's centre line")
             << 0 << body << QPoint(-73, -2) << 0 << QRect(430, 298, 100, 80);
         QTest::newRow("top onto the slide's middle")

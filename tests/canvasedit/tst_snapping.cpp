@@ -64,8 +64,8 @@ private slots:
             << QRectF(300, 300, 100, 50) << Handle::Body << 0.0 << QRectF(300, 300, 100, 50)
             << QList<QLineF>{vertical(300, 100, 350)};
         QTest::newRow("fractional box keeps its size")
-            << QRectF(303.5, 300, 100.25, 50) << Handle::Body << tol
-            << QRectF(300, 300, 100.25, 50) << QList<QLineF>{vertical(300, 100, 350)};
+            << QRectF(303.5, 300, 100.25, 50) << Handle::Body << tol << QRectF(300, 300, 100.25, 50)
+            << QList<QLineF>{vertical(300, 100, 350)};
         QTest::newRow("below zero tolerance nothing snaps")
             << QRectF(302, 300, 100, 50) << Handle::Body << -1.0 << QRectF(302, 300, 100, 50)
             << QList<QLineF>{};
@@ -88,9 +88,8 @@ private slots:
         QTest::newRow("bottom edge onto another's centre line")
             << QRectF(400, 20, 50, 134) << Handle::Bottom << tol << QRectF(400, 20, 50, 130)
             << QList<QLineF>{horizontal(150, 100, 450)};
-        QTest::newRow("never narrower than 1")
-            << QRectF(299.5, 400, 1, 50) << Handle::Right << tol << QRectF(299.5, 400, 1, 50)
-            << QList<QLineF>{};
+        QTest::newRow("never narrower than 1") << QRectF(299.5, 400, 1, 50) << Handle::Right << tol
+                                               << QRectF(299.5, 400, 1, 50) << QList<QLineF>{};
         QTest::newRow("down to 1 wide")
             << QRectF(299, 400, 1.5, 50) << Handle::Right << tol << QRectF(299, 400, 1, 50)
             << QList<QLineF>{vertical(300, 100, 450)};
@@ -101,7 +100,8 @@ private slots:
         QFETCH(double, tolerance);
         QFETCH(QRectF, expected);
         QFETCH(QList<QLineF>, guides);
-        const Snapping::Snapped snapped = Snapping::snapBox(box, handle, kOthers, kSlide, tolerance);
+        const Snapping::Snapped snapped =
+            Snapping::snapBox(box, handle, kOthers, kSlide, tolerance);
         QCOMPARE(snapped.box, expected);
         QCOMPARE(snapped.guides, guides);
     }
@@ -112,12 +112,10 @@ private slots:
         const auto element = [](const char* type, double x, double y, double w, double h) {
             return QJsonObject{{"type", type}, {"x", x}, {"y", y}, {"w", w}, {"h", h}};
         };
-        const QJsonArray elements{element("shape", 10, 20, 30, 40),
-                                  element("text", 100, 100, 50, 10),
-                                  element("video", 0, 0, 5, 5),
-                                  element("image", 300, 200, -100, 50),
-                                  QJsonObject{{"type", "shape"}},
-                                  element("shape", 1, 1, 1, 1)};
+        const QJsonArray elements{
+            element("shape", 10, 20, 30, 40), element("text", 100, 100, 50, 10),
+            element("video", 0, 0, 5, 5),     element("image", 300, 200, -100, 50),
+            QJsonObject{{"type", "shape"}},   element("shape", 1, 1, 1, 1)};
         QCOMPARE(Snapping::boxesOf(elements, {1, 5}),
                  (QList<QRectF>{QRectF(10, 20, 30, 40), QRectF(200, 200, 100, 50), QRectF()}));
         QCOMPARE(Snapping::boxesOf(QJsonArray(), {0}), QList<QRectF>{});
