@@ -57,9 +57,11 @@ bool isElementItem(const QGraphicsItem* item) {
 CanvasView::CanvasView(Presentation& presentation, PictureCache& pictures, QGraphicsScene* scene)
     : QGraphicsView(scene), presentation(presentation), pictures(pictures) {
     setObjectName(QStringLiteral("canvas"));
-    // The whole slide is always in sight, so there is nothing to scroll to.
+    // Fitted, the whole slide is in sight and there is nothing to scroll to;
+    // zooming in brings the scroll bars.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUpZoom();
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
     // The handles reach past the items they surround: a new selection
@@ -74,10 +76,6 @@ CanvasView::CanvasView(Presentation& presentation, PictureCache& pictures, QGrap
 
 double CanvasView::slideScale() const {
     return transform().m11();
-}
-
-void CanvasView::fitSlide() {
-    fitInView(kSlideRect, Qt::KeepAspectRatio);
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
@@ -263,10 +261,10 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
     if (!gesture->started &&
         (pos - gesture->pressPos).manhattanLength() < QApplication::startDragDistance())
         return;
-    dragTo(pos, event->modifiers() & Qt::ShiftModifier);
+    dragTo(pos, event->modifiers());
 }
 
-void CanvasView::dragTo(QPoint pos, bool keepAspect) {
+void CanvasView::dragTo(QPoint pos, Qt::KeyboardModifiers modifiers) {
     QList<QGraphicsItem*> items;
     for (int index : std::as_const(gesture->indices)) {
         if (QGraphicsItem* item = itemFor(index))
@@ -278,11 +276,13 @@ void CanvasView::dragTo(QPoint pos, bool keepAspect) {
     }
     const QRectF before = currentFrame();
     const QPointF delta = mapToScene(pos) - mapToScene(gesture->pressPos);
+    const bool keepAspect = modifiers & Qt::ShiftModifier;
     gesture->started = true;
     gesture->result =
         gesture->handle == Handle::Body
             ? CanvasGeometry::movedBox(gesture->box, delta)
             : CanvasGeometry::resizedBox(gesture->box, gesture->handle, delta, keepAspect);
+    snapGesture(modifiers);
     for (QGraphicsItem* item : std::as_const(items))
         previewItem(item, gesture->result);
     updateFrame(before);
@@ -344,7 +344,7 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (gesture->started)
-        dragTo(event->position().toPoint(), event->modifiers() & Qt::ShiftModifier);
+        dragTo(event->position().toPoint(), event->modifiers());
     else if (gesture->clickedAlone >= 0)
         presentation.select(gesture->clickedAlone);
     finishGesture();
@@ -557,6 +557,7 @@ void CanvasView::cancelText() {
 
 void CanvasView::drawForeground(QPainter* painter, const QRectF& rect) {
     QGraphicsView::drawForeground(painter, rect);
+    drawGuides(painter);
     const QList<QRectF> frames = selectionFrames();
     if (frames.isEmpty() && !band)
         return;

@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineF>
 #include <QPointer>
 #include <optional>
 
@@ -18,12 +19,13 @@ class TextBoxEditor;
 // The view of the editor canvas. It draws the presentation's current slide,
 // and again whenever the presentation says that slide changed, keeps the
 // scene's selection and the presentation's selected element the same, fits
-// the whole slide into the window and turns the user's gestures on the
-// selected elements into edits of the Deck:
+// the whole slide into the window unless the user zoomed, and turns the
+// user's gestures on the selected elements into edits of the Deck:
 // dragging their body or the handles of one, the arrow keys, Delete and
 // Backspace, typing into a text box in place, the element clipboard and the
 // stacking order. Shift or Ctrl and a click add or remove an element, a drag
-// on an empty part selects by rubber band. Each gesture is one change of the
+// on an empty part selects by rubber band. A drag or resize snaps to the
+// slide and the other elements. Each gesture is one change of the
 // Deck, made when it ends. The scene's items are only moved for
 // the preview while a drag lasts; the handles and the edit frame are drawn
 // over the scene, never as items of it.
@@ -85,6 +87,14 @@ public:
     void selectAll();
     void restackSelected(Stacking::Move move);
 
+    // Zooming (window/canvaszoom.cpp) by a step about the centre of the
+    // view, and back to the whole slide fitted into the window, which it
+    // then stays at any size. Zooming never changes the Deck.
+    void zoomIn();
+    void zoomOut();
+    void zoomToFit();
+    bool isZoomed() const { return zoom.has_value(); }
+
 signals:
     // The view has drawn itself; for start-up and open measurements.
     void painted();
@@ -104,6 +114,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     struct Gesture {
@@ -119,6 +131,7 @@ private:
         // A click on one of several selected elements that does not become
         // a drag selects that one alone.
         int clickedAlone = -1;
+        QList<QLineF> guides; // what result snapped to, in the scene
     };
     // A rubber band: the elements wholly inside it are selected, along with
     // those selected before when it was begun with Shift or Ctrl.
@@ -153,7 +166,7 @@ private:
     QList<QRectF> selectionFrames() const;
     CanvasGeometry::Handle handleUnder(QPoint pos) const;
     void startGesture(CanvasGeometry::Handle handle, QPoint pos);
-    void dragTo(QPoint pos, bool keepAspect);
+    void dragTo(QPoint pos, Qt::KeyboardModifiers modifiers);
     void previewItem(QGraphicsItem* item, const QRect& box) const;
     void finishGesture();
     void cancelGesture();
@@ -177,6 +190,14 @@ private:
     void makeActions();
     void layoutEditor();
     void closeEditor();
+    // Zooming (window/canvaszoom.cpp): the keys, and a zoom by factor that
+    // keeps the scene point under anchor, a viewport pixel, in its place.
+    void setUpZoom();
+    void zoomAbout(double factor, QPointF anchor);
+    // Snapping (window/canvassnapping.cpp): the gesture's result snapped
+    // unless Alt is held, and the guides showing what it snapped to.
+    void snapGesture(Qt::KeyboardModifiers modifiers);
+    void drawGuides(QPainter* painter) const;
 
     Presentation& presentation;
     PictureCache& pictures;
@@ -187,4 +208,6 @@ private:
     std::optional<Band> band;
     TextEdit textEdit;
     ElementActions actions;
+    // View pixels per slide unit chosen by zooming; none while fitted.
+    std::optional<double> zoom;
 };

@@ -1,7 +1,9 @@
-# Editing on the canvas: the geometry of moves and resizes without a window,
-# then drags, keys and fitting in the window, typing into text boxes, and
+# Editing on the canvas: the geometry of moves, resizes and snapping without a window,
+# then drags, keys, fitting, zooming and snapping in the window, typing into text boxes, and
 # edited text kept through a save and reopen against velmora-server.
 zarovu_add_test(NAME tst_canvasgeometry SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvasgeometry.cpp
+    LIBS zarovu_document)
+zarovu_add_test(NAME tst_snapping SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_snapping.cpp
     LIBS zarovu_document)
 
 add_library(zarovu_canvasedit_fixture STATIC
@@ -17,3 +19,7 @@ zarovu_add_test(NAME tst_textboxediting SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_te
 zarovu_add_test(NAME tst_canvasedit_endtoend
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvasedit_endtoend.cpp
     LIBS zarovu_canvasedit_fixture zarovu_e2e_fixture TIMEOUT 180)
+zarovu_add_test(NAME tst_canvaszoom SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvaszoom.cpp
+    LIBS zarovu_canvasedit_fixture)
+zarovu_add_test(NAME tst_snapdrags SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_snapdrags.cpp
+    LIBS zarovu_canvasedit_fixture)

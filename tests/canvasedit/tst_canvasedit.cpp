@@ -242,7 +242,9 @@ private slots:
         QCOMPARE(c.w.presentation().selectedElement(), 1);
         const QPoint from = c.pixel({200, 150});
         const QPoint by(53, 31);
-        c.drag(from, from + by);
+        // Alt: at the small size the move ends within snapping reach of the
+        // text box's right edge and the slide's middle; measured unsnapped.
+        c.drag(from, from + by, Qt::AltModifier);
         QCOMPARE(c.w.presentation().selectedElement(), 0);
         QCOMPARE(c.elements().at(0)["x"].toInt(), 100 + qRound(by.x() / scale));
         QCOMPARE(c.elements().at(0)["y"].toInt(), 100 + qRound(by.y() / scale));
