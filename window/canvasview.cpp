@@ -352,6 +352,8 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
         scene()->clearSelection();
         break;
     default:
+        if (startTyping(event))
+            break;
         QGraphicsView::keyPressEvent(event);
         return;
     }

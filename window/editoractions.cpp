@@ -105,6 +105,7 @@ EditorActions EditorActions::make(MainWindow& window) {
          {QStringLiteral("\u2191 Up"), QStringLiteral("Move slide up"), &MainWindow::moveSlideUp},
          {QStringLiteral("\u2193 Down"), QStringLiteral("Move slide down"),
           &MainWindow::moveSlideDown}});
+    a.slides.at(0)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     a.font = commandActions(
         window,
         {{QStringLiteral("B"), QStringLiteral("Bold"), &MainWindow::toggleBold},

@@ -1,0 +1,56 @@
+#include "document/colourchoices.h"
+#include "document/formatcommands.h"
+
+#include "window/mainwindow.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+
+// The "Color" button's drop-down: a colour chosen by name or from the colour
+// dialog, written where the button's cycle writes its colour. The cycle's
+// place stays where it was.
+
+namespace {
+
+QIcon swatch(const QString& color) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(QColor::fromString(color));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+void MainWindow::applyColor(const QString& color) {
+    withSelEl([&color](QJsonObject& element) { FormatCommands::applyColor(element, color); });
+    status->setText(QStringLiteral("  Color ") + color);
+}
+
+void MainWindow::chooseColor() {
+    const QColor chosen = QColorDialog::getColor(Qt::black, this, QStringLiteral("More Colours"));
+    if (chosen.isValid()) // not cancelled
+        applyColor(chosen.name());
+}
+
+QMenu* MainWindow::buildColorMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("colorMenu"));
+    const auto addColours = [this, menu](const QString& section,
+                                         const QList<ColourChoices::Named>& colours) {
+        menu->addSection(section);
+        for (const ColourChoices::Named& c : colours) {
+            QAction* action = menu->addAction(swatch(c.color), c.name);
+            action->setToolTip(c.color);
+            connect(action, &QAction::triggered, this,
+                    [this, color = c.color] { runCommand([this, &color] { applyColor(color); }); });
+        }
+    };
+    addColours(QStringLiteral("Colours"), ColourChoices::cycle());
+    addColours(QStringLiteral("Theme colours"), ColourChoices::themes());
+    menu->addSeparator();
+    QAction* more = menu->addAction(QStringLiteral("More colours…"));
+    connect(more, &QAction::triggered, this, command(&MainWindow::chooseColor));
+    return menu;
+}

@@ -1,0 +1,86 @@
+#include "window/slidelistview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+SlideListView::SlideListView(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragEnabled(false);
+}
+
+int SlideListView::gapAt(QPoint pos) const {
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid()) // below the last row, or above the first
+        return pos.y() < 0 ? 0 : count();
+    const QRect rect = visualRect(index);
+    return pos.y() < rect.center().y() ? index.row() : index.row() + 1;
+}
+
+void SlideListView::mousePressEvent(QMouseEvent* event) {
+    // Pressing selects the row as ever, which makes its slide current.
+    QListWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    drag = RowDrag{};
+    if (index.isValid()) {
+        drag.row = index.row();
+        drag.pressPos = pos;
+    }
+}
+
+void SlideListView::mouseMoveEvent(QMouseEvent* event) {
+    if (drag.row < 0 || !(event->buttons() & Qt::LeftButton)) {
+        QListWidget::mouseMoveEvent(event);
+        return;
+    }
+    // The base view would select the rows passed over: the press's row stays
+    // the selected one while it is dragged.
+    const QPoint pos = event->position().toPoint();
+    if (!drag.started &&
+        (pos - drag.pressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    drag.started = true;
+    drag.gap = gapAt(pos);
+    viewport()->update();
+}
+
+void SlideListView::mouseReleaseEvent(QMouseEvent* event) {
+    const RowDrag done = drag;
+    if (event->button() == Qt::LeftButton)
+        endDrag();
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && done.started)
+        emit rowDropped(done.row, gapAt(event->position().toPoint()));
+}
+
+void SlideListView::keyPressEvent(QKeyEvent* event) {
+    if (drag.started && event->key() == Qt::Key_Escape) {
+        endDrag(); // the rest of this press drags nothing
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void SlideListView::endDrag() {
+    const bool shown = drag.started;
+    drag = RowDrag{};
+    if (shown)
+        viewport()->update();
+}
+
+void SlideListView::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (!drag.started || count() == 0)
+        return;
+    // A line across the list where the slide would go.
+    const bool afterLast = drag.gap >= count();
+    const QRect row = visualRect(model()->index(afterLast ? count() - 1 : drag.gap, 0));
+    const int y = afterLast ? row.bottom() : row.top();
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().highlight().color(), 2));
+    painter.drawLine(0, y, viewport()->width(), y);
+}

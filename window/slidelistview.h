@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QListWidget>
+
+// The slide list's widget: one row per slide, and a row dragged with the
+// mouse to another place, which the list only reports; the window moves the
+// slide and the list is drawn again from the presentation. The drag is the
+// list's own rather than a drag and drop, so nothing leaves the list and no
+// row moves before the slide does.
+class SlideListView : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit SlideListView(QWidget* parent = nullptr);
+
+    // The gap a drag would drop into now; -1 while no row is dragged.
+    int dropGap() const { return drag.started ? drag.gap : -1; }
+
+signals:
+    // The row from was dropped into the gap before row gap (gap == count()
+    // drops it after the last row).
+    void rowDropped(int from, int gap);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct RowDrag {
+        int row = -1; // -1: no press on a row
+        QPoint pressPos;
+        bool started = false;
+        int gap = -1;
+    };
+    int gapAt(QPoint pos) const;
+    void endDrag();
+
+    RowDrag drag;
+};
