@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
-// The colours the "Color" button's menu offers by name, besides any colour
-// the colour dialog gives.
+// Named colours: the Design tab's themes, and what the "Color" button's menu
+// offers by name besides any colour the colour dialog gives.
 namespace ColourChoices {
 
 struct Named {
@@ -14,7 +14,8 @@ struct Named {
 
 // The colours of the button's cycle, in the order of its palette.
 QList<Named> cycle();
-// The colours of the Design tab's themes.
+// The Design tab's themes, left to right: each the background colour it
+// gives every slide; the "Color" menu offers them as the theme colours.
 QList<Named> themes();
 
 } // namespace ColourChoices

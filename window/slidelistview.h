@@ -13,9 +13,6 @@ class SlideListView : public QListWidget {
 public:
     explicit SlideListView(QWidget* parent = nullptr);
 
-    // The gap a drag would drop into now; -1 while no row is dragged.
-    int dropGap() const { return drag.started ? drag.gap : -1; }
-
 signals:
     // The row from was dropped into the gap before row gap (gap == count()
     // drops it after the last row).
