@@ -11,9 +11,12 @@ SlideListView::SlideListView(QWidget* parent) : QListWidget(parent) {
 }
 
 int SlideListView::gapAt(QPoint pos) const {
+    // Let go outside the list, the slide stays where it is.
+    if (!viewport()->rect().contains(pos))
+        return -1;
     const QModelIndex index = indexAt(pos);
-    if (!index.isValid()) // below the last row, or above the first
-        return pos.y() < 0 ? 0 : count();
+    if (!index.isValid()) // below the last row
+        return count();
     const QRect rect = visualRect(index);
     return pos.y() < rect.center().y() ? index.row() : index.row() + 1;
 }
@@ -53,8 +56,11 @@ void SlideListView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         endDrag();
     QListWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && done.started)
-        emit rowDropped(done.row, gapAt(event->position().toPoint()));
+    if (event->button() != Qt::LeftButton || !done.started)
+        return;
+    const int gap = gapAt(event->position().toPoint());
+    if (gap >= 0)
+        emit rowDropped(done.row, gap);
 }
 
 void SlideListView::keyPressEvent(QKeyEvent* event) {
@@ -74,7 +80,7 @@ void SlideListView::endDrag() {
 
 void SlideListView::paintEvent(QPaintEvent* event) {
     QListWidget::paintEvent(event);
-    if (!drag.started || count() == 0)
+    if (!drag.started || drag.gap < 0 || count() == 0)
         return;
     // A line across the list where the slide would go.
     const bool afterLast = drag.gap >= count();

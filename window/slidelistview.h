@@ -30,8 +30,10 @@ private:
         int row = -1; // -1: no press on a row
         QPoint pressPos;
         bool started = false;
-        int gap = -1;
+        int gap = -1; // -1: outside the list
     };
+    // The gap before the row under pos, or after it when pos is in its lower
+    // half; -1 outside the list.
     int gapAt(QPoint pos) const;
     void endDrag();
 

@@ -135,6 +135,14 @@ private slots:
         QVERIFY(!s.w.presentation().canUndo());
     }
 
+    void aRowLetGoOutsideTheListStays() {
+        SlidesWindow s("PQR", 0);
+        const QPoint outside(s.listViewport()->width() + 40, s.inRow(2, true).y());
+        dragRow(s.listViewport(), s.inRow(0, false), outside);
+        QCOMPARE(s.ids(), QStringLiteral("PQR"));
+        QVERIFY(!s.w.presentation().canUndo());
+    }
+
     void escapeDropsTheDrag() {
         SlidesWindow s("PQR", 0);
         QWidget* vp = s.listViewport();
