@@ -4,10 +4,22 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+// A dragged row held this close to the top or bottom edge scrolls the list,
+// a row at each tick, so a slide can go to a place out of sight.
+constexpr int kScrollEdge = 12;
+constexpr int kScrollTickMs = 60;
+
+} // namespace
 
 SlideListView::SlideListView(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragEnabled(false);
+    scrollTimer.setInterval(kScrollTickMs);
+    connect(&scrollTimer, &QTimer::timeout, this, &SlideListView::scrollWhileDragging);
 }
 
 int SlideListView::gapAt(QPoint pos) const {
@@ -47,7 +59,22 @@ void SlideListView::mouseMoveEvent(QMouseEvent* event) {
         (pos - drag.pressPos).manhattanLength() < QApplication::startDragDistance())
         return;
     drag.started = true;
+    drag.lastPos = pos;
     drag.gap = gapAt(pos);
+    viewport()->update();
+    const bool atEdge =
+        drag.gap >= 0 && (pos.y() < kScrollEdge || pos.y() >= viewport()->height() - kScrollEdge);
+    if (!atEdge)
+        scrollTimer.stop();
+    else if (!scrollTimer.isActive())
+        scrollTimer.start();
+}
+
+void SlideListView::scrollWhileDragging() {
+    QScrollBar* bar = verticalScrollBar();
+    const int step = drag.lastPos.y() < kScrollEdge ? -1 : 1;
+    bar->setValue(bar->value() + step * bar->singleStep());
+    drag.gap = gapAt(drag.lastPos);
     viewport()->update();
 }
 
@@ -72,6 +99,7 @@ void SlideListView::keyPressEvent(QKeyEvent* event) {
 }
 
 void SlideListView::endDrag() {
+    scrollTimer.stop();
     const bool shown = drag.started;
     drag = RowDrag{};
     if (shown)

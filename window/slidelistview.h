@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QTimer>
 
 // The slide list's widget: one row per slide, and a row dragged with the
 // mouse to another place, which the list only reports; the window moves the
@@ -31,11 +32,14 @@ private:
         QPoint pressPos;
         bool started = false;
         int gap = -1; // -1: outside the list
+        QPoint lastPos;
     };
     // The gap before the row under pos, or after it when pos is in its lower
     // half; -1 outside the list.
     int gapAt(QPoint pos) const;
     void endDrag();
+    void scrollWhileDragging();
 
     RowDrag drag;
+    QTimer scrollTimer;
 };

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -133,6 +134,29 @@ private slots:
         dragRow(s.listViewport(), s.inRow(1, false), s.inRow(1, true));
         QCOMPARE(s.ids(), QStringLiteral("PQR"));
         QVERIFY(!s.w.presentation().canUndo());
+    }
+
+    // Held at the bottom edge, a dragged row scrolls a long list to rows out
+    // of sight and goes there.
+    void aRowHeldAtTheEdgeScrollsTheList() {
+        QString ids;
+        for (char16_t id = u'A'; id < u'A' + 50; ++id)
+            ids += QChar(id);
+        SlidesWindow s(ids, 0);
+        QWidget* vp = s.listViewport();
+        QScrollBar* bar = s.w.slideList->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        const int inSight = s.w.slideList->indexAt(QPoint(4, vp->height() - 4)).row();
+        const QPoint from = s.inRow(0, false);
+        const QPoint edge(from.x(), vp->height() - 3);
+        QTest::mousePress(vp, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(edge), vp->mapToGlobal(QPointF(edge)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(vp, &move);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, edge);
+        QVERIFY(s.ids().indexOf(QLatin1Char('A')) > inSight);
+        QCOMPARE(s.ids().size(), 50);
     }
 
     void aRowLetGoOutsideTheListStays() {
