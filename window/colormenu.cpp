@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 
 // The "Color" button's drop-down: a colour chosen by name or from the colour
@@ -15,9 +16,13 @@
 
 namespace {
 
+// A square of color, outlined so that white shows on a white menu.
 QIcon swatch(const QString& color) {
     QPixmap pixmap(16, 16);
     pixmap.fill(QColor::fromString(color));
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0x88, 0x88, 0x88));
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
     return QIcon(pixmap);
 }
 
