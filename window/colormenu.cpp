@@ -1,4 +1,5 @@
 #include "document/colourchoices.h"
+#include "document/deckreader.h"
 #include "document/formatcommands.h"
 
 #include "window/mainwindow.h"
@@ -34,7 +35,17 @@ void MainWindow::applyColor(const QString& color) {
 }
 
 void MainWindow::chooseColor() {
-    const QColor chosen = QColorDialog::getColor(Qt::black, this, QStringLiteral("More Colours"));
+    // The dialog starts from the colour the element has where the choice goes.
+    QColor current = Qt::black;
+    const int selEl = m_presentation.selectedElement();
+    if (selEl >= 0) {
+        const QJsonObject slide =
+            m_presentation.slides().at(m_presentation.currentSlide()).toObject();
+        const ElementFields el =
+            readElement(slide.value(QLatin1String("elements")).toArray().at(selEl).toObject());
+        current = QColor::fromString(el.type == QLatin1String("shape") ? el.fill : el.color);
+    }
+    const QColor chosen = QColorDialog::getColor(current, this, QStringLiteral("More Colours"));
     if (chosen.isValid()) // not cancelled
         applyColor(chosen.name());
 }

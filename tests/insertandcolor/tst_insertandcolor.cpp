@@ -190,6 +190,7 @@ private slots:
         CanvasWindow c({kText, kRect});
         c.select(1);
         bool asked = false;
+        QColor initial;
         QTimer poll;
         poll.setInterval(10);
         connect(&poll, &QTimer::timeout, this, [&] {
@@ -198,6 +199,7 @@ private slots:
                 return;
             poll.stop();
             asked = true;
+            initial = dialog->currentColor();
             dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
             accept ? dialog->accept() : dialog->reject();
         });
@@ -206,6 +208,7 @@ private slots:
         openColorMenu(c.w);
         QVERIFY(driver.seen);
         QVERIFY(asked);
+        QCOMPARE(initial, QColor(0xc4, 0x3e, 0x1c)); // the rectangle's fill
         if (accept) {
             QCOMPARE(c.elements().at(1)["style"]["fill"].toString(), QStringLiteral("#123456"));
             QCOMPARE(c.w.status->text(), QStringLiteral("  Color #123456"));
