@@ -128,7 +128,7 @@ public:
     void insertSlides(const QJsonArray& copies);
     void moveSlide(int from, int to);
     // The slide list's clipboard: the current slide whole, for this and any
-    // other running editor (window/slideclipboard.cpp).
+    // other running editor (window/slidelistcommands.cpp).
     void copySlide();
     void cutSlide();
     void pasteSlides();
@@ -270,7 +270,7 @@ private:
     // The frame's part in following the presentation (window/slidelist.cpp).
     void observePresentation();
     // The slide list's keys, right-click menu and row drags
-    // (window/slideclipboard.cpp).
+    // (window/slidelistcommands.cpp).
     void setUpSlideList();
     void showCurrentTransition();
     // The presentation's title follows the picker's entry for it.
