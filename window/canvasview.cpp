@@ -438,6 +438,8 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
         presentation.select(-1);
         break;
     default:
+        if (startTyping(event))
+            break;
         QGraphicsView::keyPressEvent(event);
         return;
     }

@@ -52,6 +52,10 @@ public:
     // Closes the editor and keeps the element as it was.
     void cancelText();
     bool isEditingText() const;
+    // A printable key on the selected text box opens the in-place editor with
+    // that character typed over the text (window/canvastyping.cpp); false
+    // when the key is no such character or nothing opened.
+    bool startTyping(const QKeyEvent* event);
 
     // The commands on the selected elements, in the canvas's right-click
     // menu and with their keys while the canvas has the focus

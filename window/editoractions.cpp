@@ -1,5 +1,6 @@
 #include "window/editoractions.h"
 
+#include "document/colourchoices.h"
 #include "document/presentation.h"
 #include "show/presentershow.h"
 #include "window/canvasview.h"
@@ -105,6 +106,7 @@ EditorActions EditorActions::make(MainWindow& window) {
          {QStringLiteral("\u2191 Up"), QStringLiteral("Move slide up"), &MainWindow::moveSlideUp},
          {QStringLiteral("\u2193 Down"), QStringLiteral("Move slide down"),
           &MainWindow::moveSlideDown}});
+    a.slides.at(0)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     a.font = commandActions(
         window,
         {{QStringLiteral("B"), QStringLiteral("Bold"), &MainWindow::toggleBold},
@@ -119,14 +121,10 @@ EditorActions EditorActions::make(MainWindow& window) {
          {QStringLiteral("Ellipse"), QStringLiteral("Insert ellipse"), &MainWindow::insertEllipse},
          {QStringLiteral("Line"), QStringLiteral("Insert line"), &MainWindow::insertLine},
          {QStringLiteral("Picture"), QStringLiteral("Insert image"), &MainWindow::insertPicture}});
-    a.themes = choiceActions(
-        window,
-        {{QStringLiteral("Office"), QStringLiteral("Office theme"), QStringLiteral("#ffffff")},
-         {QStringLiteral("Berlin"), QStringLiteral("Berlin theme"), QStringLiteral("#1f1f1f")},
-         {QStringLiteral("Accent"), QStringLiteral("Accent theme"), QStringLiteral("#c43e1c")},
-         {QStringLiteral("Ion"), QStringLiteral("Ion theme"), QStringLiteral("#0f2b46")},
-         {QStringLiteral("Madison"), QStringLiteral("Madison theme"), QStringLiteral("#f2efe6")}},
-        &MainWindow::applyTheme);
+    QList<Choice> themes;
+    for (const ColourChoices::Named& theme : ColourChoices::themes())
+        themes.append({theme.name, QString(theme.name + QStringLiteral(" theme")), theme.color});
+    a.themes = choiceActions(window, themes, &MainWindow::applyTheme);
     a.backgrounds = choiceActions(
         window,
         {{QStringLiteral("White"), QStringLiteral("White"), QStringLiteral("#ffffff")},

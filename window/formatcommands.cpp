@@ -19,7 +19,5 @@ void MainWindow::shrinkFont() {
 void MainWindow::nextColor() {
     // The walk advances on every click, also when nothing is selected.
     colorIdx = FormatCommands::nextPaletteIndex(colorIdx);
-    const QString color = FormatCommands::kPalette[colorIdx].toString();
-    withSelEl([&color](QJsonObject& element) { FormatCommands::applyColor(element, color); });
-    status->setText(QStringLiteral("  Color ") + color);
+    applyColor(FormatCommands::kPalette[colorIdx].toString());
 }

@@ -1,4 +1,5 @@
 #include "document/insertcommands.h"
+#include "document/insertplacement.h"
 
 #include "window/mainwindow.h"
 
@@ -8,8 +9,22 @@
 
 namespace {
 
+// Adds element off the elements of its kind already at its place, and
+// selects it, so the user can move, format or type into it at once.
 void insert(MainWindow& w, const QJsonObject& element, const QString& status) {
-    w.addElement(element);
+    Presentation& presentation = w.presentation();
+    const auto elementsNow = [&presentation] {
+        return presentation.slides()
+            .at(presentation.currentSlide())
+            .toObject()
+            .value(QLatin1String("elements"))
+            .toArray();
+    };
+    const QJsonArray before = elementsNow();
+    w.addElement(InsertPlacement::placed(element, before));
+    const qsizetype count = elementsNow().size();
+    if (count > before.size())
+        presentation.select(int(count) - 1);
     w.status->setText(status);
 }
 

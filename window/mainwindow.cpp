@@ -9,6 +9,7 @@
 #include "window/docpicker.h"
 #include "window/notesdock.h"
 #include "window/pictureitem.h"
+#include "window/slidelistview.h"
 #include "window/statuslabel.h"
 
 #include <QAction>
@@ -73,7 +74,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
                                            QStringLiteral(ZAROVU_VERSION)));
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);
-    slideList = new QListWidget;
+    slideList = new SlideListView;
     slideList->setObjectName(QStringLiteral("slideList"));
     dock->setWidget(slideList);
     dock->setFixedWidth(150);
@@ -97,6 +98,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     setCentralWidget(central);
 
     observePresentation();
+    setUpSlideList();
     connect(docPicker, &QComboBox::currentIndexChanged, this, &MainWindow::onPickerChanged);
 
     // Sign-out leaves the presentation like closing does: asked about first.

@@ -32,6 +32,7 @@ class QGraphicsScene;
 class QGraphicsView;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QNetworkAccessManager;
 class QPrinter;
 
@@ -122,11 +123,26 @@ public:
     void deleteSlide();
     void moveSlideUp();
     void moveSlideDown();
+    // Copies inserted right after the current slide; the slide at from moved
+    // to index to. Each one undo step (window/slidecommands.cpp).
+    void insertSlides(const QJsonArray& copies);
+    void moveSlide(int from, int to);
+    // The slide list's clipboard: the current slide whole, for this and any
+    // other running editor (window/slidelistcommands.cpp).
+    void copySlide();
+    void cutSlide();
+    void pasteSlides();
     // Formatting commands on the selected element (window/formatcommands.cpp)
     void toggleBold();
     void growFont();
     void shrinkFont();
     void nextColor();
+    // The "Color" button's drop-down (window/colormenu.cpp): color written
+    // into the selected element as the cycle writes its colours, the colour
+    // dialog, and the menu offering both.
+    void applyColor(const QString& color);
+    void chooseColor();
+    QMenu* buildColorMenu(QWidget* parent);
     // Insert commands (window/insertcommands.cpp)
     void insertTextBox();
     void insertRectangle();
@@ -253,6 +269,9 @@ private:
 
     // The frame's part in following the presentation (window/slidelist.cpp).
     void observePresentation();
+    // The slide list's keys, right-click menu and row drags
+    // (window/slidelistcommands.cpp).
+    void setUpSlideList();
     void showCurrentTransition();
     // The presentation's title follows the picker's entry for it.
     void syncTitle();

@@ -86,6 +86,10 @@ QWidget* MainWindow::buildRibbon() {
     QFont boldFont = fontButtons.first()->font();
     boldFont.setWeight(QFont::Bold);
     fontButtons.first()->setFont(boldFont);
+    // "Color" keeps its click, the cycle, and gains a drop-down of colours.
+    auto* colorButton = static_cast<QToolButton*>(fontButtons.last());
+    colorButton->setMenu(buildColorMenu(colorButton));
+    colorButton->setPopupMode(QToolButton::MenuButtonPopup);
     QWidget* fontGroup = makeGroup(QStringLiteral("Font (selected)"), fontButtons);
     ribbon->addTab(makePage({slideGroup, fontGroup}), QStringLiteral("Home"));
 

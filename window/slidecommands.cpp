@@ -1,17 +1,19 @@
 #include "document/slidecommands.h"
+#include "document/slidetransfer.h"
 
 #include "window/mainwindow.h"
 
 #include <QLabel>
+#include <functional>
 
 namespace {
 
-using SlideCommand = SlideCommands::Outcome (*)(QJsonArray&, int&);
+using SlideCommand = std::function<SlideCommands::Outcome(QJsonArray&, int&)>;
 
 // Runs command on a copy of the slides and stores the result only when it
 // changed something. A changed slide order drops the element selection, since
 // the selected index would now name an element of another slide.
-void run(MainWindow& w, SlideCommand command) {
+void run(MainWindow& w, const SlideCommand& command) {
     Presentation& presentation = w.presentation();
     QJsonArray edited = presentation.slides();
     int cur = presentation.currentSlide();
@@ -42,4 +44,16 @@ void MainWindow::moveSlideUp() {
 
 void MainWindow::moveSlideDown() {
     run(*this, SlideCommands::moveDown);
+}
+
+void MainWindow::insertSlides(const QJsonArray& copies) {
+    run(*this, [&copies](QJsonArray& slides, int& cur) {
+        return SlideTransfer::paste(slides, cur, copies);
+    });
+}
+
+void MainWindow::moveSlide(int from, int to) {
+    run(*this, [from, to](QJsonArray& slides, int& cur) {
+        return SlideTransfer::move(slides, cur, from, to);
+    });
 }

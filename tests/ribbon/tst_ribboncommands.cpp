@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(elements.at(0).toObject(), existing);
         QCOMPARE(elements.at(1).toObject(), parse(expected));
         QTEST(w.status->text(), "status");
-        QCOMPARE(w.presentation().selectedElement(), 0);
+        QCOMPARE(w.presentation().selectedElement(), 1); // the new element
         QCOMPARE(w.presentation().currentSlide(), 0);
         QCOMPARE(w.slideList->count(), 0); // the list is not redrawn
     }
@@ -285,7 +285,7 @@ private slots:
             {"w", 400},        {"h", 300}, {"src", QUrl::fromLocalFile(path).toString()}};
         QCOMPARE(w.presentation().slides().at(0)["elements"].toArray(), QJsonArray{expected});
         QCOMPARE(w.status->text(), QStringLiteral("  Picture added"));
-        QCOMPARE(w.presentation().selectedElement(), -1);
+        QCOMPARE(w.presentation().selectedElement(), 0); // the new picture
     }
 
     void cancelledPictureDialogChangesNothing() {

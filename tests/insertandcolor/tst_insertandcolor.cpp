@@ -1,0 +1,222 @@
+// Inserting from the ribbon selects the new element beside the ones it would
+// hide; a printable key on a selected text box starts typing into it; the
+// "Color" button's drop-down writes the chosen colour.
+#include "canvasedit/canvaswindow.h"
+#include "document/formatcommands.h"
+#include "ribbon/ribbonfinder.h"
+#include "support/popupdriver.h"
+#include "window/textboxeditor.h"
+
+#include <QColorDialog>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QJsonObject kText{{"type", "text"},
+                        {"x", 120},
+                        {"y", 120},
+                        {"w", 500},
+                        {"h", 90},
+                        {"text", "Old"},
+                        {"style", QJsonObject{{"size", 32}}}};
+const QJsonObject kRect{{"type", "shape"},
+                        {"shape", "rect"},
+                        {"x", 600},
+                        {"y", 300},
+                        {"w", 100},
+                        {"h", 100},
+                        {"style", QJsonObject{{"fill", "#c43e1c"}}}};
+
+bool click(MainWindow& w, const QString& tab, const QString& caption) {
+    QToolButton* button = RibbonFinder::button(w, tab, caption);
+    if (!button)
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+TextBoxEditor* editorOf(CanvasWindow& c) {
+    return c.w.findChild<TextBoxEditor*>();
+}
+
+// Opens the "Color" button's drop-down by its arrow.
+void openColorMenu(MainWindow& w) {
+    QToolButton* button = RibbonFinder::button(w, "Home", "Color");
+    QVERIFY(button);
+    QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      QPoint(button->width() - 3, button->height() / 2));
+}
+
+} // namespace
+
+class TestInsertAndColor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void insertedElementsAreSelectedAndStepAside_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QPoint>("place"); // the template's
+        QTest::newRow("text box") << "Text Box" << QPoint(120, 120);
+        QTest::newRow("rectangle") << "Rectangle" << QPoint(240, 180);
+        QTest::newRow("ellipse") << "Ellipse" << QPoint(280, 180);
+        QTest::newRow("line") << "Line" << QPoint(240, 260);
+    }
+
+    void insertedElementsAreSelectedAndStepAside() {
+        QFETCH(QString, caption);
+        QFETCH(QPoint, place);
+        CanvasWindow c({kRect});
+        for (int n = 0; n < 3; ++n) {
+            QVERIFY(click(c.w, "Insert", caption));
+            const QJsonArray elements = c.elements();
+            QCOMPARE(elements.size(), 2 + n);
+            const QJsonObject added = elements.last().toObject();
+            QCOMPARE(added["x"], QJsonValue(place.x() + 20 * n));
+            QCOMPARE(added["y"], QJsonValue(place.y() + 20 * n));
+            QCOMPARE(c.w.presentation().selectedElement(), 1 + n);
+            QCOMPARE(c.w.presentation().undoSteps(), 1 + n);
+        }
+        c.w.undo();
+        QCOMPARE(c.elements().size(), 3);
+    }
+
+    void aKindOfItsOwnTakesTheTemplatesPlace() {
+        // A rectangle where the ellipse would go does not push the ellipse aside.
+        QJsonObject rect = kRect;
+        rect["x"] = 280;
+        rect["y"] = 180;
+        CanvasWindow c({rect});
+        QVERIFY(click(c.w, "Insert", "Ellipse"));
+        QCOMPARE(c.elements().last()["x"], QJsonValue(280));
+    }
+
+    void typingOnASelectedTextBoxEditsIt() {
+        CanvasWindow c({kText, kRect});
+        c.select(0);
+        CanvasWindow::type(c.w.view, "H");
+        QVERIFY(c.w.canvas->isEditingText());
+        QVERIFY(editorOf(c) && editorOf(c)->hasFocus());
+        QCOMPARE(editorOf(c)->toPlainText(), QStringLiteral("H"));
+        CanvasWindow::type(editorOf(c), "i there");
+        QTest::keyClick(editorOf(c), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(!c.w.canvas->isEditingText());
+        QCOMPARE(c.elements().at(0)["text"].toString(), QStringLiteral("Hi there"));
+        QCOMPARE(c.w.presentation().undoSteps(), 1);
+        c.w.undo();
+        QCOMPARE(c.elements().at(0).toObject(), kText);
+    }
+
+    void keysThatAreNoTextStartNoTyping_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a letter on a rectangle") << 1 << int(Qt::Key_A) << 0 << "a";
+        QTest::newRow("Ctrl with a letter")
+            << 0 << int(Qt::Key_B) << int(Qt::ControlModifier) << "\x02";
+        QTest::newRow("Alt with a letter") << 0 << int(Qt::Key_B) << int(Qt::AltModifier) << "b";
+        QTest::newRow("tab") << 0 << int(Qt::Key_Tab) << 0 << "\t";
+        QTest::newRow("nothing selected") << -1 << int(Qt::Key_A) << 0 << "a";
+    }
+
+    void keysThatAreNoTextStartNoTyping() {
+        QFETCH(int, selected);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        CanvasWindow c({kText, kRect});
+        c.select(selected);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QApplication::sendEvent(c.w.view, &press);
+        QVERIFY(!c.w.canvas->isEditingText());
+        QCOMPARE(c.elements(), (QJsonArray{kText, kRect}));
+    }
+
+    // Each named colour goes where the cycle writes: the fill of a shape, the
+    // text colour of a text box. The cycle keeps its place.
+    void colourFromTheDropDown_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("color");
+        QTest::newRow("blue text") << 0 << "Blue"
+                                   << "color"
+                                   << "#2b579a";
+        QTest::newRow("white rectangle") << 1 << "White"
+                                         << "fill"
+                                         << "#ffffff";
+        QTest::newRow("a theme's colour") << 1 << "Ion"
+                                          << "fill"
+                                          << "#0f2b46";
+    }
+
+    void colourFromTheDropDown() {
+        QFETCH(int, selected);
+        QFETCH(QString, choice);
+        QFETCH(QString, key);
+        QFETCH(QString, color);
+        CanvasWindow c({kText, kRect});
+        c.select(selected);
+        PopupDriver driver(choice);
+        openColorMenu(c.w);
+        QVERIFY(driver.seen);
+        QCOMPARE(driver.entries,
+                 (QStringList{"Black", "Red", "Blue", "Green", "Purple", "White", "Office",
+                              "Berlin", "Accent", "Ion", "Madison", "More colours…"}));
+        const QJsonObject element = c.elements().at(selected).toObject();
+        QCOMPARE(element["style"][key].toString(), color);
+        QCOMPARE(c.w.status->text(), "  Color " + color);
+        QCOMPARE(c.w.presentation().undoSteps(), 1);
+        QCOMPARE(c.w.presentation().selectedElement(), selected);
+        // The button's click still walks the cycle from where it was.
+        QCOMPARE(c.w.colorIdx, 0);
+        QVERIFY(click(c.w, "Home", "Color"));
+        QCOMPARE(c.elements().at(selected)["style"][key].toString(),
+                 FormatCommands::kPalette[1].toString());
+    }
+
+    void moreColoursAsksTheColourDialog_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void moreColoursAsksTheColourDialog() {
+        QFETCH(bool, accept);
+        CanvasWindow c({kText, kRect});
+        c.select(1);
+        bool asked = false;
+        QColor initial;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            asked = true;
+            initial = dialog->currentColor();
+            dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+            accept ? dialog->accept() : dialog->reject();
+        });
+        poll.start();
+        PopupDriver driver("More colours…");
+        openColorMenu(c.w);
+        QVERIFY(driver.seen);
+        QVERIFY(asked);
+        QCOMPARE(initial, QColor(0xc4, 0x3e, 0x1c)); // the rectangle's fill
+        if (accept) {
+            QCOMPARE(c.elements().at(1)["style"]["fill"].toString(), QStringLiteral("#123456"));
+            QCOMPARE(c.w.status->text(), QStringLiteral("  Color #123456"));
+        } else {
+            QCOMPARE(c.elements(), (QJsonArray{kText, kRect}));
+        }
+    }
+};
+
+QTEST_MAIN(TestInsertAndColor)
+#include "tst_insertandcolor.moc"

@@ -1,0 +1,72 @@
+#include "document/colourchoices.h"
+#include "document/deckreader.h"
+#include "document/formatcommands.h"
+
+#include "window/mainwindow.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+// The "Color" button's drop-down: a colour chosen by name or from the colour
+// dialog, written where the button's cycle writes its colour. The cycle's
+// place stays where it was.
+
+namespace {
+
+// A square of color, outlined so that white shows on a white menu.
+QIcon swatch(const QString& color) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(QColor::fromString(color));
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0x88, 0x88, 0x88));
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+void MainWindow::applyColor(const QString& color) {
+    withSelEl([&color](QJsonObject& element) { FormatCommands::applyColor(element, color); });
+    status->setText(QStringLiteral("  Color ") + color);
+}
+
+void MainWindow::chooseColor() {
+    // The dialog starts from the colour the element has where the choice goes.
+    QColor current = Qt::black;
+    const int selEl = m_presentation.selectedElement();
+    if (selEl >= 0) {
+        const QJsonObject slide =
+            m_presentation.slides().at(m_presentation.currentSlide()).toObject();
+        const ElementFields el =
+            readElement(slide.value(QLatin1String("elements")).toArray().at(selEl).toObject());
+        current = QColor::fromString(el.type == QLatin1String("shape") ? el.fill : el.color);
+    }
+    const QColor chosen = QColorDialog::getColor(current, this, QStringLiteral("More Colours"));
+    if (chosen.isValid()) // not cancelled
+        applyColor(chosen.name());
+}
+
+QMenu* MainWindow::buildColorMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("colorMenu"));
+    const auto addColours = [this, menu](const QString& section,
+                                         const QList<ColourChoices::Named>& colours) {
+        menu->addSection(section);
+        for (const ColourChoices::Named& c : colours) {
+            QAction* action = menu->addAction(swatch(c.color), c.name);
+            action->setToolTip(c.color);
+            connect(action, &QAction::triggered, this,
+                    [this, color = c.color] { runCommand([this, &color] { applyColor(color); }); });
+        }
+    };
+    addColours(QStringLiteral("Colours"), ColourChoices::cycle());
+    addColours(QStringLiteral("Theme colours"), ColourChoices::themes());
+    menu->addSeparator();
+    QAction* more = menu->addAction(QStringLiteral("More colours…"));
+    connect(more, &QAction::triggered, this, command(&MainWindow::chooseColor));
+    return menu;
+}
