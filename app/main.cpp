@@ -29,6 +29,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora Zarovu"));
+    StartupTrace::mark("application made");
     if (exporting)
         return exportFromCommandLine(arguments);
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     TokenReader reader(account.credentials());
     warmUp(account);
     MainWindow window(account);
+    StartupTrace::mark("window built");
     traceWindowStartup(window);
     returnToSignInWhenSessionEnds(window, account);
     account.setToken(reader.wait());

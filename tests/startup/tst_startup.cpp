@@ -3,20 +3,29 @@
 // reaches them, and without it (or set to "0") prints nothing; and the
 // requests made while the token is still being read.
 #include "document/account.h"
+#include "document/deck.h"
 #include "document/serviceconnection.h"
 #include "support/signedinservice.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
+// In the order start-up reaches them. The credential store is read on a
+// thread of its own while the window is built: it answers at some point
+// after the application is made and before the window is shown.
 const QStringList kMilestones{
-    QStringLiteral("main entered"),  QStringLiteral("credential store answered"),
-    QStringLiteral("window shown"),  QStringLiteral("list answered"),
-    QStringLiteral("open answered"), QStringLiteral("first slide painted")};
+    QStringLiteral("main entered"),  QStringLiteral("application made"),
+    QStringLiteral("window built"),  QStringLiteral("window shown"),
+    QStringLiteral("list answered"), QStringLiteral("open answered"),
+    QStringLiteral("first slide painted")};
+const QString kCredentials = QStringLiteral("credential store answered");
 
 QProcessEnvironment editorEnvironment(const QString& trace) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -41,36 +50,16 @@ private slots:
     }
 
     void printsEachMilestoneOnceInOrder() {
-        QProcess editor;
-        editor.setProcessEnvironment(editorEnvironment(QStringLiteral("1")));
-        editor.start(QStringLiteral(ZAROVU_BINARY), QStringList());
-        QVERIFY(editor.waitForStarted(10000));
-
-        static const QRegularExpression line(QStringLiteral("^startup: (.+) (\\d+\\.\\d) ms$"));
-        QStringList names;
         QList<double> times;
-        QByteArray pending;
-        QDeadlineTimer deadline(60000);
-        while (!names.contains(kMilestones.last()) && !deadline.hasExpired() &&
-               editor.state() == QProcess::Running) {
-            editor.waitForReadyRead(100);
-            pending += editor.readAllStandardError();
-            qsizetype end;
-            while ((end = pending.indexOf('\n')) >= 0) {
-                const QRegularExpressionMatch match =
-                    line.match(QString::fromUtf8(pending.left(end)));
-                pending.remove(0, end + 1);
-                if (match.hasMatch()) {
-                    names.append(match.captured(1));
-                    times.append(match.captured(2).toDouble());
-                }
-            }
-        }
-        editor.terminate();
-        QVERIFY(editor.waitForFinished(10000));
+        const QStringList names = traceStart(&times);
 
         // The account's first start creates its first presentation.
-        QCOMPARE(names, kMilestones);
+        QStringList inOrder = names;
+        QCOMPARE(inOrder.removeAll(kCredentials), 1);
+        QCOMPARE(inOrder, kMilestones);
+        const qsizetype credentials = names.indexOf(kCredentials);
+        QVERIFY(credentials > names.indexOf("application made"));
+        QVERIFY(credentials < names.indexOf("window shown"));
         QVERIFY(times.first() > 0);
         QVERIFY(std::is_sorted(times.begin(), times.end()));
     }
@@ -98,9 +87,6 @@ private slots:
     void signedRequestsWaitForTheToken() {
         // Reads of one presentation, as the service logged them (it logs
         // route patterns, not ids).
-        const auto reads = [this] {
-            return service.server().log().count(R"("method":"GET","route":"/api/documents/{id}")");
-        };
         const qsizetype readsBefore = reads();
         Account account(service.baseUrl());
         ServiceConnection& connection = account.connection();
@@ -135,6 +121,53 @@ private slots:
     }
 
 private:
+    // Reads of one presentation, as the service logged them (it logs route
+    // patterns, not ids).
+    qsizetype reads() {
+        return service.server().log().count(R"("method":"GET","route":"/api/documents/{id}")");
+    }
+
+    // The presentation the editor remembers having opened last.
+    static QString lastOpened() {
+        return QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu"))
+            .value(QStringLiteral("lastOpened/id"))
+            .toString();
+    }
+
+    // Starts the real editor with the trace on and ends it once its first
+    // slide is painted (or after a minute); the milestones it printed, with
+    // their times in times when given.
+    static QStringList traceStart(QList<double>* times = nullptr) {
+        QProcess editor;
+        editor.setProcessEnvironment(editorEnvironment(QStringLiteral("1")));
+        editor.start(QStringLiteral(ZAROVU_BINARY), QStringList());
+        if (!editor.waitForStarted(10000))
+            return {};
+        static const QRegularExpression line(QStringLiteral("^startup: (.+) (\\d+\\.\\d) ms$"));
+        QStringList names;
+        QByteArray pending;
+        QDeadlineTimer deadline(60000);
+        while (!names.contains(kMilestones.last()) && !deadline.hasExpired() &&
+               editor.state() == QProcess::Running) {
+            editor.waitForReadyRead(100);
+            pending += editor.readAllStandardError();
+            qsizetype end;
+            while ((end = pending.indexOf('\n')) >= 0) {
+                const QRegularExpressionMatch match =
+                    line.match(QString::fromUtf8(pending.left(end)));
+                pending.remove(0, end + 1);
+                if (match.hasMatch()) {
+                    names.append(match.captured(1));
+                    if (times)
+                        times->append(match.captured(2).toDouble());
+                }
+            }
+        }
+        editor.terminate();
+        editor.waitForFinished(10000);
+        return names;
+    }
+
     SignedInService service;
 };
 
