@@ -2,6 +2,7 @@
 #include "app/logindialog.h"
 #include "app/startup.h"
 #include "document/account.h"
+#include "document/lastopened.h"
 #include "document/serviceconnection.h"
 #include "document/startuptrace.h"
 #include "window/mainwindow.h"
@@ -45,6 +46,10 @@ int main(int argc, char* argv[]) {
     TokenReader reader(account.credentials());
     warmUp(account);
     MainWindow window(account);
+    // The list went out as the window was built; the presentation the last
+    // start opened, which is most often the one the list puts first, goes
+    // with it.
+    window.documents->prefetch(lastOpenedId(account.base()));
     StartupTrace::mark("window built");
     traceWindowStartup(window);
     returnToSignInWhenSessionEnds(window, account);

@@ -64,6 +64,33 @@ private slots:
         QVERIFY(std::is_sorted(times.begin(), times.end()));
     }
 
+    void asksForTheLastOpenedWithTheList() {
+        // The start before opened (or created) a presentation: this one asks
+        // for it with the list, and opening it takes that reply.
+        QCOMPARE(traceStart().last(), kMilestones.last());
+        const QString first = lastOpened();
+        QVERIFY(!first.isEmpty());
+        qsizetype before = reads();
+        QCOMPARE(traceStart().last(), kMilestones.last());
+        QCOMPARE(reads() - before, 1);
+        QCOMPARE(lastOpened(), first);
+
+        // Saved since, another one is listed first: the early reply is
+        // dropped and the first listed opened, as without it.
+        ServiceConnection::Request create;
+        create.verb = "POST";
+        create.pathAndQuery = QStringLiteral("/api/documents");
+        create.body = QJsonObject{{"app", "zarovu"},
+                                  {"title", "Saved since"},
+                                  {"content", QJsonObject{{"zarovu", QJsonArray{newSlide()}}}}};
+        const QString second = service.send(create).body.value("id").toString();
+        QVERIFY(!second.isEmpty());
+        before = reads();
+        QCOMPARE(traceStart().last(), kMilestones.last());
+        QCOMPARE(reads() - before, 2);
+        QCOMPARE(lastOpened(), second);
+    }
+
     void printsNothingWithoutTheVariable_data() {
         QTest::addColumn<QString>("trace");
         QTest::newRow("unset") << QString();
