@@ -1,4 +1,5 @@
 #include "app/commandlineexport.h"
+#include "app/keyringsession.h"
 #include "app/logindialog.h"
 #include "app/startup.h"
 #include "document/account.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
         std::puts("zarovu " ZAROVU_VERSION);
         return 0;
     }
+    openKeyringSessionEarly();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
