@@ -70,9 +70,9 @@ private slots:
         QCOMPARE(traceStart().last(), kMilestones.last());
         const QString first = lastOpened();
         QVERIFY(!first.isEmpty());
-        qsizetype before = reads();
+        qsizetype before = loggedReads();
         QCOMPARE(traceStart().last(), kMilestones.last());
-        QCOMPARE(reads() - before, 1);
+        QCOMPARE(loggedReads() - before, 1);
         QCOMPARE(lastOpened(), first);
 
         // Saved since, another one is listed first: the early reply is
@@ -85,9 +85,9 @@ private slots:
                                   {"content", QJsonObject{{"zarovu", QJsonArray{newSlide()}}}}};
         const QString second = service.send(create).body.value("id").toString();
         QVERIFY(!second.isEmpty());
-        before = reads();
+        before = loggedReads();
         QCOMPARE(traceStart().last(), kMilestones.last());
-        QCOMPARE(reads() - before, 2);
+        QCOMPARE(loggedReads() - before, 2);
         QCOMPARE(lastOpened(), second);
     }
 
@@ -114,7 +114,7 @@ private slots:
     void signedRequestsWaitForTheToken() {
         // Reads of one presentation, as the service logged them (it logs
         // route patterns, not ids).
-        const qsizetype readsBefore = reads();
+        const qsizetype readsBefore = loggedReads();
         Account account(service.baseUrl());
         ServiceConnection& connection = account.connection();
         connection.holdSignedRequests();
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(meDone.wait(10000));
         QVERIFY(meDone.at(0).at(0).value<ServiceReply>().ok);
         QCOMPARE(droppedDone.size(), 1);
-        QCOMPARE(reads(), readsBefore);
+        QCOMPARE(loggedReads(), readsBefore);
     }
 
 private:
@@ -152,6 +152,24 @@ private:
     // patterns, not ids).
     qsizetype reads() {
         return service.server().log().count(R"("method":"GET","route":"/api/documents/{id}")");
+    }
+
+    // reads() once the service has logged every request made so far: the
+    // log is written on a thread of the service's own, in the order the
+    // requests were answered, so one more request of the test's own marks
+    // where it is complete. -1 when that request was not logged in time.
+    qsizetype loggedReads() {
+        const QByteArray mark = R"("route":"/api/health")";
+        const qsizetype marks = service.server().log().count(mark);
+        ServiceConnection::Request health;
+        health.pathAndQuery = QStringLiteral("/api/health");
+        health.signedIn = false;
+        if (!service.send(health).ok)
+            return -1;
+        QDeadlineTimer deadline(10000);
+        while (service.server().log().count(mark) == marks && !deadline.hasExpired())
+            QTest::qWait(10);
+        return service.server().log().count(mark) > marks ? reads() : -1;
     }
 
     // The presentation the editor remembers having opened last.
