@@ -1,7 +1,9 @@
 #include "app/commandlineexport.h"
+#include "app/keyringsession.h"
 #include "app/logindialog.h"
 #include "app/startup.h"
 #include "document/account.h"
+#include "document/lastopened.h"
 #include "document/serviceconnection.h"
 #include "document/startuptrace.h"
 #include "window/mainwindow.h"
@@ -20,6 +22,7 @@ int main(int argc, char* argv[]) {
         std::puts("zarovu " ZAROVU_VERSION);
         return 0;
     }
+    openKeyringSessionEarly();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -29,6 +32,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora Zarovu"));
+    StartupTrace::mark("application made");
     if (exporting)
         return exportFromCommandLine(arguments);
 
@@ -44,6 +48,11 @@ int main(int argc, char* argv[]) {
     TokenReader reader(account.credentials());
     warmUp(account);
     MainWindow window(account);
+    // The list went out as the window was built; the presentation the last
+    // start opened, which is most often the one the list puts first, goes
+    // with it.
+    window.documents->prefetch(lastOpenedId(account.base()));
+    StartupTrace::mark("window built");
     traceWindowStartup(window);
     returnToSignInWhenSessionEnds(window, account);
     account.setToken(reader.wait());

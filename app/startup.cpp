@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/keyringsession.h"
+
 #include "document/account.h"
 #include "document/credentialstore.h"
 #include "document/serviceconnection.h"
@@ -72,6 +74,9 @@ void warmUp(const Account& account) {
 
 TokenReader::TokenReader(CredentialStore& store)
     : m_thread(QThread::create([this, &store] {
+          // The store's session, opened since the process began, is used
+          // rather than a second one opened beside it.
+          waitForKeyringSession(kEarlySessionWaitMs);
           m_token = storedToken(store);
           StartupTrace::mark("credential store answered");
       })) {

@@ -27,6 +27,10 @@ public:
 
     QString wait();
 
+    // How long the read waits for the store's session opened at process
+    // start before it goes on without it.
+    static constexpr int kEarlySessionWaitMs = 1000;
+
 private:
     QString m_token; // written by the worker, read once it has ended
     std::unique_ptr<QThread> m_thread;

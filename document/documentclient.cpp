@@ -70,21 +70,62 @@ void DocumentClient::listFrom(bool openFirst, const QString& after, QList<DocEnt
 
 void DocumentClient::open(const QString& id) {
     const quint64 seq = ++m_openSeq;
+    std::optional<Prefetch> ahead = std::exchange(m_prefetch, std::nullopt);
+    if (!ahead || ahead->id != id || ahead->openSeq != 0 || (ahead->reply && !ahead->reply->ok)) {
+        fetchForOpen(id, seq);
+        return;
+    }
+    if (!ahead->reply) {
+        // Still on its way: its reply answers this open when it comes.
+        ahead->openSeq = seq;
+        m_prefetch = std::move(ahead);
+        return;
+    }
+    // Reported from the event loop, as a reply from the service would be.
+    QMetaObject::invokeMethod(
+        this, [this, id, seq, reply = *ahead->reply] { finishOpen(id, seq, reply); },
+        Qt::QueuedConnection);
+}
+
+void DocumentClient::prefetch(const QString& id) {
+    if (id.isEmpty())
+        return;
+    m_prefetch = Prefetch{id, 0, std::nullopt};
     ServiceCall* call = m_connection.get(documentPath(id), ServiceConnection::Wait::User, this);
-    connect(call, &ServiceCall::finished, this, [this, id, seq](const ServiceReply& reply) {
-        // Only the presentation the user chose last may become the open one.
-        if (seq != m_openSeq)
-            return;
-        if (!reply.ok) {
-            emit failed(Operation::Open, id, reply);
+    connect(call, &ServiceCall::finished, this, [this, id](const ServiceReply& reply) {
+        if (!m_prefetch || m_prefetch->id != id || m_prefetch->reply)
+            return; // dropped, or replaced by a later prefetch
+        if (m_prefetch->openSeq == 0) {
+            m_prefetch->reply = reply;
             return;
         }
-        ++m_generation;
-        m_create.reset();
-        if (!reply.etag.isEmpty())
-            m_etags.insert(id, reply.etag);
-        emit opened(id, reply.body.value(QStringLiteral("content")).toObject());
+        const quint64 seq = std::exchange(m_prefetch, std::nullopt)->openSeq;
+        if (reply.ok)
+            finishOpen(id, seq, reply);
+        else if (seq == m_openSeq)
+            fetchForOpen(id, seq);
     });
+}
+
+void DocumentClient::fetchForOpen(const QString& id, quint64 seq) {
+    ServiceCall* call = m_connection.get(documentPath(id), ServiceConnection::Wait::User, this);
+    connect(call, &ServiceCall::finished, this,
+            [this, id, seq](const ServiceReply& reply) { finishOpen(id, seq, reply); });
+}
+
+void DocumentClient::finishOpen(const QString& id, quint64 seq, const ServiceReply& reply) {
+    // Only the presentation the user chose last may become the open one.
+    if (seq != m_openSeq)
+        return;
+    if (!reply.ok) {
+        emit failed(Operation::Open, id, reply);
+        return;
+    }
+    ++m_generation;
+    m_create.reset();
+    if (!reply.etag.isEmpty())
+        m_etags.insert(id, reply.etag);
+    emit opened(id, reply.body.value(QStringLiteral("content")).toObject());
 }
 
 void DocumentClient::create(const QJsonObject& content, bool bySave) {
@@ -92,6 +133,7 @@ void DocumentClient::create(const QJsonObject& content, bool bySave) {
     m_create = PendingCreate{generation, std::nullopt};
     // Open replies still on their way are older than this choice.
     ++m_openSeq;
+    m_prefetch.reset();
 
     ServiceConnection::Request request;
     request.verb = "POST";

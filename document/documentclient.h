@@ -51,6 +51,12 @@ public:
 
     void list(bool openFirst);
     void open(const QString& id);
+    // Asks for id ahead of the choice to open it, at the same time as the
+    // list: when the next open() or create() is an open of id, that open
+    // takes this request's reply (waiting for it when it is still on its
+    // way) instead of asking again; any other one drops it. A failed reply
+    // is never reported: the open then asks again as it would have.
+    void prefetch(const QString& id);
     // Creates a presentation holding content. bySave tells the owner, in
     // created(), that this create stands for a Save.
     void create(const QJsonObject& content, bool bySave);
@@ -109,6 +115,10 @@ private:
     void settleThenPut(const QString& id, const PendingSave& save);
     // Settles at once, and reports a save that was stored after all.
     void checkLostSave(const QString& id);
+    // Reports reply as the answer to open request seq of id.
+    void finishOpen(const QString& id, quint64 seq, const ServiceReply& reply);
+    // Sends the GET of open request seq.
+    void fetchForOpen(const QString& id, quint64 seq);
     void onSaveReply(const QString& id, const PendingSave& sent, const ServiceReply& reply);
     void saveFailed(const QString& id, const ServiceReply& reply);
 
@@ -116,6 +126,15 @@ private:
     quint64 m_openSeq = 0;    // number of the newest open request
     quint64 m_generation = 0; // bumped whenever an open or create replaces the presentation
     std::optional<PendingCreate> m_create;
+    // A request of prefetch() that no open or create has taken or dropped
+    // yet. openSeq is the open that took it, 0 while none has; reply is set
+    // once it has come.
+    struct Prefetch {
+        QString id;
+        quint64 openSeq = 0;
+        std::optional<ServiceReply> reply;
+    };
+    std::optional<Prefetch> m_prefetch;
     QHash<QString, SaveSlot> m_saves;        // saves on the wire, by presentation
     QHash<QString, QByteArray> m_etags;      // version of each presentation as last seen
     QHash<QString, QJsonObject> m_unsettled; // content of a save whose outcome is unknown

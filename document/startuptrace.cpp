@@ -64,8 +64,10 @@ void StartupTrace::mark(const char* milestone) {
         return;
     static std::mutex lock;
     static std::set<std::string> reached;
-    const double ms = msSinceProcessStart();
+    // Timed under the lock, so that milestones of two threads are printed
+    // in the order of their times.
     const std::lock_guard<std::mutex> guard(lock);
+    const double ms = msSinceProcessStart();
     if (!reached.insert(milestone).second)
         return;
     std::fprintf(stderr, "startup: %s %.1f ms\n", milestone, ms);

@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -41,10 +42,13 @@ struct Service {
     Account account{stub.baseUrl()};
     QByteArray list = kTwoDocs;
     QMap<QByteArray, Reply> overrides; // "METHOD rawPath" -> reply
+    QMap<QByteArray, Reply> once;      // the same, for the next such request only
 
     Service() {
         stub.setHandler([this](const Request& r) {
             const QByteArray key = r.method + ' ' + r.rawPath;
+            if (once.contains(key))
+                return once.take(key);
             if (overrides.contains(key))
                 return overrides.value(key);
             if (key == "GET /api/documents")
@@ -210,6 +214,50 @@ private slots:
         QCOMPARE(w.presentation().id(), QStringLiteral("b?2"));
         QCOMPARE(firstText(w), QStringLiteral("beta"));
         QCOMPARE(w.docPicker->currentIndex(), 1);
+    }
+
+    void anOpenTakesTheReplyAskedForAhead_data() {
+        QTest::addColumn<QString>("ahead");
+        QTest::addColumn<bool>("aheadFails");
+        QTest::addColumn<bool>("openBeforeItCame");
+        QTest::addColumn<int>("readsOfAlpha");
+        QTest::newRow("came before the open") << "a/1" << false << false << 1;
+        QTest::newRow("still on its way") << "a/1" << false << true << 1;
+        QTest::newRow("failed: asked again") << "a/1" << true << false << 2;
+        QTest::newRow("failed on its way: asked again") << "a/1" << true << true << 2;
+        QTest::newRow("another one: dropped") << "b?2" << false << false << 1;
+    }
+
+    void anOpenTakesTheReplyAskedForAhead() {
+        QFETCH(QString, ahead);
+        QFETCH(bool, aheadFails);
+        QFETCH(bool, openBeforeItCame);
+        QFETCH(int, readsOfAlpha);
+        Service svc;
+        Reply first = aheadFails ? HttpStub::json(500, R"({"detail": "Boom."})")
+                                 : HttpStub::json(200, docBody(ahead, deckWithTitle("ahead")));
+        first.delayMs = openBeforeItCame ? 300 : 0;
+        const QByteArray route = "GET " + QUrl::toPercentEncoding(ahead).prepend("/api/documents/");
+        svc.once.insert(route, first);
+        DocumentClient client(svc.account.connection());
+        QSignalSpy opened(&client, &DocumentClient::opened);
+        QSignalSpy failed(&client, &DocumentClient::failed);
+
+        QSignalSpy replies(svc.account.connection().manager(), &QNetworkAccessManager::finished);
+        client.prefetch(ahead);
+        if (!openBeforeItCame)
+            QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, 5000);
+        client.open(QStringLiteral("a/1"));
+        QVERIFY(opened.wait(5000));
+        QTest::qWait(400); // a dropped reply would have come by now
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("a/1"));
+        const QString text = opened.at(0).at(1).toJsonObject()["zarovu"][0]["elements"][0]["text"]
+                                 .toString();
+        QCOMPARE(text, ahead == "a/1" && !aheadFails ? QStringLiteral("ahead")
+                                                     : QStringLiteral("alpha"));
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(svc.requests("GET").size() - (ahead == "a/1" ? 0 : 1), readsOfAlpha);
     }
 
     void saveWireFormatAndOutcome_data() {

@@ -1,4 +1,5 @@
 #include "document/doclabels.h"
+#include "document/lastopened.h"
 #include "document/documentclient.h"
 #include "document/picturenames.h"
 #include "window/canvasview.h"
@@ -130,6 +131,7 @@ void MainWindow::onOpened(const QString& id, const QJsonObject& content) {
 
 void MainWindow::showOpened(const QString& id, const QJsonObject& content) {
     m_presentation.load(id, content);
+    rememberOpened(base(), id);
     if (pendingRestore && pendingRestore->docId == id)
         m_presentation.change(std::exchange(pendingRestore, std::nullopt)->deck);
     selectOpenDocInPicker();
@@ -139,6 +141,7 @@ void MainWindow::showOpened(const QString& id, const QJsonObject& content) {
 void MainWindow::onCreated(const QString& id, const QJsonObject& content, bool bySave) {
     m_presentation.setId(id);
     m_presentation.markStored(content);
+    rememberOpened(base(), id);
     if (titleForNew)
         storeTitle(id, *std::exchange(titleForNew, std::nullopt));
     refreshList(false);

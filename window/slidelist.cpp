@@ -40,9 +40,14 @@ void MainWindow::renderList() {
     // Blocked, so a rebuild never reaches the row handler and never redraws.
     const QSignalBlocker blocker(slideList);
     slideList->clear();
+    // Added as one insertion: row by row, a long presentation's list would
+    // be laid out again for every slide.
     const qsizetype count = m_presentation.slides().size();
+    QStringList rows;
+    rows.reserve(count);
     for (qsizetype i = 0; i < count; ++i)
-        slideList->addItem(QStringLiteral("Slide %1").arg(i + 1));
+        rows.append(QStringLiteral("Slide %1").arg(i + 1));
+    slideList->addItems(rows);
     slideList->setCurrentRow(m_presentation.currentSlide());
 }
 
