@@ -161,7 +161,11 @@ void Presentation::apply(const DeckHistory::State& next, std::optional<int> touc
     if (slideMoved)
         m_run.clear();
     const bool selectionMoved =
-        slideMoved || next.selEl != m_selEl || next.alsoSelected != m_alsoSelected;
+        slideMoved || next.selEl != m_selEl ||
+        // Compared element by element: QList's own comparison hands two
+        // empty lists' storage, one of them null, to memcmp.
+        !std::equal(next.alsoSelected.begin(), next.alsoSelected.end(),
+                    m_alsoSelected.begin(), m_alsoSelected.end());
     m_deck = next.deck;
     m_cur = next.cur;
     m_selEl = next.selEl;
