@@ -6,6 +6,10 @@
 #include <QMouseEvent>
 #include <QTest>
 
+QJsonObject box(const char* type, int x, int y, int w, int h) {
+    return QJsonObject{{"type", type}, {"x", x}, {"y", y}, {"w", w}, {"h", h}};
+}
+
 CanvasWindow::CanvasWindow(const QJsonArray& elements, QSize windowSize) {
     w.resize(windowSize);
     w.show();

@@ -10,6 +10,9 @@
 
 class QWidget;
 
+// An element of type at x, y, w by h.
+QJsonObject box(const char* type, int x, int y, int w, int h);
+
 // A shown, active window whose first slide holds the given elements, stored
 // as they are, with a service that never answers.
 class CanvasWindow {

@@ -27,10 +27,6 @@
 
 namespace {
 
-QJsonObject box(const char* type, int x, int y, int w, int h) {
-    return QJsonObject{{"type", type}, {"x", x}, {"y", y}, {"w", w}, {"h", h}};
-}
-
 // A rectangle with a member this client does not know, an ellipse, a text
 // box and a line of no height.
 QJsonArray slideElements() {
