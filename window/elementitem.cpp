@@ -28,12 +28,15 @@ QBrush solidBrush(const QString& colour) {
 }
 
 QGraphicsItem* textItem(const ElementFields& el) {
-    // The text is plain: markup in it shows literally.
-    auto* item = new QGraphicsTextItem(el.text);
+    // Font and width are set on the empty item, so that the text is laid
+    // out once, when it is set, rather than again for each of them.
+    auto* item = new QGraphicsTextItem;
     item->setFont(textFontOf(el));
+    item->setTextWidth(el.w);
     item->setDefaultTextColor(QColor::fromString(el.color));
     item->setPos(el.x, el.y);
-    item->setTextWidth(el.w);
+    // The text is plain: markup in it shows literally.
+    item->setPlainText(el.text);
     return item;
 }
 
