@@ -33,6 +33,7 @@ class QGraphicsView;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QTabWidget;
 class QNetworkAccessManager;
 class QPrinter;
 
@@ -117,6 +118,10 @@ public:
     static QWidget* makeGroup(const QString& caption, const QList<QWidget*>& widgets,
                               QLabel** captionLabel = nullptr);
     static QWidget* makePage(const QList<QWidget*>& groups);
+    static void fillPage(QWidget* page, const QList<QWidget*>& groups);
+    // A tab whose page is filled with groups() the first time it is chosen.
+    static void addPageWhenChosen(QTabWidget* ribbon, const QString& title,
+                                  std::function<QList<QWidget*>()> groups);
     // Slide commands (window/slidecommands.cpp)
     void addSlide();
     void duplicateSlide();

@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -66,6 +68,11 @@ QWidget* MainWindow::makeGroup(const QString& caption, const QList<QWidget*>& wi
 
 QWidget* MainWindow::makePage(const QList<QWidget*>& groups) {
     auto* page = new QWidget;
+    fillPage(page, groups);
+    return page;
+}
+
+void MainWindow::fillPage(QWidget* page, const QList<QWidget*>& groups) {
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(4);
@@ -74,7 +81,10 @@ QWidget* MainWindow::makePage(const QList<QWidget*>& groups) {
         layout->addWidget(separator());
     }
     layout->addStretch(1);
-    return page;
+    // On a page already showing, its parts show now rather than at the next
+    // turn of the event loop, after a frame of an empty page.
+    for (QWidget* part : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        part->show();
 }
 
 QWidget* MainWindow::buildRibbon() {
@@ -93,22 +103,40 @@ QWidget* MainWindow::buildRibbon() {
     QWidget* fontGroup = makeGroup(QStringLiteral("Font (selected)"), fontButtons);
     ribbon->addTab(makePage({slideGroup, fontGroup}), QStringLiteral("Home"));
 
-    QWidget* insertGroup = makeGroup(QStringLiteral("Insert"), actionButtons(editorActions.insert));
-    ribbon->addTab(makePage({insertGroup}), QStringLiteral("Insert"));
-
-    QWidget* themeGroup =
-        makeGroup(QStringLiteral("Themes (all slides)"), actionButtons(editorActions.themes));
-    QWidget* backgroundGroup =
-        makeGroup(QStringLiteral("Background (slide)"), actionButtons(editorActions.backgrounds));
-    ribbon->addTab(makePage({themeGroup, backgroundGroup}), QStringLiteral("Design"));
-
-    QWidget* transitionGroup = makeGroup(QStringLiteral("Transition: None"),
-                                         actionButtons(editorActions.transitions), &transLabel);
-    ribbon->addTab(makePage({transitionGroup}), QStringLiteral("Transitions"));
-
-    QWidget* showGroup =
-        makeGroup(QStringLiteral("Start Slide Show"), actionButtons(editorActions.show));
-    ribbon->addTab(makePage({showGroup}), QStringLiteral("Slide Show"));
-
+    // The other pages are filled the first time their tab is chosen: the
+    // window's first frame shows only Home, and their commands are the
+    // window's actions, with their shortcuts, from the start.
+    addPageWhenChosen(ribbon, QStringLiteral("Insert"), [this] {
+        return QList<QWidget*>{
+            makeGroup(QStringLiteral("Insert"), actionButtons(editorActions.insert))};
+    });
+    addPageWhenChosen(ribbon, QStringLiteral("Design"), [this] {
+        return QList<QWidget*>{
+            makeGroup(QStringLiteral("Themes (all slides)"), actionButtons(editorActions.themes)),
+            makeGroup(QStringLiteral("Background (slide)"),
+                      actionButtons(editorActions.backgrounds))};
+    });
+    addPageWhenChosen(ribbon, QStringLiteral("Transitions"), [this] {
+        QWidget* group = makeGroup(QStringLiteral("Transition: None"),
+                                   actionButtons(editorActions.transitions), &transLabel);
+        showCurrentTransition();
+        return QList<QWidget*>{group};
+    });
+    addPageWhenChosen(ribbon, QStringLiteral("Slide Show"), [this] {
+        return QList<QWidget*>{
+            makeGroup(QStringLiteral("Start Slide Show"), actionButtons(editorActions.show))};
+    });
     return ribbon;
+}
+
+void MainWindow::addPageWhenChosen(QTabWidget* ribbon, const QString& title,
+                                   std::function<QList<QWidget*>()> groups) {
+    auto* page = new QWidget;
+    const int index = ribbon->addTab(page, title);
+    auto filled = std::make_shared<bool>(false);
+    connect(ribbon, &QTabWidget::currentChanged, page,
+            [page, index, filled, groups = std::move(groups)](int chosen) {
+                if (chosen == index && !std::exchange(*filled, true))
+                    fillPage(page, groups());
+            });
 }

@@ -13,6 +13,12 @@ QTabWidget* ribbonOf(MainWindow& window) {
     return qobject_cast<QTabWidget*>(window.centralWidget()->layout()->itemAt(0)->widget());
 }
 
+QWidget* pageOf(MainWindow& window, int index) {
+    QTabWidget* ribbon = ribbonOf(window);
+    ribbon->setCurrentIndex(index);
+    return ribbon->widget(index);
+}
+
 QList<QWidget*> groupsOf(QWidget* page) {
     // A page holds group, separator, group, separator, ..., stretch.
     QList<QWidget*> groups;

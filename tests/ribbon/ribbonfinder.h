@@ -14,6 +14,9 @@ class QWidget;
 namespace RibbonFinder {
 
 QTabWidget* ribbonOf(MainWindow& window);
+// The page of the tab at index, chosen first as a user would: a page other
+// than the first is filled when its tab is first chosen.
+QWidget* pageOf(MainWindow& window, int index);
 // The groups of a tab page, left to right.
 QList<QWidget*> groupsOf(QWidget* page);
 // The buttons of a group, left to right, and its caption label.

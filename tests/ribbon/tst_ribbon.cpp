@@ -35,7 +35,7 @@ private slots:
         QTabWidget* ribbon = ribbonOf(w);
         const QList<int> groupCounts{2, 1, 2, 1, 1};
         for (int t = 0; t < ribbon->count(); ++t) {
-            auto* layout = qobject_cast<QHBoxLayout*>(ribbon->widget(t)->layout());
+            auto* layout = qobject_cast<QHBoxLayout*>(pageOf(w, t)->layout());
             QVERIFY(layout);
             QCOMPARE(layout->contentsMargins(), QMargins(6, 4, 6, 4));
             QCOMPARE(layout->spacing(), 4);
@@ -95,7 +95,7 @@ private slots:
         QFETCH(QStringList, tips);
 
         MainWindow w(silent.account);
-        QWidget* box = groupsOf(ribbonOf(w)->widget(tab)).at(group);
+        QWidget* box = groupsOf(pageOf(w, tab)).at(group);
         auto* layout = qobject_cast<QVBoxLayout*>(box->layout());
         QVERIFY(layout);
         QCOMPARE(layout->contentsMargins(), QMargins(2, 0, 2, 0));
@@ -132,9 +132,29 @@ private slots:
 
     void transLabelIsTheTransitionsCaption() {
         MainWindow w(silent.account);
-        QVERIFY(w.transLabel);
-        QCOMPARE(captionOf(groupsOf(ribbonOf(w)->widget(3)).at(0)), w.transLabel);
+        QWidget* transitions = pageOf(w, 3);
+        QCOMPARE(captionOf(groupsOf(transitions).at(0)), w.transLabel);
         QCOMPARE(w.transLabel->text(), QStringLiteral("Transition: None"));
+    }
+
+    // A page filled when its tab is first chosen shows what its commands did
+    // before: the caption names the current slide's transition, set by its
+    // action while the page was still empty. Filling the pages changes
+    // nothing of the window's size.
+    void aPageFilledLaterShowsTheCurrentState() {
+        MainWindow w(silent.account);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize smallest = w.minimumSizeHint();
+        w.editorActions.transitions.at(1)->trigger();
+        QWidget* page = pageOf(w, 3);
+        QCOMPARE(w.transLabel->text(), QStringLiteral("Transition: Fade"));
+        // Its groups and separators show with the page, not a frame later.
+        for (int i = 0; i + 1 < page->layout()->count(); ++i)
+            QVERIFY(page->layout()->itemAt(i)->widget()->isVisible());
+        for (int t = 0; t < ribbonOf(w)->count(); ++t)
+            pageOf(w, t);
+        QCOMPARE(w.minimumSizeHint(), smallest);
     }
 
     void neverTallerThan96Pixels() {
@@ -158,7 +178,7 @@ private slots:
         QSet<QAction*> seen;
         QTabWidget* ribbon = ribbonOf(w);
         for (int t = 0; t < ribbon->count(); ++t) {
-            const QList<QWidget*> groups = groupsOf(ribbon->widget(t));
+            const QList<QWidget*> groups = groupsOf(pageOf(w, t));
             for (QWidget* group : groups) {
                 const QList<QToolButton*> buttons = buttonsOf(group);
                 for (QToolButton* b : buttons) {
