@@ -1,5 +1,7 @@
 #include "account/drivedialog.h"
 
+#include "document/listpaging.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,14 +19,6 @@ const QString DriveDialog::kSaveFailed = QStringLiteral("  Couldn't save to Stow
 const QString DriveDialog::kSaveFirstFailed =
     QStringLiteral("  Couldn't save to Stowra: the presentation wasn't saved");
 const QString DriveDialog::kImportFailed = QStringLiteral("  Couldn't open the file from Stowra");
-
-namespace {
-
-// Pages of the listing read at most, a safeguard against a service that
-// never says the listing is over.
-constexpr int kMostListPages = 1000;
-
-} // namespace
 
 DriveDialog* DriveDialog::show(QWidget* parent, ServiceConnection& service, const QString& appId,
                                const QString& docId, const QString& title,
@@ -63,7 +57,7 @@ void DriveDialog::listFrom(const QString& after, int page) {
         }
         *m_files += *more;
         const QString next = Drive::nextPage(listing);
-        if (next.isEmpty() || next == after || page + 1 >= kMostListPages)
+        if (ListPaging::endsAt(next, after, page + 1))
             ask();
         else
             listFrom(next, page + 1);

@@ -1,4 +1,5 @@
 #include "document/documentclient.h"
+#include "document/listpaging.h"
 
 #include "document/serviceconnection.h"
 #include "document/serviceurl.h"
@@ -57,10 +58,8 @@ void DocumentClient::listFrom(bool openFirst, const QString& after, QList<DocEnt
                          QDateTime::fromString(doc.value(QStringLiteral("saved_at")).toString(),
                                                Qt::ISODateWithMs)});
                 }
-                // A "next" that does not move on, or more pages than any
-                // account fills, ends the list rather than asking for ever.
                 const QString next = reply.body.value(QStringLiteral("next")).toString();
-                if (next.isEmpty() || next == after || pages + 1 >= kMostListPages) {
+                if (ListPaging::endsAt(next, after, pages + 1)) {
                     emit listed(entries, openFirst);
                     return;
                 }

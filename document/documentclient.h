@@ -43,9 +43,6 @@ public:
     enum class Operation { List, Open, Create, Save, Rename, Delete };
 
     static const QString kUntitled;
-    // Pages of the list read at most, a safeguard against a service that
-    // never says the list is over.
-    static constexpr int kMostListPages = 1000;
 
     explicit DocumentClient(ServiceConnection& connection, QObject* parent = nullptr);
 
