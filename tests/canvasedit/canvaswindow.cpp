@@ -10,6 +10,20 @@ QJsonObject box(const char* type, int x, int y, int w, int h) {
     return QJsonObject{{"type", type}, {"x", x}, {"y", y}, {"w", w}, {"h", h}};
 }
 
+QJsonArray fourElements() {
+    QJsonObject rect = box("shape", 100, 100, 200, 100);
+    rect["shape"] = "rect";
+    rect["style"] = QJsonObject{{"fill", "#336699"}};
+    rect["note"] = "kept";
+    QJsonObject ellipse = box("shape", 500, 300, 200, 100);
+    ellipse["shape"] = "ellipse";
+    QJsonObject text = box("text", 120, 400, 300, 90);
+    text["text"] = "Hello";
+    QJsonObject line = box("shape", 600, 60, 300, 0);
+    line["shape"] = "line";
+    return {rect, ellipse, text, line};
+}
+
 CanvasWindow::CanvasWindow(const QJsonArray& elements, QSize windowSize) {
     w.resize(windowSize);
     w.show();

@@ -13,6 +13,10 @@ class QWidget;
 // An element of type at x, y, w by h.
 QJsonObject box(const char* type, int x, int y, int w, int h);
 
+// A rectangle with a member this client does not know, an ellipse, a text
+// box and a line of no height.
+QJsonArray fourElements();
+
 // A shown, active window whose first slide holds the given elements, stored
 // as they are, with a service that never answers.
 class CanvasWindow {

@@ -9,22 +9,6 @@
 
 namespace {
 
-// A rectangle with a member this client does not know, an ellipse, a text
-// box and a line of no height.
-QJsonArray slideElements() {
-    QJsonObject rect = box("shape", 100, 100, 200, 100);
-    rect["shape"] = "rect";
-    rect["style"] = QJsonObject{{"fill", "#336699"}};
-    rect["note"] = "kept";
-    QJsonObject ellipse = box("shape", 500, 300, 200, 100);
-    ellipse["shape"] = "ellipse";
-    QJsonObject text = box("text", 120, 400, 300, 90);
-    text["text"] = "Hello";
-    QJsonObject line = box("shape", 600, 60, 300, 0);
-    line["shape"] = "line";
-    return {rect, ellipse, text, line};
-}
-
 QJsonObject placed(QJsonObject el, int x, int y, int w = -1, int h = -1) {
     el["x"] = x;
     el["y"] = y;
@@ -60,7 +44,7 @@ private slots:
         QTest::addColumn<QJsonArray>("expected");
         QTest::addColumn<int>("steps");
 
-        const QJsonArray start = slideElements();
+        const QJsonArray start = fourElements();
         const QJsonObject rect = start[0].toObject();
         const auto rectAt = [&](int x, int y, int w = -1, int h = -1) {
             return withElement(start, 0, placed(rect, x, y, w, h));
@@ -119,7 +103,7 @@ private slots:
         QFETCH(QJsonArray, expected);
         QFETCH(int, steps);
 
-        CanvasWindow c(slideElements());
+        CanvasWindow c(fourElements());
         QVERIFY(c.atScaleOne());
         if (selectedFirst)
             c.select(index);
@@ -135,11 +119,11 @@ private slots:
         for (QGraphicsItem* item : c.w.scene->items())
             QVERIFY(item->transform().isIdentity());
         c.w.undo();
-        QCOMPARE(c.elements(), slideElements());
+        QCOMPARE(c.elements(), fourElements());
     }
 
     void escapeCancelsADrag() {
-        CanvasWindow c(slideElements());
+        CanvasWindow c(fourElements());
         QVERIFY(c.atScaleOne());
         c.select(0);
         QWidget* vp = c.viewport();
@@ -151,7 +135,7 @@ private slots:
         QApplication::sendEvent(vp, &move);
         QTest::keyClick(c.w.view, Qt::Key_Escape);
         QTest::mouseRelease(vp, Qt::LeftButton, {}, from + QPoint(50, 50));
-        QCOMPARE(c.elements(), slideElements());
+        QCOMPARE(c.elements(), fourElements());
         QCOMPARE(c.w.presentation().undoSteps(), 0);
         for (QGraphicsItem* item : c.w.scene->items())
             QVERIFY(item->transform().isIdentity());
@@ -164,7 +148,7 @@ private slots:
         QTest::addColumn<int>("selEl");
         QTest::addColumn<int>("steps");
 
-        const QJsonArray start = slideElements();
+        const QJsonArray start = fourElements();
         const QJsonObject rect = start[0].toObject();
         const auto rectAt = [&](int x, int y) { return withElement(start, 0, placed(rect, x, y)); };
         const int shift = Qt::ShiftModifier;
@@ -191,7 +175,7 @@ private slots:
         QFETCH(int, selEl);
         QFETCH(int, steps);
 
-        CanvasWindow c(slideElements());
+        CanvasWindow c(fourElements());
         c.select(0);
         QTest::keyClick(c.w.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(c.elements(), expected);
@@ -200,16 +184,16 @@ private slots:
         QVERIFY(!c.w.canvas->isEditingText());
         if (steps) {
             c.w.undo();
-            QCOMPARE(c.elements(), slideElements());
+            QCOMPARE(c.elements(), fourElements());
             QCOMPARE(c.w.presentation().selectedElement(), 0);
         }
     }
 
     void keysWithoutSelectionChangeNothing() {
-        CanvasWindow c(slideElements());
+        CanvasWindow c(fourElements());
         for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_F2})
             QTest::keyClick(c.w.view, key);
-        QCOMPARE(c.elements(), slideElements());
+        QCOMPARE(c.elements(), fourElements());
         QCOMPARE(c.w.presentation().undoSteps(), 0);
     }
 
@@ -224,7 +208,7 @@ private slots:
     }
     void fitsTheWindow() {
         QFETCH(QSize, size);
-        CanvasWindow c(slideElements(), size);
+        CanvasWindow c(fourElements(), size);
         const double scale = c.w.canvas->slideScale();
         const QRect slide = c.w.view->viewportTransform().mapRect(QRectF(0, 0, 960, 540)).toRect();
         QVERIFY2(c.viewport()->rect().contains(slide), qPrintable(QString::number(scale)));
@@ -251,7 +235,7 @@ private slots:
     void missingPictureStaysInReach() {
         QJsonObject picture = box("image", 300, 200, 200, 100);
         picture["src"] = "file:///nonexistent/gone.png";
-        const QJsonArray start{slideElements().at(0), picture};
+        const QJsonArray start{fourElements().at(0), picture};
         CanvasWindow c(start);
         QVERIFY(c.atScaleOne());
 

@@ -27,21 +27,6 @@
 
 namespace {
 
-// A rectangle with a member this client does not know, an ellipse, a text
-// box and a line of no height.
-QJsonArray slideElements() {
-    QJsonObject rect = box("shape", 100, 100, 200, 100);
-    rect["shape"] = "rect";
-    rect["note"] = "kept";
-    QJsonObject ellipse = box("shape", 500, 300, 200, 100);
-    ellipse["shape"] = "ellipse";
-    QJsonObject text = box("text", 120, 400, 300, 90);
-    text["text"] = "Hello";
-    QJsonObject line = box("shape", 600, 60, 300, 0);
-    line["shape"] = "line";
-    return {rect, ellipse, text, line};
-}
-
 QJsonObject moved(QJsonObject el, int dx, int dy) {
     el["x"] = el["x"].toInt() + dx;
     el["y"] = el["y"].toInt() + dy;
@@ -79,7 +64,7 @@ private slots:
     void init() { QGuiApplication::clipboard()->clear(); }
 
     void shiftAndCtrlClicks() {
-        CanvasWindow c(slideElements());
+        CanvasWindow c(fourElements());
         QVERIFY(c.atScaleOne());
         click(c, {200, 150});
         QCOMPARE(selection(c), QList<int>{0});
@@ -99,7 +84,7 @@ private slots:
     }
 
     void rubberBandThenMoveAndDeleteAsOneStep() {
-        CanvasWindow c(slideElements());
+        CanvasWindow c(fourElements());
         QVERIFY(c.atScaleOne());
         c.select(3);
         // From an empty part of the slide: the rectangle and the ellipse lie
@@ -111,7 +96,7 @@ private slots:
         QCOMPARE(selection(c), (QList<int>{0, 1, 3}));
         c.w.presentation().selectElements({0, 1});
 
-        const QJsonArray start = slideElements();
+        const QJsonArray start = fourElements();
         QJsonArray both = start;
         both[0] = moved(start[0].toObject(), 30, 20);
         both[1] = moved(start[1].toObject(), 30, 20);
@@ -141,11 +126,11 @@ private slots:
     }
 
     void selectAllAndStackingKeys() {
-        CanvasWindow c(slideElements());
+        CanvasWindow c(fourElements());
         QTest::keyClick(c.w.view, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(selection(c), (QList<int>{0, 1, 2, 3}));
 
-        const QJsonArray start = slideElements();
+        const QJsonArray start = fourElements();
         c.select(0);
         QTest::keyClick(c.w.view, Qt::Key_BracketRight, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(c.elements(), (QJsonArray{start[1], start[2], start[3], start[0]}));
@@ -165,9 +150,9 @@ private slots:
 
     // The right-click menu acts on what was under the pointer.
     void contextMenu() {
-        CanvasWindow c(slideElements());
+        CanvasWindow c(fourElements());
         QVERIFY(c.atScaleOne());
-        const QJsonArray start = slideElements();
+        const QJsonArray start = fourElements();
         QStringList shown;
         QTimer poll;
         poll.setInterval(10);
@@ -199,7 +184,7 @@ private slots:
     // place, and back into its own slide beside the originals, further each
     // time; every paste is one step and selects what it pasted.
     void elementsBetweenTwoWindows() {
-        CanvasWindow a(slideElements());
+        CanvasWindow a(fourElements());
         QVERIFY(a.atScaleOne());
         click(a, {200, 150});
         click(a, {200, 440}, Qt::ShiftModifier);
@@ -208,7 +193,7 @@ private slots:
         QVERIFY(data->hasFormat(ElementClipboard::kMimeType));
         QCOMPARE(data->text(), QStringLiteral("Hello"));
 
-        const QJsonArray start = slideElements();
+        const QJsonArray start = fourElements();
         const QJsonObject other = box("shape", 10, 10, 20, 20);
         CanvasWindow b(QJsonArray{other});
         QVERIFY(QTest::qWaitForWindowActive(&b.w));
