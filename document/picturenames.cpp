@@ -2,6 +2,7 @@
 
 #include "document/deck.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <algorithm>
 
@@ -19,6 +20,10 @@ QString pictureNameOf(const QString& hash) {
     return kPrefix + hash;
 }
 
+QString pictureHashOfBytes(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
 QString pictureHashOf(const QString& name) {
     if (!name.startsWith(kPrefix))
         return {};
@@ -32,7 +37,8 @@ QString pictureHashOf(const QString& name) {
 QStringList pictureSources(const QJsonObject& deck) {
     QStringList sources;
     for (const QJsonValue& slide : slidesOf(deck)) {
-        for (const QJsonValue& value : slide.toObject().value(QStringLiteral("elements")).toArray()) {
+        for (const QJsonValue& value :
+             slide.toObject().value(QStringLiteral("elements")).toArray()) {
             const QJsonObject element = value.toObject();
             const QString src = element.value(QStringLiteral("src")).toString();
             if (isPicture(element) && !src.isEmpty() && !sources.contains(src))

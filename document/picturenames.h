@@ -11,6 +11,8 @@
 
 // "sha256:" and hash.
 QString pictureNameOf(const QString& hash);
+// The hash of a picture file's bytes, as the service keeps them under it.
+QString pictureHashOfBytes(const QByteArray& bytes);
 // The hash a "picture" member names; empty for anything else.
 QString pictureHashOf(const QString& name);
 

@@ -131,9 +131,7 @@ void PictureUploads::ask(const Item& item) {
                 if (file.size() > kMaxUploadBytes || !file.open(QIODevice::ReadOnly))
                     return QByteArray();
                 const QByteArray bytes = file.readAll();
-                const QByteArray hash =
-                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-                return QString::fromLatin1(hash) == expected ? bytes : QByteArray();
+                return pictureHashOfBytes(bytes) == expected ? bytes : QByteArray();
             },
             [this, item](const QByteArray& bytes) {
                 if (bytes.isEmpty()) {

@@ -3,7 +3,6 @@
 #include "document/picturenames.h"
 #include "document/serviceconnection.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -89,10 +88,8 @@ void StoredPictures::fetch(const QString& hash) {
         const QString dir = m_dir;
         const QPointer<StoredPictures> self(this);
         m_worker.start([self, hash, bytes, path, dir] {
-            const QString got = QString::fromLatin1(
-                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
             bool stored = false;
-            if (got == hash && QDir().mkpath(dir)) {
+            if (pictureHashOfBytes(bytes) == hash && QDir().mkpath(dir)) {
                 QSaveFile file(path);
                 stored = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
                          file.commit();

@@ -1,7 +1,8 @@
 #include "window/pastedpictures.h"
 
+#include "document/picturenames.h"
+
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,9 +42,8 @@ Kept keep(const QByteArray& bytes, const QString& dir) {
         size.transpose();
     if (format == QLatin1String("jpeg"))
         format = QStringLiteral("jpg");
-    const QString name =
-        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-    const QString path = dir + QLatin1Char('/') + name + QLatin1Char('.') + format;
+    const QString path =
+        dir + QLatin1Char('/') + pictureHashOfBytes(bytes) + QLatin1Char('.') + format;
     if (QFileInfo(path).size() == bytes.size())
         return {path, size, QString()};
     QSaveFile file(path);
