@@ -38,6 +38,16 @@ void Presentation::changeInRun(const QJsonObject& next, int touched, const QStri
     apply({next, m_cur, m_selEl, m_alsoSelected}, touched);
 }
 
+void Presentation::recordDropped(const QJsonObject& next) {
+    if (next == m_deck)
+        return;
+    m_run.clear();
+    // As if next had been made and then undone by an edit back to the Deck.
+    m_history.record(state());
+    m_history.record({next, m_cur, m_selEl, m_alsoSelected});
+    apply(state(), std::nullopt);
+}
+
 bool Presentation::editCurrentSlide(const SlideEdit& fn) {
     QJsonObject next = m_deck;
     if (!editSlide(next, m_cur, fn))
@@ -160,12 +170,11 @@ void Presentation::apply(const DeckHistory::State& next, std::optional<int> touc
     const bool slideMoved = next.cur != m_cur;
     if (slideMoved)
         m_run.clear();
-    const bool selectionMoved =
-        slideMoved || next.selEl != m_selEl ||
-        // Compared element by element: QList's own comparison hands two
-        // empty lists' storage, one of them null, to memcmp.
-        !std::equal(next.alsoSelected.begin(), next.alsoSelected.end(),
-                    m_alsoSelected.begin(), m_alsoSelected.end());
+    const bool selectionMoved = slideMoved || next.selEl != m_selEl ||
+                                // Compared element by element: QList's own comparison hands two
+                                // empty lists' storage, one of them null, to memcmp.
+                                !std::equal(next.alsoSelected.begin(), next.alsoSelected.end(),
+                                            m_alsoSelected.begin(), m_alsoSelected.end());
     m_deck = next.deck;
     m_cur = next.cur;
     m_selEl = next.selEl;

@@ -53,6 +53,10 @@ public:
     // a new step.
     void changeInRun(const QJsonObject& next, int touched, const QString& run);
     void endRun() { m_run.clear(); }
+    // Records an edit to next that was let go before it reached the Deck
+    // (text typed, then Escape): the Deck stays as it is, undo brings next
+    // back and redo lets it go again.
+    void recordDropped(const QJsonObject& next);
     // Edits the current slide or the selected element of it; false when
     // there is none, and nothing is recorded then.
     bool editCurrentSlide(const SlideEdit& fn);

@@ -75,27 +75,33 @@ private slots:
         QTest::addColumn<QString>("finish"); // "ctrl+enter", "escape", "click" or "save"
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("undone"); // the text after one undo
 
         QTest::newRow("double-click, ctrl+enter") << "double-click"
                                                   << "Quarterly report"
                                                   << "ctrl+enter"
-                                                  << "Quarterly report" << 1;
+                                                  << "Quarterly report" << 1 << "New text";
         QTest::newRow("enter, line breaks, click elsewhere") << "enter"
                                                              << "Grüße\n世界 ✓"
                                                              << "click"
-                                                             << "Grüße\n世界 ✓" << 1;
+                                                             << "Grüße\n世界 ✓" << 1 << "New text";
+        // The typing and the Escape are two steps: undo brings the typing back.
         QTest::newRow("f2, escape cancels") << "f2"
                                             << "thrown away"
                                             << "escape"
-                                            << "New text" << 0;
+                                            << "New text" << 2 << "thrown away";
         QTest::newRow("unchanged writes nothing") << "f2"
                                                   << ""
                                                   << "ctrl+enter"
-                                                  << "New text" << 0;
+                                                  << "New text" << 0 << "New text";
+        QTest::newRow("escape, unchanged, records nothing") << "f2"
+                                                            << ""
+                                                            << "escape"
+                                                            << "New text" << 0 << "New text";
         QTest::newRow("save commits first") << "enter"
                                             << "Saved text"
                                             << "save"
-                                            << "Saved text" << 1;
+                                            << "Saved text" << 1 << "New text";
     }
 
     void editing() {
@@ -104,6 +110,7 @@ private slots:
         QFETCH(QString, finish);
         QFETCH(QString, expected);
         QFETCH(int, steps);
+        QFETCH(QString, undone);
 
         CanvasWindow c(slideElements());
         const QPoint onText = c.pixel({200, 140});
@@ -147,8 +154,52 @@ private slots:
         QCOMPARE(rest, slideElements()[0].toObject());
         if (steps) {
             c.w.undo();
-            QCOMPARE(textOf(c), QStringLiteral("New text"));
+            QCOMPARE(textOf(c), undone);
         }
+    }
+
+    // After Escape, Ctrl+Z brings back what was typed, Ctrl+Shift+Z lets it
+    // go again, and further undos take back the typing, then the edit before.
+    void undoAfterEscapeBringsTypingBack() {
+        CanvasWindow c(slideElements());
+        c.select(1);
+        QTest::keyClick(c.w.view, Qt::Key_Right); // the edit before the typing
+        c.select(0);
+        QTest::keyClick(c.w.view, Qt::Key_F2);
+        TextBoxEditor* editor = editorOf(c);
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->hasFocus());
+        CanvasWindow::type(editor, QStringLiteral("Fast gelöscht"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!editorOf(c));
+        QCOMPARE(textOf(c), QStringLiteral("New text"));
+        QTRY_VERIFY(c.w.view->hasFocus());
+
+        const auto key = [&](Qt::KeyboardModifiers mods) {
+            QTest::keyClick(c.w.view, Qt::Key_Z, mods);
+        };
+        const Qt::KeyboardModifiers undo = Qt::ControlModifier;
+        const Qt::KeyboardModifiers redo = Qt::ControlModifier | Qt::ShiftModifier;
+        key(undo);
+        QCOMPARE(textOf(c), QStringLiteral("Fast gelöscht"));
+        key(redo);
+        QCOMPARE(textOf(c), QStringLiteral("New text"));
+        key(undo);
+        QCOMPARE(textOf(c), QStringLiteral("Fast gelöscht"));
+        key(undo);
+        QCOMPARE(textOf(c), QStringLiteral("New text"));
+        QCOMPARE(c.elements().at(1)["x"].toInt(), 601);
+        key(undo);
+        QCOMPARE(c.elements().at(1)["x"].toInt(), 600);
+        QCOMPARE(textOf(c), QStringLiteral("New text"));
+        QVERIFY(!c.w.presentation().canUndo());
+        // Redo walks forward the same way.
+        key(redo);
+        key(redo);
+        QCOMPARE(textOf(c), QStringLiteral("Fast gelöscht"));
+        key(redo);
+        QCOMPARE(textOf(c), QStringLiteral("New text"));
+        QVERIFY(!c.w.presentation().canRedo());
     }
 
     // While typing, Delete, Backspace, the arrows, F2 and the undo keys act on
