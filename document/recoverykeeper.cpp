@@ -15,8 +15,16 @@ RecoveryKeeper::RecoveryKeeper(Presentation& presentation, std::function<QString
     connect(&presentation, &Presentation::saved, this, &RecoveryKeeper::follow);
 }
 
+void RecoveryKeeper::setPending(std::function<QJsonObject()> pending) {
+    m_pending = std::move(pending);
+}
+
+QJsonObject RecoveryKeeper::pendingDeck() const {
+    return m_pending ? m_pending() : QJsonObject();
+}
+
 void RecoveryKeeper::follow() {
-    if (m_presentation.isModified()) {
+    if (m_presentation.isModified() || !pendingDeck().isEmpty()) {
         if (!m_timer.isActive())
             m_timer.start();
         return;
@@ -26,16 +34,26 @@ void RecoveryKeeper::follow() {
 }
 
 void RecoveryKeeper::write() {
-    if (!m_presentation.isModified() || m_presentation.id().isEmpty())
+    const QJsonObject pending = pendingDeck();
+    if ((!m_presentation.isModified() && pending.isEmpty()) || m_presentation.id().isEmpty())
         return;
-    m_store.write({m_base(), m_presentation.id(), m_presentation.title(), m_presentation.deck()});
+    m_store.write({m_base(), m_presentation.id(), m_presentation.title(),
+                   pending.isEmpty() ? m_presentation.deck() : pending});
     m_keptId = m_presentation.id();
+}
+
+void RecoveryKeeper::adopt(const RecoveryStore::Entry& entry) {
+    m_store.adopt(entry);
+    m_keptId = entry.docId;
+    follow();
 }
 
 void RecoveryKeeper::keepNow() {
     m_timer.stop();
     write();
     m_store.flush();
+    // The next start takes them over, even while this editor still ends.
+    m_store.release();
 }
 
 void RecoveryKeeper::drop() {

@@ -11,7 +11,8 @@ class Presentation;
 
 // Keeps a presentation's unsaved edits in a RecoveryStore while they last:
 // written a moment after each edit (the timer coalesces a burst of them),
-// removed once the presentation is no longer modified. Edits of a
+// removed once the presentation is no longer modified. An edit still being
+// made outside the Deck (text being typed) is kept the same way. Edits of a
 // presentation the service has no id for yet are kept once it has one.
 class RecoveryKeeper : public QObject {
     Q_OBJECT
@@ -31,12 +32,23 @@ public:
     // Forgets the edits kept: the user discarded them.
     void drop();
 
+    // pending gives the Deck with the edit still being made, or an empty
+    // object when there is none; it is read at each write.
+    void setPending(std::function<QJsonObject()> pending);
+    // The pending edit began, changed or ended.
+    void pendingChanged() { follow(); }
+    // Edits restored from entry, which this keeper's store now owns (see
+    // RecoveryStore::adopt); removed like its own once no longer modified.
+    void adopt(const RecoveryStore::Entry& entry);
+
 private:
     void follow();
     void write();
+    QJsonObject pendingDeck() const;
 
     Presentation& m_presentation;
     std::function<QString()> m_base;
+    std::function<QJsonObject()> m_pending;
     RecoveryStore m_store;
     QTimer m_timer;
     QString m_keptId; // whose edits a recovery file may hold

@@ -493,6 +493,7 @@ bool CanvasView::editText() {
     editor->selectAll();
     connect(editor, &TextBoxEditor::commitRequested, this, &CanvasView::commitText);
     connect(editor, &TextBoxEditor::cancelRequested, this, &CanvasView::cancelText);
+    connect(editor, &QTextEdit::textChanged, this, &CanvasView::typingChanged);
     // Hidden by opacity, not visibility: a hidden item would lose the
     // selection.
     textItem->setOpacity(0);
@@ -535,25 +536,37 @@ void CanvasView::closeEditor() {
     emit textEditingChanged(false);
 }
 
-void CanvasView::commitText() {
+QJsonObject CanvasView::deckWithTyping() const {
     if (!textEdit.editor)
-        return;
+        return {};
     const QString text = textEdit.editor->toPlainText();
-    closeEditor();
     // Written only into the element the editor was opened on, as it was
     // then: a Deck replaced meanwhile is not written into.
     QJsonObject next = presentation.deck();
+    bool typed = false;
     editElement(next, textEdit.cur, textEdit.index, [&](QJsonObject& el) {
-        if (el == textEdit.original)
+        if (el == textEdit.original && readElement(el).text != text) {
             el.insert(QStringLiteral("text"), text);
+            typed = true;
+        }
     });
-    changeOrRedraw(next, textEdit.cur);
+    return typed ? next : QJsonObject();
+}
+
+void CanvasView::commitText() {
+    if (!textEdit.editor)
+        return;
+    const QJsonObject typed = deckWithTyping();
+    closeEditor();
+    changeOrRedraw(typed.isEmpty() ? presentation.deck() : typed, textEdit.cur);
 }
 
 void CanvasView::cancelText() {
     if (!textEdit.editor)
         return;
+    const QJsonObject typed = deckWithTyping();
     closeEditor();
+    presentation.recordDropped(typed.isEmpty() ? presentation.deck() : typed);
     renderSlide();
 }
 

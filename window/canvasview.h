@@ -49,9 +49,13 @@ public:
     // Writes what was typed into the element (nothing when it is unchanged)
     // and closes the editor. Does nothing when no editor is open.
     void commitText();
-    // Closes the editor and keeps the element as it was.
+    // Closes the editor and keeps the element as it was; undo brings back
+    // what was typed.
     void cancelText();
     bool isEditingText() const;
+    // The Deck as a commit of the text being typed would make it; an empty
+    // object when no editor is open or the typing changed nothing.
+    QJsonObject deckWithTyping() const;
     // A printable key on the selected text box opens the in-place editor with
     // that character typed over the text (window/canvastyping.cpp); false
     // when the key is no such character or nothing opened.
@@ -104,6 +108,8 @@ signals:
     void painted();
     // The in-place text editor opened or closed.
     void textEditingChanged(bool editing);
+    // The text in the open editor changed.
+    void typingChanged();
     // What a command did or why it could not, for the status line.
     void reported(const QString& text);
 

@@ -1,6 +1,6 @@
 #include "document/doclabels.h"
-#include "document/lastopened.h"
 #include "document/documentclient.h"
+#include "document/lastopened.h"
 #include "document/picturenames.h"
 #include "window/canvasview.h"
 #include "window/docpicker.h"
@@ -132,8 +132,12 @@ void MainWindow::onOpened(const QString& id, const QJsonObject& content) {
 void MainWindow::showOpened(const QString& id, const QJsonObject& content) {
     m_presentation.load(id, content);
     rememberOpened(base(), id);
-    if (pendingRestore && pendingRestore->docId == id)
-        m_presentation.change(std::exchange(pendingRestore, std::nullopt)->deck);
+    if (pendingRestore && pendingRestore->docId == id) {
+        const RecoveryStore::Entry restored = std::exchange(pendingRestore, std::nullopt).value();
+        m_presentation.change(restored.deck);
+        // Its file is this editor's now, kept and removed as its own.
+        recovery.adopt(restored);
+    }
     selectOpenDocInPicker();
     status->setText(QStringLiteral("  Opened"));
 }

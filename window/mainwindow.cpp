@@ -106,6 +106,10 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
         whenDiscardable([signingOut] { signingOut->signOut(); });
     });
     editorActions.followUndoState(m_presentation, *canvas);
+    // Text being typed is kept for recovery like an edit of the Deck.
+    recovery.setPending([this] { return canvas->deckWithTyping(); });
+    connect(canvas, &CanvasView::typingChanged, &recovery, &RecoveryKeeper::pendingChanged);
+    connect(canvas, &CanvasView::textEditingChanged, &recovery, &RecoveryKeeper::pendingChanged);
 }
 
 MainWindow::~MainWindow() {
@@ -114,6 +118,7 @@ MainWindow::~MainWindow() {
     // not reach the canvas. The canvas goes first, while the presentation it
     // observes is still here.
     scene->disconnect();
+    recovery.setPending({});
     delete takeCentralWidget();
     // The notes too: a pane with the focus hears of losing it as the window
     // goes, which must not reach the presentation gone by then.

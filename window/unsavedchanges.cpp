@@ -155,7 +155,7 @@ void MainWindow::offerNextRecovery(QList<RecoveryStore::Entry> offers,
             openDoc(entry.docId);
             return;
         }
-        recovery.store().remove(entry.base, entry.docId);
+        recovery.store().discard(entry);
         offerNextRecovery(offers, listed);
     });
     box->open();

@@ -2,6 +2,8 @@
 # before discarding, undo in the window, and recovery after a crash.
 zarovu_add_test(NAME tst_deckhistory SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_deckhistory.cpp
     LIBS zarovu_document)
+zarovu_add_test(NAME tst_recoverystore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_recoverystore.cpp
+    LIBS zarovu_document)
 zarovu_add_test(NAME tst_unsavedchanges SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_unsavedchanges.cpp
     ${CMAKE_CURRENT_LIST_DIR}/questionanswerer.h LIBS zarovu_client)
 zarovu_add_test(NAME tst_recovery SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_recovery.cpp

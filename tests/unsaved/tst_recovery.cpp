@@ -1,14 +1,17 @@
 // Recovery after a crash, against our real service: an editor killed with
-// SIGKILL after edits offers them back at the next start, only to the
-// account whose presentation they belong to, and nothing on disk holds the
-// token.
+// SIGKILL after edits, or while text is being typed on the canvas, offers
+// them back at the next start, only to the account whose presentation they
+// belong to, and nothing on disk holds the token. The edits of an editor
+// still running are neither offered nor removed by another one.
 #include "document/account.h"
 #include "document/recoverystore.h"
 #include "document/serviceconnection.h"
 #include "questionanswerer.h"
 #include "support/signedinservice.h"
 #include "support/testenv.h"
+#include "window/canvasview.h"
 #include "window/mainwindow.h"
+#include "window/textboxeditor.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -23,30 +26,116 @@
 namespace {
 
 const char* kChildMode = "ZAROVU_TEST_RECOVERY_CHILD";
+const QByteArray kTyped = "Typed, never committed";
+const QByteArray kLive = "Edits of a running editor";
 
-// The editor that crashes: it opens the account's presentation, edits it,
-// waits until the edits are on disk, prints its Deck and kills itself.
-int runChild() {
-    // The parent's service, as start-up would find it.
-    Account account(qEnvironmentVariable("VELMORA_API"));
-    account.setToken(qEnvironmentVariable("ZAROVU_TEST_TOKEN"));
-    MainWindow w(account);
-    // A new account: its first presentation is created.
-    if (!QTest::qWaitFor([&] { return !w.presentation().id().isEmpty(); }, 10000))
+// The parent's service and token, as start-up would find them.
+struct ParentsAccount {
+    ParentsAccount() { account.setToken(qEnvironmentVariable("ZAROVU_TEST_TOKEN")); }
+    Account account{qEnvironmentVariable("VELMORA_API")};
+};
+
+// The child editor's window, once the account's first presentation is open.
+struct ChildEditor : ParentsAccount {
+    ChildEditor() {
+        opened = QTest::qWaitFor([&] { return !w.presentation().id().isEmpty(); }, 10000);
+        w.recovery.timer().setInterval(50);
+    }
+    // True once a recovery file holds needle.
+    bool kept(const QByteArray& needle) {
+        return QTest::qWaitFor(
+            [&] { return TestEnv::anyFileContains(w.recovery.store().directory(), needle); },
+            10000);
+    }
+    static void print(const QByteArray& line) {
+        QFile out;
+        out.open(stdout, QIODevice::WriteOnly);
+        out.write(line + '\n');
+        out.flush();
+    }
+
+    MainWindow w{account};
+    bool opened = false;
+};
+
+// The editor that crashes: it edits the presentation, waits until the edits
+// are on disk, prints its Deck and kills itself.
+int crashAfterEdits() {
+    ChildEditor child;
+    if (!child.opened)
         return 2;
-    w.recovery.timer().setInterval(50);
+    MainWindow& w = child.w;
     w.addElement(QJsonObject{{"type", "text"}, {"text", "Zwölf Boxkämpfer\njagen Viktor"}});
     w.applyTheme("#204060");
     QDir dir(w.recovery.store().directory());
     if (!QTest::qWaitFor([&] { return !dir.entryList(QDir::Files).isEmpty(); }, 10000))
         return 3;
     w.recovery.store().flush();
-    QFile out;
-    out.open(stdout, QIODevice::WriteOnly);
-    out.write(QJsonDocument(w.presentation().deck()).toJson(QJsonDocument::Compact));
-    out.flush();
+    ChildEditor::print(QJsonDocument(w.presentation().deck()).toJson(QJsonDocument::Compact));
     std::raise(SIGKILL);
     return 1;
+}
+
+// The editor killed while typing: a text box saved, then typed into on the
+// canvas and never committed. It prints the Deck the typing makes once that
+// is on disk, and waits to be killed.
+int typeUntilKilled() {
+    ChildEditor child;
+    if (!child.opened)
+        return 2;
+    MainWindow& w = child.w;
+    w.show();
+    w.addElement(QJsonObject{{"type", "text"}, {"text", "Saved text"}});
+    w.save();
+    if (!QTest::qWaitFor([&] { return !w.isModified(); }, 10000))
+        return 3;
+    w.presentation().select(
+        int(w.presentation().slides().at(0).toObject().value("elements").toArray().size()) - 1);
+    if (!w.canvas->editText())
+        return 4;
+    QTest::keyClicks(w.findChild<TextBoxEditor*>(), QString::fromLatin1(kTyped));
+    if (w.isModified() || !child.kept(kTyped))
+        return 5;
+    ChildEditor::print(QJsonDocument(w.canvas->deckWithTyping()).toJson(QJsonDocument::Compact));
+    return QCoreApplication::exec();
+}
+
+// An editor with unsaved edits on disk that keeps running until killed.
+int runWithEdits() {
+    ChildEditor child;
+    if (!child.opened)
+        return 2;
+    child.w.addElement(QJsonObject{{"type", "text"}, {"text", QString::fromLatin1(kLive)}});
+    if (!child.kept(kLive))
+        return 3;
+    ChildEditor::print("ready");
+    return QCoreApplication::exec();
+}
+
+void startChild(QProcess& child, const QString& mode, const QString& token) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kChildMode, mode);
+    env.insert("ZAROVU_TEST_TOKEN", token);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+}
+
+// The child's first line of output, without its end; empty when none came.
+QByteArray firstLine(QProcess& child) {
+    QDeadlineTimer deadline(60000);
+    child.waitForStarted(10000);
+    while (!child.canReadLine() && child.state() == QProcess::Running && !deadline.hasExpired())
+        child.waitForReadyRead(100);
+    return child.readLine().trimmed();
+}
+
+// The first element of the first slide whose text is text; empty for none.
+QJsonObject elementWithText(const QJsonObject& deck, const QString& text) {
+    for (const QJsonValue& el : deck["zarovu"][0]["elements"].toArray()) {
+        if (el["text"].toString() == text)
+            return el.toObject();
+    }
+    return {};
 }
 
 } // namespace
@@ -64,11 +153,7 @@ private slots:
         const QString token = service.account().token();
 
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kChildMode, "1");
-        env.insert("ZAROVU_TEST_TOKEN", token);
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
+        startChild(child, "crash", token);
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         const QJsonObject edited = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
@@ -104,6 +189,59 @@ private slots:
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root(), token.toUtf8()));
     }
 
+    void typingIsKeptThroughAKill() {
+        QProcess child;
+        startChild(child, "typing", service.account().token());
+        const QJsonObject typed = QJsonDocument::fromJson(firstLine(child)).object();
+        QVERIFY2(!typed.isEmpty(), qPrintable(QString::number(child.exitCode())));
+        QVERIFY(!elementWithText(typed, kTyped).isEmpty());
+        child.kill();
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        QuestionAnswerer answerer(QMessageBox::Yes);
+        MainWindow w(service.account());
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
+        QCOMPARE(answerer.asked.size(), 1);
+        QCOMPARE(w.presentation().deck(), typed);
+        QVERIFY(w.isModified());
+        // The service holds the text box as it was saved before the typing.
+        w.undo();
+        QVERIFY(!w.isModified());
+        QVERIFY(!elementWithText(w.presentation().deck(), "Saved text").isEmpty());
+        w.recovery.store().flush();
+        QVERIFY(!TestEnv::anyFileContains(TestEnv::root(), kTyped));
+    }
+
+    void runningEditorsEditsAreLeftAlone() {
+        QProcess first;
+        startChild(first, "live", service.account().token());
+        QCOMPARE(firstLine(first), QByteArray("ready"));
+        const QString dir = RecoveryStore().directory();
+        {
+            // A second editor neither offers nor removes them.
+            QuestionAnswerer answerer(QMessageBox::No);
+            MainWindow second(service.account());
+            QTRY_COMPARE_WITH_TIMEOUT(second.status->text(), QStringLiteral("  Opened"), 10000);
+            QVERIFY(answerer.asked.isEmpty());
+            second.recovery.store().flush();
+            QVERIFY(TestEnv::anyFileContains(dir, kLive));
+        }
+
+        // Killed, they are offered to the next start.
+        first.kill();
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+        QuestionAnswerer answerer(QMessageBox::Yes);
+        MainWindow next(service.account());
+        QTRY_COMPARE_WITH_TIMEOUT(next.status->text(), QStringLiteral("  Opened"), 10000);
+        QCOMPARE(answerer.asked.size(), 1);
+        QVERIFY(!elementWithText(next.presentation().deck(), kLive).isEmpty());
+        next.undo();
+        next.recovery.store().flush();
+        QVERIFY(!TestEnv::anyFileContains(dir, kLive));
+    }
+
     void anotherAccountIsNotOffered() {
         Account bo(service.baseUrl());
         bo.setToken(service.signIn("bo@firm.example", "pw-bo-1234"));
@@ -122,8 +260,13 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet(kChildMode))
-        return runChild();
+    const QString mode = qEnvironmentVariable(kChildMode);
+    if (mode == "crash")
+        return crashAfterEdits();
+    if (mode == "typing")
+        return typeUntilKilled();
+    if (mode == "live")
+        return runWithEdits();
     TestRecovery test;
     return QTest::qExec(&test, argc, argv);
 }
