@@ -106,10 +106,13 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
         whenDiscardable([signingOut] { signingOut->signOut(); });
     });
     editorActions.followUndoState(m_presentation, *canvas);
-    // Text being typed is kept for recovery like an edit of the Deck.
+    // Text being typed is kept for recovery like an edit of the Deck. The
+    // editor closes before its text reaches the Deck: the keeper looks once
+    // the commit (or Escape) is done, so typed text is never off the disk.
     recovery.setPending([this] { return canvas->deckWithTyping(); });
     connect(canvas, &CanvasView::typingChanged, &recovery, &RecoveryKeeper::pendingChanged);
-    connect(canvas, &CanvasView::textEditingChanged, &recovery, &RecoveryKeeper::pendingChanged);
+    connect(canvas, &CanvasView::textEditingChanged, &recovery, &RecoveryKeeper::pendingChanged,
+            Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() {

@@ -213,6 +213,42 @@ private slots:
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root(), kTyped));
     }
 
+    // Committed, typed text stays on disk; let go with Escape, it leaves it.
+    void typingStaysKeptUntilDropped() {
+        MainWindow w(service.account());
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
+        w.show();
+        w.recovery.timer().setInterval(50);
+        const QString dir = w.recovery.store().directory();
+        w.addElement(QJsonObject{{"type", "text"}, {"text", "Before"}});
+        w.save();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isModified(), 10000);
+        const auto type = [&](const char* text) {
+            // The editor closed before is gone first.
+            QTRY_VERIFY(!w.findChild<TextBoxEditor*>());
+            w.presentation().select(
+                int(w.presentation().slides().at(0)["elements"].toArray().size()) - 1);
+            QVERIFY(w.canvas->editText());
+            QTest::keyClicks(w.findChild<TextBoxEditor*>(), text);
+            QTRY_VERIFY_WITH_TIMEOUT(TestEnv::anyFileContains(dir, text), 10000);
+        };
+
+        type("Committed");
+        QTest::keyClick(w.findChild<TextBoxEditor*>(), Qt::Key_Return, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        w.recovery.store().flush();
+        QVERIFY(TestEnv::anyFileContains(dir, "Committed"));
+        w.undo();
+        w.recovery.store().flush();
+        QVERIFY(!TestEnv::anyFileContains(dir, "Committed"));
+
+        type("Let go");
+        QTest::keyClick(w.findChild<TextBoxEditor*>(), Qt::Key_Escape);
+        QVERIFY(!w.isModified());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (w.recovery.store().flush(), !TestEnv::anyFileContains(dir, "Let go")), 10000);
+    }
+
     void runningEditorsEditsAreLeftAlone() {
         QProcess first;
         startChild(first, "live", service.account().token());
