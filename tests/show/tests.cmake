@@ -18,3 +18,15 @@ zarovu_add_test(NAME tst_presenter SOURCES ${show_tests}/tst_presenter.cpp
     LIBS zarovu_show_fixture ENV ${show_screens})
 zarovu_add_test(NAME tst_presenter_onescreen SOURCES ${show_tests}/tst_presenter_onescreen.cpp
     LIBS zarovu_show_fixture)
+
+# The same presenter tests on two X screens that are not one desktop, where
+# moving a window between them makes the window anew: the offscreen screens
+# above are one desktop and never do. Runs where Xvfb is installed.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+    add_test(NAME tst_presenter_xscreens
+        COMMAND ${ZAROVU_TEST_WRAPPER} isolated ${XVFB_RUN} -a
+            -s "-screen 0 1600x1000x24 -screen 1 1280x720x24" $<TARGET_FILE:tst_presenter>)
+    set_tests_properties(tst_presenter_xscreens PROPERTIES TIMEOUT 120
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LOGGING_RULES=qt.qpa.*=false")
+endif()
