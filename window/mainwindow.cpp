@@ -21,6 +21,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QPushButton>
@@ -69,9 +70,13 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     drive->setToolTip(QStringLiteral("Open from / save to your Stowra"));
     connect(drive, &QPushButton::clicked, this, command(&MainWindow::onDriveClicked));
     bar->addWidget(drive);
-    bar->addWidget(ProfileMenu::makeButton(this, account, QStringLiteral("Zarovu"),
-                                           QStringLiteral("zarovu"),
-                                           QStringLiteral(ZAROVU_VERSION)));
+    QWidget* accountButton =
+        ProfileMenu::makeButton(this, account, QStringLiteral("Zarovu"), QStringLiteral("zarovu"),
+                                QStringLiteral(ZAROVU_VERSION));
+    // Quit sits last, under "Sign out": both end the session here.
+    if (auto* button = qobject_cast<QToolButton*>(accountButton); button && button->menu())
+        button->menu()->addAction(editorActions.quit);
+    bar->addWidget(accountButton);
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);
     slideList = new SlideListView;

@@ -194,6 +194,10 @@ public:
     // is stored) or to discard them; cancelled runs when the user keeps them.
     void whenDiscardable(const std::function<void()>& proceed,
                          const std::function<void()>& cancelled = {});
+    // Closes the window as the window's close button does, asking about
+    // unsaved edits, and once it is closed ends the program, with any show
+    // still open.
+    void quit();
     // Keeps the presentation's unsaved edits on disk.
     RecoveryKeeper recovery;
 
@@ -256,6 +260,7 @@ private:
     std::optional<AfterSave> afterSave; // waits for the Save chosen in the question
     std::optional<RecoveryStore::Entry> pendingRestore;
     bool closeApproved = false;
+    bool quitting = false;
     bool inCloseEvent = false;
 
     // Naming and deleting (window/pickeractions.cpp)
