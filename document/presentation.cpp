@@ -54,6 +54,18 @@ bool Presentation::editSelectedElement(const SlideEdit& fn) {
     return true;
 }
 
+bool Presentation::editSelectedElements(const SlideEdit& fn) {
+    const QList<int> selected = selectedElements();
+    QJsonObject next = m_deck;
+    bool edited = false;
+    for (int element : selected)
+        edited = editElement(next, m_cur, element, fn) || edited;
+    if (!edited)
+        return false;
+    change(next, m_cur);
+    return true;
+}
+
 void Presentation::changeSlides(const QJsonArray& slides, int current) {
     m_run.clear();
     QJsonObject next = m_deck;
@@ -160,12 +172,11 @@ void Presentation::apply(const DeckHistory::State& next, std::optional<int> touc
     const bool slideMoved = next.cur != m_cur;
     if (slideMoved)
         m_run.clear();
-    const bool selectionMoved =
-        slideMoved || next.selEl != m_selEl ||
-        // Compared element by element: QList's own comparison hands two
-        // empty lists' storage, one of them null, to memcmp.
-        !std::equal(next.alsoSelected.begin(), next.alsoSelected.end(),
-                    m_alsoSelected.begin(), m_alsoSelected.end());
+    const bool selectionMoved = slideMoved || next.selEl != m_selEl ||
+                                // Compared element by element: QList's own comparison hands two
+                                // empty lists' storage, one of them null, to memcmp.
+                                !std::equal(next.alsoSelected.begin(), next.alsoSelected.end(),
+                                            m_alsoSelected.begin(), m_alsoSelected.end());
     m_deck = next.deck;
     m_cur = next.cur;
     m_selEl = next.selEl;

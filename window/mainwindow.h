@@ -72,6 +72,8 @@ public:
     // Editing primitives (window/deckediting.cpp)
     void withCur(const SlideEdit& fn);
     void withSelEl(const SlideEdit& fn);
+    // The same on every selected element, as one undo step.
+    void withSelection(const SlideEdit& fn);
     void addElement(const QJsonObject& el);
 
     // Document service client (window/documentactions.cpp)
@@ -137,13 +139,13 @@ public:
     void copySlide();
     void cutSlide();
     void pasteSlides();
-    // Formatting commands on the selected element (window/formatcommands.cpp)
+    // Formatting commands on every selected element (window/formatcommands.cpp)
     void toggleBold();
     void growFont();
     void shrinkFont();
     void nextColor();
     // The "Color" button's drop-down (window/colormenu.cpp): color written
-    // into the selected element as the cycle writes its colours, the colour
+    // into every selected element as the cycle writes its colours, the colour
     // dialog, and the menu offering both.
     void applyColor(const QString& color);
     void chooseColor();
