@@ -48,6 +48,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
 
     editorActions = EditorActions::make(*this);
     QToolBar* bar = addToolBar(QStringLiteral("Main"));
+    m_toolBar = bar;
     bar->addWidget(new QLabel(QStringLiteral(" Velmora Zarovu   ")));
     auto* picker = new DocPicker;
     docPicker = picker;
@@ -111,6 +112,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
         whenDiscardable([signingOut] { signingOut->signOut(); });
     });
     editorActions.followUndoState(m_presentation, *canvas);
+    addPaneKeys();
+    orderFocusChain();
 }
 
 MainWindow::~MainWindow() {

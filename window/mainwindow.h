@@ -34,6 +34,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QTabWidget;
+class QToolBar;
 class QNetworkAccessManager;
 class QPrinter;
 
@@ -293,6 +294,19 @@ private:
     // Export (window/exportcommands.cpp)
     DeckExport* runExport(DeckExport* job, const QString& doneText);
     QPointer<DeckExport> runningExport;
+
+    // Keyboard focus (window/keyboardfocus.cpp): the Tab order top to
+    // bottom, and F6 / Shift+F6 from pane to pane.
+    struct FocusPane {
+        QWidget* area;   // holds the focus while the pane has it
+        QWidget* target; // takes the focus when the pane is chosen
+    };
+    QList<FocusPane> focusPanes() const;
+    void cycleFocus(bool forward);
+    void orderFocusChain();
+    void addPaneKeys();
+    QToolBar* m_toolBar = nullptr;
+    QTabWidget* m_ribbon = nullptr;
 
     // Makes the actions, some of which run the handlers above.
     friend struct EditorActions;

@@ -91,6 +91,7 @@ void MainWindow::fillPage(QWidget* page, const QList<QWidget*>& groups) {
 
 QWidget* MainWindow::buildRibbon() {
     auto* ribbon = new QTabWidget;
+    m_ribbon = ribbon;
     ribbon->setMaximumHeight(96);
 
     QWidget* slideGroup = makeGroup(QStringLiteral("Zarovu"), actionButtons(editorActions.slides));
@@ -129,6 +130,9 @@ QWidget* MainWindow::buildRibbon() {
         return QList<QWidget*>{
             makeGroup(QStringLiteral("Start Slide Show"), actionButtons(editorActions.show))};
     });
+    // Connected after the pages' own handlers: a page filled just now has
+    // its buttons by then.
+    connect(ribbon, &QTabWidget::currentChanged, this, &MainWindow::orderFocusChain);
     return ribbon;
 }
 
