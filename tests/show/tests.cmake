@@ -28,5 +28,5 @@ if(XVFB_RUN)
         COMMAND ${ZAROVU_TEST_WRAPPER} isolated ${XVFB_RUN} -a
             -s "-screen 0 1600x1000x24 -screen 1 1280x720x24" $<TARGET_FILE:tst_presenter>)
     set_tests_properties(tst_presenter_xscreens PROPERTIES TIMEOUT 120
-        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LOGGING_RULES=qt.qpa.*=false")
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LOGGING_RULES=qt.qpa.*=false;LSAN_OPTIONS=suppressions=${show_tests}/lsan-xcb.supp:print_suppressions=0")
 endif()
