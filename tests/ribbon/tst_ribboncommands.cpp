@@ -2,6 +2,7 @@
 #include "document/insertcommands.h"
 #include "ribbonfinder.h"
 #include "support/silentservice.h"
+#include "window/canvasview.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -333,11 +334,14 @@ private slots:
         MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.slideList->setFocus();
         PictureDialogDriver driver;
         driver.path = path;
         driver.arm();
         QVERIFY(click(w, "Insert", "Picture"));
         QVERIFY(driver.seen);
+        // The new picture is the canvas's to move, whatever had the focus.
+        QTRY_COMPARE(w.focusWidget(), static_cast<QWidget*>(w.canvas));
         QCOMPARE(driver.title, QStringLiteral("Insert Picture"));
         QCOMPARE(driver.filters, QStringList{"Images (*.png *.jpg *.jpeg *.bmp *.gif)"});
         QCOMPARE(driver.mode, QFileDialog::ExistingFile);
