@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/commandlineexport.h"
 #include "app/keyringsession.h"
 #include "app/logindialog.h"
@@ -16,16 +17,21 @@
 
 int main(int argc, char* argv[]) {
     StartupTrace::mark("main entered");
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     // Package checks and bug reports ask an installed binary for its version
-    // without a display or a window; any other arguments go to QApplication.
+    // or its usage without a display or a window; any other arguments go to
+    // QApplication.
+    if (CommandLine::asksForHelp(arguments)) {
+        std::fputs(CommandLine::usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::puts("zarovu " ZAROVU_VERSION);
         return 0;
     }
     openKeyringSessionEarly();
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     // An export for a script needs no display.
     const bool exporting = asksForExport(arguments);
     if (exporting)
@@ -35,6 +41,14 @@ int main(int argc, char* argv[]) {
     StartupTrace::mark("application made");
     if (exporting)
         return exportFromCommandLine(arguments);
+    // What the application object left of the arguments is no option of ours.
+    const QStringList unknown = QCoreApplication::arguments().mid(1);
+    if (!unknown.isEmpty()) {
+        std::fprintf(stderr, "zarovu: unknown argument \"%s\"\n%s",
+                     unknown.first().toLocal8Bit().constData(),
+                     CommandLine::usage().toLocal8Bit().constData());
+        return 2;
+    }
 
     // The only reading of the service's address: everything else is handed
     // the account. Declared after the application object, it ends (with its

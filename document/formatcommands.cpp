@@ -17,7 +17,16 @@ void setStyle(QJsonObject& element, const QString& key, const QJsonValue& value)
 } // namespace
 
 void toggleBold(QJsonObject& element) {
-    setStyle(element, QStringLiteral("bold"), !readElement(element).bold);
+    setBold(element, !readElement(element).bold);
+}
+
+bool boldForAll(const QList<QJsonObject>& elements) {
+    return !std::all_of(elements.begin(), elements.end(),
+                        [](const QJsonObject& element) { return readElement(element).bold; });
+}
+
+void setBold(QJsonObject& element, bool bold) {
+    setStyle(element, QStringLiteral("bold"), bold);
 }
 
 void growFont(QJsonObject& element) {

@@ -23,6 +23,11 @@ inline constexpr double kMaxSize = 200;
 
 // Flips "bold"; anything but JSON true counts as not bold.
 void toggleBold(QJsonObject& element);
+// What "B" gives each of several elements: not bold when every one of them
+// is bold already, otherwise bold, so a mixed selection ends up alike. For
+// one element that is toggleBold.
+bool boldForAll(const QList<QJsonObject>& elements);
+void setBold(QJsonObject& element, bool bold);
 // Steps "size" by kSizeStep, then bounds the result.
 void growFont(QJsonObject& element);
 void shrinkFont(QJsonObject& element);

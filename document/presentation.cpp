@@ -64,6 +64,18 @@ bool Presentation::editSelectedElement(const SlideEdit& fn) {
     return true;
 }
 
+bool Presentation::editSelectedElements(const SlideEdit& fn) {
+    const QList<int> selected = selectedElements();
+    QJsonObject next = m_deck;
+    bool edited = false;
+    for (int element : selected)
+        edited = editElement(next, m_cur, element, fn) || edited;
+    if (!edited)
+        return false;
+    change(next, m_cur);
+    return true;
+}
+
 void Presentation::changeSlides(const QJsonArray& slides, int current) {
     m_run.clear();
     QJsonObject next = m_deck;

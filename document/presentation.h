@@ -28,8 +28,8 @@ public:
     QJsonArray slides() const { return slidesOf(m_deck); }
     int currentSlide() const { return m_cur; }
     // The selected element's index on the current slide; -1 for none. When
-    // several are selected, the primary one: the last selected, which the
-    // formatting commands act on.
+    // several are selected, the primary one: the last selected, whose handles
+    // and colour the commands for one element use.
     int selectedElement() const { return m_selEl; }
     // Every selected element in the order they were selected, the primary
     // one last; empty for none.
@@ -61,6 +61,9 @@ public:
     // there is none, and nothing is recorded then.
     bool editCurrentSlide(const SlideEdit& fn);
     bool editSelectedElement(const SlideEdit& fn);
+    // Lets fn edit every selected element of the current slide, as one undo
+    // step; false when none is selected.
+    bool editSelectedElements(const SlideEdit& fn);
     // Replaces the slides as one undo step that also makes current the
     // current slide and drops the selection.
     void changeSlides(const QJsonArray& slides, int current);

@@ -1,6 +1,7 @@
 #include "show/presentershow.h"
 
 #include "document/editorsettings.h"
+#include "show/fullscreenon.h"
 #include "show/presenterview.h"
 #include "show/zarovushow.h"
 
@@ -14,17 +15,10 @@ namespace {
 const QString kOnSecondScreenKey = QStringLiteral("presenter/onSecondScreen");
 const QString kSwappedKey = QStringLiteral("presenter/swapScreens");
 
-void fillScreen(QWidget* widget, QScreen* screen) {
-    widget->showNormal();
-    widget->setScreen(screen);
-    widget->setGeometry(screen->geometry());
-    widget->showFullScreen();
-}
-
 } // namespace
 
-PresenterShow::Screens PresenterShow::choose(QScreen* windowScreen,
-                                             const QList<QScreen*>& screens, bool swapped) {
+PresenterShow::Screens PresenterShow::choose(QScreen* windowScreen, const QList<QScreen*>& screens,
+                                             bool swapped) {
     Screens chosen;
     if (screens.size() < 2 || !windowScreen)
         return chosen;
@@ -66,7 +60,7 @@ PresenterView* PresenterShow::start(QWidget* window, PictureCache& pictures,
         if (!show)
             return nullptr;
         presenter = new PresenterView(show, pictures, window);
-        fillScreen(presenter, screens.presenter);
+        showFullScreenOn(presenter, screens.presenter);
         presenter->offerSwap(true);
         const QPointer<ZarovUhow> shown(show);
         presenter->swapScreens = [presenter, shown] {
@@ -79,7 +73,7 @@ PresenterView* PresenterShow::start(QWidget* window, PictureCache& pictures,
             QScreen* audience = presenter->screen();
             QScreen* mine = shown->screen();
             shown->moveToScreen(audience);
-            fillScreen(presenter, mine);
+            showFullScreenOn(presenter, mine);
             presenter->activateWindow();
         };
     } else {

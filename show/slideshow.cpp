@@ -1,3 +1,4 @@
+#include "show/fullscreenon.h"
 #include "show/zarovushow.h"
 #include "window/elementitem.h"
 
@@ -12,9 +13,8 @@ ZarovUhow* ZarovUhow::present(QWidget* window, PictureCache& pictures, const QJs
     return presentOn(window, pictures, slides, from, here, here->geometry(), true);
 }
 
-ZarovUhow* ZarovUhow::presentOn(QWidget* window, PictureCache& pictures,
-                                const QJsonArray& slides, int from, QScreen* screen,
-                                const QRect& geometry, bool fullScreen) {
+ZarovUhow* ZarovUhow::presentOn(QWidget* window, PictureCache& pictures, const QJsonArray& slides,
+                                int from, QScreen* screen, const QRect& geometry, bool fullScreen) {
     // A deck without slides has nothing to show.
     if (slides.isEmpty())
         return nullptr;
@@ -39,11 +39,5 @@ ZarovUhow* ZarovUhow::presentOn(QWidget* window, PictureCache& pictures,
 }
 
 void ZarovUhow::moveToScreen(QScreen* screen) {
-    if (screen == this->screen() && isFullScreen())
-        return;
-    // A full-screen window keeps its screen until it is normal again.
-    showNormal();
-    setScreen(screen);
-    setGeometry(screen->geometry());
-    showFullScreen();
+    showFullScreenOn(this, screen);
 }

@@ -30,7 +30,7 @@ QIcon swatch(const QString& color) {
 } // namespace
 
 void MainWindow::applyColor(const QString& color) {
-    withSelEl([&color](QJsonObject& element) { FormatCommands::applyColor(element, color); });
+    withSelection([&color](QJsonObject& element) { FormatCommands::applyColor(element, color); });
     status->setText(QStringLiteral("  Color ") + color);
 }
 

@@ -17,6 +17,11 @@ void MainWindow::withSelEl(const SlideEdit& fn) {
     m_presentation.editSelectedElement(fn);
 }
 
+void MainWindow::withSelection(const SlideEdit& fn) {
+    if (!m_presentation.editSelectedElements(fn))
+        status->setText(QStringLiteral("  Select an element first"));
+}
+
 void MainWindow::addElement(const QJsonObject& el) {
     withCur([&el](QJsonObject& slide) { appendElement(slide, el); });
 }

@@ -87,6 +87,10 @@ EditorActions EditorActions::make(MainWindow& window) {
     a.exportPng = commandAction(window, {QStringLiteral("Export slide as PNG…"),
                                          QStringLiteral("Save the current slide as a picture"),
                                          &MainWindow::exportSlidePng});
+    a.quit = commandAction(
+        window, {QStringLiteral("Quit"), QStringLiteral("Quit Velmora Zarovu"), &MainWindow::quit});
+    a.quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    a.quit->setMenuRole(QAction::QuitRole);
     a.openPresentation = commandAction(
         window, {QStringLiteral("Open presentation…"), {}, &MainWindow::openPresentation});
     a.openPresentation->setShortcut(QKeySequence::Open);

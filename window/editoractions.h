@@ -30,6 +30,9 @@ struct EditorActions {
     QAction* exportPdf = nullptr;
     QAction* print = nullptr;
     QAction* exportPng = nullptr;
+    // Ends the editor (Ctrl+Q) as closing the window does: unsaved edits are
+    // asked about first.
+    QAction* quit = nullptr;
     // The toolbar's "Export" button, whose menu holds the three above.
     QToolButton* makeExportButton() const;
     // The picker's: finding, naming and deleting presentations. F2 renames

@@ -1,6 +1,7 @@
 #include "document/insertcommands.h"
 #include "document/insertplacement.h"
 
+#include "window/canvasview.h"
 #include "window/mainwindow.h"
 
 #include <QFileDialog>
@@ -25,6 +26,9 @@ void insert(MainWindow& w, const QJsonObject& element, const QString& status) {
     const qsizetype count = elementsNow().size();
     if (count > before.size())
         presentation.select(int(count) - 1);
+    // What the user types next goes to the new element, wherever the focus
+    // was when the command was given (the notes, the slide list).
+    w.canvas->setFocus(Qt::OtherFocusReason);
     w.status->setText(status);
 }
 

@@ -21,6 +21,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QPushButton>
@@ -47,6 +48,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
 
     editorActions = EditorActions::make(*this);
     QToolBar* bar = addToolBar(QStringLiteral("Main"));
+    m_toolBar = bar;
     bar->addWidget(new QLabel(QStringLiteral(" Velmora Zarovu   ")));
     auto* picker = new DocPicker;
     docPicker = picker;
@@ -69,9 +71,13 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     drive->setToolTip(QStringLiteral("Open from / save to your Stowra"));
     connect(drive, &QPushButton::clicked, this, command(&MainWindow::onDriveClicked));
     bar->addWidget(drive);
-    bar->addWidget(ProfileMenu::makeButton(this, account, QStringLiteral("Zarovu"),
-                                           QStringLiteral("zarovu"),
-                                           QStringLiteral(ZAROVU_VERSION)));
+    QWidget* accountButton =
+        ProfileMenu::makeButton(this, account, QStringLiteral("Zarovu"), QStringLiteral("zarovu"),
+                                QStringLiteral(ZAROVU_VERSION));
+    // Quit sits last, under "Sign out": both end the session here.
+    if (auto* button = qobject_cast<QToolButton*>(accountButton); button && button->menu())
+        button->menu()->addAction(editorActions.quit);
+    bar->addWidget(accountButton);
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);
     slideList = new SlideListView;
@@ -113,6 +119,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     connect(canvas, &CanvasView::typingChanged, &recovery, &RecoveryKeeper::pendingChanged);
     connect(canvas, &CanvasView::textEditingChanged, &recovery, &RecoveryKeeper::pendingChanged,
             Qt::QueuedConnection);
+    addPaneKeys();
+    orderFocusChain();
 }
 
 MainWindow::~MainWindow() {

@@ -34,6 +34,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QTabWidget;
+class QToolBar;
 class QNetworkAccessManager;
 class QPrinter;
 
@@ -72,6 +73,8 @@ public:
     // Editing primitives (window/deckediting.cpp)
     void withCur(const SlideEdit& fn);
     void withSelEl(const SlideEdit& fn);
+    // The same on every selected element, as one undo step.
+    void withSelection(const SlideEdit& fn);
     void addElement(const QJsonObject& el);
 
     // Document service client (window/documentactions.cpp)
@@ -137,13 +140,13 @@ public:
     void copySlide();
     void cutSlide();
     void pasteSlides();
-    // Formatting commands on the selected element (window/formatcommands.cpp)
+    // Formatting commands on every selected element (window/formatcommands.cpp)
     void toggleBold();
     void growFont();
     void shrinkFont();
     void nextColor();
     // The "Color" button's drop-down (window/colormenu.cpp): color written
-    // into the selected element as the cycle writes its colours, the colour
+    // into every selected element as the cycle writes its colours, the colour
     // dialog, and the menu offering both.
     void applyColor(const QString& color);
     void chooseColor();
@@ -194,6 +197,10 @@ public:
     // is stored) or to discard them; cancelled runs when the user keeps them.
     void whenDiscardable(const std::function<void()>& proceed,
                          const std::function<void()>& cancelled = {});
+    // Closes the window as the window's close button does, asking about
+    // unsaved edits, and once it is closed ends the program, with any show
+    // still open.
+    void quit();
     // Keeps the presentation's unsaved edits on disk.
     RecoveryKeeper recovery;
 
@@ -256,6 +263,7 @@ private:
     std::optional<AfterSave> afterSave; // waits for the Save chosen in the question
     std::optional<RecoveryStore::Entry> pendingRestore;
     bool closeApproved = false;
+    bool quitting = false;
     bool inCloseEvent = false;
 
     // Naming and deleting (window/pickeractions.cpp)
@@ -286,6 +294,19 @@ private:
     // Export (window/exportcommands.cpp)
     DeckExport* runExport(DeckExport* job, const QString& doneText);
     QPointer<DeckExport> runningExport;
+
+    // Keyboard focus (window/keyboardfocus.cpp): the Tab order top to
+    // bottom, and F6 / Shift+F6 from pane to pane.
+    struct FocusPane {
+        QWidget* area;   // holds the focus while the pane has it
+        QWidget* target; // takes the focus when the pane is chosen
+    };
+    QList<FocusPane> focusPanes() const;
+    void cycleFocus(bool forward);
+    void orderFocusChain();
+    void addPaneKeys();
+    QToolBar* m_toolBar = nullptr;
+    QTabWidget* m_ribbon = nullptr;
 
     // Makes the actions, some of which run the handlers above.
     friend struct EditorActions;

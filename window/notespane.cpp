@@ -14,6 +14,8 @@ NotesPane::NotesPane(Presentation& presentation, QWidget* parent)
     // Undo belongs to the presentation, so that the notes and the slides
     // share one history.
     setUndoRedoEnabled(false);
+    // Tab moves on through the window, as in a form; Ctrl+Tab types a tab.
+    setTabChangesFocus(true);
     connect(&presentation, &Presentation::deckChanged, this, &NotesPane::showNotes);
     connect(&presentation, &Presentation::currentSlideChanged, this, &NotesPane::showNotes);
     connect(this, &QPlainTextEdit::textChanged, this, &NotesPane::storeTyped);
@@ -56,6 +58,10 @@ void NotesPane::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Redo) ||
         (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier)) {
         m_presentation.redo();
+        return;
+    }
+    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+        insertPlainText(QStringLiteral("\t"));
         return;
     }
     QPlainTextEdit::keyPressEvent(event);

@@ -7,7 +7,8 @@ class Presentation;
 // The current slide's speaker notes, edited in place. It follows the
 // presentation like every other view: a move to another slide or an undo
 // shows that slide's notes, and typing changes the slide's "notes" through
-// the presentation, a burst of typing being one undo step.
+// the presentation, a burst of typing being one undo step. Tab moves the
+// focus on; Ctrl+Tab types a tab.
 class NotesPane : public QPlainTextEdit {
     Q_OBJECT
 

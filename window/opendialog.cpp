@@ -18,7 +18,7 @@ enum Column { TitleColumn, SavedColumn };
 } // namespace
 
 OpenDialog::OpenDialog(const QList<DocEntry>& entries, const QString& openId, QWidget* parent)
-    : QDialog(parent), m_filter(new QLineEdit), m_list(new QTreeWidget) {
+    : QDialog(parent), m_filter(new QLineEdit), m_list(new QTreeWidget), m_openId(openId) {
     setWindowTitle(QStringLiteral("Open presentation"));
     resize(560, 440);
     m_filter->setObjectName(QStringLiteral("filter"));
@@ -34,16 +34,7 @@ OpenDialog::OpenDialog(const QList<DocEntry>& entries, const QString& openId, QW
     m_list->header()->setSectionResizeMode(TitleColumn, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(SavedColumn, QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(false);
-    for (const DocEntry& entry : entries) {
-        const QString title = entry.title.isEmpty() ? DocumentClient::kUntitled : entry.title;
-        auto* item = new QTreeWidgetItem(m_list, {title, savedAtText(entry.savedAt)});
-        item->setData(TitleColumn, Qt::UserRole, entry.id);
-        item->setToolTip(TitleColumn, title);
-        if (entry.id == openId)
-            m_list->setCurrentItem(item);
-    }
-    if (!m_list->currentItem() && m_list->topLevelItemCount() > 0)
-        m_list->setCurrentItem(m_list->topLevelItem(0));
+    setEntries(entries);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
@@ -59,6 +50,24 @@ OpenDialog::OpenDialog(const QList<DocEntry>& entries, const QString& openId, QW
     // Up and Down move through the list while the filter keeps the focus.
     m_filter->installEventFilter(this);
     m_filter->setFocus();
+}
+
+void OpenDialog::setEntries(const QList<DocEntry>& entries) {
+    const QString current = chosenId().isEmpty() ? m_openId : chosenId();
+    m_list->clear();
+    QTreeWidgetItem* wasCurrent = nullptr;
+    for (const DocEntry& entry : entries) {
+        const QString title = entry.title.isEmpty() ? DocumentClient::kUntitled : entry.title;
+        auto* item = new QTreeWidgetItem(m_list, {title, savedAtText(entry.savedAt)});
+        item->setData(TitleColumn, Qt::UserRole, entry.id);
+        item->setToolTip(TitleColumn, title);
+        if (entry.id == current)
+            wasCurrent = item;
+    }
+    setFilter(m_filter->text());
+    // The one the user had chosen stays chosen while the filter shows it.
+    if (wasCurrent && !wasCurrent->isHidden())
+        m_list->setCurrentItem(wasCurrent);
 }
 
 QString OpenDialog::chosenId() const {

@@ -17,6 +17,10 @@ class OpenDialog : public QDialog {
 public:
     OpenDialog(const QList<DocEntry>& entries, const QString& openId, QWidget* parent = nullptr);
 
+    // Shows entries in place of the list shown, keeping the filter and the
+    // presentation that was current (or else openId) where they still apply.
+    void setEntries(const QList<DocEntry>& entries);
+
     // The id of the presentation chosen, once accepted.
     QString chosenId() const;
     // Shows only the entries whose title contains text, ignoring case, and
@@ -31,4 +35,5 @@ private:
 
     QLineEdit* m_filter;
     QTreeWidget* m_list;
+    QString m_openId;
 };

@@ -125,7 +125,12 @@ void MainWindow::onRemoved(const QString& id) {
 }
 
 void MainWindow::openPresentation() {
+    // The list as last read shows at once; a fresh one replaces it when the
+    // service answers (onListed, connected first, has taken it by then).
     OpenDialog dialog(listedDocs, m_presentation.id(), this);
+    connect(documents, &DocumentClient::listed, &dialog,
+            [this, &dialog] { dialog.setEntries(listedDocs); });
+    refreshList(false);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString id = dialog.chosenId();

@@ -1,4 +1,5 @@
 #include "window/mainwindow.h"
+#include "window/splittoolbutton.h"
 
 #include <QAction>
 #include <QFont>
@@ -16,8 +17,9 @@ namespace {
 // A text-only ribbon button for action. The caption and tip also serve as the
 // accessible name and description, so assistive technology and automation
 // find the button by what it shows.
-QToolButton* actionButton(QAction* action) {
-    auto* button = new QToolButton;
+QToolButton* actionButton(QAction* action, QToolButton* button = nullptr) {
+    if (!button)
+        button = new QToolButton;
     button->setDefaultAction(action);
     button->setAccessibleName(action->text());
     button->setAccessibleDescription(action->toolTip());
@@ -89,17 +91,19 @@ void MainWindow::fillPage(QWidget* page, const QList<QWidget*>& groups) {
 
 QWidget* MainWindow::buildRibbon() {
     auto* ribbon = new QTabWidget;
+    m_ribbon = ribbon;
     ribbon->setMaximumHeight(96);
 
     QWidget* slideGroup = makeGroup(QStringLiteral("Zarovu"), actionButtons(editorActions.slides));
-    const QList<QWidget*> fontButtons = actionButtons(editorActions.font);
+    QList<QWidget*> fontButtons =
+        actionButtons(editorActions.font.mid(0, editorActions.font.size() - 1));
     QFont boldFont = fontButtons.first()->font();
     boldFont.setWeight(QFont::Bold);
     fontButtons.first()->setFont(boldFont);
     // "Color" keeps its click, the cycle, and gains a drop-down of colours.
-    auto* colorButton = static_cast<QToolButton*>(fontButtons.last());
+    QToolButton* colorButton = actionButton(editorActions.font.last(), new SplitToolButton);
     colorButton->setMenu(buildColorMenu(colorButton));
-    colorButton->setPopupMode(QToolButton::MenuButtonPopup);
+    fontButtons.append(colorButton);
     QWidget* fontGroup = makeGroup(QStringLiteral("Font (selected)"), fontButtons);
     ribbon->addTab(makePage({slideGroup, fontGroup}), QStringLiteral("Home"));
 
@@ -126,6 +130,9 @@ QWidget* MainWindow::buildRibbon() {
         return QList<QWidget*>{
             makeGroup(QStringLiteral("Start Slide Show"), actionButtons(editorActions.show))};
     });
+    // Connected after the pages' own handlers: a page filled just now has
+    // its buttons by then.
+    connect(ribbon, &QTabWidget::currentChanged, this, &MainWindow::orderFocusChain);
     return ribbon;
 }
 

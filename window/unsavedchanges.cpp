@@ -3,6 +3,7 @@
 #include "document/doclabels.h"
 #include "window/canvasview.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -85,6 +86,11 @@ void MainWindow::finishAfterSave(bool stored) {
     whenDiscardable(next.proceed, next.cancelled);
 }
 
+void MainWindow::quit() {
+    quitting = true;
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     canvas->commitText();
     if (!closeApproved && isModified()) {
@@ -105,6 +111,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     QMainWindow::closeEvent(event);
+    // The show's windows are the window's own, but they are windows still
+    // open; Quit ends them too.
+    if (quitting)
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void MainWindow::onNewDeckClicked() {

@@ -7,6 +7,7 @@
 #include "support/popupdriver.h"
 #include "window/textboxeditor.h"
 
+#include <QAccessible>
 #include <QColorDialog>
 #include <QLabel>
 #include <QTest>
@@ -215,6 +216,34 @@ private slots:
         } else {
             QCOMPARE(c.elements(), (QJsonArray{kText, kRect}));
         }
+    }
+
+    // A screen reader's user runs the cycle through "Press" and opens the
+    // drop-down through "ShowMenu"; each is offered once.
+    void colorButtonThroughAccessibility() {
+        CanvasWindow c({kText, kRect});
+        c.select(1);
+        QToolButton* button = RibbonFinder::button(c.w, "Home", "Color");
+        QVERIFY(button);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Color"));
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        QVERIFY(actions);
+        const QStringList names = actions->actionNames();
+        QCOMPARE(names.count(QAccessibleActionInterface::pressAction()), 1);
+        QCOMPARE(names.count(QAccessibleActionInterface::showMenuAction()), 1);
+
+        for (int step : {1, 2}) {
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(c.elements().at(1)["style"]["fill"].toString(),
+                     FormatCommands::kPalette[step].toString());
+        }
+
+        PopupDriver driver("White");
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(driver.seen);
+        QTRY_COMPARE(c.elements().at(1)["style"]["fill"].toString(), QStringLiteral("#ffffff"));
     }
 };
 

@@ -103,6 +103,30 @@ private slots:
         QCOMPARE(again.result(), int(QDialog::Accepted));
         QCOMPARE(again.chosenId(), QStringLiteral("c"));
     }
+
+    // A fresh list replaces the shown one under the filter typed so far, and
+    // the entry the user moved to stays chosen while it is still listed.
+    void freshListKeepsFilterAndChoice() {
+        OpenDialog dialog(entries(), QStringLiteral("a"));
+        dialog.show();
+        auto* filter = dialog.findChild<QLineEdit*>(QStringLiteral("filter"));
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("presentations"));
+        QTest::keyClicks(filter, QStringLiteral("budget"));
+        QTest::keyClick(filter, Qt::Key_Down);
+        QCOMPARE(dialog.chosenId(), QStringLiteral("c"));
+
+        QList<DocEntry> fresh = entries();
+        fresh.prepend({QStringLiteral("e"), QStringLiteral("Budget, new"), kMonday});
+        dialog.setEntries(fresh);
+        QCOMPARE(shownIds(list), (QStringList{"e", "a", "c"}));
+        QCOMPARE(dialog.chosenId(), QStringLiteral("c"));
+        // Gone from the fresh list: the first match is chosen.
+        fresh.removeLast();
+        fresh.removeLast();
+        dialog.setEntries(fresh);
+        QCOMPARE(shownIds(list), (QStringList{"e", "a"}));
+        QCOMPARE(dialog.chosenId(), QStringLiteral("e"));
+    }
 };
 
 QTEST_MAIN(TestOpenDialog)

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 
 namespace {
@@ -279,6 +281,42 @@ private slots:
         QTest::keySequence(&w, QKeySequence::Open);
         waitOpened(w, wanted);
         QCOMPARE(w.docPicker->currentText(), QStringLiteral("Needle in the list"));
+    }
+
+    // Ctrl+O shows the list as last read at once and asks for a fresh one:
+    // a presentation made elsewhere a moment ago shows up in the open dialog
+    // and can be opened from it.
+    void openDialogAsksForAFreshList() {
+        MainWindow w(service.account());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        waitOpened(w);
+        const QString elsewhere = create(QStringLiteral("Made a moment ago"), QStringLiteral("m"));
+        int shownAtOnce = -1;
+        bool refreshed = false;
+        QTimer::singleShot(0, &w, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("presentations"));
+            shownAtOnce = list->topLevelItemCount();
+            QElapsedTimer waited;
+            waited.start();
+            while (!refreshed && waited.elapsed() < 10000) {
+                QTest::qWait(10);
+                refreshed = !list->findItems(QStringLiteral("Made a moment ago"), Qt::MatchExactly)
+                                 .isEmpty();
+            }
+            if (!refreshed) {
+                dialog->close();
+                return;
+            }
+            auto* filter = dialog->findChild<QLineEdit*>(QStringLiteral("filter"));
+            QTest::keyClicks(filter, QStringLiteral("moment"));
+            QTest::keyClick(filter, Qt::Key_Return);
+        });
+        QTest::keySequence(&w, QKeySequence::Open);
+        QVERIFY(shownAtOnce > 0);
+        QVERIFY(refreshed);
+        waitOpened(w, elsewhere);
     }
 
     // A presentation made elsewhere shows up when the window is activated;

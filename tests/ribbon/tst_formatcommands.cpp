@@ -100,6 +100,25 @@ private slots:
         QCOMPARE(element, parse("{'style':{'bold':false}}"));
     }
 
+    // Several elements take one answer: bold unless every one is bold.
+    void boldForAll_data() {
+        QTest::addColumn<QList<bool>>("bold");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("one, not bold") << QList<bool>{false} << true;
+        QTest::newRow("one, bold") << QList<bool>{true} << false;
+        QTest::newRow("mixed") << QList<bool>{true, false, true} << true;
+        QTest::newRow("all bold") << QList<bool>{true, true} << false;
+    }
+
+    void boldForAll() {
+        QFETCH(QList<bool>, bold);
+        QFETCH(bool, result);
+        QList<QJsonObject> elements;
+        for (bool b : bold)
+            elements.append(QJsonObject{{"style", QJsonObject{{"bold", b}}}});
+        QCOMPARE(FormatCommands::boldForAll(elements), result);
+    }
+
     void colorTarget_data() {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");

@@ -2,6 +2,7 @@
 #include "document/insertcommands.h"
 #include "ribbonfinder.h"
 #include "support/silentservice.h"
+#include "window/canvasview.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -226,6 +228,67 @@ private slots:
         QCOMPARE(w.status->text(), QStringLiteral("  Color #217346"));
     }
 
+    // With three elements selected, each command edits all three, each kind
+    // as the command writes it, in one undo step that keeps the selection.
+    void formattingActsOnEverySelectedElement_data() {
+        QTest::addColumn<QString>("caption"); // a button, or a drop-down colour's name
+        QTest::addColumn<bool>("fromDropDown");
+        QTest::addColumn<QByteArray>("styles");
+        QTest::newRow("B") << "B" << false
+                           << QByteArray("[{'size':20,'color':'#123456','bold':true},"
+                                         "{'fill':'#654321','bold':true},{'size':30,'bold':true}]");
+        QTest::newRow("A+") << "A+" << false
+                            << QByteArray("[{'size':24,'color':'#123456'},"
+                                          "{'fill':'#654321','size':28},{'size':34,'bold':true}]");
+        QTest::newRow("A-") << "A-" << false
+                            << QByteArray("[{'size':16,'color':'#123456'},"
+                                          "{'fill':'#654321','size':20},{'size':26,'bold':true}]");
+        QTest::newRow("Color") << "Color" << false
+                               << QByteArray("[{'size':20,'color':'#c43e1c'},{'fill':'#c43e1c'},"
+                                             "{'size':30,'bold':true,'color':'#c43e1c'}]");
+        QTest::newRow("drop-down")
+            << "Blue" << true
+            << QByteArray("[{'size':20,'color':'#2b579a'},{'fill':'#2b579a'},"
+                          "{'size':30,'bold':true,'color':'#2b579a'}]");
+    }
+
+    void formattingActsOnEverySelectedElement() {
+        QFETCH(QString, caption);
+        QFETCH(bool, fromDropDown);
+        QFETCH(QByteArray, styles);
+        MainWindow w(silent.account);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QJsonObject slide = newSlide();
+        slide.insert("elements",
+                     QJsonArray{parse("{'type':'text','style':{'size':20,'color':'#123456'}}"),
+                                parse("{'type':'shape','shape':'rect','style':{'fill':'#654321'}}"),
+                                parse("{'type':'text','style':{'size':30,'bold':true}}")});
+        w.presentation().setDeck(QJsonObject{{"zarovu", QJsonArray{slide}}});
+        w.presentation().selectElements({2, 0, 1});
+        const QJsonObject before = w.presentation().deck();
+        const int steps = w.presentation().undoSteps();
+
+        if (fromDropDown) {
+            QToolButton* color = RibbonFinder::button(w, "Home", "Color");
+            QAction* choice = nullptr;
+            for (QAction* action : color->menu()->actions())
+                if (action->text() == caption)
+                    choice = action;
+            QVERIFY(choice);
+            choice->trigger();
+        } else {
+            QVERIFY(click(w, "Home", caption));
+        }
+        QJsonArray expected = QJsonDocument::fromJson(styles.replace('\'', '"')).array();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(element(w, 0, i)["style"].toObject(), expected.at(i).toObject());
+        QCOMPARE(w.presentation().undoSteps(), steps + 1);
+        QCOMPARE(w.presentation().selectedElements(), (QList<int>{2, 0, 1}));
+        w.undo();
+        QCOMPARE(w.presentation().deck(), before);
+    }
+
     void insertTemplates_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QByteArray>("expected");
@@ -271,11 +334,14 @@ private slots:
         MainWindow w(silent.account);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.slideList->setFocus();
         PictureDialogDriver driver;
         driver.path = path;
         driver.arm();
         QVERIFY(click(w, "Insert", "Picture"));
         QVERIFY(driver.seen);
+        // The new picture is the canvas's to move, whatever had the focus.
+        QTRY_COMPARE(w.focusWidget(), static_cast<QWidget*>(w.canvas));
         QCOMPARE(driver.title, QStringLiteral("Insert Picture"));
         QCOMPARE(driver.filters, QStringList{"Images (*.png *.jpg *.jpeg *.bmp *.gif)"});
         QCOMPARE(driver.mode, QFileDialog::ExistingFile);

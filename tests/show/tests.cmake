@@ -18,3 +18,15 @@ zarovu_add_test(NAME tst_presenter SOURCES ${show_tests}/tst_presenter.cpp
     LIBS zarovu_show_fixture ENV ${show_screens})
 zarovu_add_test(NAME tst_presenter_onescreen SOURCES ${show_tests}/tst_presenter_onescreen.cpp
     LIBS zarovu_show_fixture)
+
+# The same presenter tests on two X screens that are not one desktop, where
+# moving a window between them makes the window anew: the offscreen screens
+# above are one desktop and never do. Runs where Xvfb is installed.
+find_program(XVFB Xvfb)
+if(XVFB)
+    add_test(NAME tst_presenter_xscreens
+        COMMAND ${ZAROVU_TEST_WRAPPER} isolated
+            ${CMAKE_CURRENT_LIST_DIR}/../support/run-on-xscreens $<TARGET_FILE:tst_presenter>)
+    set_tests_properties(tst_presenter_xscreens PROPERTIES TIMEOUT 120
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LOGGING_RULES=qt.qpa.*=false;LSAN_OPTIONS=suppressions=${show_tests}/lsan-xcb.supp:print_suppressions=0")
+endif()

@@ -71,6 +71,18 @@ class TestPresenter : public QObject {
         return s;
     }
 
+    // Both windows are up, each full screen on its own screen.
+    static void expectPresenting(const Started& s, QScreen* audience, QScreen* presenter) {
+        QVERIFY(s.show && s.presenter);
+        QTRY_VERIFY(s.show->isVisible() && s.presenter->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(s.show));
+        QVERIFY(QTest::qWaitForWindowExposed(s.presenter));
+        QCOMPARE(s.show->screen(), audience);
+        QCOMPARE(s.presenter->screen(), presenter);
+        QTRY_COMPARE(s.show->geometry(), audience->geometry());
+        QTRY_COMPARE(s.presenter->geometry(), presenter->geometry());
+    }
+
 private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::screens().size(), 2);
@@ -112,15 +124,26 @@ private slots:
         QCOMPARE(s.presenter->screen(), main);
         QCOMPARE(s.presenter->geometry(), main->geometry());
 
-        // Swapping trades the screens and is remembered.
+        // Swapping trades the screens, keeps presenting and is remembered.
         s.presenter->findChild<QPushButton*>(QStringLiteral("presenterSwap"))->click();
         QTRY_COMPARE(s.show->screen(), main);
         QTRY_COMPARE(s.presenter->screen(), other);
-        QCOMPARE(s.show->geometry(), main->geometry());
         QVERIFY(PresenterShow::swapped());
-        s.presenter->findChild<QPushButton*>(QStringLiteral("presenterSwap"))->click();
-        QTRY_COMPARE(s.show->screen(), other);
+        expectPresenting(s, main, other);
+        press(s.presenter, Qt::Key_Right);
+        QCOMPARE(s.show->index, 1);
+
+        // The next show starts swapped, with both windows.
+        s.presenter->close();
+        QTRY_VERIFY(!s.show);
+        Started again = start(0, 0);
+        QVERIFY(again.show && again.presenter);
+        expectPresenting(again, main, other);
+
+        again.presenter->findChild<QPushButton*>(QStringLiteral("presenterSwap"))->click();
+        QTRY_COMPARE(again.show->screen(), other);
         QVERIFY(!PresenterShow::swapped());
+        expectPresenting(again, other, main);
     }
 
     void presenterFollowsTheShow() {
@@ -219,8 +242,9 @@ private slots:
             int key;
             QColor colour;
         };
-        for (const Blanking& b : {Blanking{Qt::Key_B, Qt::black}, Blanking{Qt::Key_Period, Qt::black},
-                                  Blanking{Qt::Key_W, Qt::white}, Blanking{Qt::Key_Comma, Qt::white}}) {
+        for (const Blanking& b :
+             {Blanking{Qt::Key_B, Qt::black}, Blanking{Qt::Key_Period, Qt::black},
+              Blanking{Qt::Key_W, Qt::white}, Blanking{Qt::Key_Comma, Qt::white}}) {
             press(s.show, b.key);
             QCOMPARE(s.show->grab().toImage().pixelColor(s.show->rect().center()), b.colour);
             QVERIFY(!labelText(s.presenter, "presenterShownState").isEmpty());

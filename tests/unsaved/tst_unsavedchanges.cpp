@@ -71,12 +71,15 @@ void waitOpened(MainWindow& w, const QString& id) {
 
 const QJsonObject kEdit{{"type", "shape"}, {"x", 7}};
 
-enum class Flow { Close, PickAnother, NewDeck };
+enum class Flow { Close, Quit, PickAnother, NewDeck };
 
 void start(MainWindow& w, Flow flow) {
     switch (flow) {
     case Flow::Close:
         w.close();
+        break;
+    case Flow::Quit:
+        QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_Q));
         break;
     case Flow::PickAnother:
         w.docPicker->setCurrentIndex(1);
@@ -92,6 +95,7 @@ void start(MainWindow& w, Flow flow) {
 bool wentOn(MainWindow& w, Flow flow) {
     switch (flow) {
     case Flow::Close:
+    case Flow::Quit:
         return !w.isVisible();
     case Flow::PickAnother:
         return w.presentation().id() == "b";
@@ -114,8 +118,10 @@ private slots:
         QTest::addColumn<int>("answer"); // 0: nothing unsaved, nothing asked
         QTest::addColumn<bool>("goesOn");
         QTest::addColumn<int>("puts");
-        const QList<QPair<const char*, Flow>> flows{
-            {"close", Flow::Close}, {"pick", Flow::PickAnother}, {"new", Flow::NewDeck}};
+        const QList<QPair<const char*, Flow>> flows{{"close", Flow::Close},
+                                                    {"quit", Flow::Quit},
+                                                    {"pick", Flow::PickAnother},
+                                                    {"new", Flow::NewDeck}};
         for (const auto& [name, flow] : flows) {
             QTest::addRow("%s, clean", name) << flow << 0 << true << 0;
             QTest::addRow("%s, save", name) << flow << int(QMessageBox::Save) << true << 1;

@@ -7,3 +7,8 @@ zarovu_add_test(NAME tst_windowframe SOURCES ${window_tests}/tst_windowframe.cpp
 zarovu_add_test(NAME tst_windowplacement SOURCES ${window_tests}/tst_windowplacement.cpp
     LIBS zarovu_client
     ENV "QT_QPA_PLATFORM=offscreen:configfile=${window_tests}/screens.json" QT_SCALE_FACTOR=2)
+
+# Where the keyboard's focus goes: inserts, the notes, Tab and F6.
+zarovu_add_test(NAME tst_keyboardfocus SOURCES ${window_tests}/tst_keyboardfocus.cpp
+    ${window_tests}/../ribbon/ribbonfinder.cpp ${window_tests}/../ribbon/ribbonfinder.h
+    LIBS zarovu_canvasedit_fixture)

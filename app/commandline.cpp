@@ -1,0 +1,52 @@
+#include "app/commandline.h"
+
+namespace {
+
+// Options that take the next argument as their value.
+bool takesValue(const QString& option) {
+    return option == QLatin1String("--export-pdf") || option == QLatin1String("--document");
+}
+
+} // namespace
+
+QString CommandLine::usage() {
+    return QStringLiteral(
+        "Usage: zarovu [QT-OPTION...]\n"
+        "       zarovu --export-pdf FILE [--document ID]\n"
+        "       zarovu --version | --help\n"
+        "\n"
+        "Velmora Zarovu, the presentation editor of a Velmora service.\n"
+        "\n"
+        "Without options it opens the editor window. When no sign-in is kept in the\n"
+        "desktop credential store, it first asks for your work e-mail and password;\n"
+        "the sign-in is then kept there for the next start.\n"
+        "\n"
+        "Options:\n"
+        "  --export-pdf FILE   write a presentation to FILE as PDF, without a window,\n"
+        "                      signed in with the kept sign-in, and exit: 0 once the\n"
+        "                      file is in place, 1 when it failed, 2 for arguments\n"
+        "                      that are not understood\n"
+        "  --document ID       with --export-pdf: the presentation with this id\n"
+        "                      (default: the first one the service lists)\n"
+        "  --version           print the version and exit\n"
+        "  -h, --help          print this help and exit\n"
+        "\n"
+        "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n"
+        "\n"
+        "Environment:\n"
+        "  VELMORA_API         base URL of the service, for example\n"
+        "                      http://127.0.0.1:8750 (default: the built-in one)\n"
+        "  ZAROVU_TRACE_STARTUP  when set (and not 0), print start-up milestones on\n"
+        "                      standard error\n");
+}
+
+bool CommandLine::asksForHelp(const QStringList& arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            return true;
+        if (takesValue(argument))
+            ++i;
+    }
+    return false;
+}
