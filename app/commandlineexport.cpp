@@ -4,7 +4,7 @@
 #include "document/account.h"
 #include "document/documentclient.h"
 #include "document/presentation.h"
-#include "window/deckexport.h"
+#include "export/deckexport.h"
 
 #include <QEventLoop>
 #include <QStringBuilder>

@@ -5,10 +5,10 @@
 // 3 times that). Prints:
 //   bench-export: pdf 500 pages X ms (P pages/s), F MB file, peak memory +M MB
 //   bench-export: pictures of 500 slides Y ms; pdf/pictures ratio R (target <= 3)
+#include "export/deckexport.h"
+#include "export/exportedslide.h"
 #include "procmemory.h"
-#include "window/deckexport.h"
-#include "window/exportedslide.h"
-#include "window/picturecache.h"
+#include "render/picturecache.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

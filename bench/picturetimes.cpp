@@ -17,9 +17,9 @@
 
 #include "document/documentclient.h"
 #include "document/storedpictures.h"
+#include "render/picturecache.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
-#include "window/picturecache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,7 +71,9 @@ QJsonObject photoDeck(const QStringList& paths) {
                                     {"src", QUrl::fromLocalFile(paths.at(i)).toString()}});
     }
     const QJsonObject slide{{"bg", "#ffffff"}, {"elements", elements}};
-    return QJsonObject{{"theme", "office"}, {"zarovu", QJsonArray{slide, QJsonObject{{"bg", "#ffffff"}, {"elements", QJsonArray{}}}}}};
+    return QJsonObject{
+        {"theme", "office"},
+        {"zarovu", QJsonArray{slide, QJsonObject{{"bg", "#ffffff"}, {"elements", QJsonArray{}}}}}};
 }
 
 // Milliseconds from save() until the service stored the presentation; -1
@@ -109,14 +111,13 @@ Opened timeOpenWithPictures(MainWindow& window, const QString& id) {
         if (clock.isValid() && out.firstPaintMs < 0)
             out.firstPaintMs = double(clock.nsecsElapsed()) / 1e6;
     });
-    QObject::connect(&window.pictures, &PictureCache::pictureReady, &loop,
-                     [&](const QString& key) {
-                         ready.insert(key);
-                         if (ready.size() >= kPhotos && clock.isValid()) {
-                             out.allInMs = double(clock.nsecsElapsed()) / 1e6;
-                             loop.quit();
-                         }
-                     });
+    QObject::connect(&window.pictures, &PictureCache::pictureReady, &loop, [&](const QString& key) {
+        ready.insert(key);
+        if (ready.size() >= kPhotos && clock.isValid()) {
+            out.allInMs = double(clock.nsecsElapsed()) / 1e6;
+            loop.quit();
+        }
+    });
     QObject::connect(window.documents, &DocumentClient::failed, &loop, &QEventLoop::quit);
     QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
     window.openDoc(id);

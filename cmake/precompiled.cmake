@@ -30,6 +30,14 @@ function(zarovu_precompile target)
     endif()
 endfunction()
 
+# Gives target the headers donor precompiled, for libraries that parse the
+# same set.
+function(zarovu_reuse_precompiled target donor)
+    if(ZAROVU_PCH)
+        target_precompile_headers(${target} REUSE_FROM ${donor})
+    endif()
+endfunction()
+
 # The libraries a target links, directly or through the project's own
 # libraries.
 function(zarovu_link_closure out target)

@@ -1,6 +1,6 @@
+#include "render/elementitem.h"
 #include "show/fullscreenon.h"
 #include "show/zarovushow.h"
-#include "window/elementitem.h"
 
 #include <QScreen>
 #include <algorithm>

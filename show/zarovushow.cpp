@@ -1,8 +1,8 @@
 #include "show/zarovushow.h"
 
 #include "document/deckreader.h"
-#include "window/elementitem.h"
-#include "window/pictureitem.h"
+#include "render/elementitem.h"
+#include "render/pictureitem.h"
 
 #include <QGraphicsItemGroup>
 #include <QGraphicsRectItem>

@@ -2,7 +2,7 @@
 
 #include "document/deckreader.h"
 #include "document/presentation.h"
-#include "window/elementitem.h"
+#include "render/elementitem.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsRectItem>

@@ -2,7 +2,7 @@
 
 #include "document/presentation.h"
 #include "document/snapping.h"
-#include "window/elementitem.h"
+#include "render/elementitem.h"
 
 #include <QJsonArray>
 #include <QPainter>
@@ -31,10 +31,9 @@ void CanvasView::snapGesture(Qt::KeyboardModifiers modifiers) {
                                         .toObject()
                                         .value(QLatin1String("elements"))
                                         .toArray();
-        const Snapping::Snapped snapped =
-            Snapping::snapBox(QRectF(gesture->result), gesture->handle,
-                              Snapping::boxesOf(elements, gesture->indices),
-                              kSlideRect.size(), kSnapReach / slideScale());
+        const Snapping::Snapped snapped = Snapping::snapBox(
+            QRectF(gesture->result), gesture->handle, Snapping::boxesOf(elements, gesture->indices),
+            kSlideRect.size(), kSnapReach / slideScale());
         // Moved, it is kept on the slide as any move is.
         gesture->result =
             resizing ? snapped.box.toRect() : CanvasGeometry::movedBox(snapped.box, QPointF());

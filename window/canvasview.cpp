@@ -4,7 +4,7 @@
 #include "document/deckreader.h"
 #include "document/elementset.h"
 #include "document/presentation.h"
-#include "window/elementitem.h"
+#include "render/elementitem.h"
 #include "window/textboxeditor.h"
 
 #include <QApplication>

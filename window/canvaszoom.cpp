@@ -1,6 +1,6 @@
 #include "window/canvasview.h"
 
-#include "window/elementitem.h"
+#include "render/elementitem.h"
 
 #include <QAction>
 #include <QKeySequence>

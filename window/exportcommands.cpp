@@ -1,6 +1,6 @@
 #include "document/documentclient.h"
 #include "document/exportplan.h"
-#include "window/deckexport.h"
+#include "export/deckexport.h"
 #include "window/mainwindow.h"
 
 #include <QAction>

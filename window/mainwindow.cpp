@@ -5,10 +5,10 @@
 #include "document/account.h"
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
+#include "render/pictureitem.h"
 #include "window/canvasview.h"
 #include "window/docpicker.h"
 #include "window/notesdock.h"
-#include "window/pictureitem.h"
 #include "window/slidelistview.h"
 #include "window/statuslabel.h"
 
@@ -32,7 +32,8 @@
 MainWindow::MainWindow(Account& account, QWidget* parent)
     : QMainWindow(parent),
       storedPictures(new StoredPictures(account.connection(), QString(), this)),
-      pictureUploads(new PictureUploads(account.connection(), this)), recovery(m_presentation, [this] { return base(); }), account(account),
+      pictureUploads(new PictureUploads(account.connection(), this)),
+      recovery(m_presentation, [this] { return base(); }), account(account),
       net(account.connection().manager()),
       documents(new DocumentClient(account.connection(), this)), docPicker(nullptr),
       slideList(nullptr), scene(nullptr), view(nullptr), canvas(nullptr), status(nullptr),

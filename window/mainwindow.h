@@ -4,11 +4,11 @@
 #include "document/documentclient.h"
 #include "document/pictureuploads.h"
 #include "document/presentation.h"
-#include "document/storedpictures.h"
 #include "document/recoverykeeper.h"
 #include "document/recoverystore.h"
+#include "document/storedpictures.h"
+#include "render/picturecache.h"
 #include "window/editoractions.h"
-#include "window/picturecache.h"
 
 #include <QElapsedTimer>
 #include <QHash>

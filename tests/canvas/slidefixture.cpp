@@ -1,6 +1,6 @@
 #include "slidefixture.h"
 
-#include "window/elementitem.h"
+#include "render/elementitem.h"
 #include "window/mainwindow.h"
 
 #include <QGraphicsItem>

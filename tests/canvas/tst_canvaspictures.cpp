@@ -1,10 +1,10 @@
 #include "slidefixture.h"
 #include "support/silentservice.h"
 
+#include "render/picturecache.h"
+#include "render/pictureitem.h"
+#include "render/pictureresolution.h"
 #include "window/mainwindow.h"
-#include "window/picturecache.h"
-#include "window/pictureitem.h"
-#include "window/pictureresolution.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "document/deckreader.h"
-#include "window/elementitem.h"
-#include "window/picturecache.h"
-#include "window/pictureitem.h"
+#include "render/elementitem.h"
+#include "render/picturecache.h"
+#include "render/pictureitem.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>

@@ -6,15 +6,15 @@
 #include "document/account.h"
 #include "document/picturenames.h"
 #include "document/storedpictures.h"
+#include "render/pictureitem.h"
 #include "show/zarovushow.h"
 #include "support/signedinservice.h"
 #include "window/mainwindow.h"
-#include "window/pictureitem.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
@@ -100,8 +100,7 @@ private slots:
         QCOMPARE(again.presentation().id(), id);
         QTRY_VERIFY_WITH_TIMEOUT(drawnPicture(again.scene), 10000);
         const QImage drawn = drawnPicture(again.scene)->pixmap().toImage();
-        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2),
-                 QColor(0xc4, 0x3e, 0x1c));
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(0xc4, 0x3e, 0x1c));
         QVERIFY(QFile::exists(StoredPictures::defaultDirectory() + QLatin1Char('/') + hash));
 
         // The show, with the cache emptied again, fetches it too.

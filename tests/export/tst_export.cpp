@@ -3,10 +3,10 @@
 // slide as a picture, a print run to a file, and exports that are cancelled
 // or cannot be written leaving nothing behind.
 #include "canvasedit/canvaswindow.h"
+#include "export/deckexport.h"
+#include "export/exportedslide.h"
 #include "pdfreader.h"
-#include "window/deckexport.h"
 #include "window/editoractions.h"
-#include "window/exportedslide.h"
 #include "window/textboxeditor.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "fuzzinput.h"
 #include "scratchdir.h"
 
-#include "window/picturecache.h"
+#include "render/picturecache.h"
 
 #include <QFile>
 #include <QGuiApplication>

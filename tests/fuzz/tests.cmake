@@ -20,6 +20,6 @@ function(zarovu_fuzz_target name lib)
     endif()
 endfunction()
 
-zarovu_fuzz_target(deck zarovu_widgets)
-zarovu_fuzz_target(picture zarovu_widgets)
+zarovu_fuzz_target(deck zarovu_window)
+zarovu_fuzz_target(picture zarovu_window)
 zarovu_fuzz_target(request velmora_server_core)

@@ -2,8 +2,8 @@
 #include "showfixture.h"
 #include "support/silentservice.h"
 
+#include "render/elementitem.h"
 #include "show/zarovushow.h"
-#include "window/elementitem.h"
 #include "window/mainwindow.h"
 
 #include <QAbstractAnimation>

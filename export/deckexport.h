@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/picturecache.h"
+#include "render/picturecache.h"
 
 #include <QJsonArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/pictureresolution.h"
+#include "render/pictureresolution.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "window/pictureresolution.h"
+#include "render/pictureresolution.h"
 
 #include "document/deckreader.h"
 

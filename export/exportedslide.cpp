@@ -1,9 +1,9 @@
-#include "window/exportedslide.h"
+#include "export/exportedslide.h"
 
 #include "document/deckreader.h"
-#include "window/elementitem.h"
-#include "window/picturecache.h"
-#include "window/pictureitem.h"
+#include "render/elementitem.h"
+#include "render/picturecache.h"
+#include "render/pictureitem.h"
 
 #include <QGraphicsItem>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
-#include "window/pictureitem.h"
+#include "render/pictureitem.h"
 
-#include "window/picturecache.h"
-#include "window/pictureplaceholder.h"
+#include "render/picturecache.h"
+#include "render/pictureplaceholder.h"
 
 #include <QGraphicsScene>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "window/picturecache.h"
+#include "render/picturecache.h"
 
 #include "document/storedpictures.h"
 

@@ -1,8 +1,8 @@
-#include "window/deckexport.h"
+#include "export/deckexport.h"
 
 #include "document/exportplan.h"
-#include "window/exportedslide.h"
-#include "window/exporttarget.h"
+#include "export/exportedslide.h"
+#include "export/exporttarget.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>

@@ -148,8 +148,8 @@ private:
         PictureFit fit;
     };
     QHash<QString, QHash<QString, Wanted>> awaiting; // hash -> key -> what, while fetched
-    QHash<QString, QString> problems;               // key -> why it cannot be had
-    int requestOrder = 0;                  // later requests decode first
+    QHash<QString, QString> problems;                // key -> why it cannot be had
+    int requestOrder = 0;                            // later requests decode first
     // Last, so it is destroyed first: its destructor waits for the workers,
     // which post their results to this object.
     QThreadPool workers;

@@ -1,6 +1,6 @@
-#include "window/exporttarget.h"
+#include "export/exporttarget.h"
 
-#include "window/deckexport.h"
+#include "export/deckexport.h"
 
 #include <QFile>
 #include <QFileInfo>

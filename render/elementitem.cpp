@@ -1,9 +1,9 @@
-#include "window/elementitem.h"
+#include "render/elementitem.h"
 
 #include "document/deckreader.h"
 #include "document/picturenames.h"
-#include "window/picturecache.h"
-#include "window/pictureitem.h"
+#include "render/picturecache.h"
+#include "render/pictureitem.h"
 
 #include <QBrush>
 #include <QColor>
@@ -94,9 +94,8 @@ QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules
     else if (el.type == QLatin1String("shape"))
         item = shapeItem(el);
     else if (el.type == QLatin1String("image"))
-        item = pictureItem(
-            el, pictureHashOf(element.value(QStringLiteral("picture")).toString()), rules,
-            pictures, resolution);
+        item = pictureItem(el, pictureHashOf(element.value(QStringLiteral("picture")).toString()),
+                           rules, pictures, resolution);
     if (!item)
         return nullptr;
 

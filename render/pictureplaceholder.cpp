@@ -1,4 +1,4 @@
-#include "window/pictureplaceholder.h"
+#include "render/pictureplaceholder.h"
 
 #include <QColor>
 #include <QFileInfo>
