@@ -1,9 +1,8 @@
 #include "export/exportedslide.h"
 
-#include "document/deckreader.h"
-#include "render/elementitem.h"
 #include "render/picturecache.h"
 #include "render/pictureitem.h"
+#include "render/slideitems.h"
 
 #include <QGraphicsItem>
 #include <QJsonObject>
@@ -20,16 +19,10 @@ ExportedSlide::ExportedSlide(PictureCache& pictures, QObject* parent)
 
 bool ExportedSlide::build(const QJsonObject& slide) {
     scene.clear();
-    const SlideFields fields = readSlide(slide);
-    scene.addItem(buildSlideBackground(fields.bg));
-    const QSize bound(kMaxExportPictureSide, kMaxExportPictureSide);
-    const PictureResolution resolution =
-        slidePictureResolution(fields.elements, bound, kSlidePictureBudgetBytes, true);
-    for (qsizetype i = 0; i < fields.elements.size(); ++i) {
-        if (QGraphicsItem* item = buildElementItem(fields.elements.at(i).toObject(), int(i),
-                                                   DrawRules::Show, pictures, resolution))
-            scene.addItem(item);
-    }
+    const SlideItems items = buildSlideItems(slide, DrawRules::Export, pictures);
+    scene.addItem(items.background);
+    for (QGraphicsItem* item : items.elements)
+        scene.addItem(item);
     waiting = pictures.decodesInFlight() > 0;
     return !waiting;
 }

@@ -8,13 +8,8 @@ class QJsonObject;
 class QPainter;
 class QRectF;
 
-// Pictures on a page that is kept or printed are decoded at their files' own
-// resolution, up to this many pixels each way; all the pictures of one slide
-// together stay within the canvas's per-slide budget.
-inline constexpr int kMaxExportPictureSide = 4096;
-
 // One slide drawn for a page of an export, on a scene of its own, by the code
-// that draws the canvas and the show: the show's rules, so nothing is
+// that draws the canvas and the show: the export's rules, so nothing is
 // selectable (no selection frame, no handles) and a picture that cannot be
 // shown is left out rather than drawn as a placeholder. Its pictures come
 // through pictures, decoded on its workers; the slide is ready to paint once

@@ -15,12 +15,13 @@ class QJsonObject;
 // The slide in scene units: one unit per slide pixel.
 inline constexpr QRectF kSlideRect(0, 0, 960, 540);
 
-// Which drawing rules apply. Both draw every element alike. The editor
-// canvas makes items selectable, tagged with their element index, and shows
-// a picture it cannot show as a placeholder, so the element stays in reach.
-// The slide show's items carry no flags and no data, and it leaves such a
-// picture out.
-enum class DrawRules { Canvas, Show };
+// Which drawing rules apply: the place a slide is drawn for. All draw every
+// element alike. The editor canvas makes items selectable, tagged with their
+// element index, and shows a picture it cannot show as a placeholder, so the
+// element stays in reach. The slide show's items, and those of a page that is
+// kept or printed, carry no flags and no data, and leave such a picture out;
+// an exported page decodes its pictures at their files' own resolution.
+enum class DrawRules { Canvas, Show, Export };
 
 // The item that draws element, the one at index in its slide's "elements",
 // or nullptr when the element draws nothing (an unknown type, a box too large

@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString kOnSecondScreenKey = QStringLiteral("presenter/onSecondScreen");
 const QString kSwappedKey = QStringLiteral("presenter/swapScreens");
 
 } // namespace
@@ -34,14 +33,6 @@ PresenterShow::Screens PresenterShow::choose(QScreen* windowScreen, const QList<
     if (swapped)
         std::swap(chosen.audience, chosen.presenter);
     return chosen;
-}
-
-bool PresenterShow::onSecondScreen() {
-    return editorSetting(kOnSecondScreenKey, false).toBool();
-}
-
-void PresenterShow::setOnSecondScreen(bool on) {
-    setEditorSetting(kOnSecondScreenKey, on);
 }
 
 bool PresenterShow::swapped() {

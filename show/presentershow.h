@@ -22,10 +22,7 @@ struct Screens {
 // fewer than two screens.
 Screens choose(QScreen* windowScreen, const QList<QScreen*>& screens, bool swapped);
 
-// Whether the presenter view was asked for with a second screen attached,
-// and whether its two screens are swapped (editor settings).
-bool onSecondScreen();
-void setOnSecondScreen(bool on);
+// Whether the presenter view's two screens are swapped (editor settings).
 bool swapped();
 
 // Opens the show of slides from slide from over window with the

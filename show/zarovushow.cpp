@@ -1,8 +1,8 @@
 #include "show/zarovushow.h"
 
-#include "document/deckreader.h"
-#include "render/elementitem.h"
 #include "render/pictureitem.h"
+#include "render/pictureresolution.h"
+#include "render/slideitems.h"
 
 #include <QGraphicsItemGroup>
 #include <QGraphicsRectItem>
@@ -54,20 +54,15 @@ void ZarovUhow::renderSlide(const QString& transition) {
     stopTransition();
     scene()->clear();
 
-    const SlideFields slide = readSlide(zarovu.at(index).toObject());
-    QGraphicsRectItem* background = buildSlideBackground(slide.bg);
+    const SlideItems items = buildSlideItems(zarovu.at(index).toObject(), DrawRules::Show, pictures,
+                                             screenPixelsOf(this));
     // The bands the fit leaves beside the slide show its background too.
-    setBackgroundBrush(background->brush());
-    scene()->addItem(background);
+    setBackgroundBrush(items.background->brush());
+    scene()->addItem(items.background);
 
     auto* group = new QGraphicsItemGroup;
-    const PictureResolution resolution =
-        slidePictureResolution(slide.elements, screenPixelsOf(this));
-    for (qsizetype i = 0; i < slide.elements.size(); ++i) {
-        if (QGraphicsItem* item = buildElementItem(slide.elements.at(i).toObject(), int(i),
-                                                   DrawRules::Show, pictures, resolution))
-            group->addToGroup(item);
-    }
+    for (QGraphicsItem* item : items.elements)
+        group->addToGroup(item);
     scene()->addItem(group);
     playTransition(group, transition);
     if (slideShown)

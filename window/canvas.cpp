@@ -1,8 +1,8 @@
 #include "window/canvasview.h"
 
-#include "document/deckreader.h"
 #include "document/presentation.h"
-#include "render/elementitem.h"
+#include "render/pictureresolution.h"
+#include "render/slideitems.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsRectItem>
@@ -19,16 +19,12 @@ void CanvasView::renderSlide() {
     rendering = true;
     scene()->clear();
 
-    const SlideFields slide =
-        readSlide(presentation.slides().at(presentation.currentSlide()).toObject());
-    scene()->addItem(buildSlideBackground(slide.bg));
-    const PictureResolution resolution =
-        slidePictureResolution(slide.elements, screenPixelsOf(this));
-    for (qsizetype i = 0; i < slide.elements.size(); ++i) {
-        if (QGraphicsItem* item = buildElementItem(slide.elements.at(i).toObject(), int(i),
-                                                   DrawRules::Canvas, pictures, resolution))
-            scene()->addItem(item);
-    }
+    const SlideItems items =
+        buildSlideItems(presentation.slides().at(presentation.currentSlide()).toObject(),
+                        DrawRules::Canvas, pictures, screenPixelsOf(this));
+    scene()->addItem(items.background);
+    for (QGraphicsItem* item : items.elements)
+        scene()->addItem(item);
     rendering = false;
     showSelection(presentation.selectedElement());
 }

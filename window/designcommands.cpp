@@ -1,5 +1,6 @@
 #include "document/designcommands.h"
 
+#include "document/editorsettings.h"
 #include "show/presentershow.h"
 #include "show/zarovushow.h"
 #include "window/canvasview.h"
@@ -38,7 +39,7 @@ void MainWindow::showFromCurrent() {
 void MainWindow::startShow(int from) {
     // What is being typed on the canvas is shown as typed.
     canvas->commitText();
-    if (PresenterShow::onSecondScreen() && QGuiApplication::screens().size() >= 2)
+    if (presenterOnSecondScreen() && QGuiApplication::screens().size() >= 2)
         PresenterShow::start(this, pictures, m_presentation.slides(), from);
     else
         ZarovUhow::present(this, pictures, m_presentation.slides(), from);

@@ -1,8 +1,8 @@
 #include "window/editoractions.h"
 
 #include "document/colourchoices.h"
+#include "document/editorsettings.h"
 #include "document/presentation.h"
-#include "show/presentershow.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
@@ -160,8 +160,8 @@ EditorActions EditorActions::make(MainWindow& window) {
     twoScreens->setToolTip(QStringLiteral("With a second screen attached, show the slides there "
                                           "and the presenter view here"));
     twoScreens->setCheckable(true);
-    twoScreens->setChecked(PresenterShow::onSecondScreen());
-    QObject::connect(twoScreens, &QAction::toggled, &window, &PresenterShow::setOnSecondScreen);
+    twoScreens->setChecked(presenterOnSecondScreen());
+    QObject::connect(twoScreens, &QAction::toggled, &window, &setPresenterOnSecondScreen);
     window.addAction(twoScreens);
     a.presenter = {presenterView, twoScreens};
     return a;

@@ -6,6 +6,7 @@
 #include "export/deckexport.h"
 #include "export/exportedslide.h"
 #include "pdfreader.h"
+#include "render/slideitems.h"
 #include "window/editoractions.h"
 #include "window/textboxeditor.h"
 

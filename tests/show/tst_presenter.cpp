@@ -4,6 +4,7 @@
 #include "showfixture.h"
 #include "support/silentservice.h"
 
+#include "document/editorsettings.h"
 #include "show/presentershow.h"
 #include "show/presenterview.h"
 #include "show/zarovushow.h"
@@ -86,7 +87,7 @@ class TestPresenter : public QObject {
 private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::screens().size(), 2);
-        PresenterShow::setOnSecondScreen(true);
+        setPresenterOnSecondScreen(true);
     }
 
     void screensChosen_data() {
@@ -259,9 +260,9 @@ private slots:
     // Without the setting, a second screen changes nothing: the show fills
     // the window's own screen and no presenter view opens.
     void settingOffKeepsThePlainShow() {
-        PresenterShow::setOnSecondScreen(false);
+        setPresenterOnSecondScreen(false);
         Started s = start(1, 0);
-        PresenterShow::setOnSecondScreen(true);
+        setPresenterOnSecondScreen(true);
         QVERIFY(s.show);
         QVERIFY(!s.presenter);
         QCOMPARE(s.show->screen(), QGuiApplication::screens().at(1));

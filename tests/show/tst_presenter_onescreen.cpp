@@ -4,6 +4,7 @@
 #include "showfixture.h"
 #include "support/silentservice.h"
 
+#include "document/editorsettings.h"
 #include "show/presentershow.h"
 #include "show/presenterview.h"
 #include "show/zarovushow.h"
@@ -25,7 +26,7 @@ private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::screens().size(), 1); }
 
     void plainShowOnOneScreen() {
-        PresenterShow::setOnSecondScreen(true);
+        setPresenterOnSecondScreen(true);
         MainWindow w(silent.account);
         setSlides(w, {slide("#112233"), slide("#445566")});
         w.show();
