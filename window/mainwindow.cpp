@@ -33,6 +33,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     : QMainWindow(parent),
       storedPictures(new StoredPictures(account.connection(), QString(), this)),
       pictureUploads(new PictureUploads(account.connection(), this)),
+      thumbnails(pictures, kSlideThumbnailSize),
       recovery(m_presentation, [this] { return base(); }), account(account),
       net(account.connection().manager()),
       documents(new DocumentClient(account.connection(), this)), docPicker(nullptr),
@@ -81,7 +82,9 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     bar->addWidget(accountButton);
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);
-    slideList = new SlideListView;
+    auto* list = new SlideListView;
+    list->showThumbnails(&thumbnails);
+    slideList = list;
     slideList->setObjectName(QStringLiteral("slideList"));
     dock->setWidget(slideList);
     dock->setFixedWidth(150);

@@ -8,6 +8,7 @@
 #include "document/recoverystore.h"
 #include "document/storedpictures.h"
 #include "render/picturecache.h"
+#include "render/slidethumbnails.h"
 #include "window/editoractions.h"
 
 #include <QElapsedTimer>
@@ -107,6 +108,8 @@ public:
     // and the uploads that put them there before a save.
     StoredPictures* storedPictures;
     PictureUploads* pictureUploads;
+    // The slide list's pictures of the slides, drawn through pictures.
+    SlideThumbnails thumbnails;
 
     // Every command's action, shared by the ribbon, the toolbar and the
     // shortcuts (window/editoractions.cpp).

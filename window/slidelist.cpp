@@ -15,10 +15,13 @@
 void MainWindow::observePresentation() {
     Presentation& p = m_presentation;
     connect(&p, &Presentation::deckChanged, this, [this](int touched) {
-        // The list shows only the slides' places, which an edit of one
-        // slide leaves as they are.
+        // The rows are the slides' places, which an edit of one slide
+        // leaves as they are; only its picture is drawn again.
+        thumbnails.setSlides(m_presentation.slides());
         if (touched == Presentation::kAllSlides)
             renderList();
+        else
+            slideList->viewport()->update();
         showCurrentTransition();
         showModified();
     });

@@ -1,10 +1,13 @@
 #include "window/slidelistview.h"
 
+#include "render/slidethumbnails.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -13,6 +16,33 @@ namespace {
 constexpr int kScrollEdge = 12;
 constexpr int kScrollTickMs = 60;
 
+// Draws each row's thumbnail as its decoration, beside the row's own text;
+// a slide still being drawn keeps its place with a plain frame.
+class ThumbnailDelegate : public QStyledItemDelegate {
+public:
+    ThumbnailDelegate(SlideThumbnails& thumbnails, QObject* parent)
+        : QStyledItemDelegate(parent), thumbnails(thumbnails), pending(thumbnails.size()) {
+        pending.fill(QColor(0xe9, 0xeb, 0xee));
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QPixmap thumbnail = thumbnails.thumbnail(index.row());
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        // The same picture when selected: the row's colour shows that, and
+        // the slide keeps its own colours.
+        QIcon icon(thumbnail.isNull() ? pending : thumbnail);
+        icon.addPixmap(thumbnail.isNull() ? pending : thumbnail, QIcon::Selected);
+        option->icon = icon;
+        option->decorationSize = thumbnails.size();
+    }
+
+private:
+    SlideThumbnails& thumbnails;
+    QPixmap pending;
+};
+
 } // namespace
 
 SlideListView::SlideListView(QWidget* parent) : QListWidget(parent) {
@@ -20,6 +50,15 @@ SlideListView::SlideListView(QWidget* parent) : QListWidget(parent) {
     setDragEnabled(false);
     scrollTimer.setInterval(kScrollTickMs);
     connect(&scrollTimer, &QTimer::timeout, this, &SlideListView::scrollWhileDragging);
+}
+
+void SlideListView::showThumbnails(SlideThumbnails* thumbnails) {
+    setItemDelegate(new ThumbnailDelegate(*thumbnails, this));
+    setIconSize(thumbnails->size());
+    connect(thumbnails, &SlideThumbnails::thumbnailReady, this, [this](int row) {
+        if (row < count())
+            viewport()->update(visualRect(model()->index(row, 0)));
+    });
 }
 
 int SlideListView::gapAt(QPoint pos) const {

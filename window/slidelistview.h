@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QTimer>
 
+class SlideThumbnails;
+
 // The slide list's widget: one row per slide, and a row dragged with the
 // mouse to another place, which the list only reports; the window moves the
 // slide and the list is drawn again from the presentation. The drag is the
@@ -13,6 +15,10 @@ class SlideListView : public QListWidget {
 
 public:
     explicit SlideListView(QWidget* parent = nullptr);
+
+    // Shows each row's slide as a small picture beside its text, from
+    // thumbnails, which must outlive the list and hold the list's slides.
+    void showThumbnails(SlideThumbnails* thumbnails);
 
 signals:
     // The row from was dropped into the gap before row gap (gap == count()

@@ -1,0 +1,92 @@
+#include "render/slidethumbnails.h"
+
+#include "render/picturecache.h"
+#include "render/pictureitem.h"
+#include "render/slideitems.h"
+
+#include <QGraphicsRectItem>
+#include <QJsonObject>
+#include <QPainter>
+
+SlideThumbnails::SlideThumbnails(PictureCache& pictures, QSize size, QObject* parent)
+    : QObject(parent), pictures(pictures), thumbSize(size), scene(kSlideRect) {
+    turn.setSingleShot(true);
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, this, &SlideThumbnails::drawNext);
+    // A picture that arrives, or turns out not to be one, changes the slides
+    // that show it.
+    connect(&pictures, &PictureCache::pictureReady, this,
+            [this](const QString& key) { pictureChanged(key); });
+    connect(&pictures, &PictureCache::notAPicture, this, &SlideThumbnails::pictureChanged);
+}
+
+void SlideThumbnails::setSlides(const QJsonArray& next) {
+    QList<Entry> kept(next.size());
+    for (qsizetype i = 0; i < next.size() && i < slides.size(); ++i) {
+        if (entries.at(i).current && next.at(i) == slides.at(i))
+            kept[i] = entries.at(i);
+    }
+    slides = next;
+    entries = kept;
+    queue.removeIf([this](int index) { return index >= slides.size(); });
+}
+
+QPixmap SlideThumbnails::thumbnail(int index) {
+    if (index < 0 || index >= entries.size())
+        return {};
+    const Entry& entry = entries.at(index);
+    if (!entry.current && !queue.contains(index)) {
+        queue.append(index);
+        turn.start();
+    }
+    // A slide drawn before it changed shows as it was until it is drawn
+    // again, rather than blank.
+    return entry.pixmap;
+}
+
+void SlideThumbnails::drawNext() {
+    if (queue.isEmpty())
+        return;
+    const int index = queue.takeFirst();
+    draw(index);
+    if (!queue.isEmpty())
+        turn.start();
+    emit thumbnailReady(index);
+}
+
+void SlideThumbnails::draw(int index) {
+    Entry& entry = entries[index];
+    const SlideItems items =
+        buildSlideItems(slides.at(index).toObject(), DrawRules::Show, pictures, thumbSize);
+    scene.addItem(items.background);
+    entry.pictureKeys.clear();
+    for (QGraphicsItem* item : items.elements) {
+        scene.addItem(item);
+        if (const auto* picture = dynamic_cast<const PictureItem*>(item))
+            entry.pictureKeys.append(picture->key());
+    }
+    QPixmap pixmap(thumbSize);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(thumbSize)), kSlideRect,
+                     Qt::IgnoreAspectRatio);
+    }
+    scene.clear();
+    entry.pixmap = pixmap;
+    entry.current = true;
+}
+
+void SlideThumbnails::pictureChanged(const QString& key) {
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        Entry& entry = entries[i];
+        if (entry.current && entry.pictureKeys.contains(key)) {
+            entry.current = false;
+            if (!queue.contains(int(i)))
+                queue.append(int(i));
+            turn.start();
+        }
+    }
+}
