@@ -21,10 +21,12 @@ SlideThumbnails::SlideThumbnails(PictureCache& pictures, QSize size, QObject* pa
 }
 
 void SlideThumbnails::setSlides(const QJsonArray& next) {
+    // A changed slide keeps its old picture until it is drawn again, so its
+    // row does not flash blank.
     QList<Entry> kept(next.size());
     for (qsizetype i = 0; i < next.size() && i < slides.size(); ++i) {
-        if (entries.at(i).current && next.at(i) == slides.at(i))
-            kept[i] = entries.at(i);
+        kept[i] = entries.at(i);
+        kept[i].current = entries.at(i).current && next.at(i) == slides.at(i);
     }
     slides = next;
     entries = kept;
@@ -39,8 +41,6 @@ QPixmap SlideThumbnails::thumbnail(int index) {
         queue.append(index);
         turn.start();
     }
-    // A slide drawn before it changed shows as it was until it is drawn
-    // again, rather than blank.
     return entry.pixmap;
 }
 

@@ -31,8 +31,9 @@ public:
     void setSlides(const QJsonArray& slides);
     QSize size() const { return thumbSize; }
 
-    // The picture of slide index as it is now, or a null pixmap while it is
-    // being drawn (thumbnailReady(index) follows) and for no such slide.
+    // The picture of slide index. While it is being drawn (thumbnailReady
+    // follows), the one it had before it changed, or a null pixmap; a null
+    // pixmap for no such slide.
     QPixmap thumbnail(int index);
     // Whether no picture asked for is still to be drawn.
     bool isIdle() const { return queue.isEmpty(); }

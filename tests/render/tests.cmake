@@ -1,0 +1,4 @@
+# The one slide renderer: a slide drawn in every place that draws slides, and
+# the slide list's thumbnails following the presentation.
+zarovu_add_test(NAME tst_slideplaces SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_slideplaces.cpp
+    LIBS zarovu_show_fixture zarovu_pdf_reader)
