@@ -2,6 +2,7 @@
 
 #include "document/deck.h"
 #include "document/editorsettings.h"
+#include "render/slideview.h"
 #include "show/zarovushow.h"
 
 #include <QCloseEvent>
@@ -27,10 +28,10 @@ constexpr int kSmallestNotes = 8;
 constexpr int kLargestNotes = 96;
 constexpr int kNotesStep = 2;
 
-// A still picture of one slide, drawn by the show's own code.
-ZarovUhow* stillSlide(QWidget* parent, PictureCache& pictures, const QString& name) {
-    auto* still = new ZarovUhow(parent, pictures);
-    still->setWindowFlags(Qt::Widget);
+// A still picture of one slide, drawn by the slide renderer as the show
+// draws it.
+SlideView* stillSlide(QWidget* parent, PictureCache& pictures, const QString& name) {
+    auto* still = new SlideView(pictures, parent);
     still->setObjectName(name);
     still->setFocusPolicy(Qt::NoFocus);
     // Clicks and keys are the presenter window's, never the picture's.
@@ -67,8 +68,6 @@ PresenterView::PresenterView(ZarovUhow* show, PictureCache& pictures, QWidget* p
 
     m_current = stillSlide(this, pictures, QStringLiteral("presenterCurrent"));
     m_next = stillSlide(this, pictures, QStringLiteral("presenterNext"));
-    m_current->zarovu = show->zarovu;
-    m_next->zarovu = show->zarovu;
     auto* end = new QLabel(QStringLiteral("End of show"));
     end->setObjectName(QStringLiteral("presenterEnd"));
     end->setAlignment(Qt::AlignCenter);
@@ -198,11 +197,9 @@ void PresenterView::follow(int index) {
     if (!m_show)
         return;
     const QJsonArray& slides = m_show->zarovu;
-    m_current->index = index;
-    m_current->renderSlide(QString());
+    m_current->showSlide(slides.at(index).toObject(), index);
     if (index + 1 < slides.size()) {
-        m_next->index = index + 1;
-        m_next->renderSlide(QString());
+        m_next->showSlide(slides.at(index + 1).toObject(), index + 1);
         m_nextOrEnd->setCurrentIndex(0);
     } else {
         m_nextOrEnd->setCurrentIndex(1);

@@ -12,6 +12,7 @@ class QScreen;
 class QStackedWidget;
 class QTextEdit;
 class QTimer;
+class SlideView;
 class ZarovUhow;
 
 // The presenter's own window beside a running show: the slide the audience
@@ -50,8 +51,8 @@ private:
     void tick();
 
     QPointer<ZarovUhow> m_show;
-    ZarovUhow* m_current;
-    ZarovUhow* m_next;
+    SlideView* m_current;
+    SlideView* m_next;
     QStackedWidget* m_nextOrEnd;
     QLabel* m_shownState;
     QTextEdit* m_notes;

@@ -1,7 +1,5 @@
 #include "show/zarovushow.h"
 
-#include "render/pictureitem.h"
-#include "render/pictureresolution.h"
 #include "render/slideitems.h"
 
 #include <QGraphicsItemGroup>
@@ -33,14 +31,7 @@ private:
 
 } // namespace
 
-ZarovUhow::ZarovUhow(QWidget* parent, PictureCache& pictures)
-    : QGraphicsView(parent), pictures(pictures) {
-    setScene(new QGraphicsScene(kSlideRect, this));
-    showDecodedPictures(scene(), pictures);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameShape(QFrame::NoFrame);
-    setRenderHint(QPainter::Antialiasing);
+ZarovUhow::ZarovUhow(QWidget* parent, PictureCache& pictures) : SlideView(pictures, parent) {
     setWindowFlag(Qt::Window);
 }
 
@@ -52,14 +43,7 @@ ZarovUhow::~ZarovUhow() {
 
 void ZarovUhow::renderSlide(const QString& transition) {
     stopTransition();
-    scene()->clear();
-
-    const SlideItems items = buildSlideItems(zarovu.at(index).toObject(), DrawRules::Show, pictures,
-                                             screenPixelsOf(this));
-    // The bands the fit leaves beside the slide show its background too.
-    setBackgroundBrush(items.background->brush());
-    scene()->addItem(items.background);
-
+    const SlideItems items = drawSlide(zarovu.at(index).toObject());
     auto* group = new QGraphicsItemGroup;
     for (QGraphicsItem* item : items.elements)
         group->addToGroup(item);
@@ -176,8 +160,7 @@ void ZarovUhow::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void ZarovUhow::resizeEvent(QResizeEvent* event) {
-    QGraphicsView::resizeEvent(event);
-    fitInView(kSlideRect, Qt::KeepAspectRatio);
+    SlideView::resizeEvent(event);
     if (m_cover)
         m_cover->setGeometry(rect());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QGraphicsView>
+#include "render/slideview.h"
+
 #include <QJsonArray>
 #include <QPointer>
 #include <QString>
@@ -20,7 +21,7 @@ class QScreen;
 // show closes itself on Escape and after the last slide. Beyond those keys,
 // a number typed and Return jumps to that slide, and B or . blacks the
 // screen, W or , whites it, until the next key.
-class ZarovUhow : public QGraphicsView {
+class ZarovUhow : public SlideView {
     Q_OBJECT
 
 public:
@@ -36,8 +37,7 @@ public:
                               int from);
     // The same on screen; full screen there, or else a window of geometry.
     static ZarovUhow* presentOn(QWidget* window, PictureCache& pictures, const QJsonArray& slides,
-                                int from, QScreen* screen, const QRect& geometry,
-                                bool fullScreen);
+                                int from, QScreen* screen, const QRect& geometry, bool fullScreen);
     // Moves an open show to screen, full screen.
     void moveToScreen(QScreen* screen);
 
@@ -75,7 +75,6 @@ private:
     // Stops and discards the running animation, before its group goes.
     void stopTransition();
 
-    PictureCache& pictures;
     QPointer<QAbstractAnimation> transition;
     Blank m_blank = Blank::None;
     QWidget* m_cover = nullptr;

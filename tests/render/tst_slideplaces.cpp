@@ -5,6 +5,7 @@
 #include "export/deckexport.h"
 #include "render/elementitem.h"
 #include "render/slidethumbnails.h"
+#include "render/slideview.h"
 #include "show/presentershow.h"
 #include "show/presenterview.h"
 #include "show/zarovushow.h"
@@ -135,7 +136,7 @@ private slots:
         QPointer<PresenterView> presenter =
             PresenterShow::start(&w, w.pictures, w.presentation().slides(), 0);
         QVERIFY(presenter);
-        auto* preview = presenter->findChild<ZarovUhow*>(QStringLiteral("presenterCurrent"));
+        auto* preview = presenter->findChild<SlideView*>(QStringLiteral("presenterCurrent"));
         QVERIFY(preview);
         QTRY_VERIFY_WITH_TIMEOUT(picturesShown(preview), 20000);
         const QImage previewed = preview->viewport()->grab().toImage();

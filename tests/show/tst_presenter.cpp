@@ -151,16 +151,16 @@ private slots:
         Started s = start(0, 0);
         auto* next = s.presenter->findChild<QStackedWidget*>();
         auto* notes = s.presenter->findChild<QTextEdit*>(QStringLiteral("presenterNotes"));
-        auto* current = s.presenter->findChild<ZarovUhow*>(QStringLiteral("presenterCurrent"));
-        auto* nextSlide = s.presenter->findChild<ZarovUhow*>(QStringLiteral("presenterNext"));
+        auto* current = s.presenter->findChild<SlideView*>(QStringLiteral("presenterCurrent"));
+        auto* nextSlide = s.presenter->findChild<SlideView*>(QStringLiteral("presenterNext"));
         QCOMPARE(labelText(s.presenter, "presenterPosition"), QStringLiteral("Slide 1 of 3"));
         QCOMPARE(notes->toPlainText(), QStringLiteral("notes of slide 1"));
-        QCOMPARE(nextSlide->index, 1);
+        QCOMPARE(nextSlide->slideIndex(), 1);
 
         // Keys pressed in the presenter's window step the show.
         press(s.presenter, Qt::Key_Right);
         QCOMPARE(s.show->index, 1);
-        QCOMPARE(current->index, 1);
+        QCOMPARE(current->slideIndex(), 1);
         QCOMPARE(current->backgroundBrush().color(), s.show->backgroundBrush().color());
         QCOMPARE(labelText(s.presenter, "presenterPosition"), QStringLiteral("Slide 2 of 3"));
         QCOMPARE(notes->toPlainText(), QStringLiteral("notes of slide 2"));
@@ -169,7 +169,7 @@ private slots:
 
         // And those pressed in the show reach the presenter.
         press(s.show, Qt::Key_Space);
-        QCOMPARE(current->index, 2);
+        QCOMPARE(current->slideIndex(), 2);
         QCOMPARE(next->currentWidget()->objectName(), QStringLiteral("presenterEnd"));
         QCOMPARE(qobject_cast<QLabel*>(next->currentWidget())->text(),
                  QStringLiteral("End of show"));
