@@ -8,10 +8,19 @@
 #include <QJsonObject>
 #include <QPainter>
 
+namespace {
+
+constexpr int kTurnMs = 10;
+
+} // namespace
+
 SlideThumbnails::SlideThumbnails(PictureCache& pictures, QSize size, QObject* parent)
     : QObject(parent), pictures(pictures), thumbSize(size), scene(kSlideRect) {
+    // A picture takes about as long to draw as the canvas takes for its
+    // slide; between two, the event loop is left free for most of the time,
+    // so a reply being read or a key pressed meanwhile waits for at most one.
     turn.setSingleShot(true);
-    turn.setInterval(0);
+    turn.setInterval(kTurnMs);
     connect(&turn, &QTimer::timeout, this, &SlideThumbnails::drawNext);
     // A picture that arrives, or turns out not to be one, changes the slides
     // that show it.
@@ -30,7 +39,10 @@ void SlideThumbnails::setSlides(const QJsonArray& next) {
     }
     slides = next;
     entries = kept;
-    queue.removeIf([this](int index) { return index >= slides.size(); });
+    // What was asked for is of the slides before: the views ask again as
+    // they paint the slides now, and nothing is drawn ahead of that paint.
+    queue.clear();
+    turn.stop();
 }
 
 QPixmap SlideThumbnails::thumbnail(int index) {
