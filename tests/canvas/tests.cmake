@@ -8,7 +8,7 @@ zarovu_add_test(NAME tst_canvas SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvas.cpp
 zarovu_add_test(NAME tst_canvaspictures SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvaspictures.cpp
     LIBS zarovu_canvas_fixture)
 zarovu_add_test(NAME tst_elementitem SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_elementitem.cpp
-    LIBS zarovu_client)
+    LIBS zarovu_render)
 
 # Pictures saved to our real velmora-server and drawn where their files are not.
 zarovu_add_test(NAME tst_picturestore_endtoend

@@ -21,5 +21,5 @@ function(zarovu_fuzz_target name lib)
 endfunction()
 
 zarovu_fuzz_target(deck zarovu_window)
-zarovu_fuzz_target(picture zarovu_window)
+zarovu_fuzz_target(picture zarovu_render)
 zarovu_fuzz_target(request velmora_server_core)
