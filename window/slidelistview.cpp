@@ -17,7 +17,7 @@ constexpr int kScrollEdge = 12;
 constexpr int kScrollTickMs = 60;
 
 // Draws each row's thumbnail as its decoration, beside the row's own text;
-// a slide still being drawn keeps its place with a plain frame.
+// a slide still being drawn keeps its place with a plain one.
 class ThumbnailDelegate : public QStyledItemDelegate {
 public:
     ThumbnailDelegate(SlideThumbnails& thumbnails, QObject* parent)
@@ -28,12 +28,18 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        const QPixmap thumbnail = thumbnails.thumbnail(index.row());
+        const QPixmap drawn = thumbnails.thumbnail(index.row());
+        QPixmap framed = drawn.isNull() ? pending : drawn;
+        // A thin frame, so a white slide stands out from the list.
+        QPainter painter(&framed);
+        painter.setPen(QColor(0xb0, 0xb4, 0xba));
+        painter.drawRect(framed.rect().adjusted(0, 0, -1, -1));
+        painter.end();
         option->features |= QStyleOptionViewItem::HasDecoration;
         // The same picture when selected: the row's colour shows that, and
         // the slide keeps its own colours.
-        QIcon icon(thumbnail.isNull() ? pending : thumbnail);
-        icon.addPixmap(thumbnail.isNull() ? pending : thumbnail, QIcon::Selected);
+        QIcon icon(framed);
+        icon.addPixmap(framed, QIcon::Selected);
         option->icon = icon;
         option->decorationSize = thumbnails.size();
     }
