@@ -39,8 +39,13 @@ QString nameOfFile(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
+// "70 MB", "1.5 MB", "200 KB": whole units unless a fraction tells.
 QString sizeText(qint64 bytes) {
-    return QLocale::system().formattedDataSize(bytes, bytes < 10 * 1024 * 1024 ? 1 : 0,
+    double value = double(bytes);
+    while (value >= 1024)
+        value /= 1024;
+    const bool whole = value >= 10 || value == double(qint64(value));
+    return QLocale::system().formattedDataSize(bytes, whole ? 0 : 1,
                                                QLocale::DataSizeTraditionalFormat);
 }
 

@@ -15,7 +15,8 @@ void PictureItem::showUnreadable(const QString& storedProblem) {
     placeholder = true;
     fetching = false;
     setPixmap({});
-    setToolTip(picturePlaceholderTip(source, storedProblem));
+    placeholderTip = picturePlaceholderTip(source, storedProblem);
+    showTip();
     update();
 }
 
@@ -23,7 +24,8 @@ void PictureItem::showFetching() {
     placeholder = true;
     fetching = true;
     setPixmap({});
-    setToolTip(picturePlaceholderFetchingTip(source));
+    placeholderTip = picturePlaceholderFetchingTip(source);
+    showTip();
     update();
 }
 
@@ -31,16 +33,23 @@ void PictureItem::showPicture(const QPixmap& picture) {
     if (placeholder) {
         placeholder = false;
         fetching = false;
-        setToolTip(refusal);
+        placeholderTip.clear();
+        showTip();
     }
     setPixmap(picture);
 }
 
 void PictureItem::markRefused(const QString& why) {
     refusal = picturePlaceholderRefusedTip(why);
-    if (!placeholder)
-        setToolTip(refusal);
+    showTip();
     update();
+}
+
+void PictureItem::showTip() {
+    if (placeholderTip.isEmpty() || refusal.isEmpty())
+        setToolTip(placeholderTip + refusal);
+    else
+        setToolTip(placeholderTip + u'\n' + refusal);
 }
 
 QRectF PictureItem::boundingRect() const {

@@ -49,7 +49,10 @@ public:
 private:
     QString decodeKey;
     QSize drawnBox;
+    void showTip();
+
     QString source;
+    QString placeholderTip;
     QString refusal;
     bool placeholder = false;
     bool fetching = false;

@@ -13,8 +13,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
@@ -100,8 +100,7 @@ private slots:
         QCOMPARE(again.presentation().id(), id);
         QTRY_VERIFY_WITH_TIMEOUT(drawnPicture(again.scene), 10000);
         const QImage drawn = drawnPicture(again.scene)->pixmap().toImage();
-        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2),
-                 QColor(0xc4, 0x3e, 0x1c));
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(0xc4, 0x3e, 0x1c));
         QVERIFY(QFile::exists(StoredPictures::defaultDirectory() + QLatin1Char('/') + hash));
 
         // The show, with the cache emptied again, fetches it too.
@@ -113,31 +112,73 @@ private slots:
         show->close();
     }
 
-    // A picture the service refuses (over its largest picture) does not
-    // hold the save back: the Deck is stored without naming it, the status
-    // line says which picture did not go up, and the canvas still draws it
-    // from its file.
-    void refusedPictureLeavesTheSaveStanding() {
-        const QString path = files.filePath(QStringLiteral("noise.bmp"));
-        QImage noise(320, 320, QImage::Format_RGB32);
-        for (int y = 0; y < noise.height(); ++y)
-            for (int x = 0; x < noise.width(); ++x)
-                noise.setPixel(x, y, QRandomGenerator::global()->generate());
-        QVERIFY(noise.save(path));
-        QVERIFY(QFileInfo(path).size() > kMaxPicture);
+    // A picture the service refuses for good (over its largest picture, or
+    // not a picture it keeps) does not hold the save back: the Deck is
+    // stored without naming it, the status line says why and promises
+    // nothing, the canvas marks the picture, and the next save does not send
+    // the same bytes again.
+    void refusedPictureSaysWhyAndIsNotSentAgain_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("too large") << "noise.bmp"
+                                   << "noise.bmp is too large for the service: 225 kB, at most "
+                                      "200 kB";
+        QTest::newRow("not a picture")
+            << "notes.png"
+            << "notes.png is not a picture the service keeps (PNG, JPEG, GIF, BMP or WebP)";
+    }
+
+    void refusedPictureSaysWhyAndIsNotSentAgain() {
+        QFETCH(QString, name);
+        QFETCH(QString, why);
+        const QString path = files.filePath(name);
+        if (name.endsWith(QLatin1String(".bmp"))) {
+            // 320 x 240 x 3 bytes of noise, which does not compress.
+            QImage noise(320, 240, QImage::Format_RGB32);
+            for (int y = 0; y < noise.height(); ++y)
+                for (int x = 0; x < noise.width(); ++x)
+                    noise.setPixel(x, y, QRandomGenerator::global()->generate());
+            QVERIFY(noise.save(path));
+            QVERIFY(QFileInfo(path).size() > kMaxPicture);
+        } else {
+            QFile text(path);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("not a picture at all\n");
+        }
 
         MainWindow w(service.account());
         QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
+        // A presentation of its own, with this picture alone.
+        const QString opened = w.presentation().id();
+        w.newDeck();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !w.presentation().id().isEmpty() && w.presentation().id() != opened, 10000);
         w.addElement(pictureElement(path));
-        w.save();
-        QTRY_VERIFY_WITH_TIMEOUT(w.status->text().startsWith(QStringLiteral("  Saved, but")),
-                                 40000);
-        QVERIFY2(w.status->text().contains(QStringLiteral("noise.bmp")),
-                 qPrintable(w.status->text()));
-        QVERIFY(!w.isModified());
-        const QJsonArray elements = w.presentation().slides().at(0)["elements"].toArray();
-        QVERIFY(!elements.last().toObject().contains(QStringLiteral("picture")));
-        QTRY_VERIFY_WITH_TIMEOUT(drawnPicture(w.scene), 10000);
+        // The pictures sent, as the service's request log counts them.
+        const auto puts = [this] {
+            qsizetype sent = 0;
+            for (const QByteArray& line : service.server().log().split('\n'))
+                sent += line.contains("\"method\":\"PUT\"") &&
+                        line.contains("\"route\":\"/api/pictures/");
+            return sent;
+        };
+        const qsizetype sentBefore = puts();
+        for (int save = 0; save < 2; ++save) {
+            w.save();
+            QTRY_VERIFY_WITH_TIMEOUT(w.status->text().startsWith(QStringLiteral("  Saved, but")),
+                                     40000);
+            QCOMPARE(w.status->text(),
+                     QStringLiteral("  Saved, but 1 picture not uploaded (%1)").arg(why));
+            QVERIFY(!w.isModified());
+            const QJsonArray elements = w.presentation().slides().at(0)["elements"].toArray();
+            QVERIFY(!elements.last().toObject().contains(QStringLiteral("picture")));
+            auto* item = dynamic_cast<PictureItem*>(w.scene->items(QPointF(400, 270)).value(0));
+            QVERIFY(item);
+            QVERIFY(item->isMarkedRefused());
+            QVERIFY2(item->toolTip().contains(why), qPrintable(item->toolTip()));
+            // Sent with the first save only.
+            QCOMPARE(puts(), sentBefore + 1);
+        }
     }
 
 private:
