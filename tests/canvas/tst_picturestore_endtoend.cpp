@@ -4,6 +4,7 @@
 // canvas and the show draw it from the service; a picture the service does
 // not take leaves the save standing and says so.
 #include "document/account.h"
+#include "document/documentclient.h"
 #include "document/picturenames.h"
 #include "document/storedpictures.h"
 #include "show/zarovushow.h"
@@ -11,6 +12,7 @@
 #include "window/mainwindow.h"
 #include "window/pictureitem.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -21,9 +23,13 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -179,6 +185,98 @@ private slots:
             // Sent with the first save only.
             QCOMPARE(puts(), sentBefore + 1);
         }
+    }
+
+    // Last, as it takes the service away. Opening fetches every picture of
+    // the presentation at once, so slides never shown still show theirs once
+    // the service has stopped answering; a picture that can be had neither
+    // way is the placeholder in the show, the presenter view and on the
+    // canvas, at once while it is fetched, and every other fetch fails as
+    // soon as one found the service silent.
+    void picturesComeOnOpeningAndOutlastTheService() {
+        const QColor colours[] = {QColor(0xc4, 0x3e, 0x1c), QColor(0x1c, 0x8e, 0x3e),
+                                  QColor(0x1c, 0x4e, 0xc4), QColor(0xe0, 0xb0, 0x20),
+                                  QColor(0x80, 0x20, 0xa0)};
+        QJsonArray slides;
+        for (const QColor& colour : colours) {
+            QImage image(64, 48, QImage::Format_RGB32);
+            image.fill(colour);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(image.save(&buffer, "PNG"));
+            ServiceConnection::Request put;
+            put.verb = "PUT";
+            put.pathAndQuery = QStringLiteral("/api/pictures/") + pictureHashOfBytes(bytes);
+            put.bytes = bytes;
+            QVERIFY(service.send(put).accepted());
+            QJsonObject element = pictureElement(files.filePath(colour.name() + ".png"));
+            element.insert(QStringLiteral("picture"), pictureNameOf(pictureHashOfBytes(bytes)));
+            slides.append(QJsonObject{{"elements", QJsonArray{element}}});
+        }
+        DocumentClient client(service.account().connection());
+        QSignalSpy created(&client, &DocumentClient::created);
+        client.create(QJsonObject{{"zarovu", slides}}, false);
+        QVERIFY(created.wait(20000));
+        QVERIFY(QDir(StoredPictures::defaultDirectory()).removeRecursively());
+
+        MainWindow w(service.account());
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
+        QCOMPARE(w.presentation().id(), created.at(0).at(0).toString());
+        const auto cachedCount = [] {
+            return QDir(StoredPictures::defaultDirectory()).entryList(QDir::Files).size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(cachedCount(), qsizetype(std::size(colours)), 20000);
+        QCOMPARE(w.presentation().currentSlide(), 0);
+
+        // The service stops answering; what opening fetched is still shown.
+        const pid_t server = pid_t(service.server().pid());
+        QVERIFY(::kill(server, SIGSTOP) == 0);
+        // Stopped, it would not end at the fixture's polite signal.
+        const auto end = qScopeGuard([server] { ::kill(server, SIGKILL); });
+        service.account().connection().setTimeoutMs(1500);
+        w.startShow(0);
+        auto* show = w.findChild<ZarovUhow*>();
+        QVERIFY(show);
+        show->goToSlide(3);
+        QTRY_VERIFY_WITH_TIMEOUT(drawnPicture(show->scene()), 10000);
+        const QImage drawn = drawnPicture(show->scene())->pixmap().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), colours[3]);
+        show->close();
+        QTRY_VERIFY(!w.findChild<ZarovUhow*>());
+
+        // Neither the file nor a copy: the placeholder from the first frame,
+        // and once the one fetch has found the service silent, the others
+        // fail at once.
+        QVERIFY(QDir(StoredPictures::defaultDirectory()).removeRecursively());
+        w.startShow(1);
+        show = w.findChild<ZarovUhow*>();
+        QVERIFY(show);
+        const auto pictureOf = [](QGraphicsScene* scene) {
+            const QList<QGraphicsItem*> items = scene->items();
+            for (QGraphicsItem* item : items)
+                if (auto* picture = dynamic_cast<PictureItem*>(item))
+                    return picture;
+            return static_cast<PictureItem*>(nullptr);
+        };
+        QVERIFY(pictureOf(show->scene()) && pictureOf(show->scene())->isPlaceholder());
+        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(show->scene())->isMissing(), 15000);
+        show->goToSlide(2);
+        QVERIFY(pictureOf(show->scene())->isMissing());
+        show->close();
+        QTRY_VERIFY(!w.findChild<ZarovUhow*>());
+        w.presentation().setCurrentSlide(4);
+        QVERIFY(pictureOf(w.scene)->isMissing());
+        QVERIFY2(pictureOf(w.scene)->toolTip().contains(QLatin1String("did not answer in time")),
+                 qPrintable(pictureOf(w.scene)->toolTip()));
+        // The presenter view's next slide, slide 5 after slide 4.
+        w.presentation().setCurrentSlide(3);
+        w.startPresenterView();
+        auto* next = w.findChild<ZarovUhow*>(QStringLiteral("presenterNext"));
+        QVERIFY(next);
+        QVERIFY(pictureOf(next->scene()) && pictureOf(next->scene())->isMissing());
+        for (QWidget* view : w.findChildren<QWidget*>(QStringLiteral("presenterView")))
+            view->close();
     }
 
 private:
