@@ -14,6 +14,9 @@
 
 namespace {
 
+// The header in which the service names the largest picture it takes.
+const QByteArray kMaxPictureHeader = QByteArrayLiteral("Velmora-Max-Picture-Bytes");
+
 // The service takes no larger picture by default; a larger file is not
 // read into memory to be refused.
 constexpr qint64 kMaxUploadBytes = 256 * 1024 * 1024;
@@ -57,6 +60,14 @@ qint64 largestTaken(const QString& detail) {
     bool ok = false;
     const qint64 bytes = match.hasMatch() ? match.captured(1).toLongLong(&ok) : -1;
     return ok ? bytes : -1;
+}
+
+// largest -1: the service did not say.
+QString tooLarge(const QString& name, qint64 size, qint64 largest) {
+    QString why = QStringLiteral("%1 is too large for the service: %2").arg(name, sizeText(size));
+    if (largest >= 0)
+        why += QStringLiteral(", at most ") + sizeText(largest);
+    return why;
 }
 
 // Why the service will never take these bytes, for a refusal that trying
@@ -179,6 +190,16 @@ void PictureUploads::ask(const Item& item) {
         if (reply.status != 404) {
             fail(
                 QStringLiteral("the service could not be asked for %1").arg(nameOfFile(item.path)));
+            return;
+        }
+        // A service that names its largest picture is not sent a larger
+        // one: it would close the connection on the request's head, before a
+        // client still sending the body reads why.
+        bool named = false;
+        const qint64 largest = reply.header(kMaxPictureHeader).toLongLong(&named);
+        const qint64 size = QFileInfo(item.path).size();
+        if (named && size > largest) {
+            refuse(item, tooLarge(nameOfFile(item.path), size, largest));
             return;
         }
         // The file is read again, and checked, off the window's thread.

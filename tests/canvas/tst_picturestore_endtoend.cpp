@@ -125,26 +125,36 @@ private slots:
     // the same bytes again.
     void refusedPictureSaysWhyAndIsNotSentAgain_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("noise"); // the picture's pixels; none for a text file
         QTest::addColumn<QString>("why");
-        QTest::newRow("too large") << "noise.bmp"
+        QTest::addColumn<int>("sent"); // PUTs of the picture, on the first save only
+        // Over the largest picture the service names: never sent, where the
+        // service would close the connection before the client reads why.
+        QTest::newRow("too large") << "noise.bmp" << QSize(320, 240)
                                    << "noise.bmp is too large for the service: 225 kB, at most "
-                                      "200 kB";
+                                      "200 kB"
+                                   << 0;
+        QTest::newRow("far too large")
+            << "large.bmp" << QSize(2000, 2000)
+            << "large.bmp is too large for the service: 11 MB, at most 200 kB" << 0;
         QTest::newRow("not a picture")
-            << "notes.png"
-            << "notes.png is not a picture the service keeps (PNG, JPEG, GIF, BMP or WebP)";
+            << "notes.png" << QSize()
+            << "notes.png is not a picture the service keeps (PNG, JPEG, GIF, BMP or WebP)" << 1;
     }
 
     void refusedPictureSaysWhyAndIsNotSentAgain() {
         QFETCH(QString, name);
+        QFETCH(QSize, noise);
         QFETCH(QString, why);
+        QFETCH(int, sent);
         const QString path = files.filePath(name);
-        if (name.endsWith(QLatin1String(".bmp"))) {
-            // 320 x 240 x 3 bytes of noise, which does not compress.
-            QImage noise(320, 240, QImage::Format_RGB32);
-            for (int y = 0; y < noise.height(); ++y)
-                for (int x = 0; x < noise.width(); ++x)
-                    noise.setPixel(x, y, QRandomGenerator::global()->generate());
-            QVERIFY(noise.save(path));
+        if (noise.isValid()) {
+            // Three bytes of noise a pixel, which do not compress.
+            QImage image(noise, QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, QRandomGenerator::global()->generate());
+            QVERIFY(image.save(path));
             QVERIFY(QFileInfo(path).size() > kMaxPicture);
         } else {
             QFile text(path);
@@ -182,8 +192,7 @@ private slots:
             QVERIFY(item);
             QVERIFY(item->isMarkedRefused());
             QVERIFY2(item->toolTip().contains(why), qPrintable(item->toolTip()));
-            // Sent with the first save only.
-            QCOMPARE(puts(), sentBefore + 1);
+            QCOMPARE(puts(), sentBefore + sent);
         }
     }
 
