@@ -73,8 +73,8 @@ void MainWindow::onPicturesUploaded(const QHash<QString, QString>& names,
     picturesNotUploaded = failures;
     picturesRefused = refusals.values();
     picturesRefused.sort();
-    pictures.setRefusals(refusals);
-    canvas->renderSlide();
+    if (pictures.setRefusals(refusals))
+        canvas->renderSlide();
     sendSave();
 }
 

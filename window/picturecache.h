@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QtGlobal>
 #include <optional>
+#include <utility>
 
 // Picture files are named by the Deck and read from the local disk at every
 // redraw. They may be anything the path names, so reading is bounded: only
@@ -98,7 +99,10 @@ public:
 
     // Why the service refused to keep the picture of each "src": drawn on
     // the canvas over that picture, which other computers cannot show.
-    void setRefusals(const QHash<QString, QString>& whyBySrc) { refusals = whyBySrc; }
+    // True when they changed.
+    bool setRefusals(const QHash<QString, QString>& whyBySrc) {
+        return std::exchange(refusals, whyBySrc) != whyBySrc;
+    }
     QString refusal(const QString& src) const { return refusals.value(src); }
 
     // A budget of 0 keeps nothing: every lookup decodes the file again.
