@@ -13,7 +13,9 @@
 // before. The last line is
 //   open: 20 slides X ms, 500 slides Y ms, bare fetch+parse of 500 Z ms, ratio Y/Z;
 //   peak memory over empty M MB for a J MB deck
-// (one line) with medians; the lines before it give the largest times too.
+// (one line) with medians; the lines before it give the largest times too,
+// and how long after the first paint the slide list's pictures in sight are
+// drawn.
 
 #include "localservice.h"
 #include "procmemory.h"
@@ -139,6 +141,14 @@ int main(int argc, char* argv[]) {
     if (first < 0)
         return fail("the 500-slide presentation did not open");
     std::printf("bench-open: first open of 500 slides %.1f ms\n", first);
+    // The slide list's pictures come after the first paint, from the event
+    // loop: how long until those of the rows in sight are all drawn.
+    QElapsedTimer thumbnailClock;
+    thumbnailClock.start();
+    while (!window.thumbnails.isIdle() && thumbnailClock.elapsed() < kWaitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    std::printf("bench-open: the slide list's pictures in sight drawn %.1f ms after that paint\n",
+                double(thumbnailClock.nsecsElapsed()) / 1e6);
 
     QList<double> smallMs, largeMs, bareMs;
     qint64 deckBytes = 0;

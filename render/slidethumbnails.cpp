@@ -30,15 +30,12 @@ SlideThumbnails::SlideThumbnails(PictureCache& pictures, QSize size, QObject* pa
 }
 
 void SlideThumbnails::setSlides(const QJsonArray& next) {
-    // A changed slide keeps its old picture until it is drawn again, so its
-    // row does not flash blank.
-    QList<Entry> kept(next.size());
-    for (qsizetype i = 0; i < next.size() && i < slides.size(); ++i) {
-        kept[i] = entries.at(i);
-        kept[i].current = entries.at(i).current && next.at(i) == slides.at(i);
-    }
+    // Each picture is checked against its slide only when asked for: a
+    // presentation opened again compares equal slide by slide, all of it.
+    entries.resize(next.size());
+    for (Entry& entry : entries)
+        entry.checked = false;
     slides = next;
-    entries = kept;
     // What was asked for is of the slides before: the views ask again as
     // they paint the slides now, and nothing is drawn ahead of that paint.
     queue.clear();
@@ -48,11 +45,17 @@ void SlideThumbnails::setSlides(const QJsonArray& next) {
 QPixmap SlideThumbnails::thumbnail(int index) {
     if (index < 0 || index >= entries.size())
         return {};
-    const Entry& entry = entries.at(index);
+    Entry& entry = entries[index];
+    if (!entry.checked) {
+        entry.current = entry.current && entry.slide == slides.at(index).toObject();
+        entry.checked = true;
+    }
     if (!entry.current && !queue.contains(index)) {
         queue.append(index);
         turn.start();
     }
+    // A changed slide keeps its old picture until it is drawn again, so its
+    // row does not flash blank.
     return entry.pixmap;
 }
 
@@ -68,8 +71,8 @@ void SlideThumbnails::drawNext() {
 
 void SlideThumbnails::draw(int index) {
     Entry& entry = entries[index];
-    const SlideItems items =
-        buildSlideItems(slides.at(index).toObject(), DrawRules::Show, pictures, thumbSize);
+    entry.slide = slides.at(index).toObject();
+    const SlideItems items = buildSlideItems(entry.slide, DrawRules::Show, pictures, thumbSize);
     scene.addItem(items.background);
     entry.pictureKeys.clear();
     for (QGraphicsItem* item : items.elements) {

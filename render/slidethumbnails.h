@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPixmap>
@@ -43,8 +44,10 @@ signals:
 
 private:
     struct Entry {
+        QJsonObject slide; // as it was drawn
         QPixmap pixmap;
-        bool current = false;
+        bool current = false;    // pixmap shows the slide at its place now
+        bool checked = true;     // current holds for the slides set last
         QStringList pictureKeys; // the pictures it waits for or shows
     };
     void drawNext();

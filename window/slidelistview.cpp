@@ -23,30 +23,44 @@ public:
     ThumbnailDelegate(SlideThumbnails& thumbnails, QObject* parent)
         : QStyledItemDelegate(parent), thumbnails(thumbnails), pending(thumbnails.size()) {
         pending.fill(QColor(0xe9, 0xeb, 0xee));
+        pendingIcon = QIcon(pending);
     }
 
 protected:
+    // The row's size and everything but the picture itself: the list asks
+    // every row for its size, and only those painted need their pictures.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->icon = pendingIcon;
+        option->decorationSize = thumbnails.size();
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
         const QPixmap drawn = thumbnails.thumbnail(index.row());
         QPixmap framed = drawn.isNull() ? pending : drawn;
         // A thin frame, so a white slide stands out from the list.
-        QPainter painter(&framed);
-        painter.setPen(QColor(0xb0, 0xb4, 0xba));
-        painter.drawRect(framed.rect().adjusted(0, 0, -1, -1));
-        painter.end();
-        option->features |= QStyleOptionViewItem::HasDecoration;
+        QPainter frame(&framed);
+        frame.setPen(QColor(0xb0, 0xb4, 0xba));
+        frame.drawRect(framed.rect().adjusted(0, 0, -1, -1));
+        frame.end();
         // The same picture when selected: the row's colour shows that, and
         // the slide keeps its own colours.
         QIcon icon(framed);
         icon.addPixmap(framed, QIcon::Selected);
-        option->icon = icon;
-        option->decorationSize = thumbnails.size();
+        row.icon = icon;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
     }
 
 private:
     SlideThumbnails& thumbnails;
     QPixmap pending;
+    QIcon pendingIcon;
 };
 
 } // namespace
