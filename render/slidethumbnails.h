@@ -13,7 +13,7 @@
 class PictureCache;
 
 // The size of a slide list row's picture of its slide.
-inline constexpr QSize kSlideThumbnailSize(80, 45);
+inline constexpr QSize kSlideThumbnailSize(57, 32);
 
 // Small pictures of a presentation's slides, drawn by the one slide renderer
 // with the show's rules and kept until their slide changes. A picture asked

@@ -30,8 +30,8 @@ const QColor kEllipse(0x00, 0xa0, 0x50);
 const QColor kPicture(0x30, 0x50, 0xff);
 
 // Points of the slide, in slide units, inside areas of one colour, far
-// enough from every edge that even an 80-pixel-wide picture of the slide
-// keeps them inside.
+// enough from every edge that even the slide list's small picture of the
+// slide keeps them inside.
 struct Sample {
     const char* what;
     QPointF at;
@@ -143,10 +143,11 @@ private slots:
         record("presenter", [&](QPointF at) { return shownAt(preview, previewed, at); });
         presenter->close();
 
-        QTRY_VERIFY_WITH_TIMEOUT(PdfReader::near(w.thumbnails.thumbnail(0).toImage().pixelColor(
-                                                     (kSamples[3].at * 80 / 960).toPoint()),
-                                                 kPicture),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            PdfReader::near(w.thumbnails.thumbnail(0).toImage().pixelColor(
+                                (kSamples[3].at * kSlideThumbnailSize.width() / 960).toPoint()),
+                            kPicture),
+            20000);
         const QImage thumbnail = w.thumbnails.thumbnail(0).toImage();
         const double scale = double(thumbnail.width()) / kSlideRect.width();
         record("thumbnail",
@@ -184,7 +185,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.slideList->item(0)->text(), QStringLiteral("Slide 1"));
         QTRY_VERIFY(!w.thumbnails.thumbnail(0).isNull() && !w.thumbnails.thumbnail(1).isNull());
-        const QPoint middle(40, 22);
+        const QPoint middle(kSlideThumbnailSize.width() / 2, kSlideThumbnailSize.height() / 2);
         QCOMPARE(w.thumbnails.thumbnail(0).toImage().pixelColor(middle), QColor("#ff0000"));
         const qint64 secondBefore = w.thumbnails.thumbnail(1).cacheKey();
 
