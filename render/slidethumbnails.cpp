@@ -50,13 +50,19 @@ QPixmap SlideThumbnails::thumbnail(int index) {
         entry.current = entry.current && entry.slide == slides.at(index).toObject();
         entry.checked = true;
     }
-    if (!entry.current && !queue.contains(index)) {
-        queue.append(index);
-        turn.start();
-    }
+    if (!entry.current && !queue.contains(index))
+        enqueue(index);
     // A changed slide keeps its old picture until it is drawn again, so its
     // row does not flash blank.
     return entry.pixmap;
+}
+
+void SlideThumbnails::enqueue(int index) {
+    queue.append(index);
+    // Started only when stopped: views that paint again and again (a row
+    // being dragged) must not keep putting the next turn off.
+    if (!turn.isActive())
+        turn.start();
 }
 
 void SlideThumbnails::drawNext() {
@@ -100,8 +106,7 @@ void SlideThumbnails::pictureChanged(const QString& key) {
         if (entry.current && entry.pictureKeys.contains(key)) {
             entry.current = false;
             if (!queue.contains(int(i)))
-                queue.append(int(i));
-            turn.start();
+                enqueue(int(i));
         }
     }
 }

@@ -50,6 +50,7 @@ private:
         bool checked = true;     // current holds for the slides set last
         QStringList pictureKeys; // the pictures it waits for or shows
     };
+    void enqueue(int index);
     void drawNext();
     void draw(int index);
     void pictureChanged(const QString& key);
