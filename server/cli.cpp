@@ -458,8 +458,12 @@ int collectPictures(const QStringList& args) {
         return exitCode;
     Store store(*database);
     PictureCollection collected;
-    if (store.collectPictures(QDateTime::currentMSecsSinceEpoch() - seconds * 1000, &collected) !=
-        Outcome::Ok) {
+    // A look's touch is written only a step after the last one, and a moment
+    // after the look: the cutoff leaves room for both, so that a picture read
+    // within --older-than always stays.
+    const qint64 cutoff =
+        QDateTime::currentMSecsSinceEpoch() - seconds * 1000 - kPictureTouchSlackMs;
+    if (store.collectPictures(cutoff, &collected) != Outcome::Ok) {
         say(QStringLiteral("the database failed; what was removed before stays removed"));
         return 1;
     }

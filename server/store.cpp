@@ -3,6 +3,7 @@
 #include "server/credentials.h"
 #include "server/database.h"
 #include "server/log.h"
+#include "server/picturetouches.h"
 #include "server/preparedquery.h"
 
 #include <QDateTime>
@@ -19,6 +20,13 @@ Outcome oneRow(const QSqlQuery& q) {
 }
 
 } // namespace
+
+Store::Store(Database& database)
+    : m_database(database),
+      m_touches(std::make_unique<PictureTouches>(
+          [this](const QList<PictureTouch>& touches) { return writeTouches(touches); })) {}
+
+Store::~Store() = default;
 
 QString Store::emailKey(const QString& email) {
     return email.trimmed().toCaseFolded();

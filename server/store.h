@@ -6,8 +6,11 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class Database;
+class PictureTouches;
+struct PictureTouch;
 class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
@@ -16,7 +19,12 @@ class QSqlQuery;
 constexpr int kMaxTitleLength = 1000;
 
 // A look at a picture is written as a touch only when the last one is older.
-constexpr qint64 kPictureTouchStepMs = 60 * 60 * 1000;
+constexpr qint64 kPictureTouchStepMs = 60 * 1000;
+// How much longer than asked the collection of pictures keeps one: a look
+// within the step of the last touch is not written, and a look's touch
+// reaches the database a moment after the look. A picture read within
+// --older-than is therefore never collected.
+constexpr qint64 kPictureTouchSlackMs = kPictureTouchStepMs + 60 * 1000;
 
 struct Account {
     QString id;
@@ -137,7 +145,10 @@ enum class Outcome {
 // is one transaction; every value reaches SQL as a bound parameter.
 class Store {
 public:
-    explicit Store(Database& database) : m_database(database) {}
+    explicit Store(Database& database);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
 
     // E-mails are compared trimmed and case-folded.
     static QString emailKey(const QString& email);
@@ -214,9 +225,9 @@ public:
                          const QByteArray& contentType, const QByteArray& bytes, qint64 now,
                          bool* created);
     // The account's picture with the hash: its type and size, and its bytes
-    // when withBytes. A look counts as a touch at now (written at most once
-    // in kPictureTouchStepMs). NotFound for a picture the account never
-    // stored, whoever else did.
+    // when withBytes. A look counts as a touch at now, written after the
+    // read and at most once in kPictureTouchStepMs. NotFound for a picture
+    // the account never stored, whoever else did.
     Outcome picture(const QString& accountId, const QString& hash, bool withBytes, qint64 now,
                     Picture* out);
     // Removes the pictures that no presentation or Stowra file of their
@@ -276,6 +287,11 @@ private:
     QByteArray contentParameter() const;
     QVariant contentValue(const QByteArray& content) const;
 
+    // Writes touches of pictures in one transaction.
+    bool writeTouches(const QList<PictureTouch>& touches);
+
     Database& m_database;
     Quotas m_quotas;
+    // Last, so that its thread stops before anything else of the store goes.
+    std::unique_ptr<PictureTouches> m_touches;
 };

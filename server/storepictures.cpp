@@ -2,6 +2,7 @@
 // the collection of those nothing names any more.
 
 #include "server/database.h"
+#include "server/picturetouches.h"
 #include "server/preparedquery.h"
 #include "server/store.h"
 
@@ -42,9 +43,9 @@ Outcome Store::storePicture(const QString& accountId, const QString& hash,
                             bool* created) {
     *created = false;
     return write([&](QSqlDatabase& db) {
-        QSqlQuery touch = prepared(
-            db, "UPDATE pictures SET touched_at = ? WHERE account_id = ? AND hash = ?",
-            {now, accountId, hash});
+        QSqlQuery touch =
+            prepared(db, "UPDATE pictures SET touched_at = ? WHERE account_id = ? AND hash = ?",
+                     {now, accountId, hash});
         if (exec(touch) != Outcome::Ok)
             return Outcome::Failed;
         if (touch.numRowsAffected() == 1)
@@ -87,14 +88,25 @@ Outcome Store::picture(const QString& accountId, const QString& hash, bool withB
         const qint64 touched = q.value(2).toLongLong();
         if (withBytes)
             out->bytes = q.value(3).toByteArray();
-        if (now - touched < kPictureTouchStepMs)
-            return Outcome::Ok;
-        QSqlQuery touch = prepared(db,
-                                   "UPDATE pictures SET touched_at = ?"
-                                   " WHERE account_id = ? AND hash = ? AND touched_at < ?",
-                                   {now, accountId, hash, now});
-        return exec(touch);
+        if (now - touched >= kPictureTouchStepMs)
+            m_touches->add(accountId, hash, now);
+        return Outcome::Ok;
     });
+}
+
+bool Store::writeTouches(const QList<PictureTouch>& touches) {
+    return write([&](QSqlDatabase& db) {
+               for (const PictureTouch& t : touches) {
+                   QSqlQuery touch =
+                       prepared(db,
+                                "UPDATE pictures SET touched_at = ?"
+                                " WHERE account_id = ? AND hash = ? AND touched_at < ?",
+                                {t.at, t.accountId, t.hash, t.at});
+                   if (exec(touch) != Outcome::Ok)
+                       return Outcome::Failed;
+               }
+               return Outcome::Ok;
+           }) == Outcome::Ok;
 }
 
 Outcome Store::namedPictures(QSqlDatabase& db, const QString& accountId, QSet<QString>* out) {
@@ -127,8 +139,8 @@ Outcome Store::collectPictures(qint64 cutoff, PictureCollection* out) {
     *out = {};
     QStringList accounts;
     Outcome outcome = run([&](QSqlDatabase& db) {
-        QSqlQuery q = prepared(
-            db, "SELECT DISTINCT account_id FROM pictures WHERE touched_at < ?", {cutoff});
+        QSqlQuery q =
+            prepared(db, "SELECT DISTINCT account_id FROM pictures WHERE touched_at < ?", {cutoff});
         if (exec(q) != Outcome::Ok)
             return Outcome::Failed;
         while (q.next())
