@@ -99,13 +99,15 @@ bool copyTable(QSqlDatabase& from, QSqlDatabase& to, const Table& table, qint64*
     }
 }
 
+// The usage counts are not copied: they are counted afresh from the rows.
 bool copyAll(QSqlDatabase& from, QSqlDatabase& to, BackupCounts* counts, QString* error) {
     *counts = {};
     for (const Table& table : kTables) {
         if (!copyTable(from, to, table, &(counts->*table.count), error))
             return false;
     }
-    return true;
+    return exec(to, QStringLiteral("DELETE FROM account_usage"), error) &&
+           exec(to, QString::fromLatin1(kFillUsageSql), error);
 }
 
 void removeSqliteFile(const QString& path) {

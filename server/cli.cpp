@@ -53,6 +53,7 @@ const char* const kUsage =
     "  velmora-server user revoke-tokens --email E [--database ...]\n"
     "  velmora-server user remove --email E [--database ...]\n"
     "  velmora-server user show --email E [--database ...] [--quota-... as for serve]\n"
+    "  velmora-server usage verify [--repair] [--database ...]\n"
     "  velmora-server backup --to FILE [--database ...]\n"
     "  velmora-server restore --from FILE [--database ...]   (into an empty database)\n"
     "  velmora-server pictures gc [--older-than S] [--database ...]\n";
@@ -397,7 +398,8 @@ int userShow(const QStringList& args) {
     Store store(*database);
     Account account;
     Usage usage;
-    const Outcome found = store.accountUsage(address, &account, &usage);
+    Usage recounted;
+    const Outcome found = store.accountUsage(address, &account, &usage, &recounted);
     if (found == Outcome::NotFound) {
         say(QStringLiteral("there is no account with the e-mail %1").arg(address));
         return 1;
@@ -434,7 +436,46 @@ int userShow(const QStringList& args) {
     line("pictures", QStringLiteral("%1, %2").arg(usage.pictures).arg(bytes(usage.pictureBytes)),
          quotas.pictures, QString::number(quotas.pictures));
     line("stored", bytes(usage.bytes), quotas.bytes, bytes(quotas.bytes));
+    if (!sameUsage(usage, recounted)) {
+        std::cout << QStringLiteral("the counts differ from a count of the rows: %1 presentations, "
+                                    "%2 Stowra files, %3 pictures (%4 bytes), %5 bytes stored; "
+                                    "\"velmora-server usage verify --repair\" sets them\n")
+                         .arg(recounted.documents)
+                         .arg(recounted.stowraFiles)
+                         .arg(recounted.pictures)
+                         .arg(recounted.pictureBytes)
+                         .arg(recounted.bytes)
+                         .toStdString();
+        return 3;
+    }
     return 0;
+}
+
+// "usage verify": compares every account's usage counts with a count of its
+// rows, and with --repair sets the counts that differ.
+int verifyUsage(const QStringList& args) {
+    const QCommandLineOption repair(
+        QStringLiteral("repair"), QStringLiteral("Set the counts that differ to the rows' count."));
+    QCommandLineParser parser;
+    parser.addOptions({repair, databaseOption()});
+    int exitCode = 0;
+    if (!parseOptions(parser, args, &exitCode))
+        return exitCode;
+    std::unique_ptr<Database> database;
+    if (!openDatabase(parser, &database, &exitCode, true))
+        return exitCode;
+    Store store(*database);
+    QStringList differing;
+    if (store.verifyUsage(parser.isSet(repair), &differing) != Outcome::Ok) {
+        say(QStringLiteral("the database failed"));
+        return 1;
+    }
+    for (const QString& email : std::as_const(differing))
+        std::cout << QStringLiteral("%1: the counts differ from a count of the rows%2\n")
+                         .arg(email, parser.isSet(repair) ? QStringLiteral(", set") : QString())
+                         .toStdString();
+    say(QStringLiteral("%1 accounts whose counts differ").arg(differing.size()));
+    return differing.isEmpty() || parser.isSet(repair) ? 0 : 3;
 }
 
 // "pictures gc": removes the pictures that nothing of their account names
@@ -559,6 +600,9 @@ int runCommandLine(int argc, char** argv) {
         if (command == QLatin1String("show"))
             return userShow(args.mid(2));
     }
+    if (args.size() >= 2 && args.at(0) == QLatin1String("usage") &&
+        args.at(1) == QLatin1String("verify"))
+        return verifyUsage(args.mid(2));
     if (args.first() == QLatin1String("backup"))
         return backupOrRestore(args.mid(1), true);
     if (args.first() == QLatin1String("restore"))

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -109,6 +110,11 @@ struct Usage {
     qint64 pictureBytes = 0; // of bytes, those of pictures
 };
 
+inline bool sameUsage(const Usage& a, const Usage& b) {
+    return a.documents == b.documents && a.stowraFiles == b.stowraFiles && a.bytes == b.bytes &&
+           a.pictures == b.pictures && a.pictureBytes == b.pictureBytes;
+}
+
 // A stored picture: what its bytes are, their size, and the bytes when they
 // were asked for.
 struct Picture {
@@ -176,8 +182,14 @@ public:
     Outcome setPassword(const QString& email, const QByteArray& passwordHash);
     Outcome revokeTokens(const QString& email, int* revoked = nullptr);
     Outcome removeAccount(const QString& email);
-    // The account with the e-mail and what it stores.
-    Outcome accountUsage(const QString& email, Account* account, Usage* usage);
+    // The account with the e-mail and what it stores: as counted with each
+    // write, and, when recounted is given, as a count of its rows finds.
+    Outcome accountUsage(const QString& email, Account* account, Usage* usage,
+                         Usage* recounted = nullptr);
+    // Compares every account's usage counts with a count of its rows; the
+    // e-mails of the accounts where they differ go to *differing, and with
+    // repair the counts are set to what was counted.
+    Outcome verifyUsage(bool repair, QStringList* differing);
 
     // Counts an attempt as a failure before its password is checked, in one
     // transaction with the check of the limits, so that simultaneous
@@ -262,9 +274,15 @@ private:
     Outcome findAccount(const char* sql, const QString& key, Account* account, QVariantList* more);
     Outcome list(const char* table, const char* timeColumn, const QString& accountId,
                  const QString& app, const ListPage& page, QList<ListEntry>* out, bool* more);
-    Outcome usage(QSqlDatabase& db, const QString& accountId, Usage* out);
+    // What the account stores, from a count of its rows.
+    Outcome recountUsage(QSqlDatabase& db, const QString& accountId, Usage* out);
+    // The account's usage counts; with lock, its row stays locked until the
+    // transaction ends (on PostgreSQL; SQLite's write transactions run one
+    // at a time already), so that writes of one account go one by one. A
+    // missing row is counted afresh. NotFound when there is no account.
+    Outcome readUsage(QSqlDatabase& db, const QString& accountId, bool lock, Usage* out);
     // What a write adds to an account: rows and content bytes, less the
-    // bytes it replaces.
+    // bytes it replaces. For a picture, added is the picture's bytes.
     struct Growth {
         qint64 documents = 0;
         qint64 stowraFiles = 0;
@@ -272,14 +290,35 @@ private:
         qint64 replaced = 0;
         qint64 pictures = 0;
     };
+    // Adds growth to the account's counts, in the write's transaction;
+    // sign -1 takes it away.
+    Outcome addUsage(QSqlDatabase& db, const QString& accountId, const Growth& growth,
+                     int sign = 1);
     // Ok when the account stays within its quotas after the write, or
-    // the Over... outcome of the first quota it would pass. Takes the
-    // account's lock on PostgreSQL, so that simultaneous writes of one
-    // account are checked one by one.
-    Outcome checkRoom(QSqlDatabase& db, const QString& accountId, const Growth& growth);
-    // checkRoom for a copy of the row id of table (documents or files).
-    Outcome checkCopy(QSqlDatabase& db, const char* table, const QString& id,
-                      const QString& accountId, Growth growth);
+    // the Over... outcome of the first quota it would pass.
+    Outcome checkRoom(const Usage& stored, const Growth& growth) const;
+    // Locks the account's usage and checks the growth against it.
+    Outcome lockAndCheck(QSqlDatabase& db, const QString& accountId, const Growth& growth);
+    // checkRoom before the write transaction, on the counts as they are: a
+    // write that is over a quota is refused without taking the write lock.
+    // The write checks again under the account's lock.
+    Outcome checkBefore(const QString& accountId, const Growth& growth);
+    // checkBefore and lockAndCheck for a copy of the row id of table
+    // (documents or files); the copy's size goes to growth->added.
+    Outcome checkCopyBefore(const char* table, const QString& id, const QString& accountId,
+                            Growth growth);
+    Outcome lockAndCheckCopy(QSqlDatabase& db, const char* table, const QString& id,
+                             const QString& accountId, Growth* growth);
+    // The size of the account's row id of table (documents or files).
+    Outcome rowSize(QSqlDatabase& db, const char* table, const QString& id,
+                    const QString& accountId, qint64* size);
+    // Removes pictures of the account from *at on, with their sizes, in one
+    // short transaction of at most kRemovalsPerBatch pictures and about
+    // kRemovalBytesPerBatch bytes; *at moves past them.
+    static constexpr int kRemovalsPerBatch = 100;
+    static constexpr qint64 kRemovalBytesPerBatch = 32 * 1024 * 1024;
+    Outcome removePictures(const QString& accountId, const QList<QPair<QString, qint64>>& pictures,
+                           qint64 cutoff, qsizetype* at, PictureCollection* out);
     // The hashes of the pictures the account's presentations and files name.
     Outcome namedPictures(QSqlDatabase& db, const QString& accountId, QSet<QString>* out);
     Outcome nextSaveTime(QSqlDatabase& db, const QString& accountId, qint64* savedAt);

@@ -35,6 +35,8 @@ void addPictureNames(const QByteArray& text, QSet<QString>* out) {
 
 // Rows of content read at once while names are looked for.
 constexpr int kRowsPerRead = 8;
+// Pictures the collection looks at in one read.
+constexpr int kCandidatesPerRead = 1000;
 
 } // namespace
 
@@ -42,6 +44,26 @@ Outcome Store::storePicture(const QString& accountId, const QString& hash,
                             const QByteArray& contentType, const QByteArray& bytes, qint64 now,
                             bool* created) {
     *created = false;
+    Growth growth;
+    growth.added = bytes.size();
+    growth.pictures = 1;
+    // A new picture over a quota is refused before the write lock is taken.
+    bool stored = false;
+    const Outcome looked = run([&](QSqlDatabase& db) {
+        QSqlQuery q = prepared(db, "SELECT 1 FROM pictures WHERE account_id = ? AND hash = ?",
+                               {accountId, hash});
+        if (exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        stored = q.next();
+        return Outcome::Ok;
+    });
+    if (looked != Outcome::Ok)
+        return looked;
+    if (!stored) {
+        const Outcome before = checkBefore(accountId, growth);
+        if (before != Outcome::Ok)
+            return before;
+    }
     return write([&](QSqlDatabase& db) {
         QSqlQuery touch =
             prepared(db, "UPDATE pictures SET touched_at = ? WHERE account_id = ? AND hash = ?",
@@ -50,14 +72,11 @@ Outcome Store::storePicture(const QString& accountId, const QString& hash,
             return Outcome::Failed;
         if (touch.numRowsAffected() == 1)
             return Outcome::Ok;
-        Growth growth;
-        growth.added = bytes.size();
-        growth.pictures = 1;
-        const Outcome room = checkRoom(db, accountId, growth);
+        const Outcome room = lockAndCheck(db, accountId, growth);
         if (room != Outcome::Ok)
             return room;
         // Another server may store the same picture meanwhile: it is there
-        // either way.
+        // either way, counted once.
         QSqlQuery insert = prepared(db,
                                     "INSERT INTO pictures (account_id, hash, content_type, bytes,"
                                     " size, created_at, touched_at) VALUES (?, ?, ?, ?, ?, ?, ?)"
@@ -67,7 +86,7 @@ Outcome Store::storePicture(const QString& accountId, const QString& hash,
         if (exec(insert) != Outcome::Ok)
             return Outcome::Failed;
         *created = insert.numRowsAffected() == 1;
-        return Outcome::Ok;
+        return *created ? addUsage(db, accountId, growth) : Outcome::Ok;
     });
 }
 
@@ -147,46 +166,50 @@ Outcome Store::collectPictures(qint64 cutoff, PictureCollection* out) {
             accounts << q.value(0).toString();
         return Outcome::Ok;
     });
+    // SQLite stores a row's size after its bytes; the length of the bytes
+    // comes from the row's header without reading them.
+    const QByteArray candidates =
+        QByteArray("SELECT hash, ") + (m_database.isSqlite() ? "length(bytes)" : "size") +
+        " FROM pictures WHERE account_id = ? AND touched_at < ? AND hash > ? ORDER BY hash"
+        " LIMIT " +
+        QByteArray::number(kCandidatesPerRead);
     for (const QString& accountId : std::as_const(accounts)) {
         if (outcome != Outcome::Ok)
             break;
-        // Each account in a transaction of its own. A picture touched since
-        // the names were read (an upload or a look by a save on its way) is
-        // no longer older than the cutoff, so the removal spares it.
-        outcome = write([&](QSqlDatabase& db) {
-            QSet<QString> named;
-            if (namedPictures(db, accountId, &named) != Outcome::Ok)
-                return Outcome::Failed;
-            QSqlQuery old = prepared(
-                db, "SELECT hash, size FROM pictures WHERE account_id = ? AND touched_at < ?",
-                {accountId, cutoff});
-            if (exec(old) != Outcome::Ok)
-                return Outcome::Failed;
+        // The names and the candidates are read outside any write, and the
+        // removals go in small transactions of their own, so that the other
+        // accounts' writes go on between them. A picture touched since the
+        // names were read (an upload or a look by a save on its way) is no
+        // longer older than the cutoff, so the removal spares it.
+        QSet<QString> named;
+        outcome = run([&](QSqlDatabase& db) { return namedPictures(db, accountId, &named); });
+        QString after = QStringLiteral(""); // not a null string, which binds as NULL
+        bool more = outcome == Outcome::Ok;
+        while (more) {
             QList<QPair<QString, qint64>> unnamed;
-            while (old.next()) {
-                const QString hash = old.value(0).toString();
-                if (!named.contains(hash))
-                    unnamed.append({hash, old.value(1).toLongLong()});
-            }
-            for (const auto& [hash, size] : std::as_const(unnamed)) {
-                QSqlQuery remove = prepared(db,
-                                            "DELETE FROM pictures WHERE account_id = ? AND hash = ?"
-                                            " AND touched_at < ?",
-                                            {accountId, hash, cutoff});
-                if (exec(remove) != Outcome::Ok)
+            outcome = run([&](QSqlDatabase& db) {
+                QSqlQuery q = prepared(db, candidates.constData(), {accountId, cutoff, after});
+                if (exec(q) != Outcome::Ok)
                     return Outcome::Failed;
-                if (remove.numRowsAffected() == 1) {
-                    ++out->removed;
-                    out->removedBytes += size;
+                int rows = 0;
+                while (q.next()) {
+                    ++rows;
+                    after = q.value(0).toString();
+                    if (!named.contains(after))
+                        unnamed.append({after, q.value(1).toLongLong()});
                 }
-            }
-            return Outcome::Ok;
-        });
+                more = rows == kCandidatesPerRead;
+                return Outcome::Ok;
+            });
+            for (qsizetype at = 0; outcome == Outcome::Ok && at < unnamed.size();)
+                outcome = removePictures(accountId, unnamed, cutoff, &at, out);
+            more = more && outcome == Outcome::Ok;
+        }
     }
     if (outcome != Outcome::Ok)
         return outcome;
     return run([&](QSqlDatabase& db) {
-        QSqlQuery q = prepared(db, "SELECT COUNT(*) FROM pictures", {});
+        QSqlQuery q = prepared(db, "SELECT COALESCE(SUM(pictures), 0) FROM account_usage", {});
         if (exec(q) != Outcome::Ok)
             return Outcome::Failed;
         if (!q.next())
@@ -194,4 +217,43 @@ Outcome Store::collectPictures(qint64 cutoff, PictureCollection* out) {
         out->kept = q.value(0).toLongLong();
         return Outcome::Ok;
     });
+}
+
+Outcome Store::removePictures(const QString& accountId,
+                              const QList<QPair<QString, qint64>>& pictures, qint64 cutoff,
+                              qsizetype* at, PictureCollection* out) {
+    qint64 removed = 0;
+    qint64 removedBytes = 0;
+    qsizetype next = *at;
+    const Outcome outcome = write([&](QSqlDatabase& db) {
+        Usage stored;
+        if (const Outcome locked = readUsage(db, accountId, true, &stored); locked != Outcome::Ok)
+            return locked == Outcome::NotFound ? Outcome::Ok : locked; // the account went
+        qint64 batchBytes = 0;
+        while (next < pictures.size() && next - *at < kRemovalsPerBatch &&
+               batchBytes < kRemovalBytesPerBatch) {
+            const auto& [hash, size] = pictures.at(next++);
+            batchBytes += size;
+            QSqlQuery remove = prepared(db,
+                                        "DELETE FROM pictures WHERE account_id = ? AND hash = ?"
+                                        " AND touched_at < ?",
+                                        {accountId, hash, cutoff});
+            if (exec(remove) != Outcome::Ok)
+                return Outcome::Failed;
+            if (remove.numRowsAffected() == 1) {
+                ++removed;
+                removedBytes += size;
+            }
+        }
+        Growth gone;
+        gone.pictures = removed;
+        gone.added = removedBytes;
+        return removed > 0 ? addUsage(db, accountId, gone, -1) : Outcome::Ok;
+    });
+    if (outcome == Outcome::Ok) {
+        out->removed += removed;
+        out->removedBytes += removedBytes;
+        *at = next;
+    }
+    return outcome;
 }
