@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
@@ -447,6 +448,69 @@ private slots:
         QCOMPARE(api.get(pathOf(recent), as).status, 200);
         QCOMPARE(api.get(pathOf(old), as).status, 200);
         QCOMPARE(api.get(pathOf(unread), as).status, 404);
+    }
+
+    // A collection of thousands of pictures goes in small transactions: the
+    // saves of another account sent one after the other meanwhile all go
+    // in, and the usage counts still match the rows afterwards.
+    void collectionLetsOthersWrite() {
+        constexpr int kPictures = 4000;
+        QString email;
+        const QString collected = freshAccount(&email);
+        const QString bystander = freshAccount();
+        TestDatabase db(server->database());
+        const QString id =
+            db.value(QStringLiteral("SELECT id FROM accounts WHERE email = ?"), {email}).toString();
+        const qint64 old = nowMs() - 48 * kHourMs;
+        QVERIFY(db.exec(
+            db.isSqlite()
+                ? QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                 " WHERE i < ?) INSERT INTO pictures (account_id, hash,"
+                                 " content_type, bytes, size, created_at, touched_at)"
+                                 " SELECT ?, printf('%064x', i), 'image/png', randomblob(4096),"
+                                 " 4096, ?, ? FROM n")
+                : QStringLiteral("INSERT INTO pictures (account_id, hash, content_type, bytes,"
+                                 " size, created_at, touched_at) SELECT ?, lpad(to_hex(i), 64,"
+                                 " '0'), 'image/png', convert_to(repeat(md5(i::text), 128),"
+                                 " 'UTF8'), 4096, ?, ? FROM generate_series(1, ?) AS i"),
+            db.isSqlite() ? QVariantList{kPictures, id, old, old}
+                          : QVariantList{id, old, old, kPictures}));
+        QCOMPARE(server->command({QStringLiteral("usage"), QStringLiteral("verify"),
+                                  QStringLiteral("--repair")}),
+                 0);
+        const QString deck = api.post(QStringLiteral("/api/documents"), bystander,
+                                      {{QStringLiteral("app"), QStringLiteral("zarovu")},
+                                       {QStringLiteral("title"), QStringLiteral("Deck")},
+                                       {QStringLiteral("content"), QJsonObject()}})
+                                 .json.value(QStringLiteral("id"))
+                                 .toString();
+        QVERIFY(!deck.isEmpty());
+
+        QProcess gc;
+        gc.start(ServerProcess::program(),
+                 {QStringLiteral("pictures"), QStringLiteral("gc"), QStringLiteral("--older-than"),
+                  QStringLiteral("0"), QStringLiteral("--database"), server->database()});
+        QVERIFY(gc.waitForStarted(10000));
+        QMap<int, int> saves;
+        for (int i = 0; i < 500 && gc.state() != QProcess::NotRunning; ++i) {
+            const QJsonObject content{{QStringLiteral("n"), i}};
+            ++saves[api.put(QStringLiteral("/api/documents/") + deck, bystander,
+                            {{QStringLiteral("title"), QStringLiteral("Deck")},
+                             {QStringLiteral("content"), content}})
+                        .status];
+        }
+        QVERIFY(gc.state() == QProcess::NotRunning || gc.waitForFinished(120000));
+        QCOMPARE(gc.exitCode(), 0);
+        const QByteArray said = gc.readAllStandardError();
+        QVERIFY2(
+            said.contains(QByteArray("removed " + QByteArray::number(kPictures) + " pictures")),
+            said.constData());
+        QCOMPARE(saves.keys(), QList<int>{200});
+        QCOMPARE(
+            db.value(QStringLiteral("SELECT COUNT(*) FROM pictures WHERE account_id = ?"), {id})
+                .toInt(),
+            0);
+        QCOMPARE(server->command({QStringLiteral("usage"), QStringLiteral("verify")}), 0);
     }
 
     // A backup carries the pictures, and a server on the restored database
