@@ -10,9 +10,11 @@
 // account, one request at a time. Then an account with BENCH_GC_MB (default
 // 256) MiB of unnamed pictures of 128 KiB is collected by "pictures gc"
 // while a bystander saves one after the other: the bystander's p50, p99 and
-// slowest save, and how long the collection took. The lines are
+// slowest save, beside the same without the collection, and how long the
+// collection took. The lines are
 //   store: N pictures: refused upload X ms, own save Y ms, other's save Z ms
-//   store: gc of M MiB in G s; bystander saves n, p50 P ms, p99 Q ms, max R ms
+//   store: bystander saves alone n, p50 P ms, p99 Q ms, max R ms
+//   store: gc of M MiB in G s; bystander saves n (f failed), p50 P ms, p99 Q ms, max R ms
 //
 //   bench-service-store [path/to/velmora-server]
 
@@ -234,6 +236,14 @@ int main(int argc, char** argv) {
         serve.waitForFinished(30000);
     }
 
+    // Only the collected account's pictures are old enough to go.
+    {
+        QSqlQuery keep(db.connection());
+        keep.prepare(QStringLiteral("UPDATE pictures SET touched_at = ?"));
+        keep.addBindValue(QDateTime::currentMSecsSinceEpoch());
+        if (!keep.exec())
+            return 1;
+    }
     const int count = gcMb * 8; // 128 KiB each
     if (!addPictures(db, QStringLiteral("collected@example.com"), 1000000, count, 128 * 1024))
         return 1;
@@ -247,6 +257,18 @@ int main(int argc, char** argv) {
     QByteArray reply;
     http.send("POST", "/api/documents", other, "{\"app\": \"zarovu\", " + deck(0).mid(1), &reply);
     const QString bystanders = field(reply, "id");
+    // The bystander alone first, as the reference.
+    QList<double> alone;
+    for (int i = 0; i < 100; ++i) {
+        QElapsedTimer t;
+        t.start();
+        http.send("PUT", "/api/documents/" + bystanders, other, deck(i));
+        alone << t.nsecsElapsed() / 1e6;
+    }
+    std::printf("store: bystander saves alone %lld, p50 %.1f ms, p99 %.1f ms, max %.1f ms\n",
+                qint64(alone.size()), median(alone), percentile(alone, 0.99),
+                percentile(alone, 1.0));
+    std::fflush(stdout);
     QProcess gc;
     gc.start(server, {"pictures", "gc", "--older-than", "0", "--database", database});
     QElapsedTimer gcTime;

@@ -316,7 +316,7 @@ private:
     // short transaction of at most kRemovalsPerBatch pictures and about
     // kRemovalBytesPerBatch bytes; *at moves past them.
     static constexpr int kRemovalsPerBatch = 100;
-    static constexpr qint64 kRemovalBytesPerBatch = 32 * 1024 * 1024;
+    static constexpr qint64 kRemovalBytesPerBatch = 1024 * 1024;
     Outcome removePictures(const QString& accountId, const QList<QPair<QString, qint64>>& pictures,
                            qint64 cutoff, qsizetype* at, PictureCollection* out);
     // The hashes of the pictures the account's presentations and files name.

@@ -6,7 +6,10 @@
 #include "server/preparedquery.h"
 #include "server/store.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -37,6 +40,8 @@ void addPictureNames(const QByteArray& text, QSet<QString>* out) {
 constexpr int kRowsPerRead = 8;
 // Pictures the collection looks at in one read.
 constexpr int kCandidatesPerRead = 1000;
+// The least pause between two removal batches on SQLite.
+constexpr qint64 kPauseBetweenBatchesMs = 10;
 
 } // namespace
 
@@ -201,8 +206,17 @@ Outcome Store::collectPictures(qint64 cutoff, PictureCollection* out) {
                 more = rows == kCandidatesPerRead;
                 return Outcome::Ok;
             });
-            for (qsizetype at = 0; outcome == Outcome::Ok && at < unnamed.size();)
+            for (qsizetype at = 0; outcome == Outcome::Ok && at < unnamed.size();) {
+                QElapsedTimer batch;
+                batch.start();
                 outcome = removePictures(accountId, unnamed, cutoff, &at, out);
+                // SQLite has one write lock: writers waiting for it poll at
+                // growing steps, and would keep missing it were the batches
+                // back to back. A pause longer than a batch lets them in.
+                if (m_database.isSqlite())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(
+                        qMax<qint64>(kPauseBetweenBatchesMs, 2 * batch.elapsed())));
+            }
             more = more && outcome == Outcome::Ok;
         }
     }
@@ -250,10 +264,18 @@ Outcome Store::removePictures(const QString& accountId,
         gone.added = removedBytes;
         return removed > 0 ? addUsage(db, accountId, gone, -1) : Outcome::Ok;
     });
-    if (outcome == Outcome::Ok) {
-        out->removed += removed;
-        out->removedBytes += removedBytes;
-        *at = next;
-    }
-    return outcome;
+    if (outcome != Outcome::Ok)
+        return outcome;
+    out->removed += removed;
+    out->removedBytes += removedBytes;
+    *at = next;
+    // SQLite overwrites removed bytes, so a batch fills the write-ahead log
+    // with pages; the collection copies them back itself rather than leave
+    // that to the next writer's commit, another account's save.
+    if (m_database.isSqlite())
+        run([&](QSqlDatabase& db) {
+            QSqlQuery checkpoint = prepared(db, "PRAGMA wal_checkpoint(PASSIVE)", {});
+            return exec(checkpoint);
+        });
+    return Outcome::Ok;
 }

@@ -492,7 +492,7 @@ private slots:
                   QStringLiteral("0"), QStringLiteral("--database"), server->database()});
         QVERIFY(gc.waitForStarted(10000));
         QMap<int, int> saves;
-        for (int i = 0; i < 500 && gc.state() != QProcess::NotRunning; ++i) {
+        for (int i = 0; i < 200 && gc.state() != QProcess::NotRunning; ++i) {
             const QJsonObject content{{QStringLiteral("n"), i}};
             ++saves[api.put(QStringLiteral("/api/documents/") + deck, bystander,
                             {{QStringLiteral("title"), QStringLiteral("Deck")},
@@ -505,7 +505,9 @@ private slots:
         QVERIFY2(
             said.contains(QByteArray("removed " + QByteArray::number(kPictures) + " pictures")),
             said.constData());
-        QCOMPARE(saves.keys(), QList<int>{200});
+        // (Fewer saves than the account's write limit.)
+        QCOMPARE(saves, (QMap<int, int>{{200, saves.value(200)}}));
+        QVERIFY(saves.value(200) > 0);
         QCOMPARE(
             db.value(QStringLiteral("SELECT COUNT(*) FROM pictures WHERE account_id = ?"), {id})
                 .toInt(),
