@@ -126,8 +126,11 @@ QByteArray deck(int n) {
     return "{\"title\": \"D\", \"content\": {\"n\": " + QByteArray::number(n) + "}}";
 }
 
+// A PNG's signature and header, made unique by n; never decoded.
 QByteArray png(int n) {
-    return "\x89PNG\r\n\x1a\n" + QByteArray::number(n) + QByteArray(200, 'x');
+    return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x09\x08\x02\0\0\0\0\0\0\0",
+                      33) +
+           QByteArray::number(n) + QByteArray(200, 'x');
 }
 
 QString pathOf(const QByteArray& bytes) {

@@ -35,6 +35,7 @@ ApiClient::Answer ApiClient::send(const QByteArray& method, const QString& pathA
     a.cacheControl = reply->rawHeader("Cache-Control");
     a.contentLength = reply->rawHeader("Content-Length");
     a.retryAfter = reply->rawHeader("Retry-After");
+    a.contentTypeOptions = reply->rawHeader("X-Content-Type-Options");
     const QJsonDocument doc = QJsonDocument::fromJson(a.body);
     a.isObject = doc.isObject();
     a.json = doc.object();

@@ -17,6 +17,7 @@ public:
         QByteArray cacheControl;
         QByteArray contentLength;
         QByteArray retryAfter;
+        QByteArray contentTypeOptions;
         bool isObject = false;
 
         QString detail() const { return json.value(QStringLiteral("detail")).toString(); }

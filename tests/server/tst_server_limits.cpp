@@ -10,6 +10,7 @@
 #include "support/serverprocess.h"
 #include "support/testenv.h"
 #include "testdatabase.h"
+#include "testpictures.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -447,8 +448,7 @@ private slots:
         QVERIFY(!deck.isEmpty());
         QList<Sent> burst;
         for (int i = 0; i < 120; ++i) {
-            const QByteArray png =
-                "\x89PNG\r\n\x1a\n" + QByteArray::number(i) + QByteArray(64, 'x');
+            const QByteArray png = pictureBytes("png", i);
             burst.append(
                 {small.baseUrl(), "PUT",
                  QStringLiteral("/api/pictures/") +

@@ -11,6 +11,7 @@
 #include "support/serverprocess.h"
 #include "support/testenv.h"
 #include "testdatabase.h"
+#include "testpictures.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -37,30 +38,6 @@ QString hashOf(const QByteArray& bytes) {
 
 QString pathOf(const QByteArray& bytes) {
     return QStringLiteral("/api/pictures/") + hashOf(bytes);
-}
-
-// A file of the format that starts as such files do, made unique by seed;
-// the service reads no more than the start.
-QByteArray pictureBytes(const QByteArray& format, int seed, qsizetype size = 256) {
-    QByteArray start;
-    if (format == "png") {
-        start = "\x89PNG\r\n\x1a\n";
-    } else if (format == "jpeg") {
-        start = "\xff\xd8\xff\xe0";
-    } else if (format == "gif") {
-        start = "GIF89a";
-    } else if (format == "bmp") {
-        start = QByteArray("BM") + QByteArray(12, '\0');
-        char header[4];
-        qToLittleEndian<quint32>(40, header);
-        start.append(header, 4);
-    } else if (format == "webp") {
-        start = QByteArray("RIFF\x10\0\0\0WEBP", 12);
-    }
-    QByteArray bytes = start + QByteArray::number(seed) + ' ';
-    while (bytes.size() < size)
-        bytes += char('a' + bytes.size() % 26);
-    return bytes.left(std::max(size, start.size()));
 }
 
 constexpr qint64 kHourMs = 3600 * 1000;
@@ -184,6 +161,7 @@ private slots:
         QCOMPARE(got.etag, '"' + hash.toLatin1() + '"');
 
         QCOMPARE(got.cacheControl, QByteArray("private, max-age=31536000, immutable"));
+        QCOMPARE(got.contentTypeOptions, QByteArray("nosniff"));
 
         const ApiClient::Answer head = api.send("HEAD", pathOf(bytes), token);
         QCOMPARE(head.status, 200);
@@ -219,6 +197,25 @@ private slots:
         QTest::newRow("a RIFF that is no WebP")
             << QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16) << QString() << 415;
         QTest::newRow("nothing") << QByteArray() << pathOf("x") << 415;
+        // First bytes of a format, then something else.
+        QTest::newRow("a PNG signature, then HTML")
+            << QByteArray("\x89PNG\r\n\x1a\n<html><script>alert(1)</script></html>") << QString()
+            << 415;
+        QTest::newRow("a 3-byte JPEG") << QByteArray("\xff\xd8\xff") << QString() << 415;
+        QTest::newRow("a JPEG without a frame") << QByteArray("\xff\xd8\xff\xe0\0\x04"
+                                                              "ab\xff\xda\0\x04"
+                                                              "cd",
+                                                              14)
+                                                << QString() << 415;
+        QTest::newRow("a GIF header alone") << QByteArray("GIF89a") << QString() << 415;
+        QTest::newRow("a GIF of no width")
+            << QByteArray("GIF89a\0\0\x09\0\0\0\0", 13) << QString() << 415;
+        QByteArray longRiff = pictureBytes("webp", 12);
+        qToLittleEndian<quint32>(quint32(longRiff.size()), longRiff.data() + 4);
+        QTest::newRow("a WebP longer than its bytes") << longRiff << QString() << 415;
+        QByteArray noChunk = pictureBytes("webp", 13);
+        noChunk.replace(12, 4, "ABCD");
+        QTest::newRow("a WebP without its chunk") << noChunk << QString() << 415;
     }
     void refusesWhatIsNotThePicture() {
         QFETCH(QByteArray, body);
