@@ -297,6 +297,7 @@ int userAdd(const QStringList& args) {
     case Outcome::OverDocuments:
     case Outcome::OverFiles:
     case Outcome::OverPictures:
+    case Outcome::NoAccount:
     case Outcome::Failed:
         break;
     }
@@ -360,10 +361,17 @@ int changeAccount(const QStringList& args, AccountChange change) {
         outcome = store.revokeTokens(address, &revoked);
         done = QStringLiteral("revoked %2 tokens of %1");
         break;
-    case AccountChange::Remove:
-        outcome = store.removeAccount(address);
-        done = QStringLiteral("removed the account %1 with its presentations, files and tokens");
+    case AccountChange::Remove: {
+        bool logEmptied = true;
+        outcome = store.removeAccount(address, &logEmptied);
+        done = QStringLiteral("removed the account %1 with its presentations, files, pictures "
+                              "and tokens");
+        if (!logEmptied)
+            done += QStringLiteral("; servers reading at the time kept the database's "
+                                   "write-ahead log from being emptied: it may hold pages of the "
+                                   "account until their writes reuse it");
         break;
+    }
     }
     if (outcome == Outcome::Ok) {
         say(change == AccountChange::RevokeTokens ? done.arg(address).arg(revoked)

@@ -250,7 +250,35 @@ Outcome Store::revokeTokens(const QString& email, int* revoked) {
     });
 }
 
-Outcome Store::removeAccount(const QString& email) {
+Outcome Store::removeAccount(const QString& email, bool* logEmptied) {
+    if (logEmptied)
+        *logEmptied = true;
+    // SQLite overwrites what it deletes (on this connection, whatever the
+    // build's default), and the pages as they were stay in the write-ahead
+    // log only until the checkpoint below.
+    if (m_database.isSqlite()) {
+        const Outcome set = run([&](QSqlDatabase& db) {
+            QSqlQuery q = prepared(db, "PRAGMA secure_delete = ON", {});
+            return exec(q);
+        });
+        if (set != Outcome::Ok)
+            return set;
+    }
+    const Outcome removed = removeAccountRows(email);
+    if (removed != Outcome::Ok || !m_database.isSqlite())
+        return removed;
+    return run([&](QSqlDatabase& db) {
+        QSqlQuery q = prepared(db, "PRAGMA wal_checkpoint(TRUNCATE)", {});
+        if (exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        // The first column is 1 when readers kept the log from being emptied.
+        if (logEmptied)
+            *logEmptied = q.next() && q.value(0).toInt() == 0;
+        return Outcome::Ok;
+    });
+}
+
+Outcome Store::removeAccountRows(const QString& email) {
     return changeAccount(email, [&](QSqlDatabase& db, const QString& id) {
         // Row by row rather than through the foreign keys, which SQLite
         // enforces only on connections that turned them on.

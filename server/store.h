@@ -134,7 +134,8 @@ struct PictureCollection {
 // belong to another account: callers cannot tell the two apart. Changed:
 // the stored version is not the one the caller expected. OverBytes,
 // OverDocuments, OverFiles, OverPictures: the write would take the account
-// past that quota.
+// past that quota. NoAccount: the account of a write was removed since its
+// token was checked.
 enum class Outcome {
     Ok,
     NotFound,
@@ -144,6 +145,7 @@ enum class Outcome {
     OverDocuments,
     OverFiles,
     OverPictures,
+    NoAccount,
     Failed
 };
 
@@ -181,7 +183,10 @@ public:
     // account removes its presentations, files and tokens with it.
     Outcome setPassword(const QString& email, const QByteArray& passwordHash);
     Outcome revokeTokens(const QString& email, int* revoked = nullptr);
-    Outcome removeAccount(const QString& email);
+    // On SQLite the write-ahead log is emptied after the removal, so that
+    // the account's content is left in no file; *logEmptied is false when
+    // servers reading at the time kept it from being emptied.
+    Outcome removeAccount(const QString& email, bool* logEmptied = nullptr);
     // The account with the e-mail and what it stores: as counted with each
     // write, and, when recounted is given, as a count of its rows finds.
     Outcome accountUsage(const QString& email, Account* account, Usage* usage,
@@ -262,6 +267,7 @@ private:
     // Runs work on the account with the e-mail, in one write transaction;
     // NotFound when there is none.
     Outcome changeAccount(const QString& email, const NewRowWork& work);
+    Outcome removeAccountRows(const QString& email);
     // Runs a prepared query; a failure is logged and answers Failed.
     Outcome exec(QSqlQuery& query);
     // The stored revision of the account's presentation id, and its title
@@ -279,7 +285,8 @@ private:
     // The account's usage counts; with lock, its row stays locked until the
     // transaction ends (on PostgreSQL; SQLite's write transactions run one
     // at a time already), so that writes of one account go one by one. A
-    // missing row is counted afresh. NotFound when there is no account.
+    // missing row is counted afresh. NoAccount when there is no account
+    // (NotFound without lock, when there is no row).
     Outcome readUsage(QSqlDatabase& db, const QString& accountId, bool lock, Usage* out);
     // What a write adds to an account: rows and content bytes, less the
     // bytes it replaces. For a picture, added is the picture's bytes.

@@ -242,7 +242,7 @@ Outcome Store::removePictures(const QString& accountId,
     const Outcome outcome = write([&](QSqlDatabase& db) {
         Usage stored;
         if (const Outcome locked = readUsage(db, accountId, true, &stored); locked != Outcome::Ok)
-            return locked == Outcome::NotFound ? Outcome::Ok : locked; // the account went
+            return locked == Outcome::NoAccount ? Outcome::Ok : locked; // the account went
         qint64 batchBytes = 0;
         while (next < pictures.size() && next - *at < kRemovalsPerBatch &&
                batchBytes < kRemovalBytesPerBatch) {

@@ -65,7 +65,7 @@ Outcome Store::readUsage(QSqlDatabase& db, const QString& accountId, bool lock, 
         if (exec(insert) != Outcome::Ok)
             return Outcome::Failed;
     }
-    return Outcome::NotFound; // no such account
+    return Outcome::NoAccount;
 }
 
 Outcome Store::addUsage(QSqlDatabase& db, const QString& accountId, const Growth& growth,
@@ -187,7 +187,7 @@ Outcome Store::verifyUsage(bool repair, QStringList* differing) {
             Usage recounted;
             const Outcome found = readUsage(db, id, true, &counted);
             if (found != Outcome::Ok)
-                return found == Outcome::NotFound ? Outcome::Ok : found; // removed meanwhile
+                return found == Outcome::NoAccount ? Outcome::Ok : found; // removed meanwhile
             if (recountUsage(db, id, &recounted) != Outcome::Ok)
                 return Outcome::Failed;
             if (sameUsage(counted, recounted))

@@ -16,10 +16,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -493,6 +495,47 @@ private slots:
         QCOMPARE(saved.count(200), saves.size());
         client.dropConnections();
         QVERIFY(small.stop(SIGTERM));
+    }
+
+    // An account removed while its writes are on their way: each of them is
+    // stored or answered 401, never 503, and afterwards its token is
+    // refused. On SQLite no file of the database holds its content then.
+    void removedAccountLeavesNothing() {
+        constexpr int kWrites = 30;
+        QString email;
+        const QString token = freshAccount(&email);
+        QVERIFY(!token.isEmpty());
+        const QByteArray marker =
+            "left-behind-" + QByteArray::number(QDateTime::currentMSecsSinceEpoch());
+        QCOMPARE(create(token, "\"Kept\"", "{\"m\": \"" + marker + "\"}").status, 201);
+        const auto filesHold = [&](const QByteArray& text) {
+            QDirIterator it(sqliteDir, QDir::Files | QDir::Hidden);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                if (f.open(QIODevice::ReadOnly) && f.readAll().contains(text))
+                    return true;
+            }
+            return false;
+        };
+        if (!sqliteDir.isEmpty())
+            QVERIFY(filesHold(marker));
+
+        QList<Sent> writes;
+        for (int i = 0; i < kWrites; ++i)
+            writes.append({server->baseUrl(), "POST", QStringLiteral("/api/documents"),
+                           "{\"app\": \"zarovu\", \"title\": \"W\", \"content\": {}}"});
+        QProcess remove;
+        remove.start(ServerProcess::program(),
+                     {QStringLiteral("user"), QStringLiteral("remove"), QStringLiteral("--email"),
+                      email, QStringLiteral("--database"), server->database()});
+        QVERIFY(remove.waitForStarted(10000));
+        const QList<int> statuses = sendAtOnce(token, writes);
+        QVERIFY(remove.state() == QProcess::NotRunning || remove.waitForFinished(60000));
+        QCOMPARE(remove.exitCode(), 0);
+        QCOMPARE(statuses.count(201) + statuses.count(401), kWrites);
+        QCOMPARE(api.get(QStringLiteral("/api/documents?app=zarovu"), token).status, 401);
+        if (!sqliteDir.isEmpty())
+            QVERIFY2(!filesHold(marker), "the removed account's content is still in a file");
     }
 
     // One way from body to storage for every size: what is stored reads back
