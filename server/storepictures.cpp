@@ -8,8 +8,10 @@
 
 #include <QElapsedTimer>
 #include <QSqlError>
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -119,8 +121,14 @@ Outcome Store::picture(const QString& accountId, const QString& hash, bool withB
 }
 
 bool Store::writeTouches(const QList<PictureTouch>& touches) {
+    // In one order, so that two servers writing touches of the same pictures
+    // on PostgreSQL lock their rows one after the other, never crosswise.
+    QList<PictureTouch> sorted = touches;
+    std::sort(sorted.begin(), sorted.end(), [](const PictureTouch& a, const PictureTouch& b) {
+        return std::tie(a.accountId, a.hash) < std::tie(b.accountId, b.hash);
+    });
     return write([&](QSqlDatabase& db) {
-               for (const PictureTouch& t : touches) {
+               for (const PictureTouch& t : std::as_const(sorted)) {
                    QSqlQuery touch =
                        prepared(db,
                                 "UPDATE pictures SET touched_at = ?"
