@@ -29,6 +29,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -113,13 +114,17 @@ bool addPictures(Database& db, const QString& email, int from, int count, int si
         q.prepare(QStringLiteral(
             "INSERT INTO pictures (account_id, hash, content_type, bytes, size, created_at,"
             " touched_at) SELECT ?, lpad(to_hex(i), 64, '0'), 'image/png',"
-            " convert_to(repeat(md5(i::text), ? / 32), 'UTF8'), ?, ?, ?"
-            " FROM generate_series(?, ?) AS i"));
+            " convert_to(repeat(md5(i::text), CAST(? AS integer) / 32), 'UTF8'), ?, ?, ?"
+            " FROM generate_series(CAST(? AS integer), CAST(? AS integer)) AS i"));
         for (const QVariant& v :
              QVariantList{id.value(0), size, size, old, old, from, from + count - 1})
             q.addBindValue(v);
     }
-    return q.exec();
+    if (!q.exec()) {
+        std::fprintf(stderr, "bench-service-store: %s\n", qPrintable(q.lastError().text()));
+        return false;
+    }
+    return true;
 }
 
 QByteArray deck(int n) {
