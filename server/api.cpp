@@ -65,8 +65,8 @@ Reply overQuota(Outcome outcome, const Quotas& quotas) {
                      .arg(bytesText(quotas.bytes));
         break;
     }
-    Metrics::instance().quotaRefused(outcome == Outcome::OverDocuments ? Metrics::Quota::Documents
-                                     : outcome == Outcome::OverFiles   ? Metrics::Quota::StowraFiles
+    Metrics::instance().quotaRefused(outcome == Outcome::OverDocuments  ? Metrics::Quota::Documents
+                                     : outcome == Outcome::OverFiles    ? Metrics::Quota::StowraFiles
                                      : outcome == Outcome::OverPictures ? Metrics::Quota::Pictures
                                                                         : Metrics::Quota::Bytes);
     Reply reply = Reply::error(507, detail);
@@ -265,7 +265,8 @@ bool queryPage(const Call& call, ListPage* page, Reply* error) {
 
 } // namespace
 
-Reply storeAnswer(Outcome outcome, const Reply& ok, const Reply& notFound, const Quotas& quotas) {
+Reply storeAnswer(Outcome outcome, const Reply& ok, const Reply& notFound,
+                  const Quotas& quotas) {
     return answer(outcome, ok, notFound, quotas);
 }
 

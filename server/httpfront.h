@@ -11,9 +11,9 @@ struct FrontSettings {
     int port = 8750; // 0: any free port
     qint64 maxBody = 32 * 1024 * 1024;
     qint64 maxPicture = 32 * 1024 * 1024; // the largest picture's bytes
-    int threads = 16;                     // database workers, each with its own connection
-    int ioThreads = 2;                    // threads reading and writing the sockets
-    int signInThreads = 2;                // workers for sign-ins, apart from everything else
+    int threads = 16;      // database workers, each with its own connection
+    int ioThreads = 2;     // threads reading and writing the sockets
+    int signInThreads = 2; // workers for sign-ins, apart from everything else
     int maxConnections = 1024;
     int maxConnectionsPerAddress = 128;
     int idleTimeoutSeconds = 5;

@@ -31,9 +31,9 @@ Reply Api::putPicture(const Account& caller, const Call& call) {
     bool created = false;
     const Outcome stored = m_store.storePicture(caller.id, call.id, type, call.bytes,
                                                 QDateTime::currentMSecsSinceEpoch(), &created);
-    Reply ok = Reply::ok(
-        {{QStringLiteral("hash"), call.id}, {QStringLiteral("size"), qint64(call.bytes.size())}},
-        created ? 201 : 200);
+    Reply ok = Reply::ok({{QStringLiteral("hash"), call.id},
+                          {QStringLiteral("size"), qint64(call.bytes.size())}},
+                         created ? 201 : 200);
     ok.version = call.id;
     return storeAnswer(stored, ok, noPicture(), m_store.quotas());
 }
