@@ -77,13 +77,8 @@ void LoginDialog::doLogin() {
     signInButton->setEnabled(false);
     errorLabel->setText(QStringLiteral("Signing in..."));
 
-    ServiceConnection::Request request;
-    request.verb = "POST";
-    request.pathAndQuery = QStringLiteral("/api/auth/native-login");
-    request.signedIn = false;
-    request.body = QJsonObject{{QStringLiteral("email"), emailEdit->text().trimmed()},
-                               {QStringLiteral("password"), passwordEdit->text()}};
-    ServiceCall* call = account.connection().send(request, this);
+    ServiceCall* call =
+        account.requestToken(emailEdit->text().trimmed(), passwordEdit->text(), this);
     pending = call;
 
     // Wait in place; the call ends by itself within the connection's bound,

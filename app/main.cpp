@@ -4,6 +4,7 @@
 #include "app/logindialog.h"
 #include "app/startup.h"
 #include "document/account.h"
+#include "document/editorsettings.h"
 #include "document/lastopened.h"
 #include "document/serviceconnection.h"
 #include "document/startuptrace.h"
@@ -78,7 +79,7 @@ int main(int argc, char* argv[]) {
     }
     account.connection().releaseSignedRequests();
 
-    WindowPlacement::keep(window, QStringLiteral("Zarovu"));
+    WindowPlacement::keep(window, kEditorSettingsApp);
     window.show();
     StartupTrace::mark("window shown");
     return QApplication::exec();

@@ -4,6 +4,7 @@
 
 #include "document/account.h"
 #include "document/credentialstore.h"
+#include "document/editorsettings.h"
 #include "document/serviceconnection.h"
 #include "document/startuptrace.h"
 #include "window/canvasview.h"
@@ -14,7 +15,6 @@
 #include <QFontMetrics>
 #include <QNetworkAccessManager>
 #include <QProcess>
-#include <QSettings>
 #include <QThread>
 #include <QUrl>
 #include <memory>
@@ -24,15 +24,13 @@ QString storedToken(CredentialStore& store) {
     if (stored.status == CredentialStore::Status::Ok && !stored.token.isEmpty())
         return stored.token;
 
-    QSettings settings(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
-    const QString legacy = settings.value(QStringLiteral("token")).toString();
+    const QString legacy = editorSetting(kLegacyTokenKey).toString();
     if (legacy.isEmpty())
         return {};
     // Without a credential store the key stays where it was: removing it
     // would sign the user out for good.
     if (store.writeToken(legacy)) {
-        settings.remove(QStringLiteral("token"));
-        settings.sync();
+        removeEditorSetting(kLegacyTokenKey);
     }
     return legacy;
 }

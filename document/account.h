@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+class ServiceCall;
 class ServiceConnection;
 
 // The signed-in account of this editor: the service base URL, the bearer
@@ -41,6 +42,17 @@ public:
     QNetworkRequest authReq(const QUrl& url) const;
 
     ServiceConnection& connection() const { return *m_connection; }
+
+    // The account's own requests; each call belongs to owner (see
+    // ServiceConnection::send). appId names the application in the paths.
+    //
+    // Exchanges a work e-mail and a password for a token; carries no token.
+    ServiceCall* requestToken(const QString& email, const QString& password, QObject* owner);
+    // Who is signed in and on which plan ("/api/me"), asked in the background.
+    ServiceCall* requestAccountInfo(QObject* owner);
+    // Which client version the service offers, and where to download it.
+    ServiceCall* requestOfferedVersion(const QString& appId, QObject* owner);
+    ServiceCall* requestDownload(const QString& appId, QObject* owner);
     CredentialStore& credentials() { return m_credentials; }
 
     // How long the service may take to revoke the token; its answer does not
