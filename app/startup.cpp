@@ -19,20 +19,27 @@
 #include <QUrl>
 #include <memory>
 
-QString storedToken(CredentialStore& store) {
-    const CredentialStore::ReadResult stored = store.readToken();
-    if (stored.status == CredentialStore::Status::Ok && !stored.token.isEmpty())
-        return stored.token;
-
-    const QString legacy = editorSetting(kLegacyTokenKey).toString();
-    if (legacy.isEmpty())
-        return {};
-    // Without a credential store the key stays where it was: removing it
-    // would sign the user out for good.
-    if (store.writeToken(legacy)) {
-        removeEditorSetting(kLegacyTokenKey);
-    }
-    return legacy;
+void readStoredToken(CredentialStore& store, QObject* context,
+                     std::function<void(const QString&)> done) {
+    store.readToken(context, [&store, context,
+                              done = std::move(done)](const CredentialStore::ReadResult& stored) {
+        if (stored.status == CredentialStore::Status::Ok && !stored.token.isEmpty()) {
+            done(stored.token);
+            return;
+        }
+        const QString legacy = editorSetting(kLegacyTokenKey).toString();
+        if (legacy.isEmpty()) {
+            done({});
+            return;
+        }
+        store.writeToken(legacy, context, [legacy, done](bool written) {
+            // Without a credential store the key stays where it was: removing
+            // it would sign the user out for good.
+            if (written)
+                removeEditorSetting(kLegacyTokenKey);
+            done(legacy);
+        });
+    });
 }
 
 void traceWindowStartup(MainWindow& window) {
@@ -70,14 +77,24 @@ void warmUp(const Account& account) {
         net->connectToHost(base.host(), quint16(base.port(80)));
 }
 
-TokenReader::TokenReader(CredentialStore& store)
-    : m_thread(QThread::create([this, &store] {
-          // The store's session, opened since the process began, is used
-          // rather than a second one opened beside it.
-          waitForKeyringSession(kEarlySessionWaitMs);
-          m_token = storedToken(store);
-          StartupTrace::mark("credential store answered");
-      })) {
+TokenReader::TokenReader(CredentialStore& store) : m_thread(std::make_unique<QThread>()) {
+    // Runs on the worker, before its event loop, which then carries the
+    // store's answer; the loop ends with the read.
+    QObject::connect(
+        m_thread.get(), &QThread::started, m_thread.get(),
+        [this, &store] {
+            // The store's session, opened since the process began, is used
+            // rather than a second one opened beside it.
+            waitForKeyringSession(kEarlySessionWaitMs);
+            auto* context = new QObject; // the worker's; deleted as it ends
+            readStoredToken(store, context, [this, context](const QString& token) {
+                m_token = token;
+                StartupTrace::mark("credential store answered");
+                context->deleteLater();
+                QThread::currentThread()->quit();
+            });
+        },
+        Qt::DirectConnection);
     m_thread->start();
 }
 

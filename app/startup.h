@@ -1,20 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class Account;
 class CredentialStore;
 class MainWindow;
+class QObject;
 class QThread;
 
-// The stored bearer token, empty when there is none. The credential store is
-// asked first; when it holds none, a clear-text "token" that an earlier
-// installation left in the settings store is taken and moved into the
-// credential store, and removed from the settings once the store holds it.
-QString storedToken(CredentialStore& store);
+// Reads the stored bearer token; done runs once with it, empty when there is
+// none, from context's thread's event loop (see CredentialStore). The
+// credential store is asked first; when it holds none, a clear-text "token"
+// that an earlier installation left in the settings store is taken and moved
+// into the credential store, and removed from the settings once the store
+// holds it.
+void readStoredToken(CredentialStore& store, QObject* context,
+                     std::function<void(const QString&)> done);
 
-// Runs storedToken() on a worker thread from construction on: the
+// Runs readStoredToken() on a worker thread from construction on: the
 // credential store answers from another process, and meanwhile start-up
 // builds the window. store is the worker's alone until wait() returns, with
 // the token; destruction waits as well.

@@ -25,9 +25,9 @@ Account::~Account() {
     delete m_connection;
 }
 
-void Account::signIn(const QString& token) {
+void Account::signIn(const QString& token, QObject* context, std::function<void(bool)> stored) {
     m_token = token;
-    m_credentials.writeToken(token);
+    m_credentials.writeToken(token, context, std::move(stored));
 }
 
 QNetworkRequest Account::authReq(const QUrl& url) const {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 class ServiceCall;
 class ServiceConnection;
@@ -34,8 +35,10 @@ public:
     const QString& token() const { return m_token; }
     // Holds token for this process only.
     void setToken(const QString& token) { m_token = token; }
-    // Holds token and keeps it in the credential store, when there is one.
-    void signIn(const QString& token);
+    // Holds token at once and keeps it in the credential store, when there
+    // is one; stored runs once the store has answered (kept: it holds the
+    // token), never after context is destroyed.
+    void signIn(const QString& token, QObject* context, std::function<void(bool kept)> stored);
 
     // A request for url that carries "Authorization: Bearer <token>" when a
     // token is held, and no Authorization header at all otherwise.
