@@ -78,6 +78,17 @@ private slots:
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root() + "/home", legacy));
     }
 
+    // Start-up reads on a worker thread, whose own event loop carries the
+    // store's answer; the store is the main thread's again afterwards.
+    void startUpReadsOnAWorkerThread() {
+        QVERIFY(StoreAnswers::write(store, QStringLiteral("read-aside")));
+        {
+            TokenReader reader(store);
+            QCOMPARE(reader.wait(), QStringLiteral("read-aside"));
+        }
+        QCOMPARE(StoreAnswers::read(store).token, QStringLiteral("read-aside"));
+    }
+
     void startUpWithNothingStoredLeavesTheTokenEmpty() {
         QVERIFY(StoreAnswers::storedToken(store).isEmpty());
     }

@@ -24,6 +24,15 @@ private slots:
         QVERIFY(store.knownUnavailable());
     }
 
+    // The worker's read ends, with nothing, once the store is known absent.
+    void startUpOnAWorkerThreadEnds() {
+        QElapsedTimer clock;
+        clock.start();
+        TokenReader reader(store);
+        QVERIFY(reader.wait().isEmpty());
+        QVERIFY(clock.elapsed() < CredentialStore::kWaitBoundMs);
+    }
+
     void aSignedInTokenLivesInTheProcessOnly() {
         const QByteArray token = "process-only-token-8c1d";
         Account account(QStringLiteral("http://127.0.0.1:9"));
