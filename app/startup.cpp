@@ -15,7 +15,6 @@
 #include <QFontMetrics>
 #include <QNetworkAccessManager>
 #include <QProcess>
-#include <QThread>
 #include <QUrl>
 #include <memory>
 
@@ -77,34 +76,15 @@ void warmUp(const Account& account) {
         net->connectToHost(base.host(), quint16(base.port(80)));
 }
 
-TokenReader::TokenReader(CredentialStore& store) : m_thread(std::make_unique<QThread>()) {
-    // Runs on the worker, before its event loop, which then carries the
-    // store's answer; the loop ends with the read.
-    QObject::connect(
-        m_thread.get(), &QThread::started, m_thread.get(),
-        [this, &store] {
-            // The store's session, opened since the process began, is used
-            // rather than a second one opened beside it.
-            waitForKeyringSession(kEarlySessionWaitMs);
-            auto* context = new QObject; // the worker's; deleted as it ends
-            readStoredToken(store, context, [this, context](const QString& token) {
-                m_token = token;
-                StartupTrace::mark("credential store answered");
-                context->deleteLater();
-                QThread::currentThread()->quit();
-            });
-        },
-        Qt::DirectConnection);
-    m_thread->start();
-}
-
-TokenReader::~TokenReader() {
-    m_thread->wait();
-}
-
-QString TokenReader::wait() {
-    m_thread->wait();
-    return m_token;
+TokenReader::TokenReader(CredentialStore& store) {
+    // The store's session, opened since the process began, is used rather
+    // than a second one opened beside it.
+    waitForKeyringSession(kEarlySessionWaitMs);
+    readStoredToken(store, &m_context, [this](const QString& token) {
+        m_token = token;
+        m_answered = true;
+        StartupTrace::mark("credential store answered");
+    });
 }
 
 void returnToSignInWhenSessionEnds(MainWindow& window, Account& account) {

@@ -16,9 +16,10 @@ class QObject;
 //
 // A store that fails, or does not answer within the bound, counts as absent
 // for the rest of this object's life, so a dead keyring costs one wait at
-// most. The Account owns the application's store; one thread uses it at a
-// time (start-up reads it on a worker thread and joins that thread before
-// anything else asks).
+// most. The Account owns the application's store. The store's client library
+// queues the requests of the whole process on the thread it was first used
+// on, and a request from another thread there is never started: every
+// request is made from the GUI thread.
 class CredentialStore {
 public:
     enum class Status { Ok, NotFound, Unavailable };

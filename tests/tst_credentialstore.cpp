@@ -78,15 +78,20 @@ private slots:
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root() + "/home", legacy));
     }
 
-    // Start-up reads on a worker thread, whose own event loop carries the
-    // store's answer; the store is the main thread's again afterwards.
-    void startUpReadsOnAWorkerThread() {
-        QVERIFY(StoreAnswers::write(store, QStringLiteral("read-aside")));
+    // Start-up's read answers through the event loop; the requests after it
+    // (a sign-in's write, a sign-out's delete) are still served.
+    void startUpReadsThroughTheEventLoop() {
+        QVERIFY(StoreAnswers::write(store, QStringLiteral("read-at-start")));
         {
-            TokenReader reader(store);
-            QCOMPARE(reader.wait(), QStringLiteral("read-aside"));
+            const TokenReader reader(store);
+            QVERIFY(!reader.answered());
+            QTRY_VERIFY_WITH_TIMEOUT(reader.answered(), CredentialStore::kWaitBoundMs);
+            QCOMPARE(reader.token(), QStringLiteral("read-at-start"));
         }
-        QCOMPARE(StoreAnswers::read(store).token, QStringLiteral("read-aside"));
+        QVERIFY(StoreAnswers::write(store, QStringLiteral("signed-in")));
+        QVERIFY(StoreAnswers::remove(store));
+        QCOMPARE(StoreAnswers::read(store).status, Status::NotFound);
+        QVERIFY(!store.knownUnavailable());
     }
 
     void startUpWithNothingStoredLeavesTheTokenEmpty() {

@@ -24,13 +24,11 @@ private slots:
         QVERIFY(store.knownUnavailable());
     }
 
-    // The worker's read ends, with nothing, once the store is known absent.
-    void startUpOnAWorkerThreadEnds() {
-        QElapsedTimer clock;
-        clock.start();
-        TokenReader reader(store);
-        QVERIFY(reader.wait().isEmpty());
-        QVERIFY(clock.elapsed() < CredentialStore::kWaitBoundMs);
+    // Start-up's read of a store known to be absent answers at once.
+    void startUpReadOfAnAbsentStoreAnswersAtOnce() {
+        const TokenReader reader(store);
+        QVERIFY(reader.answered());
+        QVERIFY(reader.token().isEmpty());
     }
 
     void aSignedInTokenLivesInTheProcessOnly() {
