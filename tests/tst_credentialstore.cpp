@@ -16,6 +16,23 @@ class TestCredentialStore : public QObject {
     CredentialStore store;
 
 private slots:
+    // As in the editor, start-up's read is the first request of the process
+    // to the store; it answers through the event loop, and the requests after
+    // it (a sign-in's write, a sign-out's delete) are still served.
+    void initTestCase() {
+        {
+            const TokenReader reader(store);
+            QVERIFY(!reader.answered());
+            QTRY_VERIFY_WITH_TIMEOUT(reader.answered(), CredentialStore::kWaitBoundMs);
+            QVERIFY(reader.token().isEmpty());
+        }
+        QVERIFY(StoreAnswers::write(store, QStringLiteral("signed-in")));
+        QCOMPARE(StoreAnswers::read(store).token, QStringLiteral("signed-in"));
+        QVERIFY(StoreAnswers::remove(store));
+        QCOMPARE(StoreAnswers::read(store).status, Status::NotFound);
+        QVERIFY(!store.knownUnavailable());
+    }
+
     void init() {
         QVERIFY(StoreAnswers::remove(store));
         QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu")).clear();
@@ -76,22 +93,6 @@ private slots:
         QCOMPARE(s.value("accent").toString(), QStringLiteral("#2F6FED"));
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root() + "/config", legacy));
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root() + "/home", legacy));
-    }
-
-    // Start-up's read answers through the event loop; the requests after it
-    // (a sign-in's write, a sign-out's delete) are still served.
-    void startUpReadsThroughTheEventLoop() {
-        QVERIFY(StoreAnswers::write(store, QStringLiteral("read-at-start")));
-        {
-            const TokenReader reader(store);
-            QVERIFY(!reader.answered());
-            QTRY_VERIFY_WITH_TIMEOUT(reader.answered(), CredentialStore::kWaitBoundMs);
-            QCOMPARE(reader.token(), QStringLiteral("read-at-start"));
-        }
-        QVERIFY(StoreAnswers::write(store, QStringLiteral("signed-in")));
-        QVERIFY(StoreAnswers::remove(store));
-        QCOMPARE(StoreAnswers::read(store).status, Status::NotFound);
-        QVERIFY(!store.knownUnavailable());
     }
 
     void startUpWithNothingStoredLeavesTheTokenEmpty() {
