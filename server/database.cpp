@@ -264,10 +264,7 @@ QString DatabaseConfig::describe() const {
 }
 
 Database::Database(DatabaseConfig config)
-    : m_config(std::move(config)),
-      m_dialect(m_config.kind == DatabaseConfig::Kind::Sqlite ? SqlDialect::Kind::Sqlite
-                                                              : SqlDialect::Kind::Postgres),
-      m_id(nextDatabaseId++) {}
+    : m_config(std::move(config)), m_dialect(m_config.kind), m_id(nextDatabaseId++) {}
 
 Database::~Database() {
     releaseConnection();

@@ -13,7 +13,7 @@ extern const char* const kFillUsageSql;
 // Where the data lives: a SQLite file, or a PostgreSQL database given by a
 // postgresql:// URL.
 struct DatabaseConfig {
-    enum class Kind { Sqlite, Postgres };
+    using Kind = SqlDialect::Kind;
     Kind kind = Kind::Sqlite;
     QString path; // SQLite file
     QString host;
