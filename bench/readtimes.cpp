@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -201,18 +202,25 @@ int main(int argc, char** argv) {
         }
 
     QProcess serve;
+    // The server's log goes to a file (BENCH_SERVER_LOG, or one in the
+    // temporary directory): a pipe nobody reads while the load runs would
+    // soon stop the server at its next log line.
+    const QString logFile = qEnvironmentVariable("BENCH_SERVER_LOG", dir.path() + "/server.log");
     serve.setProcessChannelMode(QProcess::MergedChannels);
+    serve.setStandardOutputFile(logFile);
     serve.start(server, {"serve", "--listen", "127.0.0.1:0", "--database", database,
                          "--memory-budget", QString::number(budget), "--write-limit", "100000",
                          "--max-connections-per-address", "1000"});
     QElapsedTimer started;
     started.start();
-    QByteArray log;
+    QFile log(logFile);
     while (port == 0 && started.elapsed() < 30000) {
-        serve.waitForReadyRead(1000);
-        log += serve.readAll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!log.isOpen() && !log.open(QIODevice::ReadOnly))
+            continue;
+        log.seek(0);
         const auto m = QRegularExpression(QStringLiteral("listening on http://[0-9.]+:([0-9]+)"))
-                           .match(QString::fromUtf8(log));
+                           .match(QString::fromUtf8(log.readAll()));
         if (m.hasMatch())
             port = m.captured(1).toInt();
     }
@@ -220,8 +228,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench-service-reads: the server did not start\n");
         return 1;
     }
-    // The server's log is read and dropped, so that it never blocks on it.
-    QObject::connect(&serve, &QProcess::readyRead, [&serve] { serve.readAll(); });
 
     const std::string bystanderToken = signIn("r0@example.com");
     const std::string smallDeck =

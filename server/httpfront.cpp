@@ -50,6 +50,9 @@ constexpr qint64 kCountedReply = 64 * 1024;
 // of the memory budget) than a few of them.
 constexpr qint64 kLargeReply = 1024 * 1024;
 constexpr int kLargeRepliesPerAccount = 2;
+// Bearer tokens are looked up by workers of their own, so that a request's
+// lookup never waits behind other accounts' heavy requests.
+constexpr int kTokenThreads = 2;
 
 // What the header lines of a request say about its framing and the rest.
 struct HeadFacts {
@@ -177,6 +180,7 @@ struct HttpFront::Impl {
     MHD_Daemon* daemon = nullptr;
     WorkerPool databaseWork;
     WorkerPool signInWork;
+    WorkerPool tokenWork;
     ConnectionWatch watch;
     MemoryBudget budget;
     SharedWorkers shared;
@@ -189,7 +193,7 @@ struct HttpFront::Impl {
 
     Impl(Api& a, FrontSettings s)
         : api(a), settings(std::move(s)), databaseWork(std::max(1, settings.threads)),
-          signInWork(std::max(1, settings.signInThreads)),
+          signInWork(std::max(1, settings.signInThreads)), tokenWork(kTokenThreads),
           watch(settings.headTimeoutMs, settings.bodyTimeoutMs,
                 [](ConnectionState& c) { timedOut(c); }),
           budget(budgetLimits(settings)),
@@ -497,14 +501,14 @@ void HttpFront::Impl::admitHead(Request* request) {
     admitBody(request);
 }
 
-// The token is looked up on a worker, in the client address's share of
-// them, while the connection waits suspended without reading the body.
+// The token is looked up on a token worker, in the client address's share
+// of them, while the connection waits suspended without reading the body.
 void HttpFront::Impl::startAuthentication(Request* request) {
     request->headAgain = true;
     MHD_suspend_connection(request->mhd);
     const auto resume = [request] { MHD_resume_connection(request->mhd); };
     shared.run(
-        QStringLiteral("address ") + request->address, 0, databaseWork,
+        QStringLiteral("address ") + request->address, 0, tokenWork,
         [this, request, resume] {
             Reply refusal;
             if (!authenticate(api, request->authorization, &request->account, &refusal)) {
@@ -834,6 +838,7 @@ bool HttpFront::serve() {
     d->replyTurns.stopQueueing();
     d->watch.runPendingNow();
     d->signInWork.finish();
+    d->tokenWork.finish();
     d->databaseWork.finish();
     d->watch.stop();
     MHD_stop_daemon(d->daemon);
