@@ -9,6 +9,7 @@
 #include "support/serverprocess.h"
 #include "support/testenv.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -26,9 +27,19 @@ namespace {
 
 const QByteArray kPassword = "Reader-pass-7d21";
 constexpr int kMiB = 1024 * 1024;
-// Larger than what the kernel's socket buffers hold on both ends, so that a
-// reply to a connection that reads nothing never ends.
-constexpr int kLargeDocBytes = 6 * kMiB;
+// Larger than what the kernel's socket buffers hold on both ends (the
+// sending side's grows up to tcp_wmem's largest), so that a reply to a
+// connection that reads nothing never ends; within the largest body.
+int largeDocBytes() {
+    QFile wmem(QStringLiteral("/proc/sys/net/ipv4/tcp_wmem"));
+    qint64 largest = 4 * kMiB;
+    if (wmem.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = wmem.readAll().simplified().split(' ');
+        largest = std::max(largest, fields.value(2).toLongLong());
+    }
+    return int(std::min<qint64>(largest + 2 * kMiB, 24 * kMiB));
+}
+const int kLargeDocBytes = largeDocBytes();
 constexpr int kRequestsPerAccount = 2;
 // The large replies of one account on their way at once.
 constexpr int kTurns = 2;
@@ -38,7 +49,7 @@ constexpr int kTurns = 2;
 constexpr int kAttackConnections = kTurns + kRequestsPerAccount + 2;
 // Room for the replies on their way and those waiting their turn, but far
 // from all of the attacker's at once: without turns most would be refused.
-constexpr qint64 kMemoryPerAccount = qint64(kTurns + kRequestsPerAccount + 2) * kLargeDocBytes;
+const qint64 kMemoryPerAccount = qint64(kTurns + kRequestsPerAccount + 2) * kLargeDocBytes;
 
 QByteArray authorized(const QByteArray& requestLine, const QByteArray& token,
                       const QByteArray& body = {}) {
