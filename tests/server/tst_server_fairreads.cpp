@@ -8,6 +8,7 @@
 #include "rawclient.h"
 #include "support/serverprocess.h"
 #include "support/testenv.h"
+#include "testjson.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -152,9 +153,8 @@ private:
 
     QByteArray signIn(const QString& email) {
         const QByteArray body =
-            QJsonDocument(QJsonObject{{QStringLiteral("email"), email},
-                                      {QStringLiteral("password"), QString::fromUtf8(kPassword)}})
-                .toJson(QJsonDocument::Compact);
+            compactJson(QJsonObject{{QStringLiteral("email"), email},
+                                    {QStringLiteral("password"), QString::fromUtf8(kPassword)}});
         const RawClient::Answer a = RawClient::request(
             server->port(),
             "POST /api/auth/native-login HTTP/1.1\r\nHost: t\r\nContent-Type: application/json\r\n"
@@ -169,13 +169,11 @@ private:
     }
 
     QString createDocument(const QByteArray& token, int padding) {
-        const QByteArray body =
-            QJsonDocument(QJsonObject{{QStringLiteral("app"), QStringLiteral("zarovu")},
-                                      {QStringLiteral("title"), QStringLiteral("Large")},
-                                      {QStringLiteral("content"),
-                                       QJsonObject{{QStringLiteral("pad"),
-                                                    QString(padding, QLatin1Char('p'))}}}})
-                .toJson(QJsonDocument::Compact);
+        const QByteArray body = compactJson(QJsonObject{
+            {QStringLiteral("app"), QStringLiteral("zarovu")},
+            {QStringLiteral("title"), QStringLiteral("Large")},
+            {QStringLiteral("content"),
+             QJsonObject{{QStringLiteral("pad"), QString(padding, QLatin1Char('p'))}}}});
         const RawClient::Answer a = RawClient::request(
             server->port(), authorized("POST /api/documents", token, body), 60000);
         return QJsonDocument::fromJson(a.body).object().value(QStringLiteral("id")).toString();
