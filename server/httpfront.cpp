@@ -722,6 +722,8 @@ QByteArray HttpFront::metricsText() const {
             QByteArray::number(d->databaseWork.queued()) + '\n';
     text += "velmora_worker_queue_depth{pool=\"sign_in\"} " +
             QByteArray::number(d->signInWork.queued()) + '\n';
+    text += "velmora_worker_queue_depth{pool=\"token\"} " +
+            QByteArray::number(d->tokenWork.queued()) + '\n';
     text += "# HELP velmora_database_pool_waits_total Requests that found every worker, and so "
             "every database connection, of their pool busy.\n"
             "# TYPE velmora_database_pool_waits_total counter\n";
@@ -729,6 +731,8 @@ QByteArray HttpFront::metricsText() const {
             QByteArray::number(d->databaseWork.waits()) + '\n';
     text += "velmora_database_pool_waits_total{pool=\"sign_in\"} " +
             QByteArray::number(d->signInWork.waits()) + '\n';
+    text += "velmora_database_pool_waits_total{pool=\"token\"} " +
+            QByteArray::number(d->tokenWork.waits()) + '\n';
     return text;
 }
 
