@@ -3,6 +3,7 @@
 #include "account/drivedialog.h"
 #include "account/profilemenu.h"
 #include "document/account.h"
+#include "document/documentcontroller.h"
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
 #include "window/canvasview.h"
@@ -32,11 +33,14 @@
 MainWindow::MainWindow(Account& account, QWidget* parent)
     : QMainWindow(parent),
       storedPictures(new StoredPictures(account.connection(), QString(), this)),
-      pictureUploads(new PictureUploads(account.connection(), this)), recovery(m_presentation, [this] { return base(); }), account(account),
+      pictureUploads(new PictureUploads(account.connection(), this)),
+      recovery(m_presentation, [this] { return base(); }), account(account),
       net(account.connection().manager()),
-      documents(new DocumentClient(account.connection(), this)), docPicker(nullptr),
-      slideList(nullptr), scene(nullptr), view(nullptr), canvas(nullptr), status(nullptr),
-      transLabel(nullptr), colorIdx(0) {
+      documents(new DocumentClient(account.connection(), this)),
+      controller(new DocumentController(
+          m_presentation, *documents, *pictureUploads, recovery, [this] { return base(); }, this)),
+      docPicker(nullptr), slideList(nullptr), scene(nullptr), view(nullptr), canvas(nullptr),
+      status(nullptr), transLabel(nullptr), colorIdx(0), questions(this) {
     setWindowTitle(QStringLiteral("Velmora Zarovu"));
     resize(1080, 700);
 
@@ -104,6 +108,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     setCentralWidget(central);
 
     observePresentation();
+    followControllerInPicker();
     setUpSlideList();
     connect(docPicker, &QComboBox::currentIndexChanged, this, &MainWindow::onPickerChanged);
 
@@ -180,7 +185,7 @@ void MainWindow::onDriveClicked() {
     };
     DriveDialog::show(
         this, account.connection(), QStringLiteral("zarovu"), m_presentation.id(),
-        docPicker->currentText(),
+        controller->title(),
         [self](QString id) {
             if (!self)
                 return;

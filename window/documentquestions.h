@@ -1,0 +1,23 @@
+#pragma once
+
+#include "document/documentcontroller.h"
+
+class QWidget;
+
+// The document controller's questions as message boxes over the window:
+// modal to the window, shown with open(), answered through their finished
+// signal, so no event loop waits for the user.
+class DocumentQuestionBoxes : public DocumentQuestions {
+public:
+    // parent must outlive the boxes it shows; it owns them.
+    explicit DocumentQuestionBoxes(QWidget* parent) : m_parent(parent) {}
+
+    void askSaveChanges(const QString& title, std::function<void(SaveChanges)> answer) override;
+    void askSaveConflict(const QString& described,
+                         std::function<void(SaveConflict)> answer) override;
+    void askDelete(const QString& title, std::function<void(bool)> answer) override;
+    void askRestore(const QString& described, std::function<void(bool)> answer) override;
+
+private:
+    QWidget* m_parent;
+};
