@@ -185,7 +185,7 @@ void MainWindow::onDriveClicked() {
     };
     DriveDialog::show(
         this, account.connection(), QStringLiteral("zarovu"), m_presentation.id(),
-        controller->title(),
+        docPicker->currentText(),
         [self](QString id) {
             if (!self)
                 return;

@@ -11,7 +11,6 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
