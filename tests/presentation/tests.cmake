@@ -6,3 +6,8 @@ zarovu_add_test(NAME tst_presentation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pres
 # How a Deck names the pictures the service keeps.
 zarovu_add_test(NAME tst_picturenames SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_picturenames.cpp
     LIBS zarovu_document)
+
+# The list and the open presentation without a window, against our real service.
+zarovu_add_test(NAME tst_documentcontroller
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_documentcontroller.cpp
+    LIBS zarovu_document zarovu_e2e_fixture)
