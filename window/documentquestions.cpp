@@ -16,15 +16,24 @@ QMessageBox* questionBox(QWidget* parent, QMessageBox::Icon icon, const QString&
     return box;
 }
 
-// Shows box and calls answer with the standard button clicked (NoButton
-// when it was closed otherwise) once it is finished.
-void ask(QMessageBox* box, std::function<void(QAbstractButton*)> answer) {
+} // namespace
+
+DocumentQuestionBoxes::~DocumentQuestionBoxes() {
+    for (const QPointer<QMessageBox>& box : std::as_const(m_shown)) {
+        if (box) {
+            box->disconnect();
+            delete box;
+        }
+    }
+}
+
+void DocumentQuestionBoxes::ask(QMessageBox* box, std::function<void(QAbstractButton*)> answer) {
+    m_shown.removeAll(nullptr);
+    m_shown.append(box);
     QObject::connect(box, &QMessageBox::finished, box,
                      [box, answer = std::move(answer)] { answer(box->clickedButton()); });
     box->open();
 }
-
-} // namespace
 
 void DocumentQuestionBoxes::askSaveChanges(const QString& title,
                                            std::function<void(SaveChanges)> answer) {

@@ -79,7 +79,8 @@ public:
     void withSelection(const SlideEdit& fn);
     void addElement(const QJsonObject& el);
 
-    // Document service client (window/documentactions.cpp)
+    // The document controller's operations, as the frame calls them
+    // (window/documentactions.cpp).
     void refreshList(bool openFirst);
     void openDoc(const QString& id);
     void newDeck();
