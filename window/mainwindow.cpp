@@ -135,6 +135,13 @@ MainWindow::~MainWindow() {
     // observes is still here.
     scene->disconnect();
     recovery.setPending({});
+    // A title still being typed is not stored once the window goes (closing
+    // it first commits the title while the window is still whole), and
+    // nothing the service still answers reaches the presentation gone by
+    // then.
+    delete titleEditor;
+    delete controller;
+    controller = nullptr;
     delete takeCentralWidget();
     // The notes too: a pane with the focus hears of losing it as the window
     // goes, which must not reach the presentation gone by then.

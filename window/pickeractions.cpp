@@ -57,7 +57,8 @@ void MainWindow::openPresentation() {
 bool MainWindow::event(QEvent* event) {
     // Presentations made or renamed elsewhere show up when the user comes
     // back; a list asked for a moment ago is not asked for again.
-    if (event->type() == QEvent::WindowActivate && controller->listAge() >= listRefreshAfterMs)
+    if (event->type() == QEvent::WindowActivate && controller &&
+        controller->listAge() >= listRefreshAfterMs)
         refreshList(false);
     return QMainWindow::event(event);
 }
