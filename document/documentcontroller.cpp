@@ -8,6 +8,7 @@
 #include "document/presentation.h"
 #include "document/recoverykeeper.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <utility>
 
@@ -96,12 +97,17 @@ void DocumentController::save() {
 }
 
 void DocumentController::onPicturesUploaded(const QHash<QString, QString>& names,
-                                            const QStringList& failures) {
+                                            const QStringList& failures,
+                                            const QHash<QString, QString>& refusals) {
     m_presentation.annotate(
         [&names](const QJsonObject& deck) { return withPictureNames(deck, names); });
     // A picture that did not go up does not hold back the rest of the save:
-    // its element keeps the name it had, and the next save tries again.
+    // its element keeps the name it had, and the next save tries again,
+    // unless the service refused it for good, which the views then show.
     m_picturesNotUploaded = failures;
+    m_picturesRefused = refusals.values();
+    m_picturesRefused.sort();
+    emit picturesRefused(refusals);
     sendSave();
 }
 
@@ -113,16 +119,8 @@ void DocumentController::sendSave() {
 }
 
 void DocumentController::reportSaved() {
-    if (m_picturesNotUploaded.isEmpty()) {
-        emit reported(QStringLiteral("  Saved"));
-        return;
-    }
-    emit reported(QStringLiteral("  Saved, but %1 not uploaded (%2); it goes up with the next "
-                                 "save")
-                      .arg(m_picturesNotUploaded.size() == 1
-                               ? QStringLiteral("1 picture")
-                               : QStringLiteral("%1 pictures").arg(m_picturesNotUploaded.size()),
-                           m_picturesNotUploaded.join(QStringLiteral("; "))));
+    emit reported(QStringLiteral("  Saved") %
+                  picturesNotUploadedNote(m_picturesRefused, m_picturesNotUploaded));
 }
 
 void DocumentController::onListed(const QList<DocEntry>& entries, bool openFirst) {
@@ -167,6 +165,7 @@ void DocumentController::showOpened(const QString& id, const QJsonObject& conten
     }
     emit openShown();
     emit reported(QStringLiteral("  Opened"));
+    emit opened();
 }
 
 void DocumentController::onCreated(const QString& id, const QJsonObject& content, bool bySave) {

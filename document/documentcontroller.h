@@ -108,6 +108,11 @@ signals:
     void openShown();
     // A line for the status bar.
     void reported(const QString& text);
+    // The service refused these pictures for good (why, by picture name),
+    // as the last save found; views show them so.
+    void picturesRefused(const QHash<QString, QString>& refusals);
+    // A presentation was opened and shown (the Deck is its content).
+    void opened();
 
 private:
     void onListed(const QList<DocEntry>& entries, bool openFirst);
@@ -121,7 +126,8 @@ private:
     void onRemoved(const QString& id);
     // The pictures are on the service (those that could be): the Deck names
     // them and goes out.
-    void onPicturesUploaded(const QHash<QString, QString>& names, const QStringList& failures);
+    void onPicturesUploaded(const QHash<QString, QString>& names, const QStringList& failures,
+                            const QHash<QString, QString>& refusals);
     void sendSave();
     // "  Saved", or what of the save is still to come.
     void reportSaved();
@@ -152,7 +158,8 @@ private:
     // A title typed for a presentation still being created.
     std::optional<QString> m_titleForNew;
     QElapsedTimer m_listAge;
-    QStringList m_picturesNotUploaded;
+    QStringList m_picturesNotUploaded; // may go up with the next save
+    QStringList m_picturesRefused;     // why the service refused each
 
     struct AfterSave {
         std::function<void()> proceed;

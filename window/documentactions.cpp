@@ -1,4 +1,5 @@
 #include "document/documentcontroller.h"
+#include "document/picturenames.h"
 #include "window/canvasview.h"
 #include "window/docpicker.h"
 #include "window/mainwindow.h"
@@ -19,6 +20,17 @@ void MainWindow::connectDocuments() {
     connect(controller, &DocumentController::reported, this, [this](const QString& text) {
         if (status)
             status->setText(text);
+    });
+    connect(controller, &DocumentController::picturesRefused, this,
+            [this](const QHash<QString, QString>& refusals) {
+                if (pictures.setRefusals(refusals))
+                    canvas->renderSlide();
+            });
+    // Every picture kept only on the service comes now, the current slide's
+    // first, so the slides still show it if the service goes away later.
+    connect(controller, &DocumentController::opened, this, [this] {
+        storedPictures->prefetch(
+            picturesFromService(m_presentation.slides(), m_presentation.currentSlide()));
     });
 }
 

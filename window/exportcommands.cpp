@@ -154,6 +154,8 @@ DeckExport* MainWindow::exportSlidePngTo(const QString& path, QSize size) {
 
 DeckExport* MainWindow::runExport(DeckExport* job, const QString& doneText) {
     runningExport = job;
+    // Pictures drawn from the service on the canvas are drawn so here too.
+    job->setStoredPictures(storedPictures);
     for (QAction* action : {editorActions.exportPdf, editorActions.print, editorActions.exportPng})
         action->setEnabled(false);
 
@@ -183,7 +185,7 @@ DeckExport* MainWindow::runExport(DeckExport* job, const QString& doneText) {
                     action->setEnabled(true);
                 switch (result) {
                 case DeckExport::Result::Done:
-                    status->setText(doneText);
+                    status->setText(doneText % missingPicturesNote(job->missingPictures()));
                     break;
                 case DeckExport::Result::Cancelled:
                     status->setText(QStringLiteral("  Export cancelled"));
