@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <algorithm>
 
 // The window's side of the document controller: the members below call into
 // it, and the picker and the status line follow what it reports.
@@ -37,13 +38,20 @@ void MainWindow::connectDocuments() {
 void MainWindow::followControllerInPicker() {
     connect(controller, &DocumentController::entriesChanged, this, &MainWindow::fillPicker);
     connect(controller, &DocumentController::openShown, this, &MainWindow::selectOpenDocInPicker);
-    // The open presentation's entry shows its title as it changes.
-    connect(controller, &DocumentController::titleChanged, this, [this](const QString& title) {
+    // The open presentation's entry shows its title as it changes, as the
+    // list holds it (an entry without a title stays without one).
+    connect(controller, &DocumentController::titleChanged, this, [this] {
         const int index = openDocIndex();
         if (index < 0)
             return;
+        const QList<DocEntry>& entries = controller->entries();
+        const auto entry = std::find_if(entries.begin(), entries.end(), [this](const DocEntry& e) {
+            return e.id == m_presentation.id();
+        });
+        if (entry == entries.end())
+            return;
         const QSignalBlocker blocker(docPicker);
-        static_cast<DocPicker*>(docPicker)->setTitle(index, title);
+        static_cast<DocPicker*>(docPicker)->setTitle(index, entry->title);
     });
 }
 
