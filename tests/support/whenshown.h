@@ -7,9 +7,9 @@
 #include <QThread>
 #include <functional>
 
-// Acts on the next dialog of type T that is shown, as a person would: the
-// moment it shows, and once the code that showed it (with open()) has
-// returned. Nothing polls, and nothing waits for a person.
+// Acts on the next window of type T that is shown (a dialog, a popup menu),
+// as a person would: the moment it shows, and once the code that showed it
+// (with open() or popup()) has returned. Nothing polls, and nothing waits for a person.
 template <typename T = QDialog> class WhenShown : public QObject {
 public:
     explicit WhenShown(std::function<void(T*)> act) : m_act(std::move(act)) {
@@ -26,14 +26,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (m_seen || event->type() != QEvent::Show)
             return false;
-        T* dialog = qobject_cast<T*>(watched);
-        if (!dialog || !dialog->isWindow())
+        T* window = qobject_cast<T*>(watched);
+        if (!window || !window->isWindow())
             return false;
         m_seen = true;
         m_loopLevel = QThread::currentThread()->loopLevel();
         QMetaObject::invokeMethod(
             this,
-            [this, guard = QPointer<T>(dialog)] {
+            [this, guard = QPointer<T>(window)] {
                 if (guard)
                     m_act(guard);
             },
