@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -13,30 +13,49 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
+// Acts on the Stowra dialog once it shows, then goes; gives up after a while,
+// so that a dialog that never comes cannot meet a later test's act.
+class StowraShown : public QObject {
+public:
+    explicit StowraShown(std::function<void(QDialog*)> act) : m_act(std::move(act)) {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(20000, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (m_done || event->type() != QEvent::Show || !dialog ||
+            dialog->windowTitle() != QStringLiteral("Stowra"))
+            return false;
+        m_done = true;
+        // Once the code that showed it has returned, as a person would.
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard = QPointer<QDialog>(dialog)] {
+                if (guard)
+                    m_act(guard);
+                // A failed check inside act returns early: never leave the
+                // dialog waiting for a person.
+                if (guard && guard->isVisible())
+                    guard->reject();
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void(QDialog*)> m_act;
+    bool m_done = false;
+};
+
+} // namespace
+
 void whenDialogShows(std::function<void(QDialog*)> act) {
-    auto* poll = new QTimer(qApp);
-    auto* since = new QElapsedTimer;
-    since->start();
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, since, act = std::move(act)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        const bool shown =
-            dialog && dialog->isVisible() && dialog->windowTitle() == QStringLiteral("Stowra");
-        if (!shown && since->elapsed() < 20000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete since;
-        if (!shown)
-            return;
-        const QPointer<QDialog> guard(dialog);
-        act(dialog);
-        // A failed check inside act returns early: never leave the dialog
-        // waiting for a person.
-        if (guard && guard->isVisible())
-            guard->reject();
-    });
-    poll->start();
+    new StowraShown(std::move(act));
 }
 
 QPushButton* dialogButton(QDialog* dialog, const QString& text) {
