@@ -5,12 +5,12 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Velmora Zarovu");
+const QString kBoxTitle = QStringLiteral("Velmora Zarovu");
 
 // A question box over parent that deletes itself once answered.
 QMessageBox* questionBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                          QMessageBox::StandardButtons buttons) {
-    auto* box = new QMessageBox(icon, kTitle, text, buttons, parent);
+    auto* box = new QMessageBox(icon, kBoxTitle, text, buttons, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     return box;
