@@ -15,11 +15,12 @@
 
 namespace {
 
-// Acts on the Stowra dialog once it shows, then goes; gives up after a while,
-// so that a dialog that never comes cannot meet a later test's act.
-class StowraShown : public QObject {
+// Runs act once on the first Stowra dialog shown while it lives, right after
+// the code that showed it has gone on; gives up after a while.
+class ShownDialogWatch : public QObject {
 public:
-    explicit StowraShown(std::function<void(QDialog*)> act) : m_act(std::move(act)) {
+    explicit ShownDialogWatch(std::function<void(QDialog*)> act)
+        : QObject(qApp), m_act(std::move(act)) {
         qApp->installEventFilter(this);
         QTimer::singleShot(20000, this, &QObject::deleteLater);
     }
@@ -27,35 +28,36 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* dialog = qobject_cast<QDialog*>(watched);
-        if (m_done || event->type() != QEvent::Show || !dialog ||
-            dialog->windowTitle() != QStringLiteral("Stowra"))
+        if (m_seen || !dialog || event->type() != QEvent::Show || event->spontaneous() ||
+            !dialog->isModal() || dialog->windowTitle() != QStringLiteral("Stowra"))
             return false;
-        m_done = true;
-        // Once the code that showed it has returned, as a person would.
+        m_seen = true;
         QMetaObject::invokeMethod(
-            this,
-            [this, guard = QPointer<QDialog>(dialog)] {
-                if (guard)
-                    m_act(guard);
-                // A failed check inside act returns early: never leave the
-                // dialog waiting for a person.
-                if (guard && guard->isVisible())
-                    guard->reject();
-                deleteLater();
-            },
+            this, [this, guard = QPointer<QDialog>(dialog)] { answer(guard); },
             Qt::QueuedConnection);
         return false;
     }
 
 private:
+    void answer(const QPointer<QDialog>& dialog) {
+        if (dialog) {
+            m_act(dialog);
+            // A failed check inside act returns early: never leave the dialog
+            // waiting for a person.
+            if (dialog && dialog->isVisible())
+                dialog->reject();
+        }
+        deleteLater();
+    }
+
     std::function<void(QDialog*)> m_act;
-    bool m_done = false;
+    bool m_seen = false;
 };
 
 } // namespace
 
 void whenDialogShows(std::function<void(QDialog*)> act) {
-    new StowraShown(std::move(act));
+    new ShownDialogWatch(std::move(act));
 }
 
 QPushButton* dialogButton(QDialog* dialog, const QString& text) {
