@@ -1,0 +1,9 @@
+# Importing presentations of other editors: files written by independent
+# programs (odfpy, pptxgenjs) at test time, and hostile archives built here.
+zarovu_add_test(NAME tst_interchange SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_interchange.cpp
+    LIBS zarovu_interchange QuaZip::QuaZip)
+target_compile_definitions(tst_interchange PRIVATE
+    ZAROVU_INTERCHANGE_TESTS="${CMAKE_CURRENT_LIST_DIR}")
+# QuaZip brings Qt's compatibility module, whose definitions the shared
+# precompiled headers were not made with.
+set_target_properties(tst_interchange PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
