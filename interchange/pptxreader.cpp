@@ -243,6 +243,35 @@ void PptxReader::readPlaceholders(const Part& part, PlaceholderDefaults& into) {
     }
 }
 
+// A line break inside a paragraph starts a new paragraph of the same kind,
+// since the Deck's plain text joins paragraphs with "\n"; inside a list
+// item it becomes a space, so the item keeps one bullet.
+QList<TextParagraph> splitAtBreaks(const QList<TextParagraph>& paragraphs) {
+    QList<TextParagraph> out;
+    for (const TextParagraph& p : paragraphs) {
+        if (out.size() >= ImportLimits::kMaxParagraphs)
+            break;
+        TextParagraph current = p;
+        current.runs.clear();
+        for (TextRun run : p.runs) {
+            if (!p.list.isEmpty())
+                run.text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const QStringList pieces = run.text.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                if (i > 0) {
+                    out.append(current);
+                    current.runs.clear();
+                }
+                run.text = pieces.at(i);
+                if (!run.text.isEmpty())
+                    current.runs.append(run);
+            }
+        }
+        out.append(current);
+    }
+    return out;
+}
+
 QList<TextParagraph> PptxReader::readText(const Part& part, const XmlNode& body,
                                           bool bodyPlaceholder) {
     QList<TextParagraph> out;
@@ -274,17 +303,13 @@ QList<TextParagraph> PptxReader::readText(const Part& part, const XmlNode& body,
         for (const XmlNode& r : p->children) {
             TextRun run;
             if (r.is(kA, u"br")) {
-                run.text = QStringLiteral("\u2028");
+                run.text = QStringLiteral("\n");
             } else if (r.is(kA, u"r") || r.is(kA, u"fld")) {
                 const XmlNode* t = r.child(kA, u"t");
                 run.text = t ? t->allText() : QString();
             } else {
                 continue;
             }
-            // A line break inside a paragraph has no place in plain text
-            // that joins paragraphs with "\n": it becomes a space.
-            run.text.replace(QChar(0x2028), QLatin1Char(' '));
-            run.text.replace(QLatin1Char('\n'), QLatin1Char(' '));
             if (const XmlNode* rPr = r.child(kA, u"rPr")) {
                 const auto flag = [&](QStringView name) {
                     const QString v = rPr->attr({}, name);
@@ -316,9 +341,9 @@ QList<TextParagraph> PptxReader::readText(const Part& part, const XmlNode& body,
         out.append(paragraph);
     }
     // A box whose only paragraph is empty holds no text at all.
-    while (!out.isEmpty() && out.last().runs.isEmpty() && out.size() == 1)
-        out.removeLast();
-    return out;
+    if (out.size() == 1 && out.first().runs.isEmpty())
+        out.clear();
+    return splitAtBreaks(out);
 }
 
 bool PptxReader::pictureFor(const Part& part, const QString& relId, QString& picture,
@@ -546,6 +571,7 @@ QString PptxReader::notesOf(const Part& slide) {
                         line += run.text;
                     lines << line;
                 }
+            m_parts.erase(notes->name);
             return lines.join(QLatin1Char('\n'));
         }
     }

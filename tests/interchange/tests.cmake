@@ -7,3 +7,6 @@ target_compile_definitions(tst_interchange PRIVATE
 # QuaZip brings Qt's compatibility module, whose definitions the shared
 # precompiled headers were not made with.
 set_target_properties(tst_interchange PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+# Where the test installs the independent writers it fetches, kept between runs.
+target_compile_definitions(tst_interchange PRIVATE
+    ZAROVU_INTERCHANGE_CACHE="${CMAKE_BINARY_DIR}/test-cache")

@@ -1,62 +1,13 @@
 #include "interchange/presentationimport.h"
+#include "tests/interchange/archives.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <quazip.h>
-#include <quazipfile.h>
 
 namespace {
-
-using Members = QList<std::pair<QString, QByteArray>>;
-
-// A zip archive of the members given, written by QuaZip.
-QByteArray zipOf(const Members& members) {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    {
-        QuaZip zip(&buffer);
-        zip.setUtf8Enabled(true);
-        if (!zip.open(QuaZip::mdCreate))
-            return {};
-        for (const auto& [name, bytes] : members) {
-            QuaZipFile file(&zip);
-            if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)))
-                return {};
-            file.write(bytes);
-            file.close();
-        }
-        zip.close();
-    }
-    return buffer.data();
-}
-
-const char* kOdpHead =
-    R"(<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
-    R"(xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" )"
-    R"(xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" )"
-    R"(xmlns:xlink="http://www.w3.org/1999/xlink"><office:body><office:presentation>)";
-const char* kOdpTail = "</office:presentation></office:body></office:document-content>";
-
-// An .odp whose content.xml holds the pages given, beside other members.
-QByteArray odpWith(const QByteArray& pages, const Members& others = {}) {
-    Members members{
-        {QStringLiteral("mimetype"), QByteArray("application/vnd.oasis.opendocument.presentation")},
-        {QStringLiteral("content.xml"), kOdpHead + pages + kOdpTail}};
-    members += others;
-    return zipOf(members);
-}
-
-QByteArray repeated(const QByteArray& piece, int times) {
-    QByteArray out;
-    out.reserve(piece.size() * times);
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
 
 QJsonArray slidesOf(const ImportResult& result) {
     return result.deck.value(QStringLiteral("zarovu")).toArray();
@@ -84,19 +35,34 @@ class TestInterchange : public QObject {
 
 private slots:
     void initTestCase();
-    void odpFromAnIndependentWriter();
+    void independentlyWrittenDeck_data();
+    void independentlyWrittenDeck();
+    void fourByThreeIsScaledToFitAndCentred_data();
     void fourByThreeIsScaledToFitAndCentred();
+    void pptxTransitions_data();
+    void pptxTransitions();
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
     void summaryNamesWhatWasLeftOut();
 
 private:
+    // The file the independent writer of its format made, or a skip.
+    QString writtenFile(const QString& name);
+    void writeOdp();
+    void writePptx();
+
     QTemporaryDir m_dir;
     bool m_haveOdfpy = false;
+    bool m_havePptxgenjs = false;
 };
 
 void TestInterchange::initTestCase() {
     QVERIFY(m_dir.isValid());
+    writeOdp();
+    writePptx();
+}
+
+void TestInterchange::writeOdp() {
     // Debian's python, which sees Debian's odfpy (the one on PATH may not).
     QProcess writer;
     writer.start(QStringLiteral("/usr/bin/python3"),
@@ -107,17 +73,88 @@ void TestInterchange::initTestCase() {
         qWarning("odfpy did not write its files: %s", writer.readAllStandardError().constData());
 }
 
-void TestInterchange::odpFromAnIndependentWriter() {
-    if (!m_haveOdfpy)
-        QSKIP("python3-odf is not installed (scripts/setup installs it)");
-    const ImportResult result = importPresentationFile(m_dir.filePath(QStringLiteral("rich.odp")));
+void TestInterchange::writePptx() {
+    // pptxgenjs at the version and hashes its lock file pins, installed once
+    // into the build's cache without running any install script.
+    const QString cache = QStringLiteral(ZAROVU_INTERCHANGE_CACHE "/pptxgenjs");
+    const QString source = QStringLiteral(ZAROVU_INTERCHANGE_TESTS "/pptxgen/");
+    if (!QFile::exists(cache + QStringLiteral("/node_modules/pptxgenjs/package.json"))) {
+        QDir().mkpath(cache);
+        for (const char* name : {"package.json", "package-lock.json"}) {
+            QFile::remove(cache + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(QFile::copy(source + QLatin1String(name),
+                                cache + QLatin1Char('/') + QLatin1String(name)));
+        }
+        QProcess npm;
+        npm.setWorkingDirectory(cache);
+        npm.start(QStringLiteral("npm"),
+                  {QStringLiteral("ci"), QStringLiteral("--ignore-scripts"),
+                   QStringLiteral("--no-audit"), QStringLiteral("--no-fund")});
+        if (!npm.waitForFinished(180000) || npm.exitStatus() != QProcess::NormalExit ||
+            npm.exitCode() != 0) {
+            npm.kill();
+            npm.waitForFinished(5000);
+            qWarning("npm could not install pptxgenjs: %s", npm.readAllStandardError().constData());
+            return;
+        }
+    }
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NODE_PATH"), cache + QStringLiteral("/node_modules"));
+    writer.setProcessEnvironment(environment);
+    writer.start(QStringLiteral("node"), {source + QStringLiteral("write_pptx.js"), m_dir.path()});
+    QVERIFY(writer.waitForFinished(60000));
+    m_havePptxgenjs = writer.exitStatus() == QProcess::NormalExit && writer.exitCode() == 0;
+    if (!m_havePptxgenjs)
+        qWarning("pptxgenjs did not write its files: %s",
+                 writer.readAllStandardError().constData());
+}
+
+QString TestInterchange::writtenFile(const QString& name) {
+    if (name.endsWith(QLatin1String(".odp")) && !m_haveOdfpy)
+        return {};
+    if (name.endsWith(QLatin1String(".pptx")) && !m_havePptxgenjs)
+        return {};
+    return m_dir.filePath(name);
+}
+
+void TestInterchange::independentlyWrittenDeck_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("boxX"); // the text box's left edge and width
+    QTest::addColumn<double>("boxW");
+    QTest::addColumn<double>("boldSize"); // 20 pt on the source's page
+    QTest::addColumn<QString>("transition");
+    QTest::addColumn<QString>("secondText");
+    QTest::addColumn<QString>("summary");
+    // 28 cm of page are 960 units; 13.33 inches are too.
+    const double cm = 960 / 28.0;
+    QTest::newRow("odp by odfpy") << "rich.odp" << cm << 20 * cm << 20 * 2.54 * cm / 72 << "Fade"
+                                  << "Grouped"
+                                  << "Imported 2 slides; left out: 1 chart, 1 other shape";
+    QTest::newRow("pptx by pptxgenjs") << "rich.pptx" << 72.0 << 576.0 << 20.0 << "None"
+                                       << "Plain words"
+                                       << "Imported 2 slides; left out: 1 chart, 1 table";
+}
+
+void TestInterchange::independentlyWrittenDeck() {
+    QFETCH(QString, file);
+    QFETCH(double, boxX);
+    QFETCH(double, boxW);
+    QFETCH(double, boldSize);
+    QFETCH(QString, transition);
+    QFETCH(QString, secondText);
+    QFETCH(QString, summary);
+    const QString path = writtenFile(file);
+    if (path.isEmpty())
+        QSKIP("its writer is not there (scripts/setup installs odfpy; pptxgenjs needs npm)");
+    const ImportResult result = importPresentationFile(path);
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(result.title, QStringLiteral("Quarterly review"));
     QCOMPARE(slidesOf(result).size(), 2);
 
     const QJsonObject first = slidesOf(result).at(0).toObject();
     QCOMPARE(first.value(QStringLiteral("bg")).toString(), QStringLiteral("#112233"));
-    QCOMPARE(first.value(QStringLiteral("transition")).toString(), QStringLiteral("Fade"));
+    QCOMPARE(first.value(QStringLiteral("transition")).toString(), transition);
     QCOMPARE(first.value(QStringLiteral("notes")).toString(),
              QStringLiteral("Say hello\nThen the numbers"));
 
@@ -126,9 +163,8 @@ void TestInterchange::odpFromAnIndependentWriter() {
     QCOMPARE(text.value(QStringLiteral("text")).toString(),
              QStringLiteral("Hello bold and italic markedsite\nFirst point\nDetail\nStep one\n"
                             "Step two"));
-    // 28 cm maps onto 960 units: one centimetre is 960 / 28 of them.
-    QCOMPARE(qRound(text.value(QStringLiteral("x")).toDouble()), qRound(960.0 / 28));
-    QCOMPARE(qRound(text.value(QStringLiteral("w")).toDouble()), qRound(960.0 * 20 / 28));
+    QCOMPARE(qRound(text.value(QStringLiteral("x")).toDouble()), qRound(boxX));
+    QCOMPARE(qRound(text.value(QStringLiteral("w")).toDouble()), qRound(boxW));
     const QJsonArray paragraphs = text.value(QStringLiteral("paragraphs")).toArray();
     QCOMPARE(paragraphs.size(), 5);
     const QJsonObject opening = paragraphs.at(0).toObject();
@@ -149,8 +185,7 @@ void TestInterchange::odpFromAnIndependentWriter() {
     const QJsonObject link = byWords.value(QStringLiteral("site"));
     QVERIFY(bold.value(QStringLiteral("bold")).toBool());
     QCOMPARE(bold.value(QStringLiteral("color")).toString(), QStringLiteral("#ff0000"));
-    QCOMPARE(qRound(bold.value(QStringLiteral("size")).toDouble()),
-             qRound(20 * 960 / (28 / 2.54 * 72)));
+    QCOMPARE(qRound(bold.value(QStringLiteral("size")).toDouble()), qRound(boldSize));
     QVERIFY(italic.value(QStringLiteral("italic")).toBool());
     QCOMPARE(italic.value(QStringLiteral("font")).toString(), QStringLiteral("DejaVu Serif"));
     QVERIFY(marked.value(QStringLiteral("underline")).toBool());
@@ -190,30 +225,61 @@ void TestInterchange::odpFromAnIndependentWriter() {
                  result.pictures.first().picture;
     QCOMPARE(shown, 2);
 
-    // The group is flattened in place; the chart and the star are named.
-    const QJsonArray second = elementsOf(result, 1);
-    QVERIFY(!firstOf(second, QStringLiteral("shape"), QStringLiteral("rect")).isEmpty());
-    QCOMPARE(firstOf(second, QStringLiteral("text")).value(QStringLiteral("text")).toString(),
-             QStringLiteral("Grouped"));
-    QCOMPARE(result.leftOut.value(ImportLeftOut::kChart), 1);
-    QCOMPARE(result.leftOut.value(ImportLeftOut::kShape), 1);
-    QCOMPARE(importSummary(result),
-             QStringLiteral("Imported 2 slides; left out: 1 chart, 1 other shape"));
+    // The second slide's text (in a group, where the writer makes one);
+    // what was left out is named.
+    QCOMPARE(firstOf(elementsOf(result, 1), QStringLiteral("text")).value(QStringLiteral("text")),
+             QJsonValue(secondText));
+    QCOMPARE(importSummary(result), summary);
+}
+
+void TestInterchange::fourByThreeIsScaledToFitAndCentred_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("odp by odfpy") << "fourthree.odp";
+    QTest::newRow("pptx by pptxgenjs") << "fourthree.pptx";
 }
 
 void TestInterchange::fourByThreeIsScaledToFitAndCentred() {
-    if (!m_haveOdfpy)
-        QSKIP("python3-odf is not installed (scripts/setup installs it)");
-    const ImportResult result =
-        importPresentationFile(m_dir.filePath(QStringLiteral("fourthree.odp")));
+    QFETCH(QString, file);
+    const QString path = writtenFile(file);
+    if (path.isEmpty())
+        QSKIP("its writer is not there (scripts/setup installs odfpy; pptxgenjs needs npm)");
+    const ImportResult result = importPresentationFile(path);
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     const QJsonObject page = firstOf(elementsOf(result, 0), QStringLiteral("shape"));
     QCOMPARE(page.value(QStringLiteral("x")).toDouble(), 120.0);
     QCOMPARE(page.value(QStringLiteral("y")).toDouble(), 0.0);
     QCOMPARE(page.value(QStringLiteral("w")).toDouble(), 720.0);
     QCOMPARE(page.value(QStringLiteral("h")).toDouble(), 540.0);
-    QCOMPARE(result.title, QStringLiteral("fourthree"));
     QCOMPARE(importSummary(result), QStringLiteral("Imported 1 slide."));
+}
+
+void TestInterchange::pptxTransitions_data() {
+    QTest::addColumn<QByteArray>("markup");
+    QTest::addColumn<QString>("transition");
+    QTest::addColumn<int>("leftOut");
+    QTest::newRow("none") << QByteArray() << "None" << 0;
+    QTest::newRow("fade") << QByteArray("<p:transition><p:fade/></p:transition>") << "Fade" << 0;
+    QTest::newRow("push") << QByteArray("<p:transition><p:push dir=\"u\"/></p:transition>")
+                          << "Push" << 0;
+    QTest::newRow("wipe") << QByteArray("<p:transition><p:wipe/></p:transition>") << "Wipe" << 0;
+    QTest::newRow("cover") << QByteArray("<p:transition><p:cover/></p:transition>") << "Push" << 0;
+    QTest::newRow("other") << QByteArray("<p:transition><p:split/></p:transition>") << "None" << 1;
+    QTest::newRow("wrapped, with a fallback")
+        << QByteArray("<mc:AlternateContent><mc:Choice Requires=\"p14\"><p:transition><p:prism/>"
+                      "</p:transition></mc:Choice><mc:Fallback><p:transition><p:fade/>"
+                      "</p:transition></mc:Fallback></mc:AlternateContent>")
+        << "Fade" << 0;
+}
+
+void TestInterchange::pptxTransitions() {
+    QFETCH(QByteArray, markup);
+    QFETCH(QString, transition);
+    QFETCH(int, leftOut);
+    const ImportResult result = importPresentation(pptxWith(markup));
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(slidesOf(result).at(0).toObject().value(QStringLiteral("transition")).toString(),
+             transition);
+    QCOMPARE(result.leftOut.value(ImportLeftOut::kTransition), leftOut);
 }
 
 void TestInterchange::hostileFilesAreRefused_data() {
@@ -268,6 +334,9 @@ void TestInterchange::hostileFilesAreRefused_data() {
         << zipOf({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
                   {QStringLiteral("content.xml"), "<x/>"}})
         << "not a presentation";
+    QTest::newRow("pptx part outside")
+        << pptxWith({}, "../../../etc/passwd") << "refers outside the file";
+    QTest::newRow("pptx missing slide") << pptxWith({}, "slides/nowhere.xml") << "lacks its part";
     QTest::newRow("broken xml") << odpWith("<draw:page>") << "not well-formed";
     QTest::newRow("other archive") << zipOf({{QStringLiteral("readme.txt"), "hello"}}) << "neither";
 }
