@@ -153,6 +153,20 @@ QJsonObject shapeElement(const QString& kind, const QRectF& box, const QString& 
     return out;
 }
 
+QRectF lineBar(const QRectF& box, double thickness) {
+    QRectF bar = box;
+    const double t = qMax(1.0, thickness);
+    if (bar.height() < t) {
+        bar.moveTop(bar.center().y() - t / 2);
+        bar.setHeight(t);
+    }
+    if (bar.width() < t) {
+        bar.moveLeft(bar.center().x() - t / 2);
+        bar.setWidth(t);
+    }
+    return bar;
+}
+
 QJsonObject pictureElement(const QRectF& box, const QString& picture) {
     QJsonObject out{{QStringLiteral("type"), QStringLiteral("image")},
                     {QStringLiteral("picture"), picture}};

@@ -43,6 +43,8 @@ QJsonObject textElement(const QRectF& box, const QList<TextParagraph>& paragraph
 // "rect", "ellipse" or "line", with fill and line colours when given.
 QJsonObject shapeElement(const QString& kind, const QRectF& box, const QString& fill,
                          const QString& line);
+// A line as the Deck's bar: as thick as its stroke, centred on the line.
+QRectF lineBar(const QRectF& box, double thickness);
 QJsonObject pictureElement(const QRectF& box, const QString& picture);
 // What stands where a picture in a format we cannot draw was: a grey box
 // that says what it replaces.

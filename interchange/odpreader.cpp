@@ -361,9 +361,12 @@ bool OdpReader::readShapes(const XmlNode& parent, QJsonArray& elements, int dept
         } else if (shape.name == QLatin1String("line")) {
             const double x1 = points(shape.attr(kSvg, u"x1")), y1 = points(shape.attr(kSvg, u"y1"));
             const double x2 = points(shape.attr(kSvg, u"x2")), y2 = points(shape.attr(kSvg, u"y2"));
-            QRectF bar = m_frame.map(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
-            bar.setHeight(qMax(bar.height(), 2.0));
-            bar.setWidth(qMax(bar.width(), 2.0));
+            QString style = shape.attr(kDraw, u"style-name");
+            const double width =
+                points(property(style, u"graphic-properties", kSvg, u"stroke-width"));
+            const QRectF bar =
+                lineBar(m_frame.map(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized()),
+                        m_frame.length(width > 0 ? width : 1.5));
             const QString colour = line.isEmpty() ? QStringLiteral("#000000") : line;
             elements.append(shapeElement(QStringLiteral("line"), bar, colour, colour));
             continue;

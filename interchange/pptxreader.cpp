@@ -423,13 +423,10 @@ bool PptxReader::readShape(const Part& slide, const XmlNode& sp, const GroupFram
     else if (preset == QLatin1String("ellipse"))
         shape = shapeElement(QStringLiteral("ellipse"), where, fill, line);
     else if (preset == QLatin1String("line") || preset == QLatin1String("straightConnector1")) {
-        QRectF bar = where;
         const XmlNode* ln = spPr ? spPr->child(kA, u"ln") : nullptr;
-        const double width = qMax(1.0, m_frame.length(ln ? ln->attr({}, u"w").toDouble() : 12700));
-        if (bar.height() < width)
-            bar.setHeight(width);
-        if (bar.width() < width)
-            bar.setWidth(width);
+        const QRectF bar = lineBar(where, m_frame.length(ln && ln->hasAttr({}, u"w")
+                                                             ? ln->attr({}, u"w").toDouble()
+                                                             : kEmuPerPoint));
         shape = shapeElement(QStringLiteral("line"), bar, line.isEmpty() ? fill : line, line);
     } else if (!preset.isEmpty() || spPr->child(kA, u"custGeom")) {
         // A geometry we have no kind for still shows where it was.

@@ -10,3 +10,11 @@ set_target_properties(tst_interchange PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
 # Where the test installs the independent writers it fetches, kept between runs.
 target_compile_definitions(tst_interchange PRIVATE
     ZAROVU_INTERCHANGE_CACHE="${CMAKE_BINARY_DIR}/test-cache")
+
+# Exports read back by odfpy and by our own import.
+zarovu_add_test(NAME tst_interchangeexport
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_interchangeexport.cpp
+    LIBS zarovu_interchange Qt6::Gui)
+target_compile_definitions(tst_interchangeexport PRIVATE
+    ZAROVU_INTERCHANGE_TESTS="${CMAKE_CURRENT_LIST_DIR}")
+set_target_properties(tst_interchangeexport PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
