@@ -11,7 +11,7 @@ TextRun runOf(const QJsonObject& run, const QJsonObject& style) {
         return run.contains(key) ? run.value(key) : style.value(key);
     };
     TextRun out;
-    out.text = run.value(QStringLiteral("text")).toString();
+    out.text = xmlSafe(run.value(QStringLiteral("text")).toString());
     out.bold = value(QStringLiteral("bold")).toBool();
     out.italic = value(QStringLiteral("italic")).toBool();
     out.underline = value(QStringLiteral("underline")).toBool();
@@ -65,4 +65,12 @@ QList<TextParagraph> paragraphsOf(const QJsonObject& element) {
         out.append(paragraph);
     }
     return out;
+}
+
+QString xmlSafe(QString text) {
+    text.removeIf([](QChar c) {
+        return (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n')) ||
+               c.unicode() == 0xfffe || c.unicode() == 0xffff;
+    });
+    return text;
 }

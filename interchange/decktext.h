@@ -9,3 +9,6 @@
 // their plain text is exactly its "text", else its "text" line by line, in
 // the box's own style.
 QList<TextParagraph> paragraphsOf(const QJsonObject& element);
+
+// Text without the control characters XML cannot hold (all but the tab).
+QString xmlSafe(QString text);

@@ -2,13 +2,11 @@
 // the page is 960 pt by 540 pt, the wide page of the common editors.
 #include "interchange/archivewriter.h"
 #include "interchange/decktext.h"
+#include "interchange/embeddedpictures.h"
 #include "interchange/presentationexport.h"
-
-#include "document/picturenames.h"
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QMap>
 #include <QXmlStreamWriter>
@@ -87,11 +85,9 @@ private:
     QList<Entry> m_order;
 };
 
-struct Picture {
-    QString member; // "Pictures/<hash>.png"
-    QString mediaType;
-    QByteArray bytes;
-};
+QString memberOf(const EmbeddedPicture& picture) {
+    return QStringLiteral("Pictures/") + picture.hash + QLatin1Char('.') + picture.extension;
+}
 
 class OdpWriter {
 public:
@@ -119,7 +115,7 @@ private:
     const QJsonObject& m_deck;
     const ExportInfo& m_info;
     Styles m_styles;
-    QMap<QString, Picture> m_pictures;  // by hash
+    EmbeddedPictures m_pictures;
     QHash<QString, QString> m_memberOf; // "slide/element" -> its picture's member
     QString m_currentKey;
     int m_picturesLeftOut = 0;
@@ -127,30 +123,9 @@ private:
 };
 
 QString OdpWriter::pictureMember(const QJsonObject& e) {
-    if (!m_info.pictureBytes)
-        return {};
-    const QByteArray bytes = m_info.pictureBytes(e);
-    if (bytes.isEmpty())
-        return {};
-    const QString hash = pictureHashOfBytes(bytes);
-    if (const auto known = m_pictures.constFind(hash); known != m_pictures.constEnd())
-        return known->member;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader(&buffer).format();
-    static const QMap<QByteArray, std::pair<QString, QString>> kinds = {
-        {"png", {QStringLiteral("png"), QStringLiteral("image/png")}},
-        {"jpeg", {QStringLiteral("jpg"), QStringLiteral("image/jpeg")}},
-        {"gif", {QStringLiteral("gif"), QStringLiteral("image/gif")}},
-        {"bmp", {QStringLiteral("bmp"), QStringLiteral("image/bmp")}}};
-    const auto kind = kinds.constFind(format);
-    if (kind == kinds.constEnd())
-        return {};
-    const Picture picture{QStringLiteral("Pictures/") + hash + QLatin1Char('.') + kind->first,
-                          kind->second, bytes};
-    m_pictures.insert(hash, picture);
-    return picture.member;
+    const EmbeddedPicture* picture =
+        m_info.pictureBytes ? m_pictures.add(m_info.pictureBytes(e)) : nullptr;
+    return picture ? memberOf(*picture) : QString();
 }
 
 void OdpWriter::textBox(QXmlStreamWriter& w, const QJsonObject& e) {
@@ -347,7 +322,7 @@ void OdpWriter::body(QXmlStreamWriter& w) {
             m_currentKey = QStringLiteral("%1/%2").arg(i).arg(j);
             element(w, elements.at(j).toObject());
         }
-        const QString notes = slide.value(QStringLiteral("notes")).toString();
+        const QString notes = xmlSafe(slide.value(QStringLiteral("notes")).toString());
         if (!notes.isEmpty()) {
             w.writeStartElement(kPresentation, QStringLiteral("notes"));
             w.writeStartElement(kDraw, QStringLiteral("frame"));
@@ -476,8 +451,8 @@ QByteArray OdpWriter::manifest() const {
     entry(QStringLiteral("/"), QStringLiteral("application/vnd.oasis.opendocument.presentation"));
     for (const char* part : {"content.xml", "styles.xml", "meta.xml"})
         entry(QLatin1String(part), QStringLiteral("text/xml"));
-    for (const Picture& picture : m_pictures)
-        entry(picture.member, picture.mediaType);
+    for (const EmbeddedPicture& picture : m_pictures.all())
+        entry(memberOf(picture), picture.mediaType);
     w.writeEndElement();
     w.writeEndDocument();
     return out;
@@ -490,8 +465,8 @@ ExportResult OdpWriter::write(const QString& path) {
         {QStringLiteral("content.xml"), contentXml},
         {QStringLiteral("styles.xml"), styles()},
         {QStringLiteral("meta.xml"), meta()}};
-    for (const Picture& picture : m_pictures)
-        members.append({picture.member, picture.bytes});
+    for (const EmbeddedPicture& picture : m_pictures.all())
+        members.append({memberOf(picture), picture.bytes});
     members.append({QStringLiteral("META-INF/manifest.xml"), manifest()});
     ExportResult result;
     result.error = writeArchive(path, members);

@@ -24,3 +24,6 @@ struct ExportResult {
 // title and creator. The file is written under a temporary name and renamed
 // into place when complete, so a failure leaves what was there before.
 ExportResult exportOdp(const QJsonObject& deck, const ExportInfo& info, const QString& path);
+
+// The same as a PowerPoint presentation (.pptx).
+ExportResult exportPptx(const QJsonObject& deck, const ExportInfo& info, const QString& path);

@@ -55,27 +55,51 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(!deck().isEmpty());
     }
-    void odpReadByOdfpy();
-    void odpReadsBackAsItWas();
+    void readByAnotherReader_data();
+    void readByAnotherReader();
+    void readsBackAsItWas_data();
+    void readsBackAsItWas();
     void failedExportLeavesNothing();
 
 private:
     QTemporaryDir m_dir;
 };
 
-void TestInterchangeExport::odpReadByOdfpy() {
-    const QString path = m_dir.filePath(QStringLiteral("odfpy.odp"));
-    const ExportResult result = exportOdp(deck(), info(), path);
+// The export its file name asks for.
+ExportResult exportAs(const QString& path) {
+    return path.endsWith(QLatin1String(".pptx")) ? exportPptx(deck(), info(), path)
+                                                 : exportOdp(deck(), info(), path);
+}
+
+void formats() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("odp, read by odfpy") << "odfpy.odp"
+                                        << "read_odp.py";
+    QTest::newRow("pptx, read by Python's zipfile and ElementTree") << "python.pptx"
+                                                                    << "read_pptx.py";
+}
+
+void TestInterchangeExport::readByAnotherReader_data() {
+    formats();
+}
+
+void TestInterchangeExport::readByAnotherReader() {
+    QFETCH(QString, name);
+    QFETCH(QString, reader);
+    const QString path = m_dir.filePath(name);
+    const ExportResult result = exportAs(path);
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(result.picturesLeftOut, 1);
-    QProcess reader;
-    reader.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(ZAROVU_INTERCHANGE_TESTS "/read_odp.py"), path});
-    QVERIFY(reader.waitForFinished(60000));
-    if (reader.exitCode() != 0 && reader.readAllStandardError().contains("No module named 'odf'"))
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(ZAROVU_INTERCHANGE_TESTS "/") + reader, path});
+    QVERIFY(python.waitForFinished(60000));
+    const QByteArray errors = python.readAllStandardError();
+    if (python.exitCode() != 0 && errors.contains("No module named 'odf'"))
         QSKIP("python3-odf is not installed (scripts/setup installs it)");
-    QCOMPARE(reader.exitCode(), 0);
-    const QJsonObject read = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    QVERIFY2(python.exitCode() == 0, errors.constData());
+    const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     QCOMPARE(read.value(QStringLiteral("title")).toString(), QStringLiteral("Quarterly review"));
     QCOMPARE(read.value(QStringLiteral("creator")).toString(), QStringLiteral("Ada Example"));
     QCOMPARE(read.value(QStringLiteral("pictures")).toArray().size(), 1);
@@ -110,6 +134,8 @@ void TestInterchangeExport::odpReadByOdfpy() {
     QVERIFY(runs.at(3).toObject().value(QStringLiteral("italic")).toBool());
     QVERIFY(runs.at(3).toObject().value(QStringLiteral("underline")).toBool());
 
+    QCOMPARE(pages.at(1).toObject().value(QStringLiteral("notes")).toString(),
+             QStringLiteral("Bell rings"));
     // The text another client changed is written as it now reads.
     const QJsonObject changed =
         pages.at(1).toObject().value(QStringLiteral("shapes")).toArray().at(0).toObject();
@@ -122,9 +148,15 @@ void TestInterchangeExport::odpReadByOdfpy() {
              QStringLiteral("Changed  elsewhere"));
 }
 
-void TestInterchangeExport::odpReadsBackAsItWas() {
-    const QString path = m_dir.filePath(QStringLiteral("again.odp"));
-    QVERIFY(exportOdp(deck(), info(), path).error.isEmpty());
+void TestInterchangeExport::readsBackAsItWas_data() {
+    formats();
+}
+
+void TestInterchangeExport::readsBackAsItWas() {
+    QFETCH(QString, name);
+    const QString path = m_dir.filePath(QStringLiteral("again-") + name);
+    const ExportResult result = exportAs(path);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     const ImportResult back = importPresentationFile(path);
     QVERIFY2(back.error.isEmpty(), qPrintable(back.error));
     QCOMPARE(back.title, QStringLiteral("Quarterly review"));
