@@ -2,18 +2,19 @@
 
 #include "interchange/importlimits.h"
 
+#include <QSet>
 #include <QXmlStreamReader>
 
 QString XmlNode::attr(QStringView uri, QStringView local) const {
-    for (const QXmlStreamAttribute& a : attributes)
-        if (a.name() == local && a.namespaceUri() == uri)
-            return a.value().toString();
+    for (const XmlAttribute& a : attributes)
+        if (a.name == local && a.ns == uri)
+            return a.value;
     return {};
 }
 
 bool XmlNode::hasAttr(QStringView uri, QStringView local) const {
-    for (const QXmlStreamAttribute& a : attributes)
-        if (a.name() == local && a.namespaceUri() == uri)
+    for (const XmlAttribute& a : attributes)
+        if (a.name == local && a.ns == uri)
             return true;
     return false;
 }
@@ -58,6 +59,14 @@ XmlParse parseXml(const QByteArray& bytes, const QString& member) {
     reader.setNamespaceProcessing(true);
     std::vector<XmlNode*> open;
     int nodes = 0;
+    // Names and namespaces repeat: each node shares one copy of each.
+    QSet<QString> strings;
+    const auto shared = [&strings](QStringView text) {
+        auto found = strings.constFind(text.toString());
+        if (found == strings.constEnd())
+            found = strings.insert(text.toString());
+        return *found;
+    };
     const auto fail = [&](const QString& why) {
         out.root = XmlNode();
         out.error = QStringLiteral("The part %1 %2").arg(member, why);
@@ -76,9 +85,13 @@ XmlParse parseXml(const QByteArray& bytes, const QString& member) {
             if (int(open.size()) >= ImportLimits::kMaxXmlDepth)
                 return fail(QStringLiteral("nests its elements too deeply."));
             XmlNode node;
-            node.ns = reader.namespaceUri().toString();
-            node.name = reader.name().toString();
-            node.attributes = reader.attributes();
+            node.ns = shared(reader.namespaceUri());
+            node.name = shared(reader.name());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            node.attributes.reserve(size_t(attributes.size()));
+            for (const QXmlStreamAttribute& a : attributes)
+                node.attributes.push_back(
+                    {shared(a.namespaceUri()), shared(a.name()), a.value().toString()});
             if (open.empty()) {
                 out.root = std::move(node);
                 open.push_back(&out.root);

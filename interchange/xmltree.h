@@ -3,18 +3,21 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
-#include <QXmlStreamAttributes>
 #include <vector>
 
 // One XML member of a presentation file, read whole through
 // QXmlStreamReader into a small tree: formats whose parts refer to each
 // other are easier to walk as a tree than as a stream. Text between
 // elements is kept as nodes with an empty name, in document order.
+struct XmlAttribute {
+    QString ns, name, value;
+};
+
 struct XmlNode {
     QString ns;   // namespace URI
     QString name; // local name; empty for a text node
     QString text; // a text node's characters
-    QXmlStreamAttributes attributes;
+    std::vector<XmlAttribute> attributes;
     std::vector<XmlNode> children;
 
     bool isText() const { return name.isEmpty(); }
