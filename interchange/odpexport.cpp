@@ -4,6 +4,7 @@
 #include "interchange/decktext.h"
 #include "interchange/embeddedpictures.h"
 #include "interchange/presentationexport.h"
+#include "interchange/xmlnamespaces.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -13,19 +14,7 @@
 
 namespace {
 
-const QString kOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
-const QString kStyle = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
-const QString kText = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
-const QString kDraw = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:drawing:1.0");
-const QString kFo = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
-const QString kSvg = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0");
-const QString kPresentation =
-    QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:presentation:1.0");
-const QString kSmil = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:smil-compatible:1.0");
-const QString kXlink = QStringLiteral("http://www.w3.org/1999/xlink");
-const QString kDc = QStringLiteral("http://purl.org/dc/elements/1.1/");
-const QString kMeta = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:meta:1.0");
-const QString kManifest = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
+using namespace Odf;
 
 QString pt(double v) {
     return QString::number(v, 'f', 2) + QStringLiteral("pt");
@@ -41,7 +30,7 @@ void declare(QXmlStreamWriter& w) {
     w.writeNamespace(kPresentation, QStringLiteral("presentation"));
     w.writeNamespace(kSmil, QStringLiteral("smil"));
     w.writeNamespace(kXlink, QStringLiteral("xlink"));
-    w.writeNamespace(kDc, QStringLiteral("dc"));
+    w.writeNamespace(kDublinCore, QStringLiteral("dc"));
     w.writeNamespace(kMeta, QStringLiteral("meta"));
 }
 
@@ -423,12 +412,12 @@ QByteArray OdpWriter::meta() const {
     w.writeStartElement(kOffice, QStringLiteral("meta"));
     w.writeTextElement(kMeta, QStringLiteral("generator"), QStringLiteral("Velmora Zarovu"));
     if (!m_info.title.isEmpty())
-        w.writeTextElement(kDc, QStringLiteral("title"), m_info.title);
+        w.writeTextElement(kDublinCore, QStringLiteral("title"), m_info.title);
     if (!m_info.creator.isEmpty()) {
         w.writeTextElement(kMeta, QStringLiteral("initial-creator"), m_info.creator);
-        w.writeTextElement(kDc, QStringLiteral("creator"), m_info.creator);
+        w.writeTextElement(kDublinCore, QStringLiteral("creator"), m_info.creator);
     }
-    w.writeTextElement(kDc, QStringLiteral("date"),
+    w.writeTextElement(kDublinCore, QStringLiteral("date"),
                        QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     w.writeEndElement();
     w.writeEndElement();

@@ -4,6 +4,7 @@
 #include "interchange/deckparts.h"
 #include "interchange/formatreaders.h"
 #include "interchange/importlimits.h"
+#include "interchange/xmlnamespaces.h"
 #include "interchange/xmltree.h"
 
 #include <QDir>
@@ -15,19 +16,7 @@
 
 namespace {
 
-const QString kOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
-const QString kStyle = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
-const QString kText = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
-const QString kDraw = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:drawing:1.0");
-const QString kFo = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
-const QString kSvg = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0");
-const QString kPresentation =
-    QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:presentation:1.0");
-const QString kSmil = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:smil-compatible:1.0");
-const QString kTable = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
-const QString kXlink = QStringLiteral("http://www.w3.org/1999/xlink");
-const QString kDc = QStringLiteral("http://purl.org/dc/elements/1.1/");
-const QString kAnim = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:animation:1.0");
+using namespace Odf;
 
 constexpr double kDefaultTextPoints = 18;
 
@@ -411,7 +400,7 @@ ImportResult OdpReader::run() {
     if (m_error.isEmpty() && load(QStringLiteral("styles.xml"), m_styles, false) &&
         load(QStringLiteral("content.xml"), m_content, true) &&
         load(QStringLiteral("meta.xml"), meta, false)) {
-        if (const XmlNode* title = meta.find(kDc, u"title"))
+        if (const XmlNode* title = meta.find(kDublinCore, u"title"))
             m_result.title = title->allText().trimmed().left(500);
     }
     const XmlNode* body = m_content.child(kOffice, u"body");

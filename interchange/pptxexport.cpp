@@ -6,6 +6,7 @@
 #include "interchange/decktext.h"
 #include "interchange/embeddedpictures.h"
 #include "interchange/presentationexport.h"
+#include "interchange/xmlnamespaces.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -15,12 +16,8 @@
 
 namespace {
 
-const QString kP = QStringLiteral("http://schemas.openxmlformats.org/presentationml/2006/main");
-const QString kA = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
-const QString kR =
-    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
-const QString kRels =
-    QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
+using namespace Ooxml;
+
 const QString kTypes =
     QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
 const QString kRelType =

@@ -4,6 +4,7 @@
 #include "interchange/deckparts.h"
 #include "interchange/formatreaders.h"
 #include "interchange/importlimits.h"
+#include "interchange/xmlnamespaces.h"
 #include "interchange/xmltree.h"
 
 #include <QDir>
@@ -16,14 +17,7 @@
 
 namespace {
 
-const QString kP = QStringLiteral("http://schemas.openxmlformats.org/presentationml/2006/main");
-const QString kA = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
-const QString kR =
-    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
-const QString kRels =
-    QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
-const QString kDc = QStringLiteral("http://purl.org/dc/elements/1.1/");
-const QString kMc = QStringLiteral("http://schemas.openxmlformats.org/markup-compatibility/2006");
+using namespace Ooxml;
 
 constexpr double kEmuPerPoint = 12700;
 
@@ -651,7 +645,8 @@ ImportResult PptxReader::run() {
                     presentationName = resolve(QStringLiteral("x"), target);
                 else if (type == QLatin1String("core-properties")) {
                     const std::shared_ptr<Part> core = load(resolve(QStringLiteral("x"), target));
-                    if (const XmlNode* title = core ? core->root.child(kDc, u"title") : nullptr)
+                    if (const XmlNode* title =
+                            core ? core->root.child(kDublinCore, u"title") : nullptr)
                         m_result.title = title->allText().trimmed().left(500);
                 }
             }

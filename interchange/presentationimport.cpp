@@ -59,21 +59,24 @@ ImportResult importPresentationFile(const QString& path) {
 }
 
 QString importSummary(const ImportResult& result) {
-    using namespace ImportLeftOut;
     // Each kind with its singular and plural wording, in the order told.
     static const QList<std::pair<QString, std::pair<QString, QString>>> kinds = {
-        {kChart, {QStringLiteral("chart"), QStringLiteral("charts")}},
-        {kTable, {QStringLiteral("table"), QStringLiteral("tables")}},
-        {kDiagram, {QStringLiteral("SmartArt diagram"), QStringLiteral("SmartArt diagrams")}},
-        {kVideo, {QStringLiteral("video"), QStringLiteral("videos")}},
-        {kAudio, {QStringLiteral("sound"), QStringLiteral("sounds")}},
-        {kAnimation, {QStringLiteral("animated slide"), QStringLiteral("animated slides")}},
-        {kObject, {QStringLiteral("embedded object"), QStringLiteral("embedded objects")}},
-        {kShape, {QStringLiteral("other shape"), QStringLiteral("other shapes")}},
-        {kPicture,
+        {ImportLeftOut::kChart, {QStringLiteral("chart"), QStringLiteral("charts")}},
+        {ImportLeftOut::kTable, {QStringLiteral("table"), QStringLiteral("tables")}},
+        {ImportLeftOut::kDiagram,
+         {QStringLiteral("SmartArt diagram"), QStringLiteral("SmartArt diagrams")}},
+        {ImportLeftOut::kVideo, {QStringLiteral("video"), QStringLiteral("videos")}},
+        {ImportLeftOut::kAudio, {QStringLiteral("sound"), QStringLiteral("sounds")}},
+        {ImportLeftOut::kAnimation,
+         {QStringLiteral("animated slide"), QStringLiteral("animated slides")}},
+        {ImportLeftOut::kObject,
+         {QStringLiteral("embedded object"), QStringLiteral("embedded objects")}},
+        {ImportLeftOut::kShape, {QStringLiteral("other shape"), QStringLiteral("other shapes")}},
+        {ImportLeftOut::kPicture,
          {QStringLiteral("picture in another format"),
           QStringLiteral("pictures in other formats")}},
-        {kTransition, {QStringLiteral("other transition"), QStringLiteral("other transitions")}},
+        {ImportLeftOut::kTransition,
+         {QStringLiteral("other transition"), QStringLiteral("other transitions")}},
     };
     const int slides = result.slideCount();
     QString out = QStringLiteral("Imported %1 %2")
