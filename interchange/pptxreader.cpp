@@ -573,7 +573,10 @@ bool PptxReader::readSlide(const Part& slide, QJsonObject& out) {
     const XmlNode* cSld = slide.root.child(kP, u"cSld");
     if (!cSld)
         return fail(QStringLiteral("The slide %1 has no content.").arg(slide.name));
+    // A slide without a background of its own shows its layout's, or else
+    // its master's; placeholders without a place take theirs likewise.
     PlaceholderDefaults layout;
+    std::vector<std::shared_ptr<Part>> inherited; // layout, then master
     for (const auto& [id, rel] : slide.rels) {
         if (rel.type != QLatin1String("slideLayout"))
             continue;
@@ -581,35 +584,47 @@ bool PptxReader::readSlide(const Part& slide, QJsonObject& out) {
         if (!layoutPart)
             return false;
         readPlaceholders(*layoutPart, layout);
+        inherited.push_back(layoutPart);
         for (const auto& [lid, lrel] : layoutPart->rels)
             if (lrel.type == QLatin1String("slideMaster")) {
                 const std::shared_ptr<Part> master = load(resolve(layoutPart->name, lrel.target));
                 if (!master)
                     return false;
                 readPlaceholders(*master, layout);
+                inherited.push_back(master);
             }
+        break;
+    }
+    const Part* owner = &slide;
+    const XmlNode* bg = cSld->child(kP, u"bg");
+    for (const std::shared_ptr<Part>& part : inherited) {
+        if (bg)
+            break;
+        const XmlNode* theirs = part->root.child(kP, u"cSld");
+        bg = theirs ? theirs->child(kP, u"bg") : nullptr;
+        owner = part.get();
     }
     QJsonArray elements;
     QString background = QStringLiteral("#ffffff");
-    if (const XmlNode* bgPr = cSld->find(kP, u"bgPr")) {
+    if (const XmlNode* bgPr = bg ? bg->child(kP, u"bgPr") : nullptr) {
         if (const QString colour = solidFill(bgPr); !colour.isEmpty())
             background = colour;
-        if (const XmlNode* blip = bgPr->find(kA, u"blip")) {
+        const XmlNode* blipFill = bgPr->child(kA, u"blipFill");
+        if (const XmlNode* blip = blipFill ? blipFill->child(kA, u"blip") : nullptr) {
             QString picture, name;
-            if (!pictureFor(slide, blip->attr(kR, u"embed"), picture, name))
+            if (!pictureFor(*owner, blip->attr(kR, u"embed"), picture, name))
                 return false;
             if (!picture.isEmpty()) {
-                QJsonObject element =
-                    pictureElement(m_frame.map(QRectF(0, 0, (960 - 2 * m_frame.dx) / m_frame.scale,
-                                                      (540 - 2 * m_frame.dy) / m_frame.scale)),
-                                   picture);
+                QJsonObject element = pictureElement(
+                    QRectF(m_frame.dx, m_frame.dy, 960 - 2 * m_frame.dx, 540 - 2 * m_frame.dy),
+                    picture);
                 element.insert(QStringLiteral("background"), true);
                 elements.append(element);
             } else {
                 count(ImportLeftOut::kPicture);
             }
         }
-    } else if (const XmlNode* bgRef = cSld->find(kP, u"bgRef")) {
+    } else if (const XmlNode* bgRef = bg ? bg->child(kP, u"bgRef") : nullptr) {
         if (const QString colour = colourOf(bgRef); !colour.isEmpty())
             background = colour;
     }

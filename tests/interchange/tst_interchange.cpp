@@ -126,14 +126,15 @@ void TestInterchange::independentlyWrittenDeck_data() {
     QTest::addColumn<QString>("transition");
     QTest::addColumn<QString>("secondText");
     QTest::addColumn<QString>("summary");
+    QTest::addColumn<bool>("pictureBehind"); // the second slide's background
     // 28 cm of page are 960 units; 13.33 inches are too.
     const double cm = 960 / 28.0;
     QTest::newRow("odp by odfpy") << "rich.odp" << cm << 20 * cm << 20 * 2.54 * cm / 72 << "Fade"
                                   << "Grouped"
-                                  << "Imported 2 slides; left out: 1 chart, 1 other shape";
+                                  << "Imported 2 slides; left out: 1 chart, 1 other shape" << false;
     QTest::newRow("pptx by pptxgenjs") << "rich.pptx" << 72.0 << 576.0 << 20.0 << "None"
                                        << "Plain words"
-                                       << "Imported 2 slides; left out: 1 chart, 1 table";
+                                       << "Imported 2 slides; left out: 1 chart, 1 table" << true;
 }
 
 void TestInterchange::independentlyWrittenDeck() {
@@ -144,6 +145,7 @@ void TestInterchange::independentlyWrittenDeck() {
     QFETCH(QString, transition);
     QFETCH(QString, secondText);
     QFETCH(QString, summary);
+    QFETCH(bool, pictureBehind);
     const QString path = writtenFile(file);
     if (path.isEmpty())
         QSKIP("its writer is not there (scripts/setup installs odfpy; pptxgenjs needs npm)");
@@ -230,6 +232,14 @@ void TestInterchange::independentlyWrittenDeck() {
     QCOMPARE(firstOf(elementsOf(result, 1), QStringLiteral("text")).value(QStringLiteral("text")),
              QJsonValue(secondText));
     QCOMPARE(importSummary(result), summary);
+    const QJsonObject behind = elementsOf(result, 1).at(0).toObject();
+    QCOMPARE(behind.value(QStringLiteral("background")).toBool(), pictureBehind);
+    if (pictureBehind) {
+        QCOMPARE(behind.value(QStringLiteral("picture")).toString(),
+                 result.pictures.first().picture);
+        QCOMPARE(behind.value(QStringLiteral("w")).toDouble(), 960.0);
+        QCOMPARE(behind.value(QStringLiteral("h")).toDouble(), 540.0);
+    }
 }
 
 void TestInterchange::fourByThreeIsScaledToFitAndCentred_data() {

@@ -2,8 +2,8 @@
 // project did not make, into the directory given:
 //   rich.pptx       text with runs, a link, bullets at two levels, numbering,
 //                   alignment, line spacing; each shape kind; one picture
-//                   shown twice; notes; a coloured background; a table and a
-//                   chart that are left out
+//                   shown twice; notes; a coloured background, and a picture
+//                   background; a table and a chart that are left out
 //   fourthree.pptx  a 4:3 deck with a rectangle over all of it
 const PptxGenJS = require("pptxgenjs");
 const zlib = require("zlib");
@@ -69,6 +69,7 @@ async function rich() {
   one.addImage({ data: dot, x: 10, y: 3, w: 2, h: 1.5 });
   one.addNotes("Say hello\nThen the numbers");
   const two = pptx.addSlide();
+  two.background = { data: dot };
   two.addTable([[{ text: "a" }, { text: "b" }]], { x: 1, y: 1, w: 4 });
   two.addChart(pptx.ChartType.bar, [{ name: "s", labels: ["a", "b"], values: [1, 2] }],
                { x: 6, y: 1, w: 4, h: 3 });
