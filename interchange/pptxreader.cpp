@@ -504,7 +504,15 @@ bool PptxReader::readTree(const Part& slide, const XmlNode& tree, const GroupFra
             else
                 count(ImportLeftOut::kObject);
         } else if (node.is(kMc, u"AlternateContent")) {
-            count(ImportLeftOut::kObject);
+            // Content for newer readers comes with a fallback for older ones:
+            // the fallback is what we can read.
+            const XmlNode* fallback = node.child(kMc, u"Fallback");
+            if (!fallback)
+                count(ImportLeftOut::kObject);
+            else if (depth >= 32)
+                return fail(QStringLiteral("A slide nests its groups too deeply."));
+            else if (!readTree(slide, *fallback, frame, layout, elements, depth + 1))
+                return false;
         } else if (node.is(kP, u"contentPart")) {
             count(ImportLeftOut::kObject);
         }

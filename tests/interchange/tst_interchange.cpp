@@ -39,6 +39,7 @@ private slots:
     void independentlyWrittenDeck();
     void fourByThreeIsScaledToFitAndCentred_data();
     void fourByThreeIsScaledToFitAndCentred();
+    void pptxPlaceholdersFollowLayoutMasterAndTheme();
     void pptxTransitions_data();
     void pptxTransitions();
     void hostileFilesAreRefused_data();
@@ -261,6 +262,41 @@ void TestInterchange::fourByThreeIsScaledToFitAndCentred() {
     QCOMPARE(page.value(QStringLiteral("w")).toDouble(), 720.0);
     QCOMPARE(page.value(QStringLiteral("h")).toDouble(), 540.0);
     QCOMPARE(importSummary(result), QStringLiteral("Imported 1 slide."));
+}
+
+void TestInterchange::pptxPlaceholdersFollowLayoutMasterAndTheme() {
+    const ImportResult result = importPresentation(pptxWithLayout());
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    const QJsonObject slide = slidesOf(result).at(0).toObject();
+    QCOMPARE(slide.value(QStringLiteral("bg")).toString(), QStringLiteral("#00bb00"));
+    const QJsonArray elements = elementsOf(result, 0);
+    QCOMPARE(elements.size(), 3);
+    const QJsonObject title = elements.at(0).toObject();
+    QCOMPARE(title.value(QStringLiteral("text")).toString(), QStringLiteral("Title"));
+    for (const auto& [key, value] :
+         {std::pair("x", 72), std::pair("y", 36), std::pair("w", 720), std::pair("h", 72)})
+        QCOMPARE(title.value(QLatin1String(key)).toDouble(), double(value));
+    const QJsonObject titleStyle = title.value(QStringLiteral("style")).toObject();
+    QCOMPARE(titleStyle.value(QStringLiteral("size")).toDouble(), 40.0);
+    QCOMPARE(titleStyle.value(QStringLiteral("color")).toString(), QStringLiteral("#aa0000"));
+    const QJsonObject body = elements.at(1).toObject();
+    QCOMPARE(body.value(QStringLiteral("y")).toDouble(), 144.0);
+    QCOMPARE(
+        body.value(QStringLiteral("style")).toObject().value(QStringLiteral("size")).toDouble(),
+        20.0);
+    // A body placeholder's paragraphs are bulleted unless one says not.
+    const QJsonArray paragraphs = body.value(QStringLiteral("paragraphs")).toArray();
+    QCOMPARE(paragraphs.at(0).toObject().value(QStringLiteral("list")).toString(),
+             QStringLiteral("bullet"));
+    QVERIFY(!paragraphs.at(1).toObject().contains(QStringLiteral("list")));
+    // The fallback of content for newer readers is read.
+    QCOMPARE(elements.at(2)
+                 .toObject()
+                 .value(QStringLiteral("style"))
+                 .toObject()
+                 .value(QStringLiteral("fill")),
+             QJsonValue(QStringLiteral("#123456")));
+    QVERIFY(result.leftOut.isEmpty());
 }
 
 void TestInterchange::pptxTransitions_data() {
