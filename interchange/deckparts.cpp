@@ -139,6 +139,30 @@ QJsonObject textElement(const QRectF& box, const QList<TextParagraph>& paragraph
     return out;
 }
 
+QString plainText(const QList<TextParagraph>& paragraphs) {
+    QStringList lines;
+    for (const TextParagraph& p : paragraphs) {
+        QString line;
+        for (const TextRun& run : p.runs)
+            line += run.text;
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+ImportResult finishedImport(ImportResult result, const QString& error, const QJsonArray& slides,
+                            const PictureStore& pictures) {
+    if (!error.isEmpty()) {
+        ImportResult failed;
+        failed.error = error;
+        return failed;
+    }
+    result.deck = QJsonObject{{QStringLiteral("theme"), QStringLiteral("office")},
+                              {QStringLiteral("zarovu"), slides}};
+    result.pictures = pictures.pictures();
+    return result;
+}
+
 QJsonObject shapeElement(const QString& kind, const QRectF& box, const QString& fill,
                          const QString& line) {
     QJsonObject style;

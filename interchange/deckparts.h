@@ -40,6 +40,9 @@ struct TextParagraph {
 // defaultSize is used where a run gives none.
 QJsonObject textElement(const QRectF& box, const QList<TextParagraph>& paragraphs,
                         double defaultSize);
+// The paragraphs' plain text, joined with "\n" (as notes are kept).
+QString plainText(const QList<TextParagraph>& paragraphs);
+
 // "rect", "ellipse" or "line", with fill and line colours when given.
 QJsonObject shapeElement(const QString& kind, const QRectF& box, const QString& fill,
                          const QString& line);
@@ -54,6 +57,12 @@ QJsonObject picturePlaceholder(const QRectF& box, const QString& name);
 QString normalColour(const QString& colour);
 // Only https links are kept.
 QString safeLink(const QString& url);
+
+class PictureStore;
+// What a reader returns: result with the Deck of these slides and the
+// pictures, or nothing but the error when there is one.
+ImportResult finishedImport(ImportResult result, const QString& error, const QJsonArray& slides,
+                            const PictureStore& pictures);
 
 // The pictures of one import: each checked against its header and kept
 // once; the element names it by "picture".

@@ -491,27 +491,15 @@ ImportResult OdpReader::run() {
                 for (const XmlNode* frame : notes->childrenNamed(kDraw, u"frame"))
                     if (frame->attr(kPresentation, u"class") == QLatin1String("notes"))
                         if (const XmlNode* textBox = frame->child(kDraw, u"text-box"))
-                            for (const TextParagraph& p : readText(*textBox)) {
-                                QString line;
-                                for (const TextRun& run : p.runs)
-                                    line += run.text;
-                                lines << line;
-                            }
+                            lines << plainText(readText(*textBox));
+                lines.removeAll(QString());
                 if (!lines.isEmpty())
                     slide.insert(QStringLiteral("notes"), lines.join(QLatin1Char('\n')));
             }
             slides.append(slide);
         }
     }
-    if (!m_error.isEmpty()) {
-        ImportResult failed;
-        failed.error = m_error;
-        return failed;
-    }
-    m_result.deck = QJsonObject{{QStringLiteral("theme"), QStringLiteral("office")},
-                                {QStringLiteral("zarovu"), slides}};
-    m_result.pictures = m_pictures.pictures();
-    return m_result;
+    return finishedImport(m_result, m_error, slides, m_pictures);
 }
 
 } // namespace

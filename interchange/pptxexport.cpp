@@ -391,6 +391,18 @@ QByteArray PptxWriter::notes(const QString& text) {
     return out;
 }
 
+// A master's map of the theme's colours onto the names text and backgrounds use.
+void colourMap(QXmlStreamWriter& w) {
+    w.writeEmptyElement(kP, QStringLiteral("clrMap"));
+    for (const auto& [a, b] :
+         {std::pair("bg1", "lt1"), std::pair("tx1", "dk1"), std::pair("bg2", "lt2"),
+          std::pair("tx2", "dk2"), std::pair("accent1", "accent1"), std::pair("accent2", "accent2"),
+          std::pair("accent3", "accent3"), std::pair("accent4", "accent4"),
+          std::pair("accent5", "accent5"), std::pair("accent6", "accent6"),
+          std::pair("hlink", "hlink"), std::pair("folHlink", "folHlink")})
+        w.writeAttribute(QLatin1String(a), QLatin1String(b));
+}
+
 // The master every slide's layout belongs to, with nothing on it.
 QByteArray master() {
     QByteArray out;
@@ -400,14 +412,7 @@ QByteArray master() {
     startTree(w);
     w.writeEndElement();
     w.writeEndElement();
-    w.writeEmptyElement(kP, QStringLiteral("clrMap"));
-    for (const auto& [a, b] :
-         {std::pair("bg1", "lt1"), std::pair("tx1", "dk1"), std::pair("bg2", "lt2"),
-          std::pair("tx2", "dk2"), std::pair("accent1", "accent1"), std::pair("accent2", "accent2"),
-          std::pair("accent3", "accent3"), std::pair("accent4", "accent4"),
-          std::pair("accent5", "accent5"), std::pair("accent6", "accent6"),
-          std::pair("hlink", "hlink"), std::pair("folHlink", "folHlink")})
-        w.writeAttribute(QLatin1String(a), QLatin1String(b));
+    colourMap(w);
     w.writeStartElement(kP, QStringLiteral("sldLayoutIdLst"));
     w.writeEmptyElement(kP, QStringLiteral("sldLayoutId"));
     w.writeAttribute(QStringLiteral("id"), QStringLiteral("2147483649"));
@@ -445,14 +450,7 @@ QByteArray notesMaster() {
     startTree(w);
     w.writeEndElement();
     w.writeEndElement();
-    w.writeEmptyElement(kP, QStringLiteral("clrMap"));
-    for (const auto& [a, b] :
-         {std::pair("bg1", "lt1"), std::pair("tx1", "dk1"), std::pair("bg2", "lt2"),
-          std::pair("tx2", "dk2"), std::pair("accent1", "accent1"), std::pair("accent2", "accent2"),
-          std::pair("accent3", "accent3"), std::pair("accent4", "accent4"),
-          std::pair("accent5", "accent5"), std::pair("accent6", "accent6"),
-          std::pair("hlink", "hlink"), std::pair("folHlink", "folHlink")})
-        w.writeAttribute(QLatin1String(a), QLatin1String(b));
+    colourMap(w);
     w.writeEndElement();
     w.writeEndDocument();
     return out;

@@ -562,16 +562,9 @@ QString PptxReader::notesOf(const Part& slide) {
             if (!placeholderType(sp).startsWith(QLatin1String("body|")))
                 continue;
             const XmlNode* body = sp.child(kP, u"txBody");
-            QStringList lines;
-            if (body)
-                for (const TextParagraph& p : readText(*notes, *body, false)) {
-                    QString line;
-                    for (const TextRun& run : p.runs)
-                        line += run.text;
-                    lines << line;
-                }
+            const QString text = body ? plainText(readText(*notes, *body, false)) : QString();
             m_parts.erase(notes->name);
-            return lines.join(QLatin1Char('\n'));
+            return text;
         }
     }
     return {};
@@ -721,15 +714,7 @@ ImportResult PptxReader::run() {
             m_parts.erase(slide->name);
         }
     }
-    if (!m_error.isEmpty()) {
-        ImportResult failed;
-        failed.error = m_error;
-        return failed;
-    }
-    m_result.deck = QJsonObject{{QStringLiteral("theme"), QStringLiteral("office")},
-                                {QStringLiteral("zarovu"), slides}};
-    m_result.pictures = m_pictures.pictures();
-    return m_result;
+    return finishedImport(m_result, m_error, slides, m_pictures);
 }
 
 } // namespace
