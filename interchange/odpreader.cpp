@@ -4,6 +4,7 @@
 #include "interchange/deckparts.h"
 #include "interchange/formatreaders.h"
 #include "interchange/importlimits.h"
+#include "interchange/importreader.h"
 #include "interchange/xmlnamespaces.h"
 #include "interchange/xmltree.h"
 
@@ -44,17 +45,12 @@ double points(const QString& length) {
     return 0;
 }
 
-class OdpReader {
+class OdpReader : ImportReader {
 public:
-    explicit OdpReader(BoundedZip& zip) : m_zip(zip) {}
+    explicit OdpReader(BoundedZip& zip) : ImportReader(zip) {}
     ImportResult run();
 
 private:
-    bool fail(const QString& why) {
-        if (m_error.isEmpty())
-            m_error = why;
-        return false;
-    }
     bool load(const QString& name, XmlNode& into, bool required);
     void indexStyles(const XmlNode& root);
     // A property of the style's family properties element, following
@@ -71,12 +67,7 @@ private:
     QString graphicColour(const XmlNode& shape, QStringView mode, QStringView colour) const;
     bool picture(const QString& href, QString& picture);
     QRectF boxOf(const XmlNode& shape) const;
-    void count(const QString& kind) { ++m_result.leftOut[kind]; }
 
-    BoundedZip& m_zip;
-    ImportResult m_result;
-    QString m_error;
-    PictureStore m_pictures;
     SlideFrame m_frame;
     XmlNode m_content, m_styles;
     std::map<QString, const XmlNode*> m_styleByName; // style:style, text:list-style, fill images
@@ -268,14 +259,7 @@ bool OdpReader::picture(const QString& href, QString& name) {
         return true; // linked from outside the file: a placeholder
     if (!isSafeMemberName(clean))
         return fail(QStringLiteral("A picture is named outside the file: %1").arg(href.left(200)));
-    QByteArray bytes;
-    if (!m_zip.read(clean, bytes))
-        return fail(m_zip.error());
-    PictureStore::Kind kind;
-    name = m_pictures.add(clean, bytes, kind);
-    if (name.isEmpty() && kind == PictureStore::Kind::Drawable)
-        return fail(m_pictures.error());
-    return true;
+    return pictureOf(clean, name);
 }
 
 bool OdpReader::readFrame(const XmlNode& frame, QJsonArray& elements) {
@@ -499,7 +483,7 @@ ImportResult OdpReader::run() {
             slides.append(slide);
         }
     }
-    return finishedImport(m_result, m_error, slides, m_pictures);
+    return finished(slides);
 }
 
 } // namespace

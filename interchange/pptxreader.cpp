@@ -4,6 +4,7 @@
 #include "interchange/deckparts.h"
 #include "interchange/formatreaders.h"
 #include "interchange/importlimits.h"
+#include "interchange/importreader.h"
 #include "interchange/xmlnamespaces.h"
 #include "interchange/xmltree.h"
 
@@ -48,17 +49,12 @@ struct PlaceholderDefaults {
     std::map<QString, QRectF> boxByKey; // "type:..." and "idx:..."
 };
 
-class PptxReader {
+class PptxReader : ImportReader {
 public:
-    explicit PptxReader(BoundedZip& zip) : m_zip(zip) {}
+    explicit PptxReader(BoundedZip& zip) : ImportReader(zip) {}
     ImportResult run();
 
 private:
-    bool fail(const QString& why) {
-        if (m_error.isEmpty())
-            m_error = why;
-        return false;
-    }
     std::shared_ptr<Part> load(const QString& name);
     QString partDirectory(const QString& name) const { return QFileInfo(name).path(); }
     QString resolve(const QString& from, const QString& target);
@@ -78,12 +74,7 @@ private:
     QString notesOf(const Part& slide);
     QString transitionOf(const XmlNode& slide);
     std::optional<QRectF> boxOf(const XmlNode* spPr) const;
-    void count(const QString& kind) { ++m_result.leftOut[kind]; }
 
-    BoundedZip& m_zip;
-    ImportResult m_result;
-    QString m_error;
-    PictureStore m_pictures;
     SlideFrame m_frame;
     std::map<QString, std::shared_ptr<Part>> m_parts;
     std::map<QString, QString> m_themeColours;
@@ -346,16 +337,7 @@ bool PptxReader::pictureFor(const Part& part, const QString& relId, QString& pic
     if (rel == part.rels.end() || rel->second.external)
         return true; // a linked picture is not in the file: a placeholder
     name = resolve(part.name, rel->second.target);
-    if (name.isEmpty())
-        return false;
-    QByteArray bytes;
-    if (!m_zip.read(name, bytes))
-        return fail(m_zip.error());
-    PictureStore::Kind kind;
-    picture = m_pictures.add(name, bytes, kind);
-    if (picture.isEmpty() && kind == PictureStore::Kind::Drawable)
-        return fail(m_pictures.error());
-    return true;
+    return !name.isEmpty() && pictureOf(name, picture);
 }
 
 bool PptxReader::readPicture(const Part& slide, const XmlNode& pic, const GroupFrame& frame,
@@ -714,7 +696,7 @@ ImportResult PptxReader::run() {
             m_parts.erase(slide->name);
         }
     }
-    return finishedImport(m_result, m_error, slides, m_pictures);
+    return finished(slides);
 }
 
 } // namespace
