@@ -33,13 +33,15 @@ bool BoundedZip::open(const QByteArray& bytes) {
     m_zip->setUtf8Enabled(true);
     if (!m_zip->open(QuaZip::mdUnzip))
         return fail(QStringLiteral("The file is not a zip archive, or its directory is damaged."));
-    const int count = m_zip->getEntriesCount();
-    if (count < 0 || count > kMaxEntries)
-        return fail(QStringLiteral("The archive holds more than %1 members.").arg(kMaxEntries));
-    const QList<QuaZipFileInfo64> entries = m_zip->getFileInfoList64();
-    if (entries.size() != count)
-        return fail(QStringLiteral("The archive's directory is damaged."));
-    for (const QuaZipFileInfo64& entry : entries) {
+    // The directory is walked member by member, so a directory longer than
+    // it says is stopped at the bound rather than listed whole.
+    int count = 0;
+    for (bool more = m_zip->goToFirstFile(); more; more = m_zip->goToNextFile()) {
+        if (++count > kMaxEntries)
+            return fail(QStringLiteral("The archive holds more than %1 members.").arg(kMaxEntries));
+        QuaZipFileInfo64 entry;
+        if (!m_zip->getCurrentFileInfo(&entry))
+            return fail(QStringLiteral("The archive's directory is damaged."));
         if (!isSafeMemberName(entry.name))
             return fail(QStringLiteral("The archive names a member outside itself: %1")
                             .arg(entry.name.left(200)));
@@ -48,6 +50,10 @@ bool BoundedZip::open(const QByteArray& bytes) {
                             .arg(entry.name.left(200)));
         m_compressed.insert(entry.name, qint64(entry.compressedSize));
     }
+    if (m_zip->getZipError() != UNZ_OK && m_zip->getZipError() != UNZ_END_OF_LIST_OF_FILE)
+        return fail(QStringLiteral("The archive's directory is damaged."));
+    if (count != m_zip->getEntriesCount())
+        return fail(QStringLiteral("The archive's directory is damaged."));
     return true;
 }
 

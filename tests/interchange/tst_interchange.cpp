@@ -380,6 +380,10 @@ void TestInterchange::hostileFilesAreRefused_data() {
         << zipOf({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
                   {QStringLiteral("content.xml"), "<x/>"}})
         << "not a presentation";
+    Members many;
+    for (int i = 0; i <= 20000; ++i)
+        many.append({QStringLiteral("m%1").arg(i), QByteArray()});
+    QTest::newRow("20,001 members") << zipOf(many) << "more than 20000 members";
     QTest::newRow("pptx part outside")
         << pptxWith({}, "../../../etc/passwd") << "refers outside the file";
     QTest::newRow("pptx missing slide") << pptxWith({}, "slides/nowhere.xml") << "lacks its part";
