@@ -59,9 +59,11 @@ private:
                      QStringView name) const;
     bool readShapes(const XmlNode& parent, QJsonArray& elements, int depth);
     bool readFrame(const XmlNode& frame, QJsonArray& elements);
-    QList<TextParagraph> readText(const XmlNode& parent);
+    // boxStyle is the style of the shape or frame the text is in, whose
+    // text and paragraph properties hold where the paragraph's own do not.
+    QList<TextParagraph> readText(const XmlNode& parent, const QString& boxStyle = {});
     void readParagraphs(const XmlNode& parent, QList<TextParagraph>& out, int listLevel,
-                        const QString& listKind);
+                        const QString& listKind, const QString& boxStyle);
     void readRuns(const XmlNode& node, const TextRun& base, TextParagraph& paragraph);
     TextRun styledRun(const QString& style, TextRun run) const;
     QString graphicColour(const XmlNode& shape, QStringView mode, QStringView colour) const;
@@ -127,10 +129,14 @@ QRectF OdpReader::boxOf(const XmlNode& shape) const {
                               points(shape.attr(kSvg, u"height"))));
 }
 
+// A shape's own style: a drawing style, or a placeholder's presentation style.
+QString styleOf(const XmlNode& shape) {
+    const QString style = shape.attr(kDraw, u"style-name");
+    return style.isEmpty() ? shape.attr(kPresentation, u"style-name") : style;
+}
+
 QString OdpReader::graphicColour(const XmlNode& shape, QStringView mode, QStringView colour) const {
-    QString style = shape.attr(kDraw, u"style-name");
-    if (style.isEmpty())
-        style = shape.attr(kPresentation, u"style-name");
+    const QString style = styleOf(shape);
     const QString kind = property(style, u"graphic-properties", kDraw, mode);
     if (kind == QLatin1String("none"))
         return {};
@@ -198,14 +204,16 @@ void OdpReader::readRuns(const XmlNode& node, const TextRun& base, TextParagraph
 }
 
 void OdpReader::readParagraphs(const XmlNode& parent, QList<TextParagraph>& out, int listLevel,
-                               const QString& listKind) {
+                               const QString& listKind, const QString& boxStyle) {
     for (const XmlNode& c : parent.children) {
         if (out.size() >= ImportLimits::kMaxParagraphs)
             return;
         if (c.is(kText, u"p") || c.is(kText, u"h")) {
             TextParagraph paragraph;
             const QString style = c.attr(kText, u"style-name");
-            const QString align = property(style, u"paragraph-properties", kFo, u"text-align");
+            QString align = property(style, u"paragraph-properties", kFo, u"text-align");
+            if (align.isEmpty())
+                align = property(boxStyle, u"paragraph-properties", kFo, u"text-align");
             if (align == QLatin1String("start") || align == QLatin1String("left"))
                 paragraph.align = QStringLiteral("left");
             else if (align == QLatin1String("center"))
@@ -221,7 +229,7 @@ void OdpReader::readParagraphs(const XmlNode& parent, QList<TextParagraph>& out,
                 paragraph.list = listKind;
                 paragraph.level = qMin(listLevel, 4);
             }
-            readRuns(c, styledRun(style, TextRun()), paragraph);
+            readRuns(c, styledRun(style, styledRun(boxStyle, TextRun())), paragraph);
             out.append(paragraph);
         } else if (c.is(kText, u"list")) {
             QString kind = listKind.isEmpty() ? QStringLiteral("bullet") : listKind;
@@ -236,16 +244,16 @@ void OdpReader::readParagraphs(const XmlNode& parent, QList<TextParagraph>& out,
                                    : QStringLiteral("bullet");
             }
             for (const XmlNode* item : c.childrenNamed(kText, u"list-item"))
-                readParagraphs(*item, out, listLevel + 1, kind);
+                readParagraphs(*item, out, listLevel + 1, kind, boxStyle);
             for (const XmlNode* header : c.childrenNamed(kText, u"list-header"))
-                readParagraphs(*header, out, listLevel + 1, kind);
+                readParagraphs(*header, out, listLevel + 1, kind, boxStyle);
         }
     }
 }
 
-QList<TextParagraph> OdpReader::readText(const XmlNode& parent) {
+QList<TextParagraph> OdpReader::readText(const XmlNode& parent, const QString& boxStyle) {
     QList<TextParagraph> out;
-    readParagraphs(parent, out, -1, QString());
+    readParagraphs(parent, out, -1, QString(), boxStyle);
     if (out.size() == 1 && out.first().runs.isEmpty())
         out.clear();
     return out;
@@ -278,7 +286,7 @@ bool OdpReader::readFrame(const XmlNode& frame, QJsonArray& elements) {
         return true;
     }
     if (const XmlNode* textBox = frame.child(kDraw, u"text-box")) {
-        const QList<TextParagraph> text = readText(*textBox);
+        const QList<TextParagraph> text = readText(*textBox, styleOf(frame));
         if (!text.isEmpty())
             elements.append(textElement(box, text, m_frame.length(kDefaultTextPoints)));
         return true;
@@ -354,7 +362,7 @@ bool OdpReader::readShapes(const XmlNode& parent, QJsonArray& elements, int dept
         const QRectF box = boxOf(shape);
         if (!kind.isEmpty() && (!fill.isEmpty() || !line.isEmpty()))
             elements.append(shapeElement(kind, box, fill, line));
-        const QList<TextParagraph> text = readText(shape);
+        const QList<TextParagraph> text = readText(shape, styleOf(shape));
         if (!text.isEmpty())
             elements.append(textElement(box, text, m_frame.length(kDefaultTextPoints)));
     }

@@ -37,6 +37,7 @@ private slots:
     void initTestCase();
     void independentlyWrittenDeck_data();
     void independentlyWrittenDeck();
+    void odpFrameStyleGivesItsTextALook();
     void fourByThreeIsScaledToFitAndCentred_data();
     void fourByThreeIsScaledToFitAndCentred();
     void pptxPlaceholdersFollowLayoutMasterAndTheme();
@@ -241,6 +242,23 @@ void TestInterchange::independentlyWrittenDeck() {
         QCOMPARE(behind.value(QStringLiteral("w")).toDouble(), 960.0);
         QCOMPARE(behind.value(QStringLiteral("h")).toDouble(), 540.0);
     }
+}
+
+void TestInterchange::odpFrameStyleGivesItsTextALook() {
+    const QString path = writtenFile(QStringLiteral("rich.odp"));
+    if (path.isEmpty())
+        QSKIP("python3-odf is not installed (scripts/setup installs it)");
+    const ImportResult result = importPresentationFile(path);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QJsonObject big;
+    for (const QJsonValue& v : elementsOf(result, 1))
+        if (v.toObject().value(QStringLiteral("text")).toString() == QLatin1String("Big words"))
+            big = v.toObject();
+    const QJsonObject style = big.value(QStringLiteral("style")).toObject();
+    QCOMPARE(qRound(style.value(QStringLiteral("size")).toDouble()),
+             qRound(30 * 960 / (28 / 2.54 * 72)));
+    QCOMPARE(style.value(QStringLiteral("color")).toString(), QStringLiteral("#00ff00"));
+    QCOMPARE(style.value(QStringLiteral("align")).toString(), QStringLiteral("right"));
 }
 
 void TestInterchange::fourByThreeIsScaledToFitAndCentred_data() {

@@ -4,7 +4,8 @@
 #   rich.odp       text with runs, a link, lists at two levels, a numbered
 #                  list, alignment, line spacing; each shape kind; one picture
 #                  shown twice; notes; a fade; a coloured background; a group;
-#                  a chart and a star that are left out
+#                  a frame whose own style sets its text's size, colour and
+#                  alignment; a chart and a star that are left out
 #   fourthree.odp  a 4:3 page with a rectangle over all of it
 import struct
 import sys
@@ -125,6 +126,13 @@ def rich(path):
     chart = draw.Frame(x="1cm", y="6cm", width="6cm", height="4cm", attributes={"class": "chart"})
     chart.addElement(draw.Object(href="./Object 1"))
     page.addElement(chart)
+    big = style(doc, "gr5", "graphic", GraphicProperties(fill="none", stroke="none"),
+                TextProperties(fontsize="30pt", color="#00ff00"), ParagraphProperties(textalign="end"))
+    styled = draw.Frame(stylename=big, x="12cm", y="2cm", width="10cm", height="3cm")
+    styled_box = draw.TextBox()
+    styled_box.addElement(text.P(text="Big words"))
+    styled.addElement(styled_box)
+    page.addElement(styled)
     star = draw.CustomShape(stylename=red, x="8cm", y="6cm", width="3cm", height="3cm")
     star.addElement(draw.EnhancedGeometry(type="star5"))
     page.addElement(star)
