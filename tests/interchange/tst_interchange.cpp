@@ -263,8 +263,9 @@ void TestInterchange::odpFrameStyleGivesItsTextALook() {
 
 void TestInterchange::fourByThreeIsScaledToFitAndCentred_data() {
     QTest::addColumn<QString>("file");
-    QTest::newRow("odp by odfpy") << "fourthree.odp";
-    QTest::newRow("pptx by pptxgenjs") << "fourthree.pptx";
+    QTest::addColumn<bool>("pictureBehind");
+    QTest::newRow("odp by odfpy") << "fourthree.odp" << true;
+    QTest::newRow("pptx by pptxgenjs") << "fourthree.pptx" << false;
 }
 
 void TestInterchange::fourByThreeIsScaledToFitAndCentred() {
@@ -280,6 +281,16 @@ void TestInterchange::fourByThreeIsScaledToFitAndCentred() {
     QCOMPARE(page.value(QStringLiteral("w")).toDouble(), 720.0);
     QCOMPARE(page.value(QStringLiteral("h")).toDouble(), 540.0);
     QCOMPARE(importSummary(result), QStringLiteral("Imported 1 slide."));
+    // A picture behind the slide covers the page, where the page is.
+    QFETCH(bool, pictureBehind);
+    const QJsonObject behind = firstOf(elementsOf(result, 0), QStringLiteral("image"));
+    QCOMPARE(behind.value(QStringLiteral("background")).toBool(), pictureBehind);
+    if (pictureBehind) {
+        QCOMPARE(behind.value(QStringLiteral("x")).toDouble(), 120.0);
+        QCOMPARE(behind.value(QStringLiteral("w")).toDouble(), 720.0);
+        QCOMPARE(behind.value(QStringLiteral("h")).toDouble(), 540.0);
+        QCOMPARE(result.pictures.size(), 1);
+    }
 }
 
 void TestInterchange::pptxPlaceholdersFollowLayoutMasterAndTheme() {

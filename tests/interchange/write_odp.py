@@ -6,7 +6,7 @@
 #                  shown twice; notes; a fade; a coloured background; a group;
 #                  a frame whose own style sets its text's size, colour and
 #                  alignment; a chart and a star that are left out
-#   fourthree.odp  a 4:3 page with a rectangle over all of it
+#   fourthree.odp  a 4:3 page with a picture behind and a rectangle over all of it
 import struct
 import sys
 import zlib
@@ -142,7 +142,12 @@ def rich(path):
 def fourthree(path):
     doc, master = deck("25.4cm", "19.05cm")
     fill = style(doc, "gr1", "graphic", GraphicProperties(fill="solid", fillcolor="#00ff00", stroke="none"))
-    page = draw.Page(name="one", masterpagename=master)
+    href = doc.addPicture("Pictures/behind.png", "image/png", png(8, 6, (200, 10, 10)))
+    doc.styles.addElement(draw.FillImage(name="behind", href=href, type="simple", show="embed",
+                                         actuate="onLoad"))
+    behind = style(doc, "dp1", "drawing-page",
+                   DrawingPageProperties(fill="bitmap", fillimagename="behind"))
+    page = draw.Page(name="one", stylename=behind, masterpagename=master)
     doc.presentation.addElement(page)
     page.addElement(draw.Rect(stylename=fill, x="0cm", y="0cm", width="25.4cm", height="19.05cm"))
     doc.save(path)
