@@ -1,7 +1,8 @@
 # Importing presentations of other editors: files written by independent
 # programs (odfpy, pptxgenjs) at test time, and hostile archives built here.
+# Its first run installs pptxgenjs from npm, which may take a while.
 zarovu_add_test(NAME tst_interchange SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_interchange.cpp
-    LIBS zarovu_interchange QuaZip::QuaZip)
+    LIBS zarovu_interchange QuaZip::QuaZip TIMEOUT 240)
 target_compile_definitions(tst_interchange PRIVATE
     ZAROVU_INTERCHANGE_TESTS="${CMAKE_CURRENT_LIST_DIR}")
 # QuaZip brings Qt's compatibility module, whose definitions the shared

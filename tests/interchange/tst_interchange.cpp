@@ -89,10 +89,12 @@ void TestInterchange::writePptx() {
         }
         QProcess npm;
         npm.setWorkingDirectory(cache);
+        // A registry that cannot be reached is given up on within the test's time.
         npm.start(QStringLiteral("npm"),
                   {QStringLiteral("ci"), QStringLiteral("--ignore-scripts"),
-                   QStringLiteral("--no-audit"), QStringLiteral("--no-fund")});
-        if (!npm.waitForFinished(180000) || npm.exitStatus() != QProcess::NormalExit ||
+                   QStringLiteral("--no-audit"), QStringLiteral("--no-fund"),
+                   QStringLiteral("--fetch-retries=1"), QStringLiteral("--fetch-timeout=30000")});
+        if (!npm.waitForFinished(150000) || npm.exitStatus() != QProcess::NormalExit ||
             npm.exitCode() != 0) {
             npm.kill();
             npm.waitForFinished(5000);
