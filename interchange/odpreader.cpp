@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QRectF>
 #include <QRegularExpression>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -45,6 +46,13 @@ double points(const QString& length) {
     return 0;
 }
 
+struct Transform {
+    bool placed = false; // whether draw:transform places the shape
+    QPointF topLeft;     // points, of the box before its turn
+    double rotation = 0; // clockwise degrees
+};
+Transform transformOf(const XmlNode& shape);
+
 class OdpReader : ImportReader {
 public:
     explicit OdpReader(BoundedZip& zip) : ImportReader(zip) {}
@@ -58,6 +66,7 @@ private:
     QString property(const QString& style, QStringView properties, QStringView uri,
                      QStringView name) const;
     bool readShapes(const XmlNode& parent, QJsonArray& elements, int depth);
+    bool readShape(const XmlNode& shape, QJsonArray& elements, int depth);
     bool readFrame(const XmlNode& frame, QJsonArray& elements);
     // boxStyle is the style of the shape or frame the text is in, whose
     // text and paragraph properties hold where the paragraph's own do not.
@@ -123,10 +132,37 @@ QString OdpReader::property(const QString& style, QStringView properties, QStrin
     return {};
 }
 
+// A rotated shape is placed by draw:transform, "rotate (a) translate (x y)":
+// its box, turned by a radians counter-clockwise about its top-left corner,
+// then moved there. The box before the turn has the same centre.
+Transform transformOf(const XmlNode& shape) {
+    Transform out;
+    const QString transform = shape.attr(kDraw, u"transform");
+    if (transform.isEmpty())
+        return out;
+    static const QRegularExpression rotate(QStringLiteral("rotate\\s*\\(\\s*([-+0-9.eE]+)\\s*\\)"));
+    static const QRegularExpression translate(
+        QStringLiteral("translate\\s*\\(\\s*([^\\s,)]+)[\\s,]+([^\\s,)]+)\\s*\\)"));
+    const double angle = rotate.match(transform).captured(1).toDouble();
+    const QRegularExpressionMatch moved = translate.match(transform);
+    if (!moved.hasMatch() || !std::isfinite(angle))
+        return out;
+    const double w = points(shape.attr(kSvg, u"width")), h = points(shape.attr(kSvg, u"height"));
+    const double cx = points(moved.captured(1)) + w / 2 * std::cos(angle) + h / 2 * std::sin(angle);
+    const double cy = points(moved.captured(2)) - w / 2 * std::sin(angle) + h / 2 * std::cos(angle);
+    out.placed = true;
+    out.topLeft = QPointF(cx - w / 2, cy - h / 2);
+    out.rotation = std::remainder(-angle * 180 / M_PI, 360.0);
+    return out;
+}
+
 QRectF OdpReader::boxOf(const XmlNode& shape) const {
-    return m_frame.map(QRectF(points(shape.attr(kSvg, u"x")), points(shape.attr(kSvg, u"y")),
-                              points(shape.attr(kSvg, u"width")),
-                              points(shape.attr(kSvg, u"height"))));
+    const Transform transform = transformOf(shape);
+    const QPointF topLeft =
+        transform.placed ? transform.topLeft
+                         : QPointF(points(shape.attr(kSvg, u"x")), points(shape.attr(kSvg, u"y")));
+    return m_frame.map(QRectF(
+        topLeft, QSizeF(points(shape.attr(kSvg, u"width")), points(shape.attr(kSvg, u"height")))));
 }
 
 // A shape's own style: a drawing style, or a placeholder's presentation style.
@@ -312,60 +348,73 @@ bool OdpReader::readShapes(const XmlNode& parent, QJsonArray& elements, int dept
         if (++m_shapes > ImportLimits::kMaxShapesPerSlide)
             return fail(QStringLiteral("A slide holds more than %1 shapes.")
                             .arg(ImportLimits::kMaxShapesPerSlide));
-        const QString fill = graphicColour(shape, u"fill", u"fill-color");
-        const QString line = graphicColour(shape, u"stroke", u"stroke-color");
-        QString kind;
-        if (shape.name == QLatin1String("frame")) {
-            if (!readFrame(shape, elements))
-                return false;
-            continue;
-        } else if (shape.name == QLatin1String("g")) {
-            if (depth >= 32)
-                return fail(QStringLiteral("A slide nests its groups too deeply."));
-            if (!readShapes(shape, elements, depth + 1))
-                return false;
-            continue;
-        } else if (shape.name == QLatin1String("rect")) {
-            kind = QStringLiteral("rect");
-        } else if (shape.name == QLatin1String("ellipse") ||
-                   shape.name == QLatin1String("circle")) {
-            kind = QStringLiteral("ellipse");
-        } else if (shape.name == QLatin1String("custom-shape")) {
-            const XmlNode* geometry = shape.child(kDraw, u"enhanced-geometry");
-            const QString type = geometry ? geometry->attr(kDraw, u"type") : QString();
-            if (type == QLatin1String("rectangle") || type == QLatin1String("round-rectangle"))
-                kind = QStringLiteral("rect");
-            else if (type == QLatin1String("ellipse") || type == QLatin1String("circle"))
-                kind = QStringLiteral("ellipse");
-            else
-                count(ImportLeftOut::kShape);
-        } else if (shape.name == QLatin1String("line")) {
-            const double x1 = points(shape.attr(kSvg, u"x1")), y1 = points(shape.attr(kSvg, u"y1"));
-            const double x2 = points(shape.attr(kSvg, u"x2")), y2 = points(shape.attr(kSvg, u"y2"));
-            QString style = shape.attr(kDraw, u"style-name");
-            const double width =
-                points(property(style, u"graphic-properties", kSvg, u"stroke-width"));
-            const QRectF bar =
-                lineBar(m_frame.map(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized()),
-                        m_frame.length(width > 0 ? width : 1.5));
-            const QString colour = line.isEmpty() ? QStringLiteral("#000000") : line;
-            elements.append(shapeElement(QStringLiteral("line"), bar, colour, colour));
-            continue;
-        } else if (shape.name == QLatin1String("polygon") || shape.name == QLatin1String("path") ||
-                   shape.name == QLatin1String("polyline") ||
-                   shape.name == QLatin1String("connector")) {
-            count(ImportLeftOut::kShape);
-            continue;
-        } else {
-            continue;
+        const qsizetype before = elements.size();
+        if (!readShape(shape, elements, depth))
+            return false;
+        // A rotated shape is kept unrotated, its turn beside it (clockwise
+        // degrees, as a .pptx gives them); a group's children carry their own.
+        const double rotation = shape.name == QLatin1String("g") ? 0 : transformOf(shape).rotation;
+        for (qsizetype i = before; rotation != 0 && i < elements.size(); ++i) {
+            QJsonObject element = elements.at(i).toObject();
+            element.insert(QStringLiteral("rotation"), std::round(rotation * 100) / 100);
+            elements.replace(i, element);
         }
-        const QRectF box = boxOf(shape);
-        if (!kind.isEmpty() && (!fill.isEmpty() || !line.isEmpty()))
-            elements.append(shapeElement(kind, box, fill, line));
-        const QList<TextParagraph> text = readText(shape, styleOf(shape));
-        if (!text.isEmpty())
-            elements.append(textElement(box, text, m_frame.length(kDefaultTextPoints)));
     }
+    return true;
+}
+
+bool OdpReader::readShape(const XmlNode& shape, QJsonArray& elements, int depth) {
+    const QString fill = graphicColour(shape, u"fill", u"fill-color");
+    const QString line = graphicColour(shape, u"stroke", u"stroke-color");
+    QString kind;
+    if (shape.name == QLatin1String("frame")) {
+        if (!readFrame(shape, elements))
+            return false;
+        return true;
+    } else if (shape.name == QLatin1String("g")) {
+        if (depth >= 32)
+            return fail(QStringLiteral("A slide nests its groups too deeply."));
+        if (!readShapes(shape, elements, depth + 1))
+            return false;
+        return true;
+    } else if (shape.name == QLatin1String("rect")) {
+        kind = QStringLiteral("rect");
+    } else if (shape.name == QLatin1String("ellipse") || shape.name == QLatin1String("circle")) {
+        kind = QStringLiteral("ellipse");
+    } else if (shape.name == QLatin1String("custom-shape")) {
+        const XmlNode* geometry = shape.child(kDraw, u"enhanced-geometry");
+        const QString type = geometry ? geometry->attr(kDraw, u"type") : QString();
+        if (type == QLatin1String("rectangle") || type == QLatin1String("round-rectangle"))
+            kind = QStringLiteral("rect");
+        else if (type == QLatin1String("ellipse") || type == QLatin1String("circle"))
+            kind = QStringLiteral("ellipse");
+        else
+            count(ImportLeftOut::kShape);
+    } else if (shape.name == QLatin1String("line")) {
+        const double x1 = points(shape.attr(kSvg, u"x1")), y1 = points(shape.attr(kSvg, u"y1"));
+        const double x2 = points(shape.attr(kSvg, u"x2")), y2 = points(shape.attr(kSvg, u"y2"));
+        QString style = shape.attr(kDraw, u"style-name");
+        const double width = points(property(style, u"graphic-properties", kSvg, u"stroke-width"));
+        const QRectF bar =
+            lineBar(m_frame.map(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized()),
+                    m_frame.length(width > 0 ? width : 1.5));
+        const QString colour = line.isEmpty() ? QStringLiteral("#000000") : line;
+        elements.append(shapeElement(QStringLiteral("line"), bar, colour, colour));
+        return true;
+    } else if (shape.name == QLatin1String("polygon") || shape.name == QLatin1String("path") ||
+               shape.name == QLatin1String("polyline") ||
+               shape.name == QLatin1String("connector")) {
+        count(ImportLeftOut::kShape);
+        return true;
+    } else {
+        return true;
+    }
+    const QRectF box = boxOf(shape);
+    if (!kind.isEmpty() && (!fill.isEmpty() || !line.isEmpty()))
+        elements.append(shapeElement(kind, box, fill, line));
+    const QList<TextParagraph> text = readText(shape, styleOf(shape));
+    if (!text.isEmpty())
+        elements.append(textElement(box, text, m_frame.length(kDefaultTextPoints)));
     return true;
 }
 

@@ -38,6 +38,7 @@ private slots:
     void independentlyWrittenDeck_data();
     void independentlyWrittenDeck();
     void odpFrameStyleGivesItsTextALook();
+    void odpTurnedShapeKeepsItsPlaceAndTurn();
     void fourByThreeIsScaledToFitAndCentred_data();
     void fourByThreeIsScaledToFitAndCentred();
     void pptxPlaceholdersFollowLayoutMasterAndTheme();
@@ -131,14 +132,17 @@ void TestInterchange::independentlyWrittenDeck_data() {
     QTest::addColumn<QString>("secondText");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<bool>("pictureBehind"); // the second slide's background
+    QTest::addColumn<double>("ellipseTurn");
     // 28 cm of page are 960 units; 13.33 inches are too.
     const double cm = 960 / 28.0;
     QTest::newRow("odp by odfpy") << "rich.odp" << cm << 20 * cm << 20 * 2.54 * cm / 72 << "Fade"
                                   << "Grouped"
-                                  << "Imported 2 slides; left out: 1 chart, 1 other shape" << false;
-    QTest::newRow("pptx by pptxgenjs") << "rich.pptx" << 72.0 << 576.0 << 20.0 << "None"
-                                       << "Plain words"
-                                       << "Imported 2 slides; left out: 1 chart, 1 table" << true;
+                                  << "Imported 2 slides; left out: 1 chart, 1 other shape" << false
+                                  << 0.0;
+    QTest::newRow("pptx by pptxgenjs")
+        << "rich.pptx" << 72.0 << 576.0 << 20.0 << "None"
+        << "Plain words"
+        << "Imported 2 slides; left out: 1 chart, 1 table" << true << 30.0;
 }
 
 void TestInterchange::independentlyWrittenDeck() {
@@ -150,6 +154,7 @@ void TestInterchange::independentlyWrittenDeck() {
     QFETCH(QString, secondText);
     QFETCH(QString, summary);
     QFETCH(bool, pictureBehind);
+    QFETCH(double, ellipseTurn);
     const QString path = writtenFile(file);
     if (path.isEmpty())
         QSKIP("its writer is not there (scripts/setup installs odfpy; pptxgenjs needs npm)");
@@ -218,6 +223,7 @@ void TestInterchange::independentlyWrittenDeck() {
         firstOf(elements, QStringLiteral("shape"), QStringLiteral("ellipse"));
     QCOMPARE(ellipse.value(QStringLiteral("style")).toObject().value(QStringLiteral("fill")),
              QJsonValue(QStringLiteral("#00a000")));
+    QCOMPARE(ellipse.value(QStringLiteral("rotation")).toDouble(), ellipseTurn);
     const QJsonObject line = firstOf(elements, QStringLiteral("shape"), QStringLiteral("line"));
     QCOMPARE(line.value(QStringLiteral("style")).toObject().value(QStringLiteral("fill")),
              QJsonValue(QStringLiteral("#333333")));
@@ -261,6 +267,26 @@ void TestInterchange::odpFrameStyleGivesItsTextALook() {
              qRound(30 * 960 / (28 / 2.54 * 72)));
     QCOMPARE(style.value(QStringLiteral("color")).toString(), QStringLiteral("#00ff00"));
     QCOMPARE(style.value(QStringLiteral("align")).toString(), QStringLiteral("right"));
+}
+
+void TestInterchange::odpTurnedShapeKeepsItsPlaceAndTurn() {
+    const QString path = writtenFile(QStringLiteral("rich.odp"));
+    if (path.isEmpty())
+        QSKIP("python3-odf is not installed (scripts/setup installs it)");
+    const ImportResult result = importPresentationFile(path);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QJsonObject turned;
+    for (const QJsonValue& v : elementsOf(result, 1))
+        if (v.toObject().value(QStringLiteral("style")).toObject().value(QStringLiteral("fill")) ==
+            QLatin1String("#0000aa"))
+            turned = v.toObject();
+    // 4 cm by 2 cm turned a quarter counter-clockwise about its corner, then
+    // moved to (2 cm, 12 cm): unturned, its corner is at (1 cm, 9 cm).
+    const double cm = 960 / 28.0;
+    QCOMPARE(qRound(turned.value(QStringLiteral("x")).toDouble()), qRound(1 * cm));
+    QCOMPARE(qRound(turned.value(QStringLiteral("y")).toDouble()), qRound(9 * cm));
+    QCOMPARE(qRound(turned.value(QStringLiteral("w")).toDouble()), qRound(4 * cm));
+    QCOMPARE(turned.value(QStringLiteral("rotation")).toDouble(), -90.0);
 }
 
 void TestInterchange::fourByThreeIsScaledToFitAndCentred_data() {

@@ -5,7 +5,8 @@
 #                  list, alignment, line spacing; each shape kind; one picture
 #                  shown twice; notes; a fade; a coloured background; a group;
 #                  a frame whose own style sets its text's size, colour and
-#                  alignment; a chart and a star that are left out
+#                  alignment; a rectangle turned a quarter; a chart and a star
+#                  that are left out
 #   fourthree.odp  a 4:3 page with a picture behind and a rectangle over all of it
 import struct
 import sys
@@ -133,6 +134,9 @@ def rich(path):
     styled_box.addElement(text.P(text="Big words"))
     styled.addElement(styled_box)
     page.addElement(styled)
+    blue = style(doc, "gr6", "graphic", GraphicProperties(fill="solid", fillcolor="#0000aa", stroke="none"))
+    page.addElement(draw.Rect(stylename=blue, width="4cm", height="2cm",
+                              transform="rotate (1.5707963267949) translate (2cm 12cm)"))
     star = draw.CustomShape(stylename=red, x="8cm", y="6cm", width="3cm", height="3cm")
     star.addElement(draw.EnhancedGeometry(type="star5"))
     page.addElement(star)

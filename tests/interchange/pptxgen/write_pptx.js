@@ -1,7 +1,7 @@
 // Writes small PowerPoint presentations with pptxgenjs, a writer this
 // project did not make, into the directory given:
 //   rich.pptx       text with runs, a link, bullets at two levels, numbering,
-//                   alignment, line spacing; each shape kind; one picture
+//                   alignment, line spacing; each shape kind, one turned; one picture
 //                   shown twice; notes; a coloured background, and a picture
 //                   background; a table and a chart that are left out
 //   fourthree.pptx  a 4:3 deck with a rectangle over all of it
@@ -63,7 +63,8 @@ async function rich() {
   ], { x: 1, y: 0.5, w: 8, h: 2, align: "center", lineSpacingMultiple: 1.5, fontSize: 18 });
   one.addShape(pptx.ShapeType.rect, { x: 1, y: 3, w: 2, h: 1, fill: { color: "C00000" },
                                       line: { color: "0000FF" } });
-  one.addShape(pptx.ShapeType.ellipse, { x: 4, y: 3, w: 2, h: 1, fill: { color: "00A000" } });
+  one.addShape(pptx.ShapeType.ellipse, { x: 4, y: 3, w: 2, h: 1, fill: { color: "00A000" },
+                                         rotate: 30 });
   one.addShape(pptx.ShapeType.line, { x: 1, y: 5, w: 4, h: 0, line: { color: "333333", width: 2 } });
   one.addImage({ data: dot, x: 7, y: 3, w: 2, h: 1.5 });
   one.addImage({ data: dot, x: 10, y: 3, w: 2, h: 1.5 });
