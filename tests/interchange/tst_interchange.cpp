@@ -42,6 +42,7 @@ private slots:
     void fourByThreeIsScaledToFitAndCentred_data();
     void fourByThreeIsScaledToFitAndCentred();
     void pptxPlaceholdersFollowLayoutMasterAndTheme();
+    void otherPictureFormatsStandAsPlaceholders();
     void pptxTransitions_data();
     void pptxTransitions();
     void hostileFilesAreRefused_data();
@@ -354,6 +355,23 @@ void TestInterchange::pptxPlaceholdersFollowLayoutMasterAndTheme() {
                  .value(QStringLiteral("fill")),
              QJsonValue(QStringLiteral("#123456")));
     QVERIFY(result.leftOut.isEmpty());
+}
+
+void TestInterchange::otherPictureFormatsStandAsPlaceholders() {
+    const ImportResult result = importPresentation(
+        odpWith("<draw:page><draw:frame svg:x=\"1cm\" svg:y=\"1cm\" svg:width=\"2cm\" "
+                "svg:height=\"1cm\"><draw:image xlink:href=\"Pictures/chart.emf\"/></draw:frame>"
+                "</draw:page>",
+                {{QStringLiteral("Pictures/chart.emf"), QByteArray("\x01\0\0\0 an EMF file")}}));
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QVERIFY(result.pictures.isEmpty());
+    const QJsonObject placeholder = elementsOf(result, 0).at(0).toObject();
+    QCOMPARE(placeholder.value(QStringLiteral("type")).toString(), QStringLiteral("shape"));
+    QCOMPARE(placeholder.value(QStringLiteral("placeholderFor")).toString(),
+             QStringLiteral("chart.emf"));
+    QCOMPARE(qRound(placeholder.value(QStringLiteral("w")).toDouble()), qRound(2 * 960 / 28.0));
+    QCOMPARE(importSummary(result),
+             QStringLiteral("Imported 1 slide; left out: 1 picture in another format"));
 }
 
 void TestInterchange::pptxTransitions_data() {
