@@ -143,8 +143,7 @@ DeckExport* MainWindow::exportSlidePngTo(const QString& path, QSize size) {
 
 DeckExport* MainWindow::runExport(DeckExport* job, const QString& doneText) {
     runningExport = job;
-    for (QAction* action : {editorActions.exportPdf, editorActions.print, editorActions.exportPng})
-        action->setEnabled(false);
+    emit exportRunningChanged(true);
 
     // Not modal: the window goes on answering, and the export works on its
     // own copy of the slides.
@@ -167,9 +166,7 @@ DeckExport* MainWindow::runExport(DeckExport* job, const QString& doneText) {
                 progress->disconnect(job);
                 progress->deleteLater();
                 job->deleteLater();
-                for (QAction* action :
-                     {editorActions.exportPdf, editorActions.print, editorActions.exportPng})
-                    action->setEnabled(true);
+                emit exportRunningChanged(false);
                 switch (result) {
                 case DeckExport::Result::Done:
                     status->setText(doneText);

@@ -4,9 +4,9 @@
 #include "document/documentclient.h"
 #include "document/pictureuploads.h"
 #include "document/presentation.h"
-#include "document/storedpictures.h"
 #include "document/recoverykeeper.h"
 #include "document/recoverystore.h"
+#include "document/storedpictures.h"
 #include "window/editoractions.h"
 #include "window/picturecache.h"
 
@@ -108,8 +108,9 @@ public:
     StoredPictures* storedPictures;
     PictureUploads* pictureUploads;
 
-    // Every command's action, shared by the ribbon, the toolbar and the
-    // shortcuts (window/editoractions.cpp).
+    // Every command's action, shared by the ribbon, the toolbar, the slide
+    // list, the canvas and the shortcuts, and their enabled states
+    // (window/editoractions.cpp).
     EditorActions editorActions;
 
     // Ribbon (window/ribbon.cpp): buttons for the actions.
@@ -187,6 +188,11 @@ public:
     // The title the presentation is exported under.
     QString exportTitle() const;
 
+signals:
+    // An export started or ended; one runs at a time.
+    void exportRunningChanged(bool running);
+
+public:
     // Unsaved changes, undo and recovery (window/unsavedchanges.cpp)
     // True while the Deck differs from what the service last stored.
     bool isModified() const;
