@@ -1,4 +1,5 @@
 #include "slidefixture.h"
+#include "support/elements.h"
 #include "support/silentservice.h"
 
 #include "window/canvasview.h"
@@ -23,14 +24,8 @@ namespace {
 
 const QColor kDefaultFill(0xc4, 0x3e, 0x1c);
 
-QJsonObject shape(double x, double y, double w, double h) {
-    return QJsonObject{{"type", "shape"}, {"x", x}, {"y", y}, {"w", w}, {"h", h}};
-}
-
-QJsonObject with(QJsonObject element, const QString& key, const QJsonValue& value) {
-    element.insert(key, value);
-    return element;
-}
+using TestElements::shape;
+using TestElements::with;
 
 QJsonObject filled(QJsonObject element, const char* fill) {
     return with(std::move(element), "style", QJsonObject{{"fill", fill}});
