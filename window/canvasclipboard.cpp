@@ -59,10 +59,10 @@ bool CanvasView::canPaste(const QMimeData* data) {
         if (data->hasFormat(QLatin1String(type)))
             return true;
     }
+    if (data->hasText())
+        return true;
     const QList<QUrl> urls = data->urls();
-    return std::any_of(urls.begin(), urls.end(),
-                       [](const QUrl& url) { return url.isLocalFile(); }) ||
-           (data->hasText() && !data->text().isEmpty());
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
 }
 
 bool CanvasView::pasteFrom(const QMimeData& data) {

@@ -90,8 +90,8 @@ public:
     // A paste of the selected elements, leaving the clipboard as it is.
     void duplicateSelected();
     void deleteSelected();
-    // Whether data holds something a paste takes: our elements, a picture,
-    // a file or text.
+    // Whether data offers something of a kind a paste takes: our elements, a
+    // picture, a file or text (which may still turn out unreadable).
     static bool canPaste(const QMimeData* data);
     // The same from data rather than the clipboard; false when it holds
     // nothing to paste.

@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
@@ -44,12 +45,17 @@ QAction* commandAction(MainWindow& window, const Command& c) {
     return makeAction(window, c.caption, c.tip, [&window, run = c.run] { (window.*run)(); });
 }
 
-QList<QAction*> choiceActions(MainWindow& window, const QList<Choice>& choices,
+// Named group followed by the caption: "themeBerlin", "transitionFade".
+QList<QAction*> choiceActions(MainWindow& window, const QString& group,
+                              const QList<Choice>& choices,
                               void (MainWindow::*apply)(const QString&)) {
     QList<QAction*> actions;
-    for (const Choice& c : choices)
-        actions.append(makeAction(window, c.caption, c.tip,
-                                  [&window, apply, value = c.value] { (window.*apply)(value); }));
+    for (const Choice& c : choices) {
+        QAction* action = makeAction(window, c.caption, c.tip,
+                                     [&window, apply, value = c.value] { (window.*apply)(value); });
+        action->setObjectName(group + c.caption);
+        actions.append(action);
+    }
     return actions;
 }
 
@@ -227,11 +233,11 @@ EditorActions EditorActions::make(MainWindow& window) {
         commandAction(window, {QStringLiteral("\u2193 Down"), QStringLiteral("Move slide down"),
                                &MainWindow::moveSlideDown});
     a.copySlide = listAction(window, QStringLiteral("Copy"), &MainWindow::copySlide,
-                             QKeySequence::keyBindings(QKeySequence::Copy));
+                             {QKeySequence(QKeySequence::Copy)});
     a.cutSlide = listAction(window, QStringLiteral("Cut"), &MainWindow::cutSlide,
-                            QKeySequence::keyBindings(QKeySequence::Cut));
+                            {QKeySequence(QKeySequence::Cut)});
     a.pasteSlides = listAction(window, QStringLiteral("Paste"), &MainWindow::pasteSlides,
-                               QKeySequence::keyBindings(QKeySequence::Paste));
+                               {QKeySequence(QKeySequence::Paste)});
 
     a.bold = commandAction(window,
                            {QStringLiteral("B"), QStringLiteral("Bold"), &MainWindow::toggleBold});
@@ -260,9 +266,9 @@ EditorActions EditorActions::make(MainWindow& window) {
     QList<Choice> themes;
     for (const ColourChoices::Named& theme : ColourChoices::themes())
         themes.append({theme.name, QString(theme.name + QStringLiteral(" theme")), theme.color});
-    a.themes = choiceActions(window, themes, &MainWindow::applyTheme);
+    a.themes = choiceActions(window, QStringLiteral("theme"), themes, &MainWindow::applyTheme);
     a.backgrounds = choiceActions(
-        window,
+        window, QStringLiteral("background"),
         {{QStringLiteral("White"), QStringLiteral("White"), QStringLiteral("#ffffff")},
          {QStringLiteral("Dark"), QStringLiteral("Dark"), QStringLiteral("#1f1f1f")},
          {QStringLiteral("Accent"), QStringLiteral("Accent"), QStringLiteral("#c43e1c")},
@@ -270,7 +276,7 @@ EditorActions EditorActions::make(MainWindow& window) {
         &MainWindow::setBackground);
     // Each transition stores its own caption as the slide's transition.
     a.transitions = choiceActions(
-        window,
+        window, QStringLiteral("transition"),
         {{QStringLiteral("None"), QStringLiteral("No transition"), QStringLiteral("None")},
          {QStringLiteral("Fade"), QStringLiteral("Fade"), QStringLiteral("Fade")},
          {QStringLiteral("Push"), QStringLiteral("Push"), QStringLiteral("Push")},
@@ -346,31 +352,31 @@ QList<QAction*> EditorActions::all() const {
 }
 
 void EditorActions::setEnabledFor(const Situation& s) {
-    QList<QAction*> enabled = all();
-    const auto disable = [&enabled](const QList<QAction*>& actions) {
-        for (QAction* action : actions)
-            enabled.removeOne(action);
-    };
+    // Those with nothing to act on; every other action is enabled.
+    QList<QAction*> idle;
     // Undo while typing commits the typing and takes it back.
     if (!s.canUndo && !s.editingText)
-        disable({undo});
+        idle << undo;
     if (!s.canRedo)
-        disable({redo});
+        idle << redo;
     // One export at a time.
     if (s.exporting)
-        disable({exportPdf, print, exportPng});
+        idle << exportPdf << print << exportPng;
     if (!s.anySelected)
-        disable({cutElements, copyElements, duplicateElements, deleteElements, bringToFront,
-                 bringForward, sendBackward, sendToBack});
+        idle << cutElements << copyElements << duplicateElements << deleteElements << bringToFront
+             << bringForward << sendBackward << sendToBack;
     if (!s.canvasCanPaste)
-        disable({pasteElements});
+        idle << pasteElements;
     const QList<QAction*> every = all();
     for (QAction* action : every)
-        action->setEnabled(enabled.contains(action));
+        action->setEnabled(!idle.contains(action));
 }
 
 void EditorActions::follow(MainWindow& window) {
-    const auto update = [&window] {
+    // The clipboard is read when it changes only: another program may own
+    // it, and asking it is a round trip.
+    auto canPaste = std::make_shared<bool>(false);
+    const auto update = [&window, canPaste] {
         const Presentation& presentation = window.presentation();
         Situation s;
         s.canUndo = presentation.canUndo();
@@ -378,17 +384,21 @@ void EditorActions::follow(MainWindow& window) {
         s.editingText = window.canvas->isEditingText();
         s.exporting = !window.runningExport.isNull();
         s.anySelected = !presentation.selectedElements().isEmpty();
-        s.canvasCanPaste = CanvasView::canPaste(QGuiApplication::clipboard()->mimeData());
+        s.canvasCanPaste = *canPaste;
         window.editorActions.setEnabledFor(s);
+    };
+    const auto clipboardChanged = [canPaste, update] {
+        *canPaste = CanvasView::canPaste(QGuiApplication::clipboard()->mimeData());
+        update();
     };
     const Presentation& presentation = window.presentation();
     QObject::connect(&presentation, &Presentation::undoStateChanged, &window, update);
     QObject::connect(&presentation, &Presentation::selectionChanged, &window, update);
-    QObject::connect(&presentation, &Presentation::deckChanged, &window, update);
     QObject::connect(window.canvas, &CanvasView::textEditingChanged, &window, update);
-    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &window, update);
     QObject::connect(&window, &MainWindow::exportRunningChanged, &window, update);
-    update();
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &window,
+                     clipboardChanged);
+    clipboardChanged();
 }
 
 QToolButton* EditorActions::makeExportButton() const {

@@ -11,7 +11,8 @@ class QToolButton;
 // shortcuts all trigger these actions. The window's commands run through
 // MainWindow::runCommand, so text being typed on the canvas is committed
 // first. The ribbon shows an action's text as its caption and its tool tip as
-// its tip. Each action's object name is its member's name.
+// its tip. Each action's object name is its member's name, or for a group
+// of choices the group and the caption ("transitionFade").
 struct EditorActions {
     // Owned by window, which holds every one, so a shortcut works whichever
     // ribbon tab is shown.
