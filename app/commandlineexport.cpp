@@ -3,7 +3,9 @@
 #include "app/startup.h"
 #include "document/account.h"
 #include "document/documentclient.h"
+#include "document/exportplan.h"
 #include "document/presentation.h"
+#include "document/storedpictures.h"
 #include "window/deckexport.h"
 
 #include <QEventLoop>
@@ -35,7 +37,7 @@ void report(const QString& message) {
 class ExportRun : public QObject {
 public:
     ExportRun(Account& account, const CommandLineExport& request, QEventLoop& loop)
-        : client(account.connection()), request(request), loop(loop) {
+        : client(account.connection()), stored(account.connection()), request(request), loop(loop) {
         connect(&client, &DocumentClient::listed, this, &ExportRun::onListed);
         connect(&client, &DocumentClient::opened, this, &ExportRun::onOpened);
         connect(
@@ -69,10 +71,18 @@ private:
         presentation.load(id, content);
         auto* job = DeckExport::toPdf(presentation.slides(), request.file, title,
                                       QStringLiteral("Velmora Zarovu " ZAROVU_VERSION), this);
+        // Pictures whose files are not here come from the service, as in the
+        // window.
+        job->setStoredPictures(&stored);
         connect(job, &DeckExport::finished, this,
-                [this](DeckExport::Result result, const QString& error) {
-                    if (result == DeckExport::Result::Done)
+                [this, job](DeckExport::Result result, const QString& error) {
+                    if (result == DeckExport::Result::Done) {
+                        // The file is whole; what it lacks is said all the same.
+                        if (job->missingPictures() > 0)
+                            report(QStringLiteral("exported to ") % request.file %
+                                   missingPicturesNote(job->missingPictures()));
                         return loop.exit(0);
+                    }
                     fail(QStringLiteral("%1 could not be written: %2").arg(request.file, error));
                 });
         job->start();
@@ -84,6 +94,7 @@ private:
     }
 
     DocumentClient client;
+    StoredPictures stored;
     CommandLineExport request;
     QEventLoop& loop;
     QString title;

@@ -66,3 +66,12 @@ QList<int> printedSlides(int slideCount, int current, PrintedRange range, int fr
     }
     return pages;
 }
+
+QString missingPicturesNote(int missing) {
+    if (missing <= 0)
+        return {};
+    if (missing == 1)
+        return QStringLiteral(", but 1 picture could not be had and is drawn as a placeholder");
+    return QStringLiteral(", but %1 pictures could not be had and are drawn as placeholders")
+        .arg(missing);
+}

@@ -25,3 +25,8 @@ enum class PrintedRange { All, Pages, Current };
 // repeated in place otherwise. copies below 1 counts as 1.
 QList<int> printedSlides(int slideCount, int current, PrintedRange range, int from, int to,
                          int copies, bool collate);
+
+// What an export that drew missing pictures as placeholders says of them:
+// ", but 2 pictures could not be had and are drawn as placeholders"; empty
+// for none.
+QString missingPicturesNote(int missing);

@@ -3,7 +3,9 @@
 #include "document/deck.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -46,6 +48,30 @@ QStringList pictureSources(const QJsonObject& deck) {
         }
     }
     return sources;
+}
+
+QStringList picturesFromService(const QJsonArray& slides, int first) {
+    QStringList hashes;
+    const auto collect = [&hashes](const QJsonValue& slide) {
+        for (const QJsonValue& value :
+             slide.toObject().value(QStringLiteral("elements")).toArray()) {
+            const QJsonObject element = value.toObject();
+            const QString hash = pictureHashOf(element.value(QStringLiteral("picture")).toString());
+            if (!isPicture(element) || hash.isEmpty() || hashes.contains(hash))
+                continue;
+            const QString path =
+                QUrl(element.value(QStringLiteral("src")).toString(), QUrl::TolerantMode)
+                    .toLocalFile();
+            if (path.isEmpty() || !QFileInfo(path).isFile())
+                hashes << hash;
+        }
+    };
+    if (first >= 0 && first < slides.size())
+        collect(slides.at(first));
+    for (qsizetype s = 0; s < slides.size(); ++s)
+        if (s != first)
+            collect(slides.at(s));
+    return hashes;
 }
 
 QJsonObject withPictureNames(const QJsonObject& deck, const QHash<QString, QString>& names) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,11 @@ QString pictureHashOf(const QString& name);
 
 // The "src" of every picture element of the Deck, each once, in order.
 QStringList pictureSources(const QJsonObject& deck);
+
+// The hash named by every picture element of slides whose own file is not
+// on this computer, each once: those of slide first, then those of the
+// others in order. What a presentation just opened fetches from the service.
+QStringList picturesFromService(const QJsonArray& slides, int first);
 
 // The Deck with "picture" set on every picture element whose "src" has a
 // name in names; every other member and element stays as it was.

@@ -7,10 +7,15 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
+
+// The header in which the service names the largest picture it takes.
+const QByteArray kMaxPictureHeader = QByteArrayLiteral("Velmora-Max-Picture-Bytes");
 
 // The service takes no larger picture by default; a larger file is not
 // read into memory to be refused.
@@ -35,6 +40,59 @@ QString servicePath(const QString& hash) {
 
 QString nameOfFile(const QString& path) {
     return QFileInfo(path).fileName();
+}
+
+// "70 MB", "1.5 MB", "200 KB": whole units unless a fraction tells.
+QString sizeText(qint64 bytes) {
+    double value = double(bytes);
+    while (value >= 1024)
+        value /= 1024;
+    const bool whole = value >= 10 || value == double(qint64(value));
+    return QLocale::system().formattedDataSize(bytes, whole ? 0 : 1,
+                                               QLocale::DataSizeTraditionalFormat);
+}
+
+// The bound the service names in the detail of a 413 ("… (N bytes at
+// most)"); -1 when it names none.
+qint64 largestTaken(const QString& detail) {
+    static const QRegularExpression bound(QStringLiteral("\\((\\d+) bytes at most\\)"));
+    const QRegularExpressionMatch match = bound.match(detail);
+    bool ok = false;
+    const qint64 bytes = match.hasMatch() ? match.captured(1).toLongLong(&ok) : -1;
+    return ok ? bytes : -1;
+}
+
+// largest -1: the service did not say.
+QString tooLarge(const QString& name, qint64 size, qint64 largest) {
+    QString why = QStringLiteral("%1 is too large for the service: %2").arg(name, sizeText(size));
+    if (largest >= 0)
+        why += QStringLiteral(", at most ") + sizeText(largest);
+    return why;
+}
+
+// Why the service will never take these bytes, for a refusal that trying
+// again does not change; empty for a failure that may pass.
+QString lastingRefusal(const ServiceReply& reply, const QString& name, qint64 size) {
+    const QString detail = reply.body.value(QStringLiteral("detail")).toString();
+    switch (reply.status) {
+    case 413: {
+        const qint64 bound = largestTaken(detail);
+        QString why =
+            QStringLiteral("%1 is too large for the service: %2").arg(name, sizeText(size));
+        if (bound >= 0)
+            why += QStringLiteral(", at most ") + sizeText(bound);
+        return why;
+    }
+    case 415:
+        return QStringLiteral("%1 is not a picture the service keeps (PNG, JPEG, GIF, BMP or "
+                              "WebP)")
+            .arg(name);
+    case 507:
+        return QStringLiteral("%1 does not fit in the account on the service%2")
+            .arg(name, detail.isEmpty() ? QString() : QStringLiteral(": ") + detail);
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -71,6 +129,7 @@ void PictureUploads::start(const QJsonObject& deck) {
     m_queue.clear();
     m_names.clear();
     m_failures.clear();
+    m_refusals.clear();
     for (const QString& src : pictureSources(deck)) {
         const QString path = localPath(src);
         if (!path.isEmpty() && QFileInfo(path).isFile())
@@ -85,7 +144,7 @@ void PictureUploads::start(const QJsonObject& deck) {
 void PictureUploads::next() {
     if (m_queue.isEmpty()) {
         m_running = false;
-        emit finished(m_names, m_failures);
+        emit finished(m_names, m_failures, m_refusals);
         return;
     }
     Item item = m_queue.takeFirst();
@@ -98,28 +157,49 @@ void PictureUploads::next() {
         return;
     }
     const QString path = item.path;
-    offThread<QString>([path] { return hashFile(path); },
-                       [this, item, stamp](const QString& hash) mutable {
-                           if (hash.isEmpty()) {
-                               fail(QStringLiteral("%1 could not be read")
-                                              .arg(nameOfFile(item.path)));
-                               return;
-                           }
-                           m_hashes.insert(item.path, {stamp, hash});
-                           item.hash = hash;
-                           ask(item);
-                       });
+    offThread<QString>(
+        [path] { return hashFile(path); },
+        [this, item, stamp](const QString& hash) mutable {
+            if (hash.isEmpty()) {
+                fail(QStringLiteral("%1 could not be read").arg(nameOfFile(item.path)));
+                return;
+            }
+            m_hashes.insert(item.path, {stamp, hash});
+            item.hash = hash;
+            ask(item);
+        });
 }
 
 void PictureUploads::ask(const Item& item) {
     m_current = item;
+    // The same bytes are refused again: the service is not asked.
+    if (const auto refused = m_refused.constFind(item.hash); refused != m_refused.cend()) {
+        refuse(item, *refused);
+        return;
+    }
+    if (QFileInfo(item.path).size() > kMaxUploadBytes) {
+        refuse(item, QStringLiteral("%1 is too large to upload: %2, at most %3")
+                         .arg(nameOfFile(item.path), sizeText(QFileInfo(item.path).size()),
+                              sizeText(kMaxUploadBytes)));
+        return;
+    }
     ServiceConnection::Request head;
     head.verb = "HEAD";
     head.pathAndQuery = servicePath(item.hash);
     whenAnswered(head, [this, item](const ServiceReply& reply) {
         if (reply.status != 404) {
-            fail(QStringLiteral("the service could not be asked for %1")
-                           .arg(nameOfFile(item.path)));
+            fail(
+                QStringLiteral("the service could not be asked for %1").arg(nameOfFile(item.path)));
+            return;
+        }
+        // A service that names its largest picture is not sent a larger
+        // one: it would close the connection on the request's head, before a
+        // client still sending the body reads why.
+        bool named = false;
+        const qint64 largest = reply.header(kMaxPictureHeader).toLongLong(&named);
+        const qint64 size = QFileInfo(item.path).size();
+        if (named && size > largest) {
+            refuse(item, tooLarge(nameOfFile(item.path), size, largest));
             return;
         }
         // The file is read again, and checked, off the window's thread.
@@ -137,8 +217,8 @@ void PictureUploads::ask(const Item& item) {
                 if (bytes.isEmpty()) {
                     m_hashes.remove(item.path);
                     fail(QStringLiteral("%1 changed or could not be read while it was "
-                                              "saved")
-                                   .arg(nameOfFile(item.path)));
+                                        "saved")
+                             .arg(nameOfFile(item.path)));
                     return;
                 }
                 send(item, bytes);
@@ -151,17 +231,17 @@ void PictureUploads::send(const Item& item, const QByteArray& bytes) {
     put.verb = "PUT";
     put.pathAndQuery = servicePath(item.hash);
     put.bytes = bytes;
-    whenAnswered(put, [this, item](const ServiceReply& reply) {
-        // A file the service does not take as a picture shows nothing
-        // anywhere: there is nothing to name, and nothing failed.
-        if (reply.status == 415) {
-            done(item, false);
+    const qint64 size = bytes.size();
+    whenAnswered(put, [this, item, size](const ServiceReply& reply) {
+        const QString refusal = lastingRefusal(reply, nameOfFile(item.path), size);
+        if (!refusal.isEmpty()) {
+            refuse(item, refusal);
             return;
         }
         const QString detail = reply.body.value(QStringLiteral("detail")).toString();
         fail(QStringLiteral("%1 was not uploaded%2")
-                       .arg(nameOfFile(item.path),
-                            detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));
+                 .arg(nameOfFile(item.path),
+                      detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));
     });
 }
 
@@ -186,8 +266,34 @@ void PictureUploads::done(const Item& item, bool onService) {
     next();
 }
 
+void PictureUploads::refuse(const Item& item, const QString& why) {
+    m_refused.insert(item.hash, why);
+    m_refusals.insert(item.src, why);
+    emit progress(m_total - int(m_queue.size()), m_total);
+    next();
+}
+
 void PictureUploads::fail(const QString& why) {
     m_failures << why;
     emit progress(m_total - int(m_queue.size()), m_total);
     next();
+}
+
+QString picturesNotUploadedNote(const QStringList& refused, const QStringList& failed) {
+    const qsizetype count = refused.size() + failed.size();
+    if (count == 0)
+        return {};
+    QString note = QStringLiteral(", but %1 not uploaded (%2)")
+                       .arg(count == 1 ? QStringLiteral("1 picture")
+                                       : QStringLiteral("%1 pictures").arg(count),
+                            (refused + failed).join(QStringLiteral("; ")));
+    if (failed.isEmpty())
+        return note;
+    if (refused.isEmpty())
+        return note + (count == 1 ? QStringLiteral("; it goes up with the next save")
+                                  : QStringLiteral("; they go up with the next save"));
+    return note +
+           (failed.size() == 1
+                ? QStringLiteral("; 1 of them goes up with the next save")
+                : QStringLiteral("; %1 of them go up with the next save").arg(failed.size()));
 }

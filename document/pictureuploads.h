@@ -17,6 +17,12 @@
 // when its size or time changed), the service is asked whether it has it
 // (HEAD) and sent it when it has not (PUT). One picture at a time, so that
 // no more than one file's bytes are held at once.
+//
+// A refusal that will not change by trying again (too large, not a picture
+// the service keeps, no room left in the account) is told apart from a
+// failure that may pass (no answer, a time-out, the service in trouble):
+// the same bytes are not sent again after a refusal, and only failures are
+// for the next save to try again.
 class PictureUploads : public QObject {
     Q_OBJECT
 
@@ -32,8 +38,11 @@ signals:
     // done of total pictures are on the service.
     void progress(int done, int total);
     // names holds "src" -> "sha256:<hash>" for each picture now on the
-    // service; failures a sentence for each that is not, for the user.
-    void finished(const QHash<QString, QString>& names, const QStringList& failures);
+    // service; failures a sentence for each that did not go up this time
+    // and may with the next save, for the user; refusals "src" -> a
+    // sentence for each the service refused, saying why.
+    void finished(const QHash<QString, QString>& names, const QStringList& failures,
+                  const QHash<QString, QString>& refusals);
 
 private:
     struct Stamp {
@@ -60,6 +69,8 @@ private:
                       const std::function<void(const ServiceReply&)>& refused);
     void done(const Item& item, bool onService);
     void fail(const QString& why);
+    // The service will not take item's bytes: why is kept against them.
+    void refuse(const Item& item, const QString& why);
     // Runs work on the worker, then then with its result on this thread,
     // unless a new round started meanwhile.
     template <typename Result>
@@ -71,9 +82,17 @@ private:
     Item m_current;
     QHash<QString, QString> m_names;
     QStringList m_failures;
+    QHash<QString, QString> m_refusals; // by "src", this round
+    QHash<QString, QString> m_refused;  // by hash: bytes the service refused, and why
     int m_total = 0;
     bool m_running = false;
     quint64 m_round = 0;
     // Last, so it is destroyed first: its destructor waits for the worker.
     QThreadPool m_worker;
 };
+
+// What a save says after "Saved" of the pictures that did not go up: those
+// the service refused (each saying why, and never promised for later) and
+// those that failed and go up with the next save; empty when every picture
+// is on the service.
+QString picturesNotUploadedNote(const QStringList& refused, const QStringList& failed);

@@ -84,6 +84,7 @@ void ServiceCall::onFinished() {
     const QByteArray data = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
     out.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.etag = m_reply->rawHeader("ETag");
+    out.headers = m_reply->rawHeaderPairs();
     out.data = data;
     const QNetworkReply::NetworkError error = m_reply->error();
     m_reply->deleteLater();
@@ -105,4 +106,11 @@ void ServiceCall::onFinished() {
     emit finished(out);
     if (self)
         deleteLater();
+}
+
+QByteArray ServiceReply::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
 }

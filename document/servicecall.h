@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -21,13 +23,16 @@ struct ServiceReply {
     Failure failure = Failure::Network;
     int status = 0; // HTTP status; 0 when no reply came
     QJsonObject body;
-    QByteArray etag; // the "ETag" header, when the service sent one
+    QByteArray etag;                              // the "ETag" header, when the service sent one
+    QList<QPair<QByteArray, QByteArray>> headers; // every header, as sent
     // The body as it came, for replies that are not JSON (a picture).
     QByteArray data;
 
     // The service took the request (a 2xx status), whatever the body: for
     // requests whose answer carries nothing the client reads.
     bool accepted() const { return ok || failure == Failure::NotJson; }
+    // The value of the header name (in any case); empty when not sent.
+    QByteArray header(const QByteArray& name) const;
 };
 
 Q_DECLARE_METATYPE(ServiceReply)

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <utility>
 
 namespace {
 
@@ -60,26 +61,65 @@ QString StoredPictures::cached(const QString& hash) {
 
 QString StoredPictures::problem(const QString& hash) const {
     const auto found = m_problems.constFind(hash);
-    if (found == m_problems.cend() || (!found->lasting && found->since.hasExpired(kRetryAfterMs)))
-        return {};
-    return found->why;
+    if (found != m_problems.cend() && (found->lasting || !found->since.hasExpired(kRetryAfterMs)))
+        return found->why;
+    if (m_lostSince.isValid() && !m_lostSince.hasExpired(kRetryAfterMs))
+        return m_lostWhy;
+    return {};
+}
+
+bool StoredPictures::wanted(const QString& hash) {
+    // Anything but a hash would be a path of its own, here and on the service.
+    return isHash(hash) && !m_inFlight.contains(hash) && problem(hash).isEmpty() &&
+           cached(hash).isEmpty();
 }
 
 void StoredPictures::fetch(const QString& hash) {
-    // Anything but a hash would be a path of its own, here and on the service.
-    if (!isHash(hash) || m_inFlight.contains(hash) || !problem(hash).isEmpty() ||
-        !cached(hash).isEmpty())
+    if (m_waiting.removeOne(hash)) {
+        m_waiting.prepend(hash);
+        startWaiting();
         return;
-    m_inFlight.insert(hash);
+    }
+    if (!wanted(hash))
+        return;
+    m_waiting.prepend(hash);
+    startWaiting();
+}
+
+void StoredPictures::prefetch(const QStringList& hashes) {
+    for (const QString& hash : hashes) {
+        if (!m_waiting.contains(hash) && wanted(hash))
+            m_waiting.append(hash);
+    }
+    startWaiting();
+}
+
+void StoredPictures::startWaiting() {
+    while (m_inFlight.size() < kMaxFetches && !m_waiting.isEmpty())
+        start(m_waiting.takeFirst());
+}
+
+void StoredPictures::start(const QString& hash) {
+    // Nobody waits on a single picture: the placeholder stands in for it
+    // meanwhile. A service gone silent shows as such after the shorter bound.
     ServiceCall* call = m_connection.get(QStringLiteral("/api/pictures/") + hash,
-                                         ServiceConnection::Wait::User, this);
+                                         ServiceConnection::Wait::Background, this);
+    m_inFlight.insert(hash, call);
     connect(call, &ServiceCall::finished, this, [this, hash](const ServiceReply& reply) {
         if (reply.status == 404) {
             failed(hash, QStringLiteral("the service does not have it"), true);
             return;
         }
+        if (reply.status == 0 && !reply.accepted()) {
+            lost(hash, reply.failure == ServiceReply::Failure::TimedOut
+                           ? QStringLiteral("the service did not answer in time")
+                           : QStringLiteral("the service could not be reached"));
+            return;
+        }
         if (!reply.accepted()) {
-            failed(hash, QStringLiteral("the service could not be reached"), false);
+            failed(hash,
+                   QStringLiteral("the service could not send it (status %1)").arg(reply.status),
+                   false);
             return;
         }
         // Checked against its hash and written whole, off the window's thread.
@@ -111,8 +151,15 @@ void StoredPictures::received(const QString& hash, bool stored) {
         return;
     }
     m_inFlight.remove(hash);
+    m_problems.remove(hash);
     m_used.insert(hash);
     trim();
+    // The service answers again: what failed while it did not goes again.
+    m_lostSince.invalidate();
+    const QStringList again = std::exchange(m_afterReturn, {});
+    for (const QString& other : again)
+        m_problems.remove(other);
+    prefetch(again);
     emit arrived(hash);
 }
 
@@ -122,7 +169,31 @@ void StoredPictures::failed(const QString& hash, const QString& why, bool lastin
     problem.why = why;
     problem.lasting = lasting;
     problem.since.start();
+    startWaiting();
     emit unavailable(hash, why);
+}
+
+void StoredPictures::lost(const QString& hash, const QString& why) {
+    const bool first = !m_lostSince.isValid() || m_lostSince.hasExpired(kRetryAfterMs);
+    if (first) {
+        m_lostSince.start();
+        m_lostWhy = why;
+    }
+    m_afterReturn.append(hash);
+    if (first) {
+        // The others would only wait out the same silence, one after another.
+        const QStringList waiting = std::exchange(m_waiting, {});
+        const QList<QPointer<ServiceCall>> running = m_inFlight.values();
+        m_inFlight.remove(hash);
+        for (const QString& other : waiting) {
+            m_afterReturn.append(other);
+            failed(other, m_lostWhy, false);
+        }
+        for (const QPointer<ServiceCall>& call : running)
+            if (call)
+                call->cancel(); // each ends through this function
+    }
+    failed(hash, m_lostWhy, false);
 }
 
 void StoredPictures::trim() {

@@ -363,6 +363,11 @@ void HttpFront::Impl::prepare(Request* request, const Route& route, std::string_
     MHD_Connection* c = request->mhd;
     request->route = &route;
     request->bodyLimit = route.bodyLimit(settings.maxBody, settings.maxPicture);
+    // Every answer about a picture names the largest one taken, so that a
+    // client asking whether a picture is here learns it before it sends a
+    // body only to have it refused on its head.
+    if (std::string_view(route.path) == kPictureRoutePath)
+        request->headers.emplace_back(kMaxPictureHeader, std::to_string(settings.maxPicture));
     request->call.headOnly = request->method == "HEAD";
     request->authorization = facts.authorization;
     request->call.id = QString::fromUtf8(id.data(), qsizetype(id.size()));

@@ -14,6 +14,9 @@ constexpr qint64 kSignInBodyLimit = 4 * 1024;
 constexpr qint64 kSmallBodyLimit = 16 * 1024;
 // The largest picture taken when the operator names no other (--max-picture).
 constexpr qint64 kDefaultPictureLimit = 32 * 1024 * 1024;
+// The pictures' routes, whose every answer names that limit in this header.
+constexpr std::string_view kPictureRoutePath = "/api/pictures/";
+constexpr const char* kMaxPictureHeader = "Velmora-Max-Picture-Bytes";
 
 // A path the service answers, the method it takes there, what answers it,
 // where that runs and what a request must pass before it does.

@@ -119,6 +119,10 @@ void DeckExport::step() {
         }
         if (!slide->isReady())
             return;
+        if (!counted.contains(pages.at(next))) {
+            counted.insert(pages.at(next));
+            missing += slide->missingPictures();
+        }
         QPainter* painter = nullptr;
         QRectF slideRect;
         if (!target->beginPage(next, painter, slideRect, error))

@@ -5,11 +5,13 @@
 #include <QJsonArray>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <memory>
 
 class ExportedSlide;
+class StoredPictures;
 class ExportTarget;
 class QPrinter;
 
@@ -49,6 +51,12 @@ public:
     ~DeckExport() override;
 
     int pageCount() const { return int(pages.size()); }
+    // The service's copies of pictures whose files are not on this
+    // computer, drawn as the canvas draws them; set before start().
+    void setStoredPictures(StoredPictures* stored) { pictures.setStoredPictures(stored); }
+    // Pictures of the exported slides that could not be had and are drawn
+    // as placeholders, each slide counted once however often it is printed.
+    int missingPictures() const { return missing; }
     bool isRunning() const { return running; }
 
     // Starts on the event loop; finished() follows exactly once.
@@ -74,7 +82,9 @@ private:
     PictureCache pictures;
     std::unique_ptr<ExportedSlide> slide; // goes before the pictures it shows
     int next = 0;                         // the page to paint next
-    bool built = false;                   // the slide of page next is on the scene
+    int missing = 0;
+    QSet<int> counted;  // slides whose missing pictures are in missing
+    bool built = false; // the slide of page next is on the scene
     bool running = false;
     bool opened = false;
     bool cancelled = false;

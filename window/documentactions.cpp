@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStringBuilder>
 
 // The window's side of the document service: it starts list, open, create and
 // save through its DocumentClient and applies what the client reports. A
@@ -62,12 +63,18 @@ void MainWindow::save() {
 }
 
 void MainWindow::onPicturesUploaded(const QHash<QString, QString>& names,
-                                    const QStringList& failures) {
+                                    const QStringList& failures,
+                                    const QHash<QString, QString>& refusals) {
     m_presentation.annotate(
         [&names](const QJsonObject& deck) { return withPictureNames(deck, names); });
     // A picture that did not go up does not hold back the rest of the save:
-    // its element keeps the name it had, and the next save tries again.
+    // its element keeps the name it had, and the next save tries again,
+    // unless the service refused it for good, which the canvas then shows.
     picturesNotUploaded = failures;
+    picturesRefused = refusals.values();
+    picturesRefused.sort();
+    if (pictures.setRefusals(refusals))
+        canvas->renderSlide();
     sendSave();
 }
 
@@ -79,16 +86,8 @@ void MainWindow::sendSave() {
 }
 
 void MainWindow::showSaved() {
-    if (picturesNotUploaded.isEmpty()) {
-        status->setText(QStringLiteral("  Saved"));
-        return;
-    }
-    status->setText(QStringLiteral("  Saved, but %1 not uploaded (%2); it goes up with the next "
-                                   "save")
-                        .arg(picturesNotUploaded.size() == 1
-                                 ? QStringLiteral("1 picture")
-                                 : QStringLiteral("%1 pictures").arg(picturesNotUploaded.size()),
-                             picturesNotUploaded.join(QStringLiteral("; "))));
+    status->setText(QStringLiteral("  Saved") %
+                    picturesNotUploadedNote(picturesRefused, picturesNotUploaded));
 }
 
 void MainWindow::onListed(const QList<DocEntry>& entries, bool openFirst) {
@@ -140,6 +139,10 @@ void MainWindow::showOpened(const QString& id, const QJsonObject& content) {
     }
     selectOpenDocInPicker();
     status->setText(QStringLiteral("  Opened"));
+    // Every picture kept only on the service comes now, the current slide's
+    // first, so the slides still show it if the service goes away later.
+    storedPictures->prefetch(
+        picturesFromService(m_presentation.slides(), m_presentation.currentSlide()));
 }
 
 void MainWindow::onCreated(const QString& id, const QJsonObject& content, bool bySave) {

@@ -15,7 +15,6 @@
 #include <QPen>
 #include <QUrl>
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -57,8 +56,10 @@ QGraphicsItem* shapeItem(const ElementFields& el) {
     return item;
 }
 
-// A picture that cannot be shown is left out of the show; the canvas draws a
-// placeholder instead, so the element can still be selected and deleted.
+// A picture that cannot be shown, or not yet, is drawn as a placeholder
+// everywhere, so the element stays in reach on the canvas and its place is
+// seen in the show and in exports. Only the canvas marks a picture the
+// service refused to keep: it is for the editor, not the audience.
 QGraphicsItem* pictureItem(const ElementFields& el, const QString& storedHash, DrawRules rules,
                            PictureCache& pictures, const PictureResolution& resolution) {
     const std::optional<QSize> decoded = decodedPictureSize(el.w, el.h, resolution);
@@ -71,16 +72,20 @@ QGraphicsItem* pictureItem(const ElementFields& el, const QString& storedHash, D
         pictures.request(path, storedHash, *decoded,
                          resolution.sourcePixels ? PictureFit::Within : PictureFit::Exactly);
     const QSize box = decoded->isEmpty() ? QSize(0, 0) : QSize(int(el.w), int(el.h));
-    const auto whenUnreadable = rules == DrawRules::Canvas
-                                    ? PictureItem::WhenUnreadable::Placeholder
-                                    : PictureItem::WhenUnreadable::Vanish;
-    auto item = std::make_unique<PictureItem>(picture.key, box, el.src, whenUnreadable);
-    if (picture.state == PictureCache::Lookup::State::NotAPicture &&
-        !item->showUnreadable(pictures.problem(picture.key)))
-        return nullptr;
-    item->setPixmap(picture.pixmap);
+    auto* item = new PictureItem(picture.key, box, el.src);
+    if (picture.state == PictureCache::Lookup::State::NotAPicture)
+        item->showUnreadable(pictures.problem(picture.key));
+    else if (picture.state == PictureCache::Lookup::State::Fetching)
+        item->showFetching();
+    else
+        item->setPixmap(picture.pixmap);
+    if (rules == DrawRules::Canvas) {
+        const QString refusal = pictures.refusal(el.src);
+        if (!refusal.isEmpty())
+            item->markRefused(refusal);
+    }
     item->setPos(el.x, el.y);
-    return item.release();
+    return item;
 }
 
 } // namespace
@@ -94,9 +99,8 @@ QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules
     else if (el.type == QLatin1String("shape"))
         item = shapeItem(el);
     else if (el.type == QLatin1String("image"))
-        item = pictureItem(
-            el, pictureHashOf(element.value(QStringLiteral("picture")).toString()), rules,
-            pictures, resolution);
+        item = pictureItem(el, pictureHashOf(element.value(QStringLiteral("picture")).toString()),
+                           rules, pictures, resolution);
     if (!item)
         return nullptr;
 

@@ -15,16 +15,16 @@ class QJsonObject;
 // The slide in scene units: one unit per slide pixel.
 inline constexpr QRectF kSlideRect(0, 0, 960, 540);
 
-// Which drawing rules apply. Both draw every element alike. The editor
-// canvas makes items selectable, tagged with their element index, and shows
-// a picture it cannot show as a placeholder, so the element stays in reach.
-// The slide show's items carry no flags and no data, and it leaves such a
-// picture out.
+// Which drawing rules apply. Both draw every element alike, and a picture
+// that cannot be shown as a placeholder. The editor canvas makes items
+// selectable, tagged with their element index, and marks pictures the
+// service refused to keep. The slide show's (and an export's) items carry
+// no flags and no data.
 enum class DrawRules { Canvas, Show };
 
 // The item that draws element, the one at index in its slide's "elements",
 // or nullptr when the element draws nothing (an unknown type, a box too large
-// to draw a picture in, and in the show a file that is not a picture). Pictures are read through
+// to draw a picture in). Pictures are read through
 // pictures at resolution; one that is still being decoded is drawn once its scene shows what
 // pictures decode (showDecodedPictures). The caller owns the item.
 QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules rules,

@@ -143,6 +143,8 @@ DeckExport* MainWindow::exportSlidePngTo(const QString& path, QSize size) {
 
 DeckExport* MainWindow::runExport(DeckExport* job, const QString& doneText) {
     runningExport = job;
+    // Pictures drawn from the service on the canvas are drawn so here too.
+    job->setStoredPictures(storedPictures);
     emit exportRunningChanged(true);
 
     // Not modal: the window goes on answering, and the export works on its
@@ -169,7 +171,7 @@ DeckExport* MainWindow::runExport(DeckExport* job, const QString& doneText) {
                 emit exportRunningChanged(false);
                 switch (result) {
                 case DeckExport::Result::Done:
-                    status->setText(doneText);
+                    status->setText(doneText % missingPicturesNote(job->missingPictures()));
                     break;
                 case DeckExport::Result::Cancelled:
                     status->setText(QStringLiteral("  Export cancelled"));

@@ -30,12 +30,23 @@ bool ExportedSlide::build(const QJsonObject& slide) {
                                                    DrawRules::Show, pictures, resolution))
             scene.addItem(item);
     }
-    waiting = pictures.decodesInFlight() > 0;
+    waiting = pictures.picturesPending() > 0;
     return !waiting;
 }
 
+int ExportedSlide::missingPictures() const {
+    int missing = 0;
+    const QList<QGraphicsItem*> items = scene.items();
+    for (const QGraphicsItem* item : items) {
+        const auto* picture = dynamic_cast<const PictureItem*>(item);
+        if (picture && picture->isMissing())
+            ++missing;
+    }
+    return missing;
+}
+
 void ExportedSlide::checkReady() {
-    if (!waiting || pictures.decodesInFlight() > 0)
+    if (!waiting || pictures.picturesPending() > 0)
         return;
     waiting = false;
     emit ready();

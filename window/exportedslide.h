@@ -15,10 +15,10 @@ inline constexpr int kMaxExportPictureSide = 4096;
 
 // One slide drawn for a page of an export, on a scene of its own, by the code
 // that draws the canvas and the show: the show's rules, so nothing is
-// selectable (no selection frame, no handles) and a picture that cannot be
-// shown is left out rather than drawn as a placeholder. Its pictures come
-// through pictures, decoded on its workers; the slide is ready to paint once
-// none is still on its way.
+// selectable (no selection frame, no handles), and a picture that cannot be
+// had is drawn as the canvas's placeholder. Its pictures come through
+// pictures, decoded on its workers or first fetched from the service; the
+// slide is ready to paint once none is still on its way.
 class ExportedSlide : public QObject {
     Q_OBJECT
 
@@ -30,6 +30,9 @@ public:
     // follows.
     bool build(const QJsonObject& slide);
     bool isReady() const { return !waiting; }
+    // The pictures of the slide built that could not be had, drawn as
+    // placeholders; final once it is ready.
+    int missingPictures() const;
 
     // Paints the slide over target, which should have the slide's shape.
     void paint(QPainter& painter, const QRectF& target);

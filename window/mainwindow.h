@@ -240,11 +240,13 @@ private:
                           const ServiceReply& reply);
     // The pictures are on the service (those that could be): the Deck names
     // them and goes out.
-    void onPicturesUploaded(const QHash<QString, QString>& names, const QStringList& failures);
+    void onPicturesUploaded(const QHash<QString, QString>& names, const QStringList& failures,
+                            const QHash<QString, QString>& refusals);
     void sendSave();
     // "  Saved", or what of the save is still to come.
     void showSaved();
-    QStringList picturesNotUploaded;
+    QStringList picturesNotUploaded; // may go up with the next save
+    QStringList picturesRefused;     // why the service refused each
     int openDocIndex() const;
     // The open presentation named with its last-saved time, for questions.
     QString describeOpenDoc() const;

@@ -220,7 +220,7 @@ PictureCache::Lookup PictureCache::request(const QString& path, const QString& h
     }
     awaiting[hash].insert(key, Wanted{size, fit});
     stored->fetch(hash);
-    return {Lookup::State::Decoding, {}, key};
+    return {Lookup::State::Fetching, {}, key};
 }
 
 void PictureCache::storedArrived(const QString& hash) {
@@ -246,6 +246,13 @@ void PictureCache::storedUnavailable(const QString& hash, const QString& why) {
 
 int PictureCache::decodesInFlight() const {
     return int(decoding.size());
+}
+
+int PictureCache::picturesPending() const {
+    qsizetype fetches = 0;
+    for (const QHash<QString, Wanted>& keys : awaiting)
+        fetches += keys.size();
+    return int(decoding.size() + fetches);
 }
 
 void PictureCache::setMaxBytes(qsizetype maxBytes) {

@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
 #include <QtGlobal>
 #include <optional>
+#include <utility>
 
 // Picture files are named by the Deck and read from the local disk at every
 // redraw. They may be anything the path names, so reading is bounded: only
@@ -59,10 +61,12 @@ public:
 
     struct Lookup {
         enum class State {
-            Ready,      // pixmap is the picture (empty for an empty size)
-            Decoding,   // pictureReady or notAPicture will name key; pixmap
-                        // may hold the same file at another size meanwhile
-            NotAPicture // the file cannot be read as a picture
+            Ready,       // pixmap is the picture (empty for an empty size)
+            Decoding,    // pictureReady or notAPicture will name key; pixmap
+                         // may hold the same file at another size meanwhile
+            NotAPicture, // the file cannot be read as a picture
+            Fetching     // the service's copy is on its way; pictureReady or
+                         // notAPicture will name key
         };
         State state = State::NotAPicture;
         QPixmap pixmap;
@@ -74,13 +78,13 @@ public:
     // tell is answered at once; its content is read on a worker thread.
     Lookup request(const QString& path, QSize size, PictureFit fit = PictureFit::Exactly);
 
-    // Pictures the service keeps, for elements whose own file is not here;
-    // stored must outlive the cache or be unset first.
+    // Pictures the service keeps, for elements whose own file is not here.
     void setStoredPictures(StoredPictures* stored);
     // The picture of an element: the file at path when it is a file on this
     // computer, otherwise the stored picture with hash (none when empty),
-    // fetched when it is not kept yet. Its key then names the stored copy,
-    // which pictureReady or notAPicture will name once it is fetched.
+    // fetched when it is not kept yet (Fetching). Its key then names the
+    // stored copy, which pictureReady or notAPicture will name once it is
+    // fetched.
     Lookup request(const QString& path, const QString& hash, QSize size,
                    PictureFit fit = PictureFit::Exactly);
     // Why the stored picture requested under key cannot be had; empty when
@@ -89,6 +93,17 @@ public:
 
     // Decodes started and not yet finished.
     int decodesInFlight() const;
+    // Pictures asked for and not answered yet: decodes, and stored copies
+    // being fetched.
+    int picturesPending() const;
+
+    // Why the service refused to keep the picture of each "src": drawn on
+    // the canvas over that picture, which other computers cannot show.
+    // True when they changed.
+    bool setRefusals(const QHash<QString, QString>& whyBySrc) {
+        return std::exchange(refusals, whyBySrc) != whyBySrc;
+    }
+    QString refusal(const QString& src) const { return refusals.value(src); }
 
     // A budget of 0 keeps nothing: every lookup decodes the file again.
     void setMaxBytes(qsizetype maxBytes);
@@ -142,14 +157,15 @@ private:
     QHash<QString, FileStamp> decoding;    // key -> stamp the decode began with
     void storedArrived(const QString& hash);
     void storedUnavailable(const QString& hash, const QString& why);
-    StoredPictures* stored = nullptr;
+    QPointer<StoredPictures> stored;
     struct Wanted {
         QSize size;
         PictureFit fit;
     };
     QHash<QString, QHash<QString, Wanted>> awaiting; // hash -> key -> what, while fetched
-    QHash<QString, QString> problems;               // key -> why it cannot be had
-    int requestOrder = 0;                  // later requests decode first
+    QHash<QString, QString> problems;                // key -> why it cannot be had
+    QHash<QString, QString> refusals;                // "src" -> why the service refused it
+    int requestOrder = 0;                            // later requests decode first
     // Last, so it is destroyed first: its destructor waits for the workers,
     // which post their results to this object.
     QThreadPool workers;

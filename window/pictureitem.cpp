@@ -8,18 +8,48 @@
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
 
-PictureItem::PictureItem(const QString& key, QSize box, const QString& src,
-                         WhenUnreadable whenUnreadable)
-    : decodeKey(key), drawnBox(box), source(src), whenUnreadable(whenUnreadable) {}
+PictureItem::PictureItem(const QString& key, QSize box, const QString& src)
+    : decodeKey(key), drawnBox(box), source(src) {}
 
-bool PictureItem::showUnreadable(const QString& storedProblem) {
-    if (whenUnreadable == WhenUnreadable::Vanish)
-        return false;
+void PictureItem::showUnreadable(const QString& storedProblem) {
     placeholder = true;
+    fetching = false;
     setPixmap({});
-    setToolTip(picturePlaceholderTip(source, storedProblem));
+    placeholderTip = picturePlaceholderTip(source, storedProblem);
+    showTip();
     update();
-    return true;
+}
+
+void PictureItem::showFetching() {
+    placeholder = true;
+    fetching = true;
+    setPixmap({});
+    placeholderTip = picturePlaceholderFetchingTip(source);
+    showTip();
+    update();
+}
+
+void PictureItem::showPicture(const QPixmap& picture) {
+    if (placeholder) {
+        placeholder = false;
+        fetching = false;
+        placeholderTip.clear();
+        showTip();
+    }
+    setPixmap(picture);
+}
+
+void PictureItem::markRefused(const QString& why) {
+    refusal = picturePlaceholderRefusedTip(why);
+    showTip();
+    update();
+}
+
+void PictureItem::showTip() {
+    if (placeholderTip.isEmpty() || refusal.isEmpty())
+        setToolTip(placeholderTip + refusal);
+    else
+        setToolTip(placeholderTip + u'\n' + refusal);
 }
 
 QRectF PictureItem::boundingRect() const {
@@ -49,19 +79,22 @@ void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
     const QPixmap& picture = pixmap();
     if (drawnBox.isEmpty())
         return;
+    const QRectF box(QPointF(0, 0), QSizeF(drawnBox));
     if (picture.isNull()) {
         if (placeholder)
-            paintPicturePlaceholder(*painter, QRectF(QPointF(0, 0), QSizeF(drawnBox)));
-        return;
-    }
-    if (picture.size() == drawnBox) {
+            paintPicturePlaceholder(*painter, box);
+    } else if (picture.size() == drawnBox) {
         QGraphicsPixmapItem::paint(painter, option, widget);
-        return;
+    } else {
+        // Decoded smaller than its box: stretched over it, smoothly, since it
+        // is shown larger than its pixels.
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(box, picture, QRectF(picture.rect()));
+        painter->restore();
     }
-    // Decoded smaller than its box: stretched over it, smoothly, since it is
-    // shown larger than its pixels.
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(QRectF(QPointF(0, 0), QSizeF(drawnBox)), picture, QRectF(picture.rect()));
+    if (!refusal.isEmpty())
+        paintRefusedMark(*painter, box);
 }
 
 namespace {
@@ -81,15 +114,13 @@ void showDecodedPictures(QGraphicsScene* scene, PictureCache& cache) {
     QObject::connect(&cache, &PictureCache::pictureReady, scene,
                      [scene](const QString& key, const QPixmap& pixmap) {
                          for (PictureItem* picture : waitingFor(scene, key))
-                             picture->setPixmap(pixmap);
+                             picture->showPicture(pixmap);
                      });
-    // A file that is not a picture draws nothing, as if it had never been
-    // drawn, unless its item keeps the element in reach as a placeholder.
+    // A file that is not a picture keeps the element in reach, and its place
+    // on the slide seen, as a placeholder.
     QObject::connect(&cache, &PictureCache::notAPicture, scene,
                      [scene, &cache](const QString& key) {
-                         const QList<PictureItem*> found = waitingFor(scene, key);
-                         for (PictureItem* picture : found)
-                             if (!picture->showUnreadable(cache.problem(key)))
-                                 delete picture;
+                         for (PictureItem* picture : waitingFor(scene, key))
+                             picture->showUnreadable(cache.problem(key));
                      });
 }

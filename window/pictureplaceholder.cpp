@@ -17,6 +17,9 @@ const QColor kCrack(0xc4, 0x3e, 0x1c);
 // The mark stays legible in a small box and modest in a large one.
 constexpr double kMarkShare = 0.4;
 constexpr double kMaxMark = 64;
+// The refusal mark, in slide units: seen at a glance, small beside a photo.
+constexpr double kRefusedMark = 22;
+constexpr double kRefusedMarkInset = 6;
 
 // A picture frame with a hill and a sun, torn by a zigzag from top to bottom.
 void paintBrokenPicture(QPainter& painter, const QRectF& mark) {
@@ -75,4 +78,39 @@ QString picturePlaceholderTip(const QString& src, const QString& storedProblem) 
     if (!QFileInfo::exists(path))
         return QStringLiteral("Picture file missing: %1").arg(path);
     return QStringLiteral("Picture not shown: %1 is not a picture that can be shown").arg(path);
+}
+
+QString picturePlaceholderFetchingTip(const QString& src) {
+    const QString path = QUrl(src, QUrl::TolerantMode).toLocalFile();
+    return QStringLiteral("Picture not shown yet: %1 is not on this computer, and its copy is "
+                          "being fetched from the service")
+        .arg(path.isEmpty() ? src : path);
+}
+
+void paintRefusedMark(QPainter& painter, const QRectF& box) {
+    const double side = std::min({kRefusedMark, box.width(), box.height()});
+    if (side < 4)
+        return;
+    const double inset =
+        std::min(kRefusedMarkInset, (std::min(box.width(), box.height()) - side) / 2);
+    const QRectF mark(box.topLeft() + QPointF(inset, inset), QSizeF(side, side));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen ring(Qt::white, 1.5);
+    ring.setCosmetic(true);
+    painter.setPen(ring);
+    painter.setBrush(kCrack);
+    painter.drawEllipse(mark);
+    // An exclamation mark drawn as a bar and a dot, so no font is needed.
+    const double s = mark.width();
+    const QPointF o = mark.topLeft();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(o + QPointF(0.43 * s, 0.2 * s), QSizeF(0.14 * s, 0.4 * s)));
+    painter.drawEllipse(QRectF(o + QPointF(0.42 * s, 0.67 * s), QSizeF(0.16 * s, 0.16 * s)));
+    painter.restore();
+}
+
+QString picturePlaceholderRefusedTip(const QString& why) {
+    return QStringLiteral("Not on the service, so other computers cannot show it: ") + why;
 }

@@ -16,3 +16,13 @@ void paintPicturePlaceholder(QPainter& painter, const QRectF& box);
 // picture that can be shown; and, when storedProblem is given, why the copy
 // the service keeps cannot be had either.
 QString picturePlaceholderTip(const QString& src, const QString& storedProblem = {});
+
+// The tool tip of the placeholder that stands in for a picture while its
+// copy is fetched from the service.
+QString picturePlaceholderFetchingTip(const QString& src);
+
+// A picture the service refused to keep, so that only this computer shows
+// it: a round warning mark in the top-left corner of box, and a tool tip
+// that says why.
+void paintRefusedMark(QPainter& painter, const QRectF& box);
+QString picturePlaceholderRefusedTip(const QString& why);

@@ -122,7 +122,7 @@ private slots:
     }
 
     // A picture that cannot be shown stays in reach on the canvas as a
-    // placeholder over its box, and is left out of the show.
+    // placeholder over its box, and the show draws the same placeholder.
     void unreadablePicture_data() {
         QTest::addColumn<QString>("src");
         QTest::addColumn<QString>("tip");
@@ -144,7 +144,13 @@ private slots:
         QFETCH(QString, tip);
         const QJsonObject picture{{"type", "image"}, {"src", src}, {"x", 10},
                                   {"y", 20},         {"w", 100},   {"h", 50}};
-        QVERIFY(!buildElementItem(picture, 3, DrawRules::Show, pictures));
+        const std::unique_ptr<QGraphicsItem> shown(
+            buildElementItem(picture, 3, DrawRules::Show, pictures));
+        auto* inShow = dynamic_cast<PictureItem*>(shown.get());
+        QVERIFY(inShow);
+        QVERIFY(inShow->isMissing());
+        QCOMPARE(inShow->flags(), QGraphicsItem::GraphicsItemFlags());
+        QVERIFY(!inShow->data(0).isValid());
 
         const std::unique_ptr<QGraphicsItem> item(
             buildElementItem(picture, 3, DrawRules::Canvas, pictures));

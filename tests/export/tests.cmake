@@ -15,3 +15,11 @@ zarovu_add_test(NAME tst_commandlineexport
     LIBS zarovu_client zarovu_e2e_fixture zarovu_pdf_reader KEYRING TIMEOUT 180)
 target_compile_definitions(tst_commandlineexport PRIVATE ZAROVU_BINARY="$<TARGET_FILE:zarovu>")
 add_dependencies(tst_commandlineexport zarovu)
+
+# Exports on a computer with neither the pictures' files nor their cached
+# copies, against velmora-server, read back with poppler's tools.
+zarovu_add_test(NAME tst_exportpictures_endtoend
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_exportpictures_endtoend.cpp
+    LIBS zarovu_client zarovu_e2e_fixture zarovu_pdf_reader KEYRING TIMEOUT 180)
+target_compile_definitions(tst_exportpictures_endtoend PRIVATE ZAROVU_BINARY="$<TARGET_FILE:zarovu>")
+add_dependencies(tst_exportpictures_endtoend zarovu)

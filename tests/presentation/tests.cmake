@@ -6,3 +6,13 @@ zarovu_add_test(NAME tst_presentation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pres
 # How a Deck names the pictures the service keeps.
 zarovu_add_test(NAME tst_picturenames SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_picturenames.cpp
     LIBS zarovu_document)
+
+# A picture's upload against answers our service does not give: a refusal
+# that will not change is not sent again, a failure is.
+zarovu_add_test(NAME tst_pictureuploads SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pictureuploads.cpp
+    LIBS zarovu_document)
+
+# Fetching the pictures the service keeps: how many at once, in which order,
+# and a service that is gone.
+zarovu_add_test(NAME tst_storedpictures SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_storedpictures.cpp
+    LIBS zarovu_document)

@@ -35,6 +35,7 @@ ApiClient::Answer ApiClient::send(const QByteArray& method, const QString& pathA
     a.cacheControl = reply->rawHeader("Cache-Control");
     a.contentLength = reply->rawHeader("Content-Length");
     a.retryAfter = reply->rawHeader("Retry-After");
+    a.maxPicture = reply->rawHeader("Velmora-Max-Picture-Bytes");
     const QJsonDocument doc = QJsonDocument::fromJson(a.body);
     a.isObject = doc.isObject();
     a.json = doc.object();

@@ -17,6 +17,7 @@ public:
         QByteArray cacheControl;
         QByteArray contentLength;
         QByteArray retryAfter;
+        QByteArray maxPicture; // the largest picture the service takes, when it says
         bool isObject = false;
 
         QString detail() const { return json.value(QStringLiteral("detail")).toString(); }

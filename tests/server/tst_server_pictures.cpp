@@ -204,9 +204,13 @@ private slots:
 
     // A picture over --max-picture is refused on its head when it says its
     // length, and as it arrives when it does not; a body without a token is
-    // refused before any of it is read.
+    // refused before any of it is read. Asking whether a picture is there
+    // tells the bound, so a client need not send a body to learn it.
     void largestPicture() {
         const QByteArray big = pictureBytes("png", 6, kMaxPicture + 1);
+        const ApiClient::Answer asked = api.send("HEAD", pathOf(big), token);
+        QCOMPARE(asked.status, 404);
+        QCOMPARE(asked.maxPicture, QByteArray::number(kMaxPicture));
         const ApiClient::Answer a = put(api, token, big);
         QCOMPARE(a.status, 413);
         QVERIFY(a.detail().contains(QString::number(kMaxPicture)));

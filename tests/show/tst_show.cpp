@@ -316,7 +316,7 @@ private slots:
 
     // Every shape looks in the show as it does on the canvas: an ellipse is
     // round, a line of no height is still a visible bar. A picture whose file
-    // is gone is a placeholder on the canvas and nothing in the show.
+    // is gone is the same placeholder on the canvas and in the show.
     void showLooksLikeTheCanvas() {
         const QColor bg(0x20, 0x20, 0x20);
         QJsonObject ellipse = shape(100, 100, 200, 100, "#00ff00");
@@ -332,20 +332,19 @@ private slots:
         withPicture.append(gone);
 
         MainWindow w(silent.account);
-        setSlides(w, {slide(bg.name(), {}, shapes)});
-        const QImage canvas = SlideFixture::renderScene(w.scene);
         setSlides(w, {slide(bg.name(), {}, withPicture)});
         QVERIFY(SlideFixture::itemFor(w.scene, 3));
+        const QImage canvas = SlideFixture::renderScene(w.scene);
         w.startShow(0);
         ZarovUhow* show = openedShow(w);
-        QCOMPARE(slideGroup(show)->childItems().size(), 3);
+        QCOMPARE(slideGroup(show)->childItems().size(), 4);
         const QImage shown = SlideFixture::renderScene(show->scene());
 
         QCOMPARE(shown.pixelColor(102, 102), bg); // a corner of the ellipse's box
         QCOMPARE(shown.pixelColor(298, 198), bg);
         QCOMPARE(shown.pixelColor(200, 150), QColor(Qt::green)); // its centre
         QCOMPARE(shown.pixelColor(300, 401), QColor(Qt::blue));
-        QCOMPARE(shown.pixelColor(750, 300), bg); // nothing where the picture was
+        QVERIFY(shown.pixelColor(660, 260) != bg); // the placeholder's fill
         QCOMPARE(shown, canvas);
     }
 
