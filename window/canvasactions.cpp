@@ -21,11 +21,13 @@ void CanvasView::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     // Those that act on a selection are greyed without one, as they are
-    // whenever nothing is selected.
-    QMenu menu(this);
-    menu.addActions({actions.cut, actions.copy, actions.paste, actions.duplicate, actions.remove});
-    menu.addSeparator();
-    menu.addActions(
+    // whenever nothing is selected. The menu has no loop of its own and
+    // goes once an entry is chosen or it is dismissed.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions({actions.cut, actions.copy, actions.paste, actions.duplicate, actions.remove});
+    menu->addSeparator();
+    menu->addActions(
         {actions.bringToFront, actions.bringForward, actions.sendBackward, actions.sendToBack});
-    menu.exec(event->globalPos());
+    menu->popup(event->globalPos());
 }

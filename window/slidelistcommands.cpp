@@ -58,12 +58,15 @@ void MainWindow::setUpSlideList() {
     slideList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(slideList, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
         const EditorActions& a = editorActions;
-        QMenu menu(slideList);
-        menu.setObjectName(QStringLiteral("slideListMenu"));
-        menu.addActions({a.newSlide, a.duplicateSlide, a.deleteSlide});
-        menu.addSeparator();
-        menu.addActions({a.copySlide, a.pasteSlides});
-        menu.exec(slideList->viewport()->mapToGlobal(pos));
+        // Shown without a loop of its own: it goes once an entry is chosen
+        // or it is dismissed.
+        auto* menu = new QMenu(slideList);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setObjectName(QStringLiteral("slideListMenu"));
+        menu->addActions({a.newSlide, a.duplicateSlide, a.deleteSlide});
+        menu->addSeparator();
+        menu->addActions({a.copySlide, a.pasteSlides});
+        menu->popup(slideList->viewport()->mapToGlobal(pos));
     });
 
     if (auto* rows = qobject_cast<SlideListView*>(slideList)) {
