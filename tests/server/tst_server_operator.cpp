@@ -269,6 +269,7 @@ private slots:
         for (const QString& gauge :
              {QStringLiteral("velmora_worker_queue_depth{pool=\"database\"}"),
               QStringLiteral("velmora_database_pool_waits_total{pool=\"database\"}"),
+              QStringLiteral("velmora_worker_queue_depth{pool=\"token\"}"),
               QStringLiteral("velmora_http_connections_open")})
             QVERIFY2(after.samples.contains(gauge), qPrintable(gauge));
         for (const QString& key : after.samples.keys()) {
