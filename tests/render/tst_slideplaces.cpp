@@ -1,5 +1,6 @@
 #include "export/pdfreader.h"
 #include "show/showfixture.h"
+#include "support/elements.h"
 #include "support/silentservice.h"
 
 #include "export/deckexport.h"
@@ -21,6 +22,7 @@
 #include <QUrl>
 
 using namespace ShowFixture;
+using namespace TestElements;
 
 namespace {
 
@@ -45,7 +47,7 @@ const Sample kSamples[] = {{"background", {60, 480}, kBackground},
 
 // A slide with a box, an ellipse, a picture of one colour and a text box.
 QJsonObject sampleSlide(const QString& picturePath) {
-    QJsonObject ellipse = box(500, 50, 300, 300, kEllipse.name());
+    QJsonObject ellipse = shape(500, 50, 300, 300, kEllipse.name());
     ellipse.insert("shape", "ellipse");
     const QJsonObject picture{
         {"type", "image"}, {"src", QUrl::fromLocalFile(picturePath).toString()},
@@ -59,7 +61,7 @@ QJsonObject sampleSlide(const QString& picturePath) {
                            {"h", 60},
                            {"style", QJsonObject{{"size", 40}}}};
     return slide(kBackground.name(), {},
-                 {box(100, 100, 300, 200, kBox.name()), ellipse, picture, text});
+                 {shape(100, 100, 300, 200, kBox.name()), ellipse, picture, text});
 }
 
 // What a view shows at a point of its slide.
