@@ -1,0 +1,64 @@
+#include "spelling/speller.h"
+
+#include <QFile>
+#include <QMutexLocker>
+#include <algorithm>
+#include <hunspell.hxx>
+
+std::shared_ptr<Speller> Speller::open(const Dictionary& dictionary) {
+    // Hunspell opens missing files without a word of complaint and then
+    // rejects everything, so check they are there first.
+    QFile aff(dictionary.affPath);
+    QFile dic(dictionary.dicPath);
+    if (!aff.open(QIODevice::ReadOnly) || !dic.open(QIODevice::ReadOnly))
+        return nullptr;
+    auto hunspell = std::make_unique<Hunspell>(QFile::encodeName(dictionary.affPath).constData(),
+                                               QFile::encodeName(dictionary.dicPath).constData());
+    const QString encoding = QString::fromStdString(hunspell->get_dict_encoding()).toUpper();
+    bool utf8 = encoding == QStringLiteral("UTF-8");
+    if (!utf8 && encoding != QStringLiteral("ISO8859-1") &&
+        encoding != QStringLiteral("ISO-8859-1"))
+        return nullptr;
+    return std::shared_ptr<Speller>(new Speller(std::move(hunspell), dictionary.tag, utf8));
+}
+
+Speller::Speller(std::unique_ptr<Hunspell> hunspell, QString tag, bool utf8)
+    : m_hunspell(std::move(hunspell)), m_tag(std::move(tag)), m_utf8(utf8) {}
+
+Speller::~Speller() = default;
+
+std::string Speller::encoded(const QString& word) const {
+    return m_utf8 ? word.toStdString() : word.toLatin1().toStdString();
+}
+
+QString Speller::decoded(const std::string& word) const {
+    return m_utf8 ? QString::fromStdString(word)
+                  : QString::fromLatin1(word.data(), qsizetype(word.size()));
+}
+
+bool Speller::isCorrect(const QString& word) const {
+    // A word the dictionary's encoding cannot hold is none of its words;
+    // ISO 8859-1 would turn it into question marks.
+    if (!m_utf8 &&
+        std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() > 0xff; }))
+        return false;
+    const std::string bytes = encoded(word);
+    QMutexLocker lock(&m_mutex);
+    return m_hunspell->spell(bytes);
+}
+
+QStringList Speller::suggestions(const QString& word, int max) const {
+    std::vector<std::string> found;
+    {
+        const std::string bytes = encoded(word);
+        QMutexLocker lock(&m_mutex);
+        found = m_hunspell->suggest(bytes);
+    }
+    QStringList result;
+    for (const std::string& s : found) {
+        if (result.size() >= max)
+            break;
+        result.append(decoded(s));
+    }
+    return result;
+}
