@@ -43,3 +43,15 @@ std::optional<TextRange> wordAt(const QString& text, int position) {
     }
     return std::nullopt;
 }
+
+QList<TextRange> shiftedRanges(const QList<TextRange>& ranges, int position, int removed,
+                               int added) {
+    QList<TextRange> shifted;
+    for (const TextRange& r : ranges) {
+        if (r.start + r.length < position)
+            shifted.append(r);
+        else if (r.start > position + removed)
+            shifted.append({r.start + added - removed, r.length});
+    }
+    return shifted;
+}

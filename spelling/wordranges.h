@@ -25,3 +25,9 @@ QList<TextRange> misspeltRanges(const QString& text,
 // The word of text that covers position (or ends at it); none when there is
 // no word there.
 std::optional<TextRange> wordAt(const QString& text, int position);
+
+// ranges after an edit that removed removed characters at position and put
+// added in their place: those after the edit move with it, those it touched
+// are dropped, since their word changed.
+QList<TextRange> shiftedRanges(const QList<TextRange>& ranges, int position, int removed,
+                               int added);

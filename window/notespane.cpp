@@ -2,13 +2,21 @@
 
 #include "document/deck.h"
 #include "document/presentation.h"
+#include "spelling/dictionaries.h"
+#include "spelling/spellchecker.h"
+#include "spelling/spellingsession.h"
+#include "window/spellinghighlighter.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 
 NotesPane::NotesPane(Presentation& presentation, QWidget* parent)
-    : QPlainTextEdit(parent), m_presentation(presentation) {
+    : QPlainTextEdit(parent), m_presentation(presentation),
+      m_spelling(new SpellingHighlighter(SpellingSession::shared(), document())) {
     setObjectName(QStringLiteral("notesPane"));
     setPlaceholderText(QStringLiteral("Click to add speaker notes"));
     // Undo belongs to the presentation, so that the notes and the slides
@@ -19,7 +27,13 @@ NotesPane::NotesPane(Presentation& presentation, QWidget* parent)
     connect(&presentation, &Presentation::deckChanged, this, &NotesPane::showNotes);
     connect(&presentation, &Presentation::currentSlideChanged, this, &NotesPane::showNotes);
     connect(this, &QPlainTextEdit::textChanged, this, &NotesPane::storeTyped);
+    connect(&presentation, &Presentation::deckChanged, this, &NotesPane::followLanguage);
     showNotes();
+    followLanguage();
+}
+
+void NotesPane::followLanguage() {
+    m_spelling->setLanguage(spellingLanguage(m_presentation.deck()));
 }
 
 void NotesPane::showNotes() {
@@ -71,4 +85,57 @@ void NotesPane::focusOutEvent(QFocusEvent* event) {
     // Typing after coming back is a step of its own.
     m_presentation.endRun();
     QPlainTextEdit::focusOutEvent(event);
+}
+
+QMenu* NotesPane::createContextMenu(const QPoint& pos) {
+    QMenu* standard = createStandardContextMenu(pos);
+    const QTextCursor at = cursorForPosition(pos);
+    const QTextBlock block = at.block();
+    const std::optional<TextRange> word = wordAt(block.text(), at.positionInBlock());
+    SpellChecker& checker = m_spelling->checker();
+    if (!word)
+        return standard;
+    const QString text = block.text().mid(word->start, word->length);
+    if (!checker.isMisspelt(text))
+        return standard;
+
+    auto* menu = new QMenu(this);
+    const int start = block.position() + word->start;
+    const QStringList suggestions = checker.suggestions(text);
+    for (const QString& suggestion : suggestions) {
+        menu->addAction(suggestion, this, [this, start, word, suggestion] {
+            replaceWord(start, word->length, suggestion);
+        });
+    }
+    if (!suggestions.isEmpty())
+        menu->addSeparator();
+    SpellingSession& session = checker.session();
+    menu->addAction(QStringLiteral("Ignore All"), this,
+                    [&session, text] { session.ignoreAll(text); });
+    menu->addAction(QStringLiteral("Add to Dictionary"), this,
+                    [&session, text] { session.addToDictionary(text); });
+    menu->addSeparator();
+    const QList<QAction*> editing = standard->actions();
+    for (QAction* action : editing) {
+        standard->removeAction(action);
+        action->setParent(menu);
+        menu->addAction(action);
+    }
+    delete standard;
+    return menu;
+}
+
+void NotesPane::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void NotesPane::replaceWord(int start, int length, const QString& replacement) {
+    m_presentation.endRun();
+    QTextCursor cursor(document());
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    cursor.insertText(replacement);
+    m_presentation.endRun();
 }

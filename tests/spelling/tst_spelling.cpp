@@ -22,6 +22,13 @@ void touch(const QString& path, const QByteArray& content = {}) {
     file.write(content);
 }
 
+QString repeated(const QString& piece, int times) {
+    QString text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 QStringList tags(const QList<Dictionary>& dictionaries) {
     QStringList result;
     for (const Dictionary& d : dictionaries)
@@ -130,6 +137,27 @@ private slots:
         QCOMPARE(wordAt(text, 3), (TextRange{0, 3}));
         QCOMPARE(wordAt(text, 4), std::nullopt);
         QCOMPARE(wordAt(text, 6), (TextRange{5, 3}));
+    }
+
+    void rangesFollowAnEdit_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QList<TextRange>>("shifted");
+        // Misspelt words at 0..3, 10..14 and 20..23.
+        QTest::newRow("typed between") << 6 << 0 << 2 << QList<TextRange>{{0, 3}, {12, 4}, {22, 3}};
+        QTest::newRow("deleted between")
+            << 15 << 3 << 0 << QList<TextRange>{{0, 3}, {10, 4}, {17, 3}};
+        QTest::newRow("typed inside a word") << 11 << 0 << 1 << QList<TextRange>{{0, 3}, {21, 3}};
+        QTest::newRow("typed at a word's end") << 3 << 0 << 1 << QList<TextRange>{{11, 4}, {21, 3}};
+        QTest::newRow("replaced across words") << 2 << 12 << 1 << QList<TextRange>{{9, 3}};
+    }
+    void rangesFollowAnEdit() {
+        QFETCH(int, position);
+        QFETCH(int, removed);
+        QFETCH(int, added);
+        QFETCH(QList<TextRange>, shifted);
+        QCOMPARE(shiftedRanges({{0, 3}, {10, 4}, {20, 3}}, position, removed, added), shifted);
     }
 
     void englishWords_data() {
@@ -273,9 +301,7 @@ private slots:
         QSignalSpy checked(&checker, &SpellChecker::checked);
         // A long text, so the first check is still running or queued when
         // the second is asked for.
-        QString longText;
-        for (int i = 0; i < 20000; ++i)
-            longText += QStringLiteral("wrod ");
+        const QString longText = repeated(QStringLiteral("wrod "), 20000);
         checker.check(longText);
         checker.check(QStringLiteral("fine wrod"));
         // Checks run in order on one thread, so a result of the first would
@@ -291,9 +317,7 @@ private slots:
         SpellChecker checker(session);
         checker.setLanguage(QStringLiteral("en-US"));
         QSignalSpy checked(&checker, &SpellChecker::checked);
-        QString text;
-        for (int i = 0; i < 3000; ++i)
-            text += QStringLiteral("good wrod ");
+        const QString text = repeated(QStringLiteral("good wrod "), 3000);
         checker.check(text);
         QVERIFY(checked.wait(30000));
         const auto misspelt = checked.at(0).at(1).value<QList<TextRange>>();
@@ -316,9 +340,7 @@ private slots:
 
     void checkerGoneWhileChecking() {
         SpellingSession session(kSystemDir, m_wordsPath);
-        QString longText;
-        for (int i = 0; i < 20000; ++i)
-            longText += QStringLiteral("wrod ");
+        const QString longText = repeated(QStringLiteral("wrod "), 20000);
         auto checker = std::make_unique<SpellChecker>(session);
         checker->setLanguage(QStringLiteral("en-US"));
         checker->check(longText);
