@@ -48,6 +48,22 @@ QAction* actionNamed(QMenu& menu, const QString& text) {
     return nullptr;
 }
 
+// A pane shown on one slide's notes, and the signal that its underlines
+// are in.
+struct ShownNotes {
+    ShownNotes(const QString& notes, const QString& language) {
+        presentation.load("doc", deckWithNotes(notes, language));
+        pane = std::make_unique<NotesPane>(presentation);
+        pane->resize(400, 200);
+        pane->show();
+        shown = std::make_unique<QSignalSpy>(&pane->spelling(), &SpellingHighlighter::underlined);
+    }
+
+    Presentation presentation;
+    std::unique_ptr<NotesPane> pane;
+    std::unique_ptr<QSignalSpy> shown;
+};
+
 } // namespace
 
 class TestNotesSpelling : public QObject {
@@ -56,7 +72,7 @@ class TestNotesSpelling : public QObject {
 private slots:
     void underlinesInTheDecksLanguage_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("underlined");
         QTest::newRow("English") << "en-US"
                                  << "Teh notes are\nspeling well." << QStringList{"Teh", "speling"};
@@ -71,23 +87,18 @@ private slots:
     }
     void underlinesInTheDecksLanguage() {
         QFETCH(QString, language);
-        QFETCH(QString, notes);
+        QFETCH(QString, text);
         QFETCH(QStringList, underlined);
-        Presentation presentation;
-        presentation.load("doc", deckWithNotes(notes, language));
-        NotesPane pane(presentation);
-        QSignalSpy shown(&pane.spelling(), &SpellingHighlighter::underlined);
-        QVERIFY(shown.wait(10000));
-        QCOMPARE(underlinedWords(pane), underlined);
+        ShownNotes notes(text, language);
+        QVERIFY(notes.shown->wait(10000));
+        QCOMPARE(underlinedWords(*notes.pane), underlined);
     }
 
     void correctionFromTheMenu() {
-        Presentation presentation;
-        presentation.load("doc", deckWithNotes("The speling notes", "en-US"));
-        NotesPane pane(presentation);
-        pane.resize(400, 200);
-        pane.show();
-        QSignalSpy shown(&pane.spelling(), &SpellingHighlighter::underlined);
+        ShownNotes notes("The speling notes", "en-US");
+        Presentation& presentation = notes.presentation;
+        NotesPane& pane = *notes.pane;
+        QSignalSpy& shown = *notes.shown;
         QVERIFY(shown.wait(10000));
 
         std::unique_ptr<QMenu> onCorrect(pane.createContextMenu(pointAt(pane, 1)));
@@ -110,7 +121,8 @@ private slots:
         QAction* correction = actionNamed(*menu, "spelling");
         QVERIFY2(correction, qPrintable(actions.first()->text()));
         correction->trigger();
-        QCOMPARE(notesOf(presentation.slides().at(0).toObject()), QStringLiteral("The spelling notes"));
+        QCOMPARE(notesOf(presentation.slides().at(0).toObject()),
+                 QStringLiteral("The spelling notes"));
         QCOMPARE(presentation.undoSteps(), 1);
         QVERIFY(shown.wait(10000));
         QCOMPARE(underlinedWords(pane), QStringList());
@@ -119,12 +131,10 @@ private slots:
     }
 
     void ignoreAllAndAddToDictionary() {
-        Presentation presentation;
-        presentation.load("doc", deckWithNotes("Qwzxy Vlrmpt Qwzxy", "en-US"));
-        NotesPane pane(presentation);
-        pane.resize(400, 200);
-        pane.show();
-        QSignalSpy shown(&pane.spelling(), &SpellingHighlighter::underlined);
+        ShownNotes notes("Qwzxy Vlrmpt Qwzxy", "en-US");
+        Presentation& presentation = notes.presentation;
+        NotesPane& pane = *notes.pane;
+        QSignalSpy& shown = *notes.shown;
         QVERIFY(shown.wait(10000));
         QCOMPARE(underlinedWords(pane), (QStringList{"Qwzxy", "Vlrmpt", "Qwzxy"}));
 
@@ -147,10 +157,10 @@ private slots:
     }
 
     void followsTheDecksLanguage() {
-        Presentation presentation;
-        presentation.load("doc", deckWithNotes("bibliothèque", "en-US"));
-        NotesPane pane(presentation);
-        QSignalSpy shown(&pane.spelling(), &SpellingHighlighter::underlined);
+        ShownNotes notes("bibliothèque", "en-US");
+        Presentation& presentation = notes.presentation;
+        NotesPane& pane = *notes.pane;
+        QSignalSpy& shown = *notes.shown;
         QVERIFY(shown.wait(10000));
         QCOMPARE(underlinedWords(pane), QStringList{"bibliothèque"});
         QJsonObject french = presentation.deck();
