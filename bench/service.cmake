@@ -12,3 +12,10 @@ add_custom_target(bench-service
     DEPENDS velmora-server bench-service-stress
     USES_TERMINAL
     COMMENT "Benchmarking velmora-server against nginx (about five minutes)")
+
+# bench-service-store: the cost of writes to an account holding many
+# pictures, and a bystander's saves while "pictures gc" runs.
+add_executable(bench-service-store ${CMAKE_CURRENT_SOURCE_DIR}/storetimes.cpp)
+target_link_libraries(bench-service-store PRIVATE velmora_server_core Qt6::Network)
+target_compile_definitions(bench-service-store PRIVATE
+    VELMORA_SERVER_BINARY="$<TARGET_FILE:velmora-server>")

@@ -89,6 +89,9 @@ Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound, const Quot
     case Outcome::OverFiles:
     case Outcome::OverPictures:
         return overQuota(outcome, quotas);
+    case Outcome::NoAccount:
+        // Removed while the request was on its way: its token is gone too.
+        return Reply::error(401, QStringLiteral("This account no longer exists."));
     case Outcome::Failed:
         break;
     }

@@ -1,9 +1,11 @@
 #include "server/backup.h"
 
 #include "server/database.h"
+#include "server/pictureformat.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -18,6 +20,43 @@ namespace {
 constexpr int kRowsPerRead = 16;
 constexpr qint64 kBytesPerRead = 16 * 1024 * 1024;
 
+// What a restore checks in a row before it is written; may set values that
+// follow from others (sizes). False with the reason in *problem for a row
+// that cannot be what the server wrote.
+using RowCheck = bool (*)(QVariantList& row, QString* problem);
+
+// A presentation's or file's content is a JSON object; its size is counted
+// from it.
+template <int content, int size> bool checkContent(QVariantList& row, QString* problem) {
+    const QByteArray text = row.at(content).toString().toUtf8();
+    QJsonParseError error{};
+    if (!QJsonDocument::fromJson(text, &error).isObject()) {
+        *problem =
+            QStringLiteral("the content of %1 is not a JSON object").arg(row.at(0).toString());
+        return false;
+    }
+    row[size] = qint64(text.size());
+    return true;
+}
+
+// A picture's bytes have the hash it is kept under and the type it is
+// served as; its size is counted from them.
+bool checkPicture(QVariantList& row, QString* problem) {
+    const QByteArray bytes = row.at(3).toByteArray();
+    const QString hash = row.at(1).toString();
+    if (pictureHash(bytes) != hash) {
+        *problem = QStringLiteral("the bytes of picture %1 do not have that hash").arg(hash);
+        return false;
+    }
+    if (pictureContentType(bytes) != row.at(2).toString().toLatin1()) {
+        *problem =
+            QStringLiteral("picture %1 is not of the type %2").arg(hash, row.at(2).toString());
+        return false;
+    }
+    row[4] = qint64(bytes.size());
+    return true;
+}
+
 // columns begins with the keyWidth columns of the table's key.
 struct Table {
     const char* name;
@@ -25,17 +64,19 @@ struct Table {
     qint64 BackupCounts::*count;
     int keyWidth = 1;
     int rowsPerRead = kRowsPerRead;
+    RowCheck check = nullptr;
 };
 
 const Table kTables[] = {
     {"accounts", "id, email, email_key, name, plan, velmora_included, password_hash, created_at",
      &BackupCounts::accounts},
     {"documents", "id, account_id, app, title, content, created_at, saved_at, revision, size",
-     &BackupCounts::documents},
-    {"files", "id, account_id, app, title, content, created_at, size", &BackupCounts::files},
+     &BackupCounts::documents, 1, kRowsPerRead, &checkContent<4, 8>},
+    {"files", "id, account_id, app, title, content, created_at, size", &BackupCounts::files, 1,
+     kRowsPerRead, &checkContent<4, 6>},
     // A picture may be tens of megabytes: two at a time.
     {"pictures", "account_id, hash, content_type, bytes, size, created_at, touched_at",
-     &BackupCounts::pictures, 2, 2},
+     &BackupCounts::pictures, 2, 2, &checkPicture},
 };
 
 bool fail(const QString& what, const QSqlError& error, QString* out) {
@@ -50,7 +91,7 @@ bool exec(QSqlDatabase& db, const QString& sql, QString* error) {
 
 // Copies every row of table from one connection to the other, in the order
 // of their ids; both run in transactions the caller holds.
-bool copyTable(QSqlDatabase& from, QSqlDatabase& to, const Table& table, qint64* copied,
+bool copyTable(QSqlDatabase& from, QSqlDatabase& to, const Table& table, bool check, qint64* copied,
                QString* error) {
     const QString columns = QString::fromLatin1(table.columns);
     const int width = int(columns.count(QLatin1Char(',')) + 1);
@@ -80,14 +121,21 @@ bool copyTable(QSqlDatabase& from, QSqlDatabase& to, const Table& table, qint64*
         qint64 bytes = 0;
         while (bytes < kBytesPerRead && read.next()) {
             ++rows;
+            QVariantList row;
             for (int i = 0; i < width; ++i) {
-                const QVariant value = read.value(i);
-                if (value.typeId() == QMetaType::QString)
-                    bytes += value.toString().size() * 2;
-                else if (value.typeId() == QMetaType::QByteArray)
-                    bytes += value.toByteArray().size();
-                insert.bindValue(i, value);
+                row.append(read.value(i));
+                if (row.last().typeId() == QMetaType::QString)
+                    bytes += row.last().toString().size() * 2;
+                else if (row.last().typeId() == QMetaType::QByteArray)
+                    bytes += row.last().toByteArray().size();
             }
+            QString problem;
+            if (check && table.check && !table.check(row, &problem)) {
+                *error = problem;
+                return false;
+            }
+            for (int i = 0; i < width; ++i)
+                insert.bindValue(i, row.at(i));
             if (!insert.exec())
                 return fail(QStringLiteral("cannot write ") + name, insert.lastError(), error);
             for (int i = 0; i < table.keyWidth; ++i)
@@ -99,13 +147,17 @@ bool copyTable(QSqlDatabase& from, QSqlDatabase& to, const Table& table, qint64*
     }
 }
 
-bool copyAll(QSqlDatabase& from, QSqlDatabase& to, BackupCounts* counts, QString* error) {
+// The usage counts are not copied: they are counted afresh from the rows.
+// A restore checks every row (check), a backup copies them as they are.
+bool copyAll(QSqlDatabase& from, QSqlDatabase& to, bool check, BackupCounts* counts,
+             QString* error) {
     *counts = {};
     for (const Table& table : kTables) {
-        if (!copyTable(from, to, table, &(counts->*table.count), error))
+        if (!copyTable(from, to, table, check, &(counts->*table.count), error))
             return false;
     }
-    return true;
+    return exec(to, QStringLiteral("DELETE FROM account_usage"), error) &&
+           exec(to, QString::fromLatin1(kFillUsageSql), error);
 }
 
 void removeSqliteFile(const QString& path) {
@@ -158,7 +210,7 @@ bool backupDatabase(Database& source, const QString& path, BackupCounts* counts,
             Transaction tx(copy, to);
             done =
                 tx.isActive() || fail(QStringLiteral("cannot write the backup"), tx.error(), error);
-            done = done && copyAll(from, to, counts, error);
+            done = done && copyAll(from, to, false, counts, error);
             done = done && (tx.commit() ||
                             fail(QStringLiteral("cannot write the backup"), tx.error(), error));
             QSqlQuery end(from);
@@ -229,7 +281,7 @@ bool restoreDatabase(const QString& path, Database& target, BackupCounts* counts
                     done = false;
                 }
             }
-            done = done && copyAll(from, to, counts, error);
+            done = done && copyAll(from, to, true, counts, error);
             done = done && (tx.commit() ||
                             fail(QStringLiteral("cannot write ") + target.config().describe(),
                                  tx.error(), error));

@@ -53,6 +53,7 @@ const char* const kUsage =
     "  velmora-server user revoke-tokens --email E [--database ...]\n"
     "  velmora-server user remove --email E [--database ...]\n"
     "  velmora-server user show --email E [--database ...] [--quota-... as for serve]\n"
+    "  velmora-server usage verify [--repair] [--database ...]\n"
     "  velmora-server backup --to FILE [--database ...]\n"
     "  velmora-server restore --from FILE [--database ...]   (into an empty database)\n"
     "  velmora-server pictures gc [--older-than S] [--database ...]\n";
@@ -296,6 +297,7 @@ int userAdd(const QStringList& args) {
     case Outcome::OverDocuments:
     case Outcome::OverFiles:
     case Outcome::OverPictures:
+    case Outcome::NoAccount:
     case Outcome::Failed:
         break;
     }
@@ -359,10 +361,17 @@ int changeAccount(const QStringList& args, AccountChange change) {
         outcome = store.revokeTokens(address, &revoked);
         done = QStringLiteral("revoked %2 tokens of %1");
         break;
-    case AccountChange::Remove:
-        outcome = store.removeAccount(address);
-        done = QStringLiteral("removed the account %1 with its presentations, files and tokens");
+    case AccountChange::Remove: {
+        bool logEmptied = true;
+        outcome = store.removeAccount(address, &logEmptied);
+        done = QStringLiteral("removed the account %1 with its presentations, files, pictures "
+                              "and tokens");
+        if (!logEmptied)
+            done += QStringLiteral("; servers reading at the time kept the database's "
+                                   "write-ahead log from being emptied: it may hold pages of the "
+                                   "account until their writes reuse it");
         break;
+    }
     }
     if (outcome == Outcome::Ok) {
         say(change == AccountChange::RevokeTokens ? done.arg(address).arg(revoked)
@@ -397,7 +406,8 @@ int userShow(const QStringList& args) {
     Store store(*database);
     Account account;
     Usage usage;
-    const Outcome found = store.accountUsage(address, &account, &usage);
+    Usage recounted;
+    const Outcome found = store.accountUsage(address, &account, &usage, &recounted);
     if (found == Outcome::NotFound) {
         say(QStringLiteral("there is no account with the e-mail %1").arg(address));
         return 1;
@@ -434,7 +444,46 @@ int userShow(const QStringList& args) {
     line("pictures", QStringLiteral("%1, %2").arg(usage.pictures).arg(bytes(usage.pictureBytes)),
          quotas.pictures, QString::number(quotas.pictures));
     line("stored", bytes(usage.bytes), quotas.bytes, bytes(quotas.bytes));
+    if (!sameUsage(usage, recounted)) {
+        std::cout << QStringLiteral("the counts differ from a count of the rows: %1 presentations, "
+                                    "%2 Stowra files, %3 pictures (%4 bytes), %5 bytes stored; "
+                                    "\"velmora-server usage verify --repair\" sets them\n")
+                         .arg(recounted.documents)
+                         .arg(recounted.stowraFiles)
+                         .arg(recounted.pictures)
+                         .arg(recounted.pictureBytes)
+                         .arg(recounted.bytes)
+                         .toStdString();
+        return 3;
+    }
     return 0;
+}
+
+// "usage verify": compares every account's usage counts with a count of its
+// rows, and with --repair sets the counts that differ.
+int verifyUsage(const QStringList& args) {
+    const QCommandLineOption repair(
+        QStringLiteral("repair"), QStringLiteral("Set the counts that differ to the rows' count."));
+    QCommandLineParser parser;
+    parser.addOptions({repair, databaseOption()});
+    int exitCode = 0;
+    if (!parseOptions(parser, args, &exitCode))
+        return exitCode;
+    std::unique_ptr<Database> database;
+    if (!openDatabase(parser, &database, &exitCode, true))
+        return exitCode;
+    Store store(*database);
+    QStringList differing;
+    if (store.verifyUsage(parser.isSet(repair), &differing) != Outcome::Ok) {
+        say(QStringLiteral("the database failed"));
+        return 1;
+    }
+    for (const QString& email : std::as_const(differing))
+        std::cout << QStringLiteral("%1: the counts differ from a count of the rows%2\n")
+                         .arg(email, parser.isSet(repair) ? QStringLiteral(", set") : QString())
+                         .toStdString();
+    say(QStringLiteral("%1 accounts whose counts differ").arg(differing.size()));
+    return differing.isEmpty() || parser.isSet(repair) ? 0 : 3;
 }
 
 // "pictures gc": removes the pictures that nothing of their account names
@@ -458,8 +507,12 @@ int collectPictures(const QStringList& args) {
         return exitCode;
     Store store(*database);
     PictureCollection collected;
-    if (store.collectPictures(QDateTime::currentMSecsSinceEpoch() - seconds * 1000, &collected) !=
-        Outcome::Ok) {
+    // A look's touch is written only a step after the last one, and a moment
+    // after the look: the cutoff leaves room for both, so that a picture read
+    // within --older-than always stays.
+    const qint64 cutoff =
+        QDateTime::currentMSecsSinceEpoch() - seconds * 1000 - kPictureTouchSlackMs;
+    if (store.collectPictures(cutoff, &collected) != Outcome::Ok) {
         say(QStringLiteral("the database failed; what was removed before stays removed"));
         return 1;
     }
@@ -555,6 +608,9 @@ int runCommandLine(int argc, char** argv) {
         if (command == QLatin1String("show"))
             return userShow(args.mid(2));
     }
+    if (args.size() >= 2 && args.at(0) == QLatin1String("usage") &&
+        args.at(1) == QLatin1String("verify"))
+        return verifyUsage(args.mid(2));
     if (args.first() == QLatin1String("backup"))
         return backupOrRestore(args.mid(1), true);
     if (args.first() == QLatin1String("restore"))

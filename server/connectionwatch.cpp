@@ -58,6 +58,24 @@ void ConnectionWatch::setRequest(ConnectionState* connection, const QByteArray& 
     connection->target = target;
 }
 
+void ConnectionWatch::makeRoom(int maxWaiting) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    int waiting = 0;
+    ConnectionState* longest = nullptr;
+    for (ConnectionState* c : m_connections) {
+        if (c->phase != ConnectionState::Head || c->timedOut)
+            continue;
+        ++waiting;
+        if (!longest || c->since < longest->since)
+            longest = c;
+    }
+    if (waiting < maxWaiting || !longest)
+        return;
+    longest->timedOut = true;
+    m_onTimeout(*longest);
+    ::shutdown(longest->fd, SHUT_RDWR);
+}
+
 void ConnectionWatch::runAt(Clock::time_point when, std::function<void()> job) {
     {
         const std::lock_guard<std::mutex> lock(m_mutex);

@@ -52,6 +52,10 @@ public:
     void remove(ConnectionState* connection);
     void setRequest(ConnectionState* connection, const QByteArray& method,
                     const QByteArray& target);
+    // When maxWaiting or more connections are waiting for their request
+    // head, ends the one that has waited longest, so that a newcomer gets a
+    // place however many slow clients hold the others.
+    void makeRoom(int maxWaiting);
 
     void runAt(Clock::time_point when, std::function<void()> job);
     // Runs every pending job now, and later ones as soon as they come.

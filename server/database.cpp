@@ -9,6 +9,17 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+const char* const kFillUsageSql =
+    "INSERT INTO account_usage (account_id, documents, stowra_files, content_bytes, pictures,"
+    " picture_bytes) SELECT a.id,"
+    " (SELECT COUNT(*) FROM documents d WHERE d.account_id = a.id),"
+    " (SELECT COUNT(*) FROM files f WHERE f.account_id = a.id),"
+    " (SELECT COALESCE(SUM(d.size), 0) FROM documents d WHERE d.account_id = a.id)"
+    " + (SELECT COALESCE(SUM(f.size), 0) FROM files f WHERE f.account_id = a.id),"
+    " (SELECT COUNT(*) FROM pictures p WHERE p.account_id = a.id),"
+    " (SELECT COALESCE(SUM(p.size), 0) FROM pictures p WHERE p.account_id = a.id)"
+    " FROM accounts a";
+
 namespace {
 
 // A statement of a migration: the same text for both databases, or one for
@@ -128,6 +139,19 @@ const QList<QList<Statement>> kMigrations = {
          " created_at BIGINT NOT NULL,"
          " touched_at BIGINT NOT NULL,"
          " PRIMARY KEY (account_id, hash))"},
+    },
+    {
+        // What each account stores, kept up to date by every write in its
+        // own transaction, so that a quota check reads one row rather than
+        // all the account's rows. Writes of an account lock its row first.
+        "CREATE TABLE account_usage ("
+        " account_id TEXT PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,"
+        " documents BIGINT NOT NULL,"
+        " stowra_files BIGINT NOT NULL,"
+        " content_bytes BIGINT NOT NULL,"
+        " pictures BIGINT NOT NULL,"
+        " picture_bytes BIGINT NOT NULL)",
+        kFillUsageSql,
     },
 };
 

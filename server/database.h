@@ -5,6 +5,9 @@
 #include <QString>
 #include <atomic>
 
+// Fills account_usage, empty, with a count of every account's rows.
+extern const char* const kFillUsageSql;
+
 // Where the data lives: a SQLite file, or a PostgreSQL database given by a
 // postgresql:// URL.
 struct DatabaseConfig {

@@ -97,6 +97,9 @@ void Exchange::answerBytes(const Reply& reply) {
     if (!reply.version.isEmpty())
         headers.emplace_back("ETag", '"' + reply.version.toStdString() + '"');
     headers.emplace_back("Content-Type", reply.contentType.toStdString());
+    // A browser shown the bytes takes them as the type said, never as HTML
+    // or script that an upload may have put behind a picture's first bytes.
+    headers.emplace_back("X-Content-Type-Options", "nosniff");
     // Already compressed, as pictures are: sent as they are.
     bytes = reply.bytes;
     if (bytes.isEmpty() && reply.bytesSize > 0)

@@ -3,6 +3,7 @@
 #include "server/credentials.h"
 #include "server/database.h"
 #include "server/log.h"
+#include "server/picturetouches.h"
 #include "server/preparedquery.h"
 
 #include <QDateTime>
@@ -19,6 +20,13 @@ Outcome oneRow(const QSqlQuery& q) {
 }
 
 } // namespace
+
+Store::Store(Database& database)
+    : m_database(database),
+      m_touches(std::make_unique<PictureTouches>(
+          [this](const QList<PictureTouch>& touches) { return writeTouches(touches); })) {}
+
+Store::~Store() = default;
 
 QString Store::emailKey(const QString& email) {
     return email.trimmed().toCaseFolded();
@@ -110,8 +118,14 @@ Outcome Store::addAccount(const Account& account, const QByteArray& passwordHash
                      {newId, account.email.trimmed(), key, account.name, account.plan,
                       account.velmoraIncluded ? 1 : 0, QString::fromLatin1(passwordHash),
                       QDateTime::currentMSecsSinceEpoch()});
-        if (q.exec())
-            return Outcome::Ok;
+        if (q.exec()) {
+            QSqlQuery counts = prepared(db,
+                                        "INSERT INTO account_usage (account_id, documents,"
+                                        " stowra_files, content_bytes, pictures, picture_bytes)"
+                                        " VALUES (?, 0, 0, 0, 0, 0)",
+                                        {newId});
+            return exec(counts);
+        }
         // On SQLite the write lock taken at BEGIN keeps other writers out;
         // on PostgreSQL another server may have added the same e-mail since
         // the check, which the unique index reports as a unique violation.
@@ -236,14 +250,44 @@ Outcome Store::revokeTokens(const QString& email, int* revoked) {
     });
 }
 
-Outcome Store::removeAccount(const QString& email) {
+Outcome Store::removeAccount(const QString& email, bool* logEmptied) {
+    if (logEmptied)
+        *logEmptied = true;
+    // SQLite overwrites what it deletes (on this connection, whatever the
+    // build's default), and the pages as they were stay in the write-ahead
+    // log only until the checkpoint below.
+    if (m_database.isSqlite()) {
+        const Outcome set = run([&](QSqlDatabase& db) {
+            QSqlQuery q = prepared(db, "PRAGMA secure_delete = ON", {});
+            return exec(q);
+        });
+        if (set != Outcome::Ok)
+            return set;
+    }
+    const Outcome removed = removeAccountRows(email);
+    if (removed != Outcome::Ok || !m_database.isSqlite())
+        return removed;
+    return run([&](QSqlDatabase& db) {
+        QSqlQuery q = prepared(db, "PRAGMA wal_checkpoint(TRUNCATE)", {});
+        if (exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        // The first column is 1 when readers kept the log from being emptied.
+        if (logEmptied)
+            *logEmptied = q.next() && q.value(0).toInt() == 0;
+        return Outcome::Ok;
+    });
+}
+
+Outcome Store::removeAccountRows(const QString& email) {
     return changeAccount(email, [&](QSqlDatabase& db, const QString& id) {
         // Row by row rather than through the foreign keys, which SQLite
         // enforces only on connections that turned them on.
         for (const char* sql :
              {"DELETE FROM tokens WHERE account_id = ?", "DELETE FROM files WHERE account_id = ?",
               "DELETE FROM documents WHERE account_id = ?",
-              "DELETE FROM pictures WHERE account_id = ?", "DELETE FROM accounts WHERE id = ?"}) {
+              "DELETE FROM pictures WHERE account_id = ?",
+              "DELETE FROM account_usage WHERE account_id = ?",
+              "DELETE FROM accounts WHERE id = ?"}) {
             QSqlQuery q = prepared(db, sql, {id});
             if (exec(q) != Outcome::Ok)
                 return Outcome::Failed;
@@ -400,64 +444,6 @@ Outcome Store::files(const QString& accountId, const QString& app, const ListPag
     return list("files", "created_at", accountId, app, page, out, more);
 }
 
-Outcome Store::usage(QSqlDatabase& db, const QString& accountId, Usage* out) {
-    QSqlQuery q = prepared(db,
-                           "SELECT (SELECT COUNT(*) FROM documents WHERE account_id = ?),"
-                           " (SELECT COUNT(*) FROM files WHERE account_id = ?),"
-                           " (SELECT COALESCE(SUM(size), 0) FROM documents WHERE account_id = ?)"
-                           " + (SELECT COALESCE(SUM(size), 0) FROM files WHERE account_id = ?),"
-                           " (SELECT COUNT(*) FROM pictures WHERE account_id = ?),"
-                           " (SELECT COALESCE(SUM(size), 0) FROM pictures WHERE account_id = ?)",
-                           {accountId, accountId, accountId, accountId, accountId, accountId});
-    if (exec(q) != Outcome::Ok)
-        return Outcome::Failed;
-    if (!q.next())
-        return failed(q.lastError());
-    out->documents = q.value(0).toLongLong();
-    out->stowraFiles = q.value(1).toLongLong();
-    out->pictures = q.value(3).toLongLong();
-    out->pictureBytes = q.value(4).toLongLong();
-    out->bytes = q.value(2).toLongLong() + out->pictureBytes;
-    return Outcome::Ok;
-}
-
-Outcome Store::checkRoom(QSqlDatabase& db, const QString& accountId, const Growth& growth) {
-    const bool countsDocuments = m_quotas.documents > 0 && growth.documents > 0;
-    const bool countsFiles = m_quotas.stowraFiles > 0 && growth.stowraFiles > 0;
-    const bool countsPictures = m_quotas.pictures > 0 && growth.pictures > 0;
-    if (!countsDocuments && !countsFiles && !countsPictures && m_quotas.bytes <= 0)
-        return Outcome::Ok;
-    if (!m_database.isSqlite()) {
-        // SQLite's write transactions already run one at a time.
-        QSqlQuery lock =
-            prepared(db, "SELECT 1 FROM accounts WHERE id = ? FOR UPDATE", {accountId});
-        if (exec(lock) != Outcome::Ok)
-            return Outcome::Failed;
-    }
-    Usage stored;
-    if (usage(db, accountId, &stored) != Outcome::Ok)
-        return Outcome::Failed;
-    if (countsDocuments && stored.documents + growth.documents > m_quotas.documents)
-        return Outcome::OverDocuments;
-    if (countsFiles && stored.stowraFiles + growth.stowraFiles > m_quotas.stowraFiles)
-        return Outcome::OverFiles;
-    if (countsPictures && stored.pictures + growth.pictures > m_quotas.pictures)
-        return Outcome::OverPictures;
-    // A write that stores no more than it replaces always goes in, so that
-    // an account over its bytes (after the quota was lowered) can shrink.
-    if (m_quotas.bytes > 0 && growth.added > growth.replaced &&
-        stored.bytes - growth.replaced + growth.added > m_quotas.bytes)
-        return Outcome::OverBytes;
-    return Outcome::Ok;
-}
-
-Outcome Store::accountUsage(const QString& email, Account* account, Usage* out) {
-    const Outcome found = accountByEmail(email, account, nullptr);
-    if (found != Outcome::Ok)
-        return found;
-    return run([&](QSqlDatabase& db) { return usage(db, account->id, out); });
-}
-
 Outcome Store::document(const QString& accountId, const QString& id, Document* out) {
     // SQLite hands the text over as the UTF-8 bytes it stores when asked for
     // a blob, rather than converting a large document twice.
@@ -505,8 +491,12 @@ Outcome Store::documentRevision(const QString& accountId, const QString& id, qin
 
 Outcome Store::createDocument(const QString& accountId, const QString& app, const QString& title,
                               const QByteArray& content, QString* id) {
+    const Growth growth{1, 0, content.size(), 0};
+    const Outcome before = checkBefore(accountId, growth);
+    if (before != Outcome::Ok)
+        return before;
     return writeNew(id, [&](QSqlDatabase& db, const QString& newId) {
-        const Outcome room = checkRoom(db, accountId, {1, 0, content.size(), 0});
+        const Outcome room = lockAndCheck(db, accountId, growth);
         if (room != Outcome::Ok)
             return room;
         qint64 savedAt = 0;
@@ -518,7 +508,7 @@ Outcome Store::createDocument(const QString& accountId, const QString& app, cons
         QSqlQuery q = prepared(db, sql.constData(),
                                {newId, accountId, app, title, contentValue(content), savedAt,
                                 savedAt, qint64(content.size())});
-        return exec(q);
+        return exec(q) == Outcome::Ok ? addUsage(db, accountId, growth) : Outcome::Failed;
     });
 }
 
@@ -536,19 +526,27 @@ Outcome Store::saveDocument(const QString& accountId, const QString& id, const Q
             sql += ", ?";
         sql += ')';
     }
+    if (m_quotas.bytes > 0) {
+        Growth growth{0, 0, content.size(), 0};
+        const Outcome found = run([&](QSqlDatabase& db) {
+            return rowSize(db, "documents", id, accountId, &growth.replaced);
+        });
+        const Outcome before = found == Outcome::Ok ? checkBefore(accountId, growth) : found;
+        if (before != Outcome::Ok)
+            return before;
+    }
     return write([&](QSqlDatabase& db) {
-        if (m_quotas.bytes > 0) {
-            QSqlQuery old = prepared(
-                db, "SELECT size FROM documents WHERE id = ? AND account_id = ?", {id, accountId});
-            if (exec(old) != Outcome::Ok)
-                return Outcome::Failed;
-            if (!old.next())
-                return Outcome::NotFound;
-            const Outcome room =
-                checkRoom(db, accountId, {0, 0, content.size(), old.value(0).toLongLong()});
-            if (room != Outcome::Ok)
-                return room;
-        }
+        // The size replaced is read under the account's lock: a save of the
+        // same presentation through another connection cannot come between.
+        Usage stored;
+        Growth growth{0, 0, content.size(), 0};
+        if (const Outcome locked = readUsage(db, accountId, true, &stored); locked != Outcome::Ok)
+            return locked;
+        if (const Outcome found = rowSize(db, "documents", id, accountId, &growth.replaced);
+            found != Outcome::Ok)
+            return found;
+        if (const Outcome room = checkRoom(stored, growth); room != Outcome::Ok)
+            return room;
         qint64 savedAt = 0;
         if (nextSaveTime(db, accountId, &savedAt) != Outcome::Ok)
             return Outcome::Failed;
@@ -560,6 +558,8 @@ Outcome Store::saveDocument(const QString& accountId, const QString& id, const Q
         if (exec(q) != Outcome::Ok)
             return Outcome::Failed;
         const Outcome updated = oneRow(q);
+        if (updated == Outcome::Ok && addUsage(db, accountId, growth) != Outcome::Ok)
+            return Outcome::Failed;
         qint64 current = 0;
         const Outcome found = storedRevision(db, accountId, id, &current);
         if (found != Outcome::Ok)
@@ -580,9 +580,20 @@ Outcome Store::renameDocument(const QString& accountId, const QString& id, const
 
 Outcome Store::removeDocument(const QString& accountId, const QString& id) {
     return write([&](QSqlDatabase& db) {
+        Usage stored;
+        Growth gone{1, 0, 0, 0};
+        if (const Outcome locked = readUsage(db, accountId, true, &stored); locked != Outcome::Ok)
+            return locked;
+        if (const Outcome found = rowSize(db, "documents", id, accountId, &gone.added);
+            found != Outcome::Ok)
+            return found;
         QSqlQuery q =
             prepared(db, "DELETE FROM documents WHERE id = ? AND account_id = ?", {id, accountId});
-        return exec(q) == Outcome::Ok ? oneRow(q) : Outcome::Failed;
+        if (exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        if (oneRow(q) != Outcome::Ok)
+            return Outcome::NotFound;
+        return addUsage(db, accountId, gone, -1);
     });
 }
 
@@ -590,8 +601,12 @@ Outcome Store::saveToDrive(const QString& accountId, const QString& documentId,
                            const QString& title, QString* fileId) {
     // The copy is made inside the database, so the content is never altered
     // on the way.
+    const Outcome before = checkCopyBefore("documents", documentId, accountId, {0, 1, 0, 0});
+    if (before != Outcome::Ok)
+        return before;
     return writeNew(fileId, [&](QSqlDatabase& db, const QString& newId) {
-        const Outcome room = checkCopy(db, "documents", documentId, accountId, {0, 1, 0, 0});
+        Growth growth{0, 1, 0, 0};
+        const Outcome room = lockAndCheckCopy(db, "documents", documentId, accountId, &growth);
         if (room != Outcome::Ok)
             return room;
         QSqlQuery q =
@@ -600,14 +615,20 @@ Outcome Store::saveToDrive(const QString& accountId, const QString& documentId,
                      " SELECT ?, account_id, app, ?, content, ?, size FROM documents"
                      " WHERE id = ? AND account_id = ?",
                      {newId, title, QDateTime::currentMSecsSinceEpoch(), documentId, accountId});
-        return exec(q) == Outcome::Ok ? oneRow(q) : Outcome::Failed;
+        if (exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        return oneRow(q) == Outcome::Ok ? addUsage(db, accountId, growth) : Outcome::NotFound;
     });
 }
 
 Outcome Store::importFromDrive(const QString& accountId, const QString& fileId,
                                QString* documentId) {
+    const Outcome before = checkCopyBefore("files", fileId, accountId, {1, 0, 0, 0});
+    if (before != Outcome::Ok)
+        return before;
     return writeNew(documentId, [&](QSqlDatabase& db, const QString& newId) {
-        const Outcome room = checkCopy(db, "files", fileId, accountId, {1, 0, 0, 0});
+        Growth growth{1, 0, 0, 0};
+        const Outcome room = lockAndCheckCopy(db, "files", fileId, accountId, &growth);
         if (room != Outcome::Ok)
             return room;
         qint64 savedAt = 0;
@@ -618,19 +639,8 @@ Outcome Store::importFromDrive(const QString& accountId, const QString& fileId,
                                " created_at, saved_at, size) SELECT ?, account_id, app, title,"
                                " content, ?, ?, size FROM files WHERE id = ? AND account_id = ?",
                                {newId, savedAt, savedAt, fileId, accountId});
-        return exec(q) == Outcome::Ok ? oneRow(q) : Outcome::Failed;
+        if (exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        return oneRow(q) == Outcome::Ok ? addUsage(db, accountId, growth) : Outcome::NotFound;
     });
-}
-
-Outcome Store::checkCopy(QSqlDatabase& db, const char* table, const QString& id,
-                         const QString& accountId, Growth growth) {
-    const QByteArray sql =
-        QByteArray("SELECT size FROM ") + table + " WHERE id = ? AND account_id = ?";
-    QSqlQuery q = prepared(db, sql.constData(), {id, accountId});
-    if (exec(q) != Outcome::Ok)
-        return Outcome::Failed;
-    if (!q.next())
-        return Outcome::NotFound;
-    growth.added = q.value(0).toLongLong();
-    return checkRoom(db, accountId, growth);
 }

@@ -4,10 +4,14 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class Database;
+class PictureTouches;
+struct PictureTouch;
 class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
@@ -16,7 +20,12 @@ class QSqlQuery;
 constexpr int kMaxTitleLength = 1000;
 
 // A look at a picture is written as a touch only when the last one is older.
-constexpr qint64 kPictureTouchStepMs = 60 * 60 * 1000;
+constexpr qint64 kPictureTouchStepMs = 60 * 1000;
+// How much longer than asked the collection of pictures keeps one: a look
+// within the step of the last touch is not written, and a look's touch
+// reaches the database a moment after the look. A picture read within
+// --older-than is therefore never collected.
+constexpr qint64 kPictureTouchSlackMs = kPictureTouchStepMs + 60 * 1000;
 
 struct Account {
     QString id;
@@ -101,6 +110,11 @@ struct Usage {
     qint64 pictureBytes = 0; // of bytes, those of pictures
 };
 
+inline bool sameUsage(const Usage& a, const Usage& b) {
+    return a.documents == b.documents && a.stowraFiles == b.stowraFiles && a.bytes == b.bytes &&
+           a.pictures == b.pictures && a.pictureBytes == b.pictureBytes;
+}
+
 // A stored picture: what its bytes are, their size, and the bytes when they
 // were asked for.
 struct Picture {
@@ -120,7 +134,8 @@ struct PictureCollection {
 // belong to another account: callers cannot tell the two apart. Changed:
 // the stored version is not the one the caller expected. OverBytes,
 // OverDocuments, OverFiles, OverPictures: the write would take the account
-// past that quota.
+// past that quota. NoAccount: the account of a write was removed since its
+// token was checked.
 enum class Outcome {
     Ok,
     NotFound,
@@ -130,6 +145,7 @@ enum class Outcome {
     OverDocuments,
     OverFiles,
     OverPictures,
+    NoAccount,
     Failed
 };
 
@@ -137,7 +153,10 @@ enum class Outcome {
 // is one transaction; every value reaches SQL as a bound parameter.
 class Store {
 public:
-    explicit Store(Database& database) : m_database(database) {}
+    explicit Store(Database& database);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
 
     // E-mails are compared trimmed and case-folded.
     static QString emailKey(const QString& email);
@@ -164,9 +183,18 @@ public:
     // account removes its presentations, files and tokens with it.
     Outcome setPassword(const QString& email, const QByteArray& passwordHash);
     Outcome revokeTokens(const QString& email, int* revoked = nullptr);
-    Outcome removeAccount(const QString& email);
-    // The account with the e-mail and what it stores.
-    Outcome accountUsage(const QString& email, Account* account, Usage* usage);
+    // On SQLite the write-ahead log is emptied after the removal, so that
+    // the account's content is left in no file; *logEmptied is false when
+    // servers reading at the time kept it from being emptied.
+    Outcome removeAccount(const QString& email, bool* logEmptied = nullptr);
+    // The account with the e-mail and what it stores: as counted with each
+    // write, and, when recounted is given, as a count of its rows finds.
+    Outcome accountUsage(const QString& email, Account* account, Usage* usage,
+                         Usage* recounted = nullptr);
+    // Compares every account's usage counts with a count of its rows; the
+    // e-mails of the accounts where they differ go to *differing, and with
+    // repair the counts are set to what was counted.
+    Outcome verifyUsage(bool repair, QStringList* differing);
 
     // Counts an attempt as a failure before its password is checked, in one
     // transaction with the check of the limits, so that simultaneous
@@ -214,9 +242,9 @@ public:
                          const QByteArray& contentType, const QByteArray& bytes, qint64 now,
                          bool* created);
     // The account's picture with the hash: its type and size, and its bytes
-    // when withBytes. A look counts as a touch at now (written at most once
-    // in kPictureTouchStepMs). NotFound for a picture the account never
-    // stored, whoever else did.
+    // when withBytes. A look counts as a touch at now, written after the
+    // read and at most once in kPictureTouchStepMs. NotFound for a picture
+    // the account never stored, whoever else did.
     Outcome picture(const QString& accountId, const QString& hash, bool withBytes, qint64 now,
                     Picture* out);
     // Removes the pictures that no presentation or Stowra file of their
@@ -239,6 +267,7 @@ private:
     // Runs work on the account with the e-mail, in one write transaction;
     // NotFound when there is none.
     Outcome changeAccount(const QString& email, const NewRowWork& work);
+    Outcome removeAccountRows(const QString& email);
     // Runs a prepared query; a failure is logged and answers Failed.
     Outcome exec(QSqlQuery& query);
     // The stored revision of the account's presentation id, and its title
@@ -251,9 +280,16 @@ private:
     Outcome findAccount(const char* sql, const QString& key, Account* account, QVariantList* more);
     Outcome list(const char* table, const char* timeColumn, const QString& accountId,
                  const QString& app, const ListPage& page, QList<ListEntry>* out, bool* more);
-    Outcome usage(QSqlDatabase& db, const QString& accountId, Usage* out);
+    // What the account stores, from a count of its rows.
+    Outcome recountUsage(QSqlDatabase& db, const QString& accountId, Usage* out);
+    // The account's usage counts; with lock, its row stays locked until the
+    // transaction ends (on PostgreSQL; SQLite's write transactions run one
+    // at a time already), so that writes of one account go one by one. A
+    // missing row is counted afresh. NoAccount when there is no account
+    // (NotFound without lock, when there is no row).
+    Outcome readUsage(QSqlDatabase& db, const QString& accountId, bool lock, Usage* out);
     // What a write adds to an account: rows and content bytes, less the
-    // bytes it replaces.
+    // bytes it replaces. For a picture, added is the picture's bytes.
     struct Growth {
         qint64 documents = 0;
         qint64 stowraFiles = 0;
@@ -261,14 +297,35 @@ private:
         qint64 replaced = 0;
         qint64 pictures = 0;
     };
+    // Adds growth to the account's counts, in the write's transaction;
+    // sign -1 takes it away.
+    Outcome addUsage(QSqlDatabase& db, const QString& accountId, const Growth& growth,
+                     int sign = 1);
     // Ok when the account stays within its quotas after the write, or
-    // the Over... outcome of the first quota it would pass. Takes the
-    // account's lock on PostgreSQL, so that simultaneous writes of one
-    // account are checked one by one.
-    Outcome checkRoom(QSqlDatabase& db, const QString& accountId, const Growth& growth);
-    // checkRoom for a copy of the row id of table (documents or files).
-    Outcome checkCopy(QSqlDatabase& db, const char* table, const QString& id,
-                      const QString& accountId, Growth growth);
+    // the Over... outcome of the first quota it would pass.
+    Outcome checkRoom(const Usage& stored, const Growth& growth) const;
+    // Locks the account's usage and checks the growth against it.
+    Outcome lockAndCheck(QSqlDatabase& db, const QString& accountId, const Growth& growth);
+    // checkRoom before the write transaction, on the counts as they are: a
+    // write that is over a quota is refused without taking the write lock.
+    // The write checks again under the account's lock.
+    Outcome checkBefore(const QString& accountId, const Growth& growth);
+    // checkBefore and lockAndCheck for a copy of the row id of table
+    // (documents or files); the copy's size goes to growth->added.
+    Outcome checkCopyBefore(const char* table, const QString& id, const QString& accountId,
+                            Growth growth);
+    Outcome lockAndCheckCopy(QSqlDatabase& db, const char* table, const QString& id,
+                             const QString& accountId, Growth* growth);
+    // The size of the account's row id of table (documents or files).
+    Outcome rowSize(QSqlDatabase& db, const char* table, const QString& id,
+                    const QString& accountId, qint64* size);
+    // Removes pictures of the account from *at on, with their sizes, in one
+    // short transaction of at most kRemovalsPerBatch pictures and about
+    // kRemovalBytesPerBatch bytes; *at moves past them.
+    static constexpr int kRemovalsPerBatch = 100;
+    static constexpr qint64 kRemovalBytesPerBatch = 1024 * 1024;
+    Outcome removePictures(const QString& accountId, const QList<QPair<QString, qint64>>& pictures,
+                           qint64 cutoff, qsizetype* at, PictureCollection* out);
     // The hashes of the pictures the account's presentations and files name.
     Outcome namedPictures(QSqlDatabase& db, const QString& accountId, QSet<QString>* out);
     Outcome nextSaveTime(QSqlDatabase& db, const QString& accountId, qint64* savedAt);
@@ -276,6 +333,11 @@ private:
     QByteArray contentParameter() const;
     QVariant contentValue(const QByteArray& content) const;
 
+    // Writes touches of pictures in one transaction.
+    bool writeTouches(const QList<PictureTouch>& touches);
+
     Database& m_database;
     Quotas m_quotas;
+    // Last, so that its thread stops before anything else of the store goes.
+    std::unique_ptr<PictureTouches> m_touches;
 };

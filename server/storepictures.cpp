@@ -2,10 +2,16 @@
 // the collection of those nothing names any more.
 
 #include "server/database.h"
+#include "server/picturetouches.h"
 #include "server/preparedquery.h"
 #include "server/store.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <tuple>
 
 namespace {
 
@@ -34,6 +40,10 @@ void addPictureNames(const QByteArray& text, QSet<QString>* out) {
 
 // Rows of content read at once while names are looked for.
 constexpr int kRowsPerRead = 8;
+// Pictures the collection looks at in one read.
+constexpr int kCandidatesPerRead = 1000;
+// The least pause between two removal batches on SQLite.
+constexpr qint64 kPauseBetweenBatchesMs = 10;
 
 } // namespace
 
@@ -41,22 +51,39 @@ Outcome Store::storePicture(const QString& accountId, const QString& hash,
                             const QByteArray& contentType, const QByteArray& bytes, qint64 now,
                             bool* created) {
     *created = false;
+    Growth growth;
+    growth.added = bytes.size();
+    growth.pictures = 1;
+    // A new picture over a quota is refused before the write lock is taken.
+    bool stored = false;
+    const Outcome looked = run([&](QSqlDatabase& db) {
+        QSqlQuery q = prepared(db, "SELECT 1 FROM pictures WHERE account_id = ? AND hash = ?",
+                               {accountId, hash});
+        if (exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        stored = q.next();
+        return Outcome::Ok;
+    });
+    if (looked != Outcome::Ok)
+        return looked;
+    if (!stored) {
+        const Outcome before = checkBefore(accountId, growth);
+        if (before != Outcome::Ok)
+            return before;
+    }
     return write([&](QSqlDatabase& db) {
-        QSqlQuery touch = prepared(
-            db, "UPDATE pictures SET touched_at = ? WHERE account_id = ? AND hash = ?",
-            {now, accountId, hash});
+        QSqlQuery touch =
+            prepared(db, "UPDATE pictures SET touched_at = ? WHERE account_id = ? AND hash = ?",
+                     {now, accountId, hash});
         if (exec(touch) != Outcome::Ok)
             return Outcome::Failed;
         if (touch.numRowsAffected() == 1)
             return Outcome::Ok;
-        Growth growth;
-        growth.added = bytes.size();
-        growth.pictures = 1;
-        const Outcome room = checkRoom(db, accountId, growth);
+        const Outcome room = lockAndCheck(db, accountId, growth);
         if (room != Outcome::Ok)
             return room;
         // Another server may store the same picture meanwhile: it is there
-        // either way.
+        // either way, counted once.
         QSqlQuery insert = prepared(db,
                                     "INSERT INTO pictures (account_id, hash, content_type, bytes,"
                                     " size, created_at, touched_at) VALUES (?, ?, ?, ?, ?, ?, ?)"
@@ -66,7 +93,7 @@ Outcome Store::storePicture(const QString& accountId, const QString& hash,
         if (exec(insert) != Outcome::Ok)
             return Outcome::Failed;
         *created = insert.numRowsAffected() == 1;
-        return Outcome::Ok;
+        return *created ? addUsage(db, accountId, growth) : Outcome::Ok;
     });
 }
 
@@ -87,14 +114,31 @@ Outcome Store::picture(const QString& accountId, const QString& hash, bool withB
         const qint64 touched = q.value(2).toLongLong();
         if (withBytes)
             out->bytes = q.value(3).toByteArray();
-        if (now - touched < kPictureTouchStepMs)
-            return Outcome::Ok;
-        QSqlQuery touch = prepared(db,
-                                   "UPDATE pictures SET touched_at = ?"
-                                   " WHERE account_id = ? AND hash = ? AND touched_at < ?",
-                                   {now, accountId, hash, now});
-        return exec(touch);
+        if (now - touched >= kPictureTouchStepMs)
+            m_touches->add(accountId, hash, now);
+        return Outcome::Ok;
     });
+}
+
+bool Store::writeTouches(const QList<PictureTouch>& touches) {
+    // In one order, so that two servers writing touches of the same pictures
+    // on PostgreSQL lock their rows one after the other, never crosswise.
+    QList<PictureTouch> sorted = touches;
+    std::sort(sorted.begin(), sorted.end(), [](const PictureTouch& a, const PictureTouch& b) {
+        return std::tie(a.accountId, a.hash) < std::tie(b.accountId, b.hash);
+    });
+    return write([&](QSqlDatabase& db) {
+               for (const PictureTouch& t : std::as_const(sorted)) {
+                   QSqlQuery touch =
+                       prepared(db,
+                                "UPDATE pictures SET touched_at = ?"
+                                " WHERE account_id = ? AND hash = ? AND touched_at < ?",
+                                {t.at, t.accountId, t.hash, t.at});
+                   if (exec(touch) != Outcome::Ok)
+                       return Outcome::Failed;
+               }
+               return Outcome::Ok;
+           }) == Outcome::Ok;
 }
 
 Outcome Store::namedPictures(QSqlDatabase& db, const QString& accountId, QSet<QString>* out) {
@@ -127,54 +171,67 @@ Outcome Store::collectPictures(qint64 cutoff, PictureCollection* out) {
     *out = {};
     QStringList accounts;
     Outcome outcome = run([&](QSqlDatabase& db) {
-        QSqlQuery q = prepared(
-            db, "SELECT DISTINCT account_id FROM pictures WHERE touched_at < ?", {cutoff});
+        QSqlQuery q =
+            prepared(db, "SELECT DISTINCT account_id FROM pictures WHERE touched_at < ?", {cutoff});
         if (exec(q) != Outcome::Ok)
             return Outcome::Failed;
         while (q.next())
             accounts << q.value(0).toString();
         return Outcome::Ok;
     });
+    // SQLite stores a row's size after its bytes; the length of the bytes
+    // comes from the row's header without reading them.
+    const QByteArray candidates =
+        QByteArray("SELECT hash, ") + (m_database.isSqlite() ? "length(bytes)" : "size") +
+        " FROM pictures WHERE account_id = ? AND touched_at < ? AND hash > ? ORDER BY hash"
+        " LIMIT " +
+        QByteArray::number(kCandidatesPerRead);
     for (const QString& accountId : std::as_const(accounts)) {
         if (outcome != Outcome::Ok)
             break;
-        // Each account in a transaction of its own. A picture touched since
-        // the names were read (an upload or a look by a save on its way) is
-        // no longer older than the cutoff, so the removal spares it.
-        outcome = write([&](QSqlDatabase& db) {
-            QSet<QString> named;
-            if (namedPictures(db, accountId, &named) != Outcome::Ok)
-                return Outcome::Failed;
-            QSqlQuery old = prepared(
-                db, "SELECT hash, size FROM pictures WHERE account_id = ? AND touched_at < ?",
-                {accountId, cutoff});
-            if (exec(old) != Outcome::Ok)
-                return Outcome::Failed;
+        // The names and the candidates are read outside any write, and the
+        // removals go in small transactions of their own, so that the other
+        // accounts' writes go on between them. A picture touched since the
+        // names were read (an upload or a look by a save on its way) is no
+        // longer older than the cutoff, so the removal spares it.
+        QSet<QString> named;
+        outcome = run([&](QSqlDatabase& db) { return namedPictures(db, accountId, &named); });
+        QString after = QStringLiteral(""); // not a null string, which binds as NULL
+        bool more = outcome == Outcome::Ok;
+        while (more) {
             QList<QPair<QString, qint64>> unnamed;
-            while (old.next()) {
-                const QString hash = old.value(0).toString();
-                if (!named.contains(hash))
-                    unnamed.append({hash, old.value(1).toLongLong()});
-            }
-            for (const auto& [hash, size] : std::as_const(unnamed)) {
-                QSqlQuery remove = prepared(db,
-                                            "DELETE FROM pictures WHERE account_id = ? AND hash = ?"
-                                            " AND touched_at < ?",
-                                            {accountId, hash, cutoff});
-                if (exec(remove) != Outcome::Ok)
+            outcome = run([&](QSqlDatabase& db) {
+                QSqlQuery q = prepared(db, candidates.constData(), {accountId, cutoff, after});
+                if (exec(q) != Outcome::Ok)
                     return Outcome::Failed;
-                if (remove.numRowsAffected() == 1) {
-                    ++out->removed;
-                    out->removedBytes += size;
+                int rows = 0;
+                while (q.next()) {
+                    ++rows;
+                    after = q.value(0).toString();
+                    if (!named.contains(after))
+                        unnamed.append({after, q.value(1).toLongLong()});
                 }
+                more = rows == kCandidatesPerRead;
+                return Outcome::Ok;
+            });
+            for (qsizetype at = 0; outcome == Outcome::Ok && at < unnamed.size();) {
+                QElapsedTimer batch;
+                batch.start();
+                outcome = removePictures(accountId, unnamed, cutoff, &at, out);
+                // SQLite has one write lock: writers waiting for it poll at
+                // growing steps, and would keep missing it were the batches
+                // back to back. A pause longer than a batch lets them in.
+                if (m_database.isSqlite())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(
+                        qMax<qint64>(kPauseBetweenBatchesMs, 2 * batch.elapsed())));
             }
-            return Outcome::Ok;
-        });
+            more = more && outcome == Outcome::Ok;
+        }
     }
     if (outcome != Outcome::Ok)
         return outcome;
     return run([&](QSqlDatabase& db) {
-        QSqlQuery q = prepared(db, "SELECT COUNT(*) FROM pictures", {});
+        QSqlQuery q = prepared(db, "SELECT COALESCE(SUM(pictures), 0) FROM account_usage", {});
         if (exec(q) != Outcome::Ok)
             return Outcome::Failed;
         if (!q.next())
@@ -182,4 +239,51 @@ Outcome Store::collectPictures(qint64 cutoff, PictureCollection* out) {
         out->kept = q.value(0).toLongLong();
         return Outcome::Ok;
     });
+}
+
+Outcome Store::removePictures(const QString& accountId,
+                              const QList<QPair<QString, qint64>>& pictures, qint64 cutoff,
+                              qsizetype* at, PictureCollection* out) {
+    qint64 removed = 0;
+    qint64 removedBytes = 0;
+    qsizetype next = *at;
+    const Outcome outcome = write([&](QSqlDatabase& db) {
+        Usage stored;
+        if (const Outcome locked = readUsage(db, accountId, true, &stored); locked != Outcome::Ok)
+            return locked == Outcome::NoAccount ? Outcome::Ok : locked; // the account went
+        qint64 batchBytes = 0;
+        while (next < pictures.size() && next - *at < kRemovalsPerBatch &&
+               batchBytes < kRemovalBytesPerBatch) {
+            const auto& [hash, size] = pictures.at(next++);
+            batchBytes += size;
+            QSqlQuery remove = prepared(db,
+                                        "DELETE FROM pictures WHERE account_id = ? AND hash = ?"
+                                        " AND touched_at < ?",
+                                        {accountId, hash, cutoff});
+            if (exec(remove) != Outcome::Ok)
+                return Outcome::Failed;
+            if (remove.numRowsAffected() == 1) {
+                ++removed;
+                removedBytes += size;
+            }
+        }
+        Growth gone;
+        gone.pictures = removed;
+        gone.added = removedBytes;
+        return removed > 0 ? addUsage(db, accountId, gone, -1) : Outcome::Ok;
+    });
+    if (outcome != Outcome::Ok)
+        return outcome;
+    out->removed += removed;
+    out->removedBytes += removedBytes;
+    *at = next;
+    // SQLite overwrites removed bytes, so a batch fills the write-ahead log
+    // with pages; the collection copies them back itself rather than leave
+    // that to the next writer's commit, another account's save.
+    if (m_database.isSqlite())
+        run([&](QSqlDatabase& db) {
+            QSqlQuery checkpoint = prepared(db, "PRAGMA wal_checkpoint(PASSIVE)", {});
+            return exec(checkpoint);
+        });
+    return Outcome::Ok;
 }

@@ -36,6 +36,7 @@ ApiClient::Answer ApiClient::send(const QByteArray& method, const QString& pathA
     a.contentLength = reply->rawHeader("Content-Length");
     a.retryAfter = reply->rawHeader("Retry-After");
     a.maxPicture = reply->rawHeader("Velmora-Max-Picture-Bytes");
+    a.contentTypeOptions = reply->rawHeader("X-Content-Type-Options");
     const QJsonDocument doc = QJsonDocument::fromJson(a.body);
     a.isObject = doc.isObject();
     a.json = doc.object();

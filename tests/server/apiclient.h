@@ -18,6 +18,7 @@ public:
         QByteArray contentLength;
         QByteArray retryAfter;
         QByteArray maxPicture; // the largest picture the service takes, when it says
+        QByteArray contentTypeOptions;
         bool isObject = false;
 
         QString detail() const { return json.value(QStringLiteral("detail")).toString(); }

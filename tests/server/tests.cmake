@@ -43,7 +43,8 @@ zarovu_add_test(NAME tst_server_hostile
 zarovu_add_test(NAME tst_server_limits
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_limits.cpp
             ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
-    LIBS zarovu_e2e_support Qt6::Network
+            ${ZAROVU_SERVER_TESTS}/testdatabase.cpp ${ZAROVU_SERVER_TESTS}/testdatabase.h
+    LIBS zarovu_e2e_support velmora_server_core Qt6::Network
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_limits)
 
@@ -52,7 +53,8 @@ zarovu_add_test(NAME tst_server_pictures
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_pictures.cpp
             ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
             ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
-    LIBS zarovu_e2e_support Qt6::Network
+            ${ZAROVU_SERVER_TESTS}/testdatabase.cpp ${ZAROVU_SERVER_TESTS}/testdatabase.h
+    LIBS zarovu_e2e_support velmora_server_core Qt6::Network
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_pictures)
 
@@ -61,7 +63,8 @@ velmora_postgresql_test(tst_server_pictures)
 zarovu_add_test(NAME tst_server_backup
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_backup.cpp
             ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
-    LIBS zarovu_e2e_support Qt6::Network
+            ${ZAROVU_SERVER_TESTS}/testdatabase.cpp ${ZAROVU_SERVER_TESTS}/testdatabase.h
+    LIBS zarovu_e2e_support velmora_server_core Qt6::Network
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_backup)
 

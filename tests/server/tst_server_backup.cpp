@@ -7,12 +7,15 @@
 #include "apiclient.h"
 #include "support/serverprocess.h"
 #include "support/testenv.h"
+#include "testdatabase.h"
+#include "testpictures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTest>
 #include <QUrl>
 #include <csignal>
@@ -242,6 +245,86 @@ private slots:
         }
         client.dropConnections();
         QVERIFY(restored.stop(SIGTERM));
+    }
+
+    // A restore checks every row of the backup: a picture whose bytes do
+    // not have its hash or are not of its type, or content that is not a
+    // JSON object, is refused with a reason and nothing is restored; sizes
+    // set to 0 are counted again from what they measure.
+    void restoreChecksWhatItRestores_data() {
+        QTest::addColumn<QString>("tamper");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("as made") << QString() << 0 << QByteArray("restored");
+        QTest::newRow("picture bytes changed")
+            << QStringLiteral("UPDATE pictures SET bytes = CAST('<html>' AS BLOB) || bytes") << 1
+            << QByteArray("do not have that hash");
+        QTest::newRow("picture of another type")
+            << QStringLiteral("UPDATE pictures SET content_type = 'text/html'") << 1
+            << QByteArray("is not of the type text/html");
+        QTest::newRow("content not JSON")
+            << QStringLiteral("UPDATE documents SET content = '<script>' WHERE title = 'Counter'")
+            << 1 << QByteArray("is not a JSON object");
+        QTest::newRow("sizes zeroed")
+            << QStringLiteral("UPDATE documents SET size = 0; UPDATE files SET size = 0;"
+                              " UPDATE pictures SET size = 0")
+            << 0 << QByteArray("restored");
+    }
+    void restoreChecksWhatItRestores() {
+        QFETCH(QString, tamper);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, said);
+        const QString base = TestEnv::root() + QStringLiteral("/with-picture.velmora");
+        if (!QFile::exists(base)) {
+            const QByteArray picture = pictureBytes("png", 1, 3000);
+            QCOMPARE(api.send("PUT",
+                              QStringLiteral("/api/pictures/") +
+                                  QString::fromLatin1(
+                                      QCryptographicHash::hash(picture, QCryptographicHash::Sha256)
+                                          .toHex()),
+                              accounts.first().token, picture)
+                         .status,
+                     201);
+            QCOMPARE(server->command({QStringLiteral("backup"), QStringLiteral("--to"), base}), 0);
+        }
+        static int copies = 0;
+        const QString copy = TestEnv::root() + QStringLiteral("/tampered-%1.velmora").arg(++copies);
+        QVERIFY(QFile::copy(base, copy));
+        {
+            TestDatabase backup(QStringLiteral("sqlite:") + copy);
+            for (const QString& sql : tamper.split(u';', Qt::SkipEmptyParts))
+                QVERIFY(backup.exec(sql.trimmed()));
+        }
+        const QString target = newDatabase(QStringLiteral("sqlite"));
+        QProcess restore;
+        restore.start(ServerProcess::program(),
+                      {QStringLiteral("restore"), QStringLiteral("--from"), copy,
+                       QStringLiteral("--database"), target});
+        QVERIFY(restore.waitForFinished(60000));
+        const QByteArray message = restore.readAllStandardError();
+        QCOMPARE(restore.exitCode(), exitCode);
+        QVERIFY2(message.contains(said), message.constData());
+        TestDatabase restored(target);
+        QCOMPARE(restored.value(QStringLiteral("SELECT COUNT(*) FROM accounts")).toInt(),
+                 exitCode == 0 ? accounts.size() : 0);
+        if (exitCode != 0)
+            return;
+        // Every size as measured, and the usage counts from them.
+        QCOMPARE(restored
+                     .value(QStringLiteral("SELECT COUNT(*) FROM documents"
+                                           " WHERE size <> length(CAST(content AS BLOB))"))
+                     .toInt(),
+                 0);
+        QCOMPARE(restored
+                     .value(QStringLiteral("SELECT COUNT(*) FROM pictures"
+                                           " WHERE size <> length(bytes)"))
+                     .toInt(),
+                 0);
+        QCOMPARE(
+            restored.value(QStringLiteral("SELECT SUM(picture_bytes) FROM account_usage")).toInt(),
+            3000);
+        ServerProcess verify(target);
+        QCOMPARE(verify.command({QStringLiteral("usage"), QStringLiteral("verify")}), 0);
     }
 
     // What is not a backup is refused, and the target stays empty; a

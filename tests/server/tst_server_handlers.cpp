@@ -970,6 +970,12 @@ private slots:
         QCOMPARE(value("SELECT last_used FROM tokens WHERE hash = 't'").toLongLong(), 5);
         QCOMPARE(value("SELECT revision FROM documents WHERE id = 'd'").toLongLong(), 3);
         QCOMPARE(value("SELECT COUNT(*) FROM signin_failures").toInt(), 0);
+        // The usage counts are filled from the rows.
+        QCOMPARE(value("SELECT documents || ',' || stowra_files || ',' || content_bytes || ','"
+                       " || pictures || ',' || picture_bytes FROM account_usage"
+                       " WHERE account_id = 'a'")
+                     .toString(),
+                 QStringLiteral("1,1,17,0,0"));
     }
 };
 

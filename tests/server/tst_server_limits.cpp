@@ -9,13 +9,19 @@
 #include "jsonbodies.h"
 #include "support/serverprocess.h"
 #include "support/testenv.h"
+#include "testdatabase.h"
+#include "testpictures.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -39,6 +45,41 @@ qint64 bytesBelow(const QString& dir) {
         total += it.fileInfo().size();
     }
     return total;
+}
+
+// A request of a batch sent at once.
+struct Sent {
+    QString base; // the server it goes to
+    QByteArray method;
+    QString path;
+    QByteArray body;
+};
+
+// Sends every request at once (six connections per server) as token; the
+// status of each, in order.
+QList<int> sendAtOnce(const QString& token, const QList<Sent>& batch) {
+    QNetworkAccessManager net;
+    QList<QNetworkReply*> replies;
+    for (const Sent& r : batch) {
+        QNetworkRequest request(QUrl(r.base + r.path));
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        replies << net.sendCustomRequest(request, r.method, r.body);
+    }
+    QList<int> statuses;
+    for (QNetworkReply* reply : std::as_const(replies)) {
+        if (!reply->isFinished())
+            QSignalSpy(reply, &QNetworkReply::finished).wait(60000);
+        statuses << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        delete reply;
+    }
+    net.clearConnectionCache();
+    return statuses;
+}
+
+// A presentation's content of about size bytes.
+QByteArray deckOf(qint64 size) {
+    return "{\"title\": \"D\", \"content\": {\"p\": \"" + QByteArray(size, 'p') + "\"}}";
 }
 
 } // namespace
@@ -107,9 +148,9 @@ private slots:
     void oversizedEmailWritesNothing() {
         const qint64 before = sqliteDir.isEmpty() ? 0 : bytesBelow(sqliteDir);
         for (int i = 0; i < 30; ++i) {
-            const ApiClient::Answer a = postSignIn(
-                QString(3000, QLatin1Char('a' + i % 26)) + QString::number(i) + "@example.com",
-                "x");
+            const ApiClient::Answer a = postSignIn(QString(3000, QLatin1Char('a' + i % 26)) +
+                                                       QString::number(i) + "@example.com",
+                                                   "x");
             QCOMPARE(a.status, 400);
             QVERIFY(a.detail().contains(QLatin1String("254")));
         }
@@ -280,6 +321,221 @@ private slots:
         client.dropConnections();
         net.clearConnectionCache();
         QVERIFY(small.stop(SIGTERM));
+    }
+
+    // Two servers on one database, with a 1 MB quota, given writes of one
+    // account that race: a small and a too-large save of one presentation
+    // (the large one is always refused), and a growth with a copy to Stowra
+    // (each fits alone, the growth fits after the copy too). The account
+    // never ends up over its quota, and nothing is refused that fits in any
+    // order. Then saves that keep the total under the quota however they
+    // interleave are never refused; and the counts always match the rows.
+    void racingWritesHoldTheQuota() {
+        constexpr qint64 kQuota = 1000000;
+        const QStringList args{QStringLiteral("--quota-bytes"), QString::number(kQuota)};
+        ServerProcess one(server->database());
+        ServerProcess two(server->database());
+        QVERIFY(one.start(args));
+        QVERIFY(two.start(args));
+        ApiClient client;
+        client.setBase(one.baseUrl());
+        TestDatabase db(server->database());
+        const auto storedBytes = [&](const QString& email) {
+            return db
+                .value(QStringLiteral(
+                           "SELECT (SELECT COALESCE(SUM(size), 0) FROM documents d WHERE"
+                           " d.account_id = a.id) + (SELECT COALESCE(SUM(size), 0) FROM files f"
+                           " WHERE f.account_id = a.id) FROM accounts a WHERE a.email = ?"),
+                       {email})
+                .toLongLong();
+        };
+        const auto newDeck = [&](const QString& token, qint64 size) {
+            return client
+                .send("POST", QStringLiteral("/api/documents"), token,
+                      "{\"app\": \"zarovu\", " + deckOf(size).mid(1))
+                .json.value(QStringLiteral("id"))
+                .toString();
+        };
+        for (int round = 0; round < 4; ++round) {
+            QString email;
+            const QString token = freshAccount(&email);
+            QVERIFY(!token.isEmpty());
+            const QString deck = newDeck(token, 1000);
+            QVERIFY(!deck.isEmpty());
+            const QString path = QStringLiteral("/api/documents/") + deck;
+            // A small save and one of 1.8 MB, through either server.
+            const QList<int> pair = sendAtOnce(
+                token, {{round % 2 ? one.baseUrl() : two.baseUrl(), "PUT", path, deckOf(10)},
+                        {round % 2 ? two.baseUrl() : one.baseUrl(), "PUT", path, deckOf(1800000)}});
+            QCOMPARE(pair, (QList<int>{200, 507}));
+            QVERIFY(storedBytes(email) <= kQuota);
+
+            // At 350 kB: growing to 600 kB and a copy, together.
+            QCOMPARE(client.send("PUT", path, token, deckOf(350000)).status, 200);
+            const QByteArray copy = "{\"doc_id\": \"" + deck.toLatin1() + "\", \"title\": \"c\"}";
+            const QList<int> growAndCopy = sendAtOnce(
+                token, {{one.baseUrl(), "PUT", path, deckOf(600000)},
+                        {two.baseUrl(), "POST", QStringLiteral("/api/drive/save"), copy}});
+            QCOMPARE(growAndCopy.at(0), 200);
+            QVERIFY2(growAndCopy.at(1) == 201 || growAndCopy.at(1) == 507,
+                     qPrintable(QString::number(growAndCopy.at(1))));
+            QVERIFY2(storedBytes(email) <= kQuota, qPrintable(QString::number(storedBytes(email))));
+        }
+
+        // Four presentations of 200 kB; forty saves, each to 200 or 240 kB,
+        // through both servers at once: at most 960 kB in any order.
+        const QString token = freshAccount();
+        QStringList decks;
+        for (int i = 0; i < 4; ++i)
+            decks << newDeck(token, 200000);
+        QList<Sent> saves;
+        for (int i = 0; i < 40; ++i)
+            saves.append({i % 2 ? one.baseUrl() : two.baseUrl(), "PUT",
+                          QStringLiteral("/api/documents/") + decks.at(i % 4),
+                          deckOf(i % 3 ? 240000 : 200000)});
+        const QList<int> statuses = sendAtOnce(token, saves);
+        QCOMPARE(statuses.count(200), 40);
+
+        QByteArray verified;
+        QCOMPARE(one.command({QStringLiteral("usage"), QStringLiteral("verify")}, {}, &verified),
+                 0);
+        client.dropConnections();
+        QVERIFY(one.stop(SIGTERM));
+        QVERIFY(two.stop(SIGTERM));
+    }
+
+    // An account with 20,000 pictures (made in the database, as many uploads
+    // would) at its picture quota sends a burst of new pictures while
+    // another account saves: every picture is refused for the quota, and
+    // every save of the other goes in. The counts made in the database are
+    // found to differ from the rows until usage verify --repair sets them.
+    void manyPicturesDoNotStallOthers() {
+        constexpr int kPictures = 20000;
+        ServerProcess small(server->database());
+        QVERIFY(small.start({QStringLiteral("--quota-pictures"), QString::number(kPictures)}));
+        QString email;
+        const QString crowded = freshAccount(&email);
+        const QString bystander = freshAccount();
+        QVERIFY(!crowded.isEmpty() && !bystander.isEmpty());
+        ApiClient client;
+        client.setBase(small.baseUrl());
+        TestDatabase db(server->database());
+        const QString id =
+            db.value(QStringLiteral("SELECT id FROM accounts WHERE email = ?"), {email}).toString();
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(db.exec(
+            db.isSqlite()
+                ? QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                 " WHERE i < ?) INSERT INTO pictures (account_id, hash,"
+                                 " content_type, bytes, size, created_at, touched_at)"
+                                 " SELECT ?, printf('%064x', i), 'image/png', randomblob(64), 64,"
+                                 " ?, ? FROM n")
+                : QStringLiteral("INSERT INTO pictures (account_id, hash, content_type, bytes,"
+                                 " size, created_at, touched_at) SELECT ?, lpad(to_hex(i), 64,"
+                                 " '0'), 'image/png', decode(md5(i::text), 'hex'), 16, ?, ?"
+                                 " FROM generate_series(1, ?) AS i"),
+            db.isSqlite() ? QVariantList{kPictures, id, now, now}
+                          : QVariantList{id, now, now, kPictures}));
+        QCOMPARE(small.command({QStringLiteral("usage"), QStringLiteral("verify")}), 3);
+        QCOMPARE(small.command({QStringLiteral("usage"), QStringLiteral("verify"),
+                                QStringLiteral("--repair")}),
+                 0);
+        QCOMPARE(small.command({QStringLiteral("usage"), QStringLiteral("verify")}), 0);
+
+        const QString deck = client
+                                 .send("POST", QStringLiteral("/api/documents"), bystander,
+                                       "{\"app\": \"zarovu\", " + deckOf(100).mid(1))
+                                 .json.value(QStringLiteral("id"))
+                                 .toString();
+        QVERIFY(!deck.isEmpty());
+        QList<Sent> burst;
+        for (int i = 0; i < 120; ++i) {
+            const QByteArray png = pictureBytes("png", i);
+            burst.append(
+                {small.baseUrl(), "PUT",
+                 QStringLiteral("/api/pictures/") +
+                     QString::fromLatin1(
+                         QCryptographicHash::hash(png, QCryptographicHash::Sha256).toHex()),
+                 png});
+        }
+        // The bystander's saves go through a client of their own, sent with
+        // the burst.
+        QList<Sent> saves;
+        for (int i = 0; i < 20; ++i)
+            saves.append({small.baseUrl(), "PUT", QStringLiteral("/api/documents/") + deck,
+                          deckOf(100 + i)});
+        QList<int> refused;
+        QList<int> saved;
+        {
+            QNetworkAccessManager net;
+            // Both batches in flight together.
+            QList<QNetworkReply*> replies;
+            const auto sendAll = [&](const QString& token, const QList<Sent>& batch) {
+                for (const Sent& r : batch) {
+                    QNetworkRequest request(QUrl(r.base + r.path));
+                    request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+                    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                                      QByteArray("application/json"));
+                    replies << net.sendCustomRequest(request, r.method, r.body);
+                }
+            };
+            sendAll(crowded, burst);
+            sendAll(bystander, saves);
+            for (int i = 0; i < replies.size(); ++i) {
+                QNetworkReply* reply = replies.at(i);
+                if (!reply->isFinished())
+                    QSignalSpy(reply, &QNetworkReply::finished).wait(60000);
+                (i < burst.size() ? refused : saved)
+                    << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                delete reply;
+            }
+            net.clearConnectionCache();
+        }
+        QCOMPARE(refused.count(507), burst.size());
+        QCOMPARE(saved.count(200), saves.size());
+        client.dropConnections();
+        QVERIFY(small.stop(SIGTERM));
+    }
+
+    // An account removed while its writes are on their way: each of them is
+    // stored or answered 401, never 503, and afterwards its token is
+    // refused. On SQLite no file of the database holds its content then.
+    void removedAccountLeavesNothing() {
+        constexpr int kWrites = 30;
+        QString email;
+        const QString token = freshAccount(&email);
+        QVERIFY(!token.isEmpty());
+        const QByteArray marker =
+            "left-behind-" + QByteArray::number(QDateTime::currentMSecsSinceEpoch());
+        QCOMPARE(create(token, "\"Kept\"", "{\"m\": \"" + marker + "\"}").status, 201);
+        const auto filesHold = [&](const QByteArray& text) {
+            QDirIterator it(sqliteDir, QDir::Files | QDir::Hidden);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                if (f.open(QIODevice::ReadOnly) && f.readAll().contains(text))
+                    return true;
+            }
+            return false;
+        };
+        if (!sqliteDir.isEmpty())
+            QVERIFY(filesHold(marker));
+
+        QList<Sent> writes;
+        for (int i = 0; i < kWrites; ++i)
+            writes.append({server->baseUrl(), "POST", QStringLiteral("/api/documents"),
+                           "{\"app\": \"zarovu\", \"title\": \"W\", \"content\": {}}"});
+        QProcess remove;
+        remove.start(ServerProcess::program(),
+                     {QStringLiteral("user"), QStringLiteral("remove"), QStringLiteral("--email"),
+                      email, QStringLiteral("--database"), server->database()});
+        QVERIFY(remove.waitForStarted(10000));
+        const QList<int> statuses = sendAtOnce(token, writes);
+        QVERIFY(remove.state() == QProcess::NotRunning || remove.waitForFinished(60000));
+        QCOMPARE(remove.exitCode(), 0);
+        QCOMPARE(statuses.count(201) + statuses.count(401), kWrites);
+        QCOMPARE(api.get(QStringLiteral("/api/documents?app=zarovu"), token).status, 401);
+        if (!sqliteDir.isEmpty())
+            QVERIFY2(!filesHold(marker), "the removed account's content is still in a file");
     }
 
     // One way from body to storage for every size: what is stored reads back

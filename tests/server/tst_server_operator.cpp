@@ -343,6 +343,71 @@ private slots:
         QVERIFY(during["velmora_http_connections_open"] >= kPerAddress);
     }
 
+    // Clients that trickle a head into the metrics listener, a byte a second
+    // each and reconnecting when cut, as many as it has places: every scrape
+    // meanwhile is answered, and the trickling ones are cut for taking too
+    // long over their heads.
+    void slowClientsCannotBlindTheMetrics() {
+        constexpr int kSlow = 16;
+        constexpr int kRounds = 10;
+        std::vector<std::unique_ptr<RawClient>> slow(kSlow);
+        const auto reconnect = [&](std::unique_ptr<RawClient>& c) {
+            c = std::make_unique<RawClient>();
+            if (c->connectTo(metricsPort))
+                c->send("GET /metrics HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+        };
+        for (auto& c : slow)
+            reconnect(c);
+        int answered = 0;
+        int cut = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            for (auto& c : slow) {
+                if (!c->send("a")) {
+                    ++cut;
+                    reconnect(c);
+                }
+            }
+            if (scrape().problem.isEmpty())
+                ++answered;
+            // The pace of the trickle: a second, or less when the server
+            // cuts the first client meanwhile.
+            if (slow.front()->closedByServer(1000)) {
+                ++cut;
+                reconnect(slow.front());
+            }
+        }
+        QCOMPARE(answered, kRounds);
+        QVERIFY2(cut > 0, "no trickling client was cut");
+    }
+
+    // A few clients trickling heads, a byte each per round of up to a
+    // second, are all cut by the head's deadline, though each byte comes
+    // well within the listener's idle time.
+    void slowHeadsAreCut() {
+        constexpr int kSlow = 4;
+        constexpr int kMaxRounds = 40;
+        std::vector<std::unique_ptr<RawClient>> slow;
+        for (int i = 0; i < kSlow; ++i) {
+            slow.push_back(std::make_unique<RawClient>());
+            QVERIFY(slow.back()->connectTo(metricsPort));
+            QVERIFY(slow.back()->send("GET /metrics HTTP/1.1\r\nX-Slow: "));
+        }
+        std::vector<bool> cut(kSlow, false);
+        int left = kSlow;
+        for (int round = 0; round < kMaxRounds && left > 0; ++round) {
+            for (int i = 0; i < kSlow; ++i) {
+                if (cut[i])
+                    continue;
+                if (!slow[i]->send("a") || slow[i]->closedByServer(250)) {
+                    cut[i] = true;
+                    --left;
+                }
+            }
+        }
+        QCOMPARE(left, 0);
+        QVERIFY(scrape().problem.isEmpty());
+    }
+
     // The metrics listener serves /metrics only, and the service's own
     // address does not serve it at all.
     void metricsOnItsOwnListener() {

@@ -10,12 +10,19 @@
 #include "rawclient.h"
 #include "support/serverprocess.h"
 #include "support/testenv.h"
+#include "testdatabase.h"
+#include "testpictures.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
 #include <csignal>
@@ -33,28 +40,10 @@ QString pathOf(const QByteArray& bytes) {
     return QStringLiteral("/api/pictures/") + hashOf(bytes);
 }
 
-// A file of the format that starts as such files do, made unique by seed;
-// the service reads no more than the start.
-QByteArray pictureBytes(const QByteArray& format, int seed, qsizetype size = 256) {
-    QByteArray start;
-    if (format == "png") {
-        start = "\x89PNG\r\n\x1a\n";
-    } else if (format == "jpeg") {
-        start = "\xff\xd8\xff\xe0";
-    } else if (format == "gif") {
-        start = "GIF89a";
-    } else if (format == "bmp") {
-        start = QByteArray("BM") + QByteArray(12, '\0');
-        char header[4];
-        qToLittleEndian<quint32>(40, header);
-        start.append(header, 4);
-    } else if (format == "webp") {
-        start = QByteArray("RIFF\x10\0\0\0WEBP", 12);
-    }
-    QByteArray bytes = start + QByteArray::number(seed) + ' ';
-    while (bytes.size() < size)
-        bytes += char('a' + bytes.size() % 26);
-    return bytes.left(std::max(size, start.size()));
+constexpr qint64 kHourMs = 3600 * 1000;
+
+qint64 nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
 }
 
 QByteArray compact(const QJsonObject& o) {
@@ -87,6 +76,40 @@ private:
         return client.send("PUT", path.isEmpty() ? pathOf(bytes) : path, as, bytes);
     }
 
+    // Sets when the picture was last touched, as if that long ago.
+    bool age(const QByteArray& bytes, qint64 ageMs) {
+        TestDatabase db(server->database());
+        return db.exec(QStringLiteral("UPDATE pictures SET touched_at = ? WHERE hash = ?"),
+                       {nowMs() - ageMs, hashOf(bytes)});
+    }
+
+    // Runs the collection with --older-than seconds; its exit code.
+    int collect(int seconds) {
+        return server->command({QStringLiteral("pictures"), QStringLiteral("gc"),
+                                QStringLiteral("--older-than"), QString::number(seconds)});
+    }
+
+    // GETs every picture at once (the client opens six connections); the
+    // number of answers per status.
+    QMap<int, int> readAtOnce(const QString& as, const QList<QByteArray>& pictures) {
+        QNetworkAccessManager net;
+        QList<QNetworkReply*> replies;
+        for (const QByteArray& bytes : pictures) {
+            QNetworkRequest request(QUrl(server->baseUrl() + pathOf(bytes)));
+            request.setRawHeader("Authorization", "Bearer " + as.toUtf8());
+            replies << net.get(request);
+        }
+        QMap<int, int> statuses;
+        for (QNetworkReply* reply : std::as_const(replies)) {
+            if (!reply->isFinished())
+                QSignalSpy(reply, &QNetworkReply::finished).wait(60000);
+            ++statuses[reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()];
+            delete reply;
+        }
+        net.clearConnectionCache();
+        return statuses;
+    }
+
     QByteArray authorized(const QByteArray& line, const QString& as) {
         return line + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + as.toUtf8() +
                "\r\n";
@@ -96,8 +119,7 @@ private slots:
     void initTestCase() {
         server = std::make_unique<ServerProcess>(
             ServerProcess::testDatabase(TestEnv::root() + QStringLiteral("/pictures"), &sqliteDir));
-        QVERIFY(server->start(
-            {QStringLiteral("--max-picture"), QString::number(kMaxPicture)}));
+        QVERIFY(server->start({QStringLiteral("--max-picture"), QString::number(kMaxPicture)}));
         api.setBase(server->baseUrl());
         token = freshAccount();
         QVERIFY(!token.isEmpty());
@@ -117,8 +139,8 @@ private slots:
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<int>("size");
         QTest::newRow("png") << QByteArray("png") << QByteArray("image/png") << 300;
-        QTest::newRow("jpeg, large") << QByteArray("jpeg") << QByteArray("image/jpeg")
-                                     << int(kMaxPicture);
+        QTest::newRow("jpeg, large")
+            << QByteArray("jpeg") << QByteArray("image/jpeg") << int(kMaxPicture);
         QTest::newRow("gif") << QByteArray("gif") << QByteArray("image/gif") << 40;
         QTest::newRow("bmp") << QByteArray("bmp") << QByteArray("image/bmp") << 300;
         QTest::newRow("webp") << QByteArray("webp") << QByteArray("image/webp") << 300;
@@ -139,6 +161,7 @@ private slots:
         QCOMPARE(got.etag, '"' + hash.toLatin1() + '"');
 
         QCOMPARE(got.cacheControl, QByteArray("private, max-age=31536000, immutable"));
+        QCOMPARE(got.contentTypeOptions, QByteArray("nosniff"));
 
         const ApiClient::Answer head = api.send("HEAD", pathOf(bytes), token);
         QCOMPARE(head.status, 200);
@@ -161,19 +184,38 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("status");
         const QByteArray png = pictureBytes("png", 2);
-        QTest::newRow("hash of other bytes")
-            << png << pathOf(pictureBytes("png", 3)) << 400;
+        QTest::newRow("hash of other bytes") << png << pathOf(pictureBytes("png", 3)) << 400;
         QTest::newRow("hash in capitals")
-            << png << pathOf(png).toUpper().replace(QStringLiteral("/API/PICTURES/"),
-                                                    QStringLiteral("/api/pictures/"))
+            << png
+            << pathOf(png).toUpper().replace(QStringLiteral("/API/PICTURES/"),
+                                             QStringLiteral("/api/pictures/"))
             << 400;
         QTest::newRow("hash cut short") << png << pathOf(png).chopped(1) << 400;
         QTest::newRow("text") << QByteArray("just some text") << QString() << 415;
-        QTest::newRow("a bare BM") << QByteArray("BM and then text, not a bitmap") << QString()
-                                   << 415;
+        QTest::newRow("a bare BM")
+            << QByteArray("BM and then text, not a bitmap") << QString() << 415;
         QTest::newRow("a RIFF that is no WebP")
             << QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16) << QString() << 415;
         QTest::newRow("nothing") << QByteArray() << pathOf("x") << 415;
+        // First bytes of a format, then something else.
+        QTest::newRow("a PNG signature, then HTML")
+            << QByteArray("\x89PNG\r\n\x1a\n<html><script>alert(1)</script></html>") << QString()
+            << 415;
+        QTest::newRow("a 3-byte JPEG") << QByteArray("\xff\xd8\xff") << QString() << 415;
+        QTest::newRow("a JPEG without a frame") << QByteArray("\xff\xd8\xff\xe0\0\x04"
+                                                              "ab\xff\xda\0\x04"
+                                                              "cd",
+                                                              14)
+                                                << QString() << 415;
+        QTest::newRow("a GIF header alone") << QByteArray("GIF89a") << QString() << 415;
+        QTest::newRow("a GIF of no width")
+            << QByteArray("GIF89a\0\0\x09\0\0\0\0", 13) << QString() << 415;
+        QByteArray longRiff = pictureBytes("webp", 12);
+        qToLittleEndian<quint32>(quint32(longRiff.size()), longRiff.data() + 4);
+        QTest::newRow("a WebP longer than its bytes") << longRiff << QString() << 415;
+        QByteArray noChunk = pictureBytes("webp", 13);
+        noChunk.replace(12, 4, "ABCD");
+        QTest::newRow("a WebP without its chunk") << noChunk << QString() << 415;
     }
     void refusesWhatIsNotThePicture() {
         QFETCH(QByteArray, body);
@@ -347,15 +389,131 @@ private slots:
         for (const QByteArray& bytes : {inDeck, inFile, unnamed, namedElsewhere})
             QCOMPARE(api.get(pathOf(bytes), owner).status, 200);
 
-        QCOMPARE(server->command({QStringLiteral("pictures"), QStringLiteral("gc"),
-                                  QStringLiteral("--older-than"), QStringLiteral("0")}),
-                 0);
+        // A day and an hour later, nobody having read them.
+        for (const QByteArray& bytes : {inDeck, inFile, unnamed, namedElsewhere})
+            QVERIFY(age(bytes, 25 * kHourMs));
+        QCOMPARE(collect(0), 0);
         QCOMPARE(api.get(pathOf(inDeck), owner).status, 200);
         QCOMPARE(api.get(pathOf(inFile), owner).status, 200);
         QCOMPARE(api.get(pathOf(unnamed), owner).status, 404);
         QCOMPARE(api.get(pathOf(namedElsewhere), owner).status, 404);
         // Stored again, it is there again.
         QCOMPARE(put(api, owner, unnamed).status, 201);
+    }
+
+    // Pictures nobody read for hours, read again many at once on several
+    // connections: every read answers, none waits for or fails on the write
+    // of its touch, and the touches are all written soon after.
+    void oldPicturesReadWithoutFailure() {
+        const QString as = freshAccount();
+        QList<QByteArray> pictures;
+        for (int i = 0; i < 60; ++i) {
+            pictures << pictureBytes(i % 2 ? "png" : "jpeg", 1000 + i, 2000);
+            QCOMPARE(put(api, as, pictures.last()).status, 201);
+            QVERIFY(age(pictures.last(), 2 * kHourMs));
+        }
+        const qint64 before = nowMs();
+        QCOMPARE(readAtOnce(as, pictures), (QMap<int, int>{{200, 60}}));
+        QCOMPARE(readAtOnce(as, pictures), (QMap<int, int>{{200, 60}}));
+        TestDatabase db(server->database());
+        const QString touched =
+            QStringLiteral("SELECT COUNT(*) FROM pictures WHERE touched_at >= ?");
+        QTRY_COMPARE_WITH_TIMEOUT(db.value(touched, {before}).toInt(), 60, 30000);
+    }
+
+    // A picture read a moment before a collection stays, whatever
+    // --older-than says: one touched 50 s before its read (a look that soon
+    // after the last writes no touch) and one touched a day before it; one
+    // nobody read goes.
+    void collectionKeepsWhatWasJustRead() {
+        const QString as = freshAccount();
+        const QByteArray recent = pictureBytes("png", 40);
+        const QByteArray old = pictureBytes("gif", 41);
+        const QByteArray unread = pictureBytes("webp", 42);
+        for (const QByteArray& bytes : {recent, old, unread})
+            QCOMPARE(put(api, as, bytes).status, 201);
+        QVERIFY(age(recent, 50 * 1000));
+        QVERIFY(age(old, 24 * kHourMs));
+        QVERIFY(age(unread, 24 * kHourMs));
+        const qint64 readAt = nowMs();
+        QCOMPARE(api.get(pathOf(recent), as).status, 200);
+        QCOMPARE(api.get(pathOf(old), as).status, 200);
+        // The look's touch is in the database a moment later.
+        TestDatabase db(server->database());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            db.value(QStringLiteral("SELECT touched_at FROM pictures WHERE hash = ?"),
+                     {hashOf(old)})
+                    .toLongLong() >= readAt,
+            30000);
+        QCOMPARE(collect(1), 0);
+        QCOMPARE(api.get(pathOf(recent), as).status, 200);
+        QCOMPARE(api.get(pathOf(old), as).status, 200);
+        QCOMPARE(api.get(pathOf(unread), as).status, 404);
+    }
+
+    // A collection of thousands of pictures goes in small transactions: the
+    // saves of another account sent one after the other meanwhile all go
+    // in, and the usage counts still match the rows afterwards.
+    void collectionLetsOthersWrite() {
+        constexpr int kPictures = 4000;
+        QString email;
+        const QString collected = freshAccount(&email);
+        const QString bystander = freshAccount();
+        TestDatabase db(server->database());
+        const QString id =
+            db.value(QStringLiteral("SELECT id FROM accounts WHERE email = ?"), {email}).toString();
+        const qint64 old = nowMs() - 48 * kHourMs;
+        QVERIFY(db.exec(
+            db.isSqlite()
+                ? QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                 " WHERE i < ?) INSERT INTO pictures (account_id, hash,"
+                                 " content_type, bytes, size, created_at, touched_at)"
+                                 " SELECT ?, printf('%064x', i), 'image/png', randomblob(4096),"
+                                 " 4096, ?, ? FROM n")
+                : QStringLiteral("INSERT INTO pictures (account_id, hash, content_type, bytes,"
+                                 " size, created_at, touched_at) SELECT ?, lpad(to_hex(i), 64,"
+                                 " '0'), 'image/png', convert_to(repeat(md5(i::text), 128),"
+                                 " 'UTF8'), 4096, ?, ? FROM generate_series(1, ?) AS i"),
+            db.isSqlite() ? QVariantList{kPictures, id, old, old}
+                          : QVariantList{id, old, old, kPictures}));
+        QCOMPARE(server->command({QStringLiteral("usage"), QStringLiteral("verify"),
+                                  QStringLiteral("--repair")}),
+                 0);
+        const QString deck = api.post(QStringLiteral("/api/documents"), bystander,
+                                      {{QStringLiteral("app"), QStringLiteral("zarovu")},
+                                       {QStringLiteral("title"), QStringLiteral("Deck")},
+                                       {QStringLiteral("content"), QJsonObject()}})
+                                 .json.value(QStringLiteral("id"))
+                                 .toString();
+        QVERIFY(!deck.isEmpty());
+
+        QProcess gc;
+        gc.start(ServerProcess::program(),
+                 {QStringLiteral("pictures"), QStringLiteral("gc"), QStringLiteral("--older-than"),
+                  QStringLiteral("0"), QStringLiteral("--database"), server->database()});
+        QVERIFY(gc.waitForStarted(10000));
+        QMap<int, int> saves;
+        for (int i = 0; i < 200 && gc.state() != QProcess::NotRunning; ++i) {
+            const QJsonObject content{{QStringLiteral("n"), i}};
+            ++saves[api.put(QStringLiteral("/api/documents/") + deck, bystander,
+                            {{QStringLiteral("title"), QStringLiteral("Deck")},
+                             {QStringLiteral("content"), content}})
+                        .status];
+        }
+        QVERIFY(gc.state() == QProcess::NotRunning || gc.waitForFinished(120000));
+        QCOMPARE(gc.exitCode(), 0);
+        const QByteArray said = gc.readAllStandardError();
+        QVERIFY2(
+            said.contains(QByteArray("removed " + QByteArray::number(kPictures) + " pictures")),
+            said.constData());
+        // (Fewer saves than the account's write limit.)
+        QCOMPARE(saves, (QMap<int, int>{{200, saves.value(200)}}));
+        QVERIFY(saves.value(200) > 0);
+        QCOMPARE(
+            db.value(QStringLiteral("SELECT COUNT(*) FROM pictures WHERE account_id = ?"), {id})
+                .toInt(),
+            0);
+        QCOMPARE(server->command({QStringLiteral("usage"), QStringLiteral("verify")}), 0);
     }
 
     // A backup carries the pictures, and a server on the restored database
@@ -366,8 +524,8 @@ private slots:
         const QString file = TestEnv::root() + QStringLiteral("/pictures-backup.db");
         QFile::remove(file);
         QCOMPARE(server->command({QStringLiteral("backup"), QStringLiteral("--to"), file}), 0);
-        const QString target = QStringLiteral("sqlite:") + TestEnv::root() +
-                               QStringLiteral("/pictures-restored.db");
+        const QString target =
+            QStringLiteral("sqlite:") + TestEnv::root() + QStringLiteral("/pictures-restored.db");
         ServerProcess restored(target);
         QCOMPARE(restored.command({QStringLiteral("restore"), QStringLiteral("--from"), file}), 0);
         QVERIFY(restored.start());

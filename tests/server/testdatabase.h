@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class Database;
+
+// The database a test server runs on, opened by the test itself to set rows
+// up as an attacker with many requests could, or to age them, and to look at
+// what the server wrote.
+class TestDatabase {
+public:
+    explicit TestDatabase(const QString& database);
+    ~TestDatabase();
+
+    bool isOpen() const { return m_database != nullptr; }
+    bool isSqlite() const;
+    // Runs one statement with bound values; false (and a warning) on failure.
+    bool exec(const QString& sql, const QVariantList& values = {});
+    // The first column of the first row; an invalid QVariant on failure.
+    QVariant value(const QString& sql, const QVariantList& values = {});
+
+private:
+    std::unique_ptr<Database> m_database;
+};
