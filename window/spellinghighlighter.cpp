@@ -15,7 +15,7 @@ SpellingHighlighter::SpellingHighlighter(SpellingSession& session, QTextDocument
 SpellingHighlighter::~SpellingHighlighter() = default;
 
 void SpellingHighlighter::setLanguage(const QString& tag) {
-    if (tag == m_language && !m_asked.isNull())
+    if (m_language == tag)
         return;
     m_language = tag;
     m_checker->setLanguage(tag);

@@ -3,6 +3,7 @@
 #include "spelling/wordranges.h"
 
 #include <QSyntaxHighlighter>
+#include <optional>
 
 class SpellChecker;
 class SpellingSession;
@@ -36,7 +37,9 @@ private:
     void showChecked(const QString& text, const QList<TextRange>& misspelt);
 
     SpellChecker* m_checker;
-    QString m_language;
+    // None until the first language is set; an empty tag (no language
+    // known) is a language set too.
+    std::optional<QString> m_language;
     QString m_asked;
     QList<TextRange> m_misspelt;
     bool m_highlighting = false;
