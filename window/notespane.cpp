@@ -7,6 +7,7 @@
 #include "spelling/spellingsession.h"
 #include "window/spellinghighlighter.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -88,40 +89,36 @@ void NotesPane::focusOutEvent(QFocusEvent* event) {
 }
 
 QMenu* NotesPane::createContextMenu(const QPoint& pos) {
-    QMenu* standard = createStandardContextMenu(pos);
+    QMenu* menu = createStandardContextMenu(pos);
     const QTextCursor at = cursorForPosition(pos);
     const QTextBlock block = at.block();
     const std::optional<TextRange> word = wordAt(block.text(), at.positionInBlock());
     SpellChecker& checker = m_spelling->checker();
     if (!word)
-        return standard;
+        return menu;
     const QString text = block.text().mid(word->start, word->length);
     if (!checker.isMisspelt(text))
-        return standard;
+        return menu;
 
-    auto* menu = new QMenu(this);
+    // The corrections go above the editing commands.
+    QAction* const editing = menu->actions().value(0);
+    const auto addAbove = [&](const QString& label, const std::function<void()>& fn) {
+        auto* action = new QAction(label, menu);
+        connect(action, &QAction::triggered, this, fn);
+        menu->insertAction(editing, action);
+    };
     const int start = block.position() + word->start;
     const QStringList suggestions = checker.suggestions(text);
-    for (const QString& suggestion : suggestions) {
-        menu->addAction(suggestion, this, [this, start, word, suggestion] {
-            replaceWord(start, word->length, suggestion);
-        });
-    }
+    for (const QString& suggestion : suggestions)
+        addAbove(suggestion,
+                 [this, start, text, suggestion] { replaceWord(start, text, suggestion); });
     if (!suggestions.isEmpty())
-        menu->addSeparator();
+        menu->insertSeparator(editing);
     SpellingSession& session = checker.session();
-    menu->addAction(QStringLiteral("Ignore All"), this,
-                    [&session, text] { session.ignoreAll(text); });
-    menu->addAction(QStringLiteral("Add to Dictionary"), this,
-                    [&session, text] { session.addToDictionary(text); });
-    menu->addSeparator();
-    const QList<QAction*> editing = standard->actions();
-    for (QAction* action : editing) {
-        standard->removeAction(action);
-        action->setParent(menu);
-        menu->addAction(action);
-    }
-    delete standard;
+    addAbove(QStringLiteral("Ignore All"), [&session, text] { session.ignoreAll(text); });
+    addAbove(QStringLiteral("Add to Dictionary"),
+             [&session, text] { session.addToDictionary(text); });
+    menu->insertSeparator(editing);
     return menu;
 }
 
@@ -131,11 +128,15 @@ void NotesPane::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-void NotesPane::replaceWord(int start, int length, const QString& replacement) {
+void NotesPane::replaceWord(int start, const QString& word, const QString& replacement) {
+    // The menu stays open while the notes may change (an undo, another
+    // slide): a word no longer there is not replaced.
+    if (toPlainText().mid(start, word.size()) != word)
+        return;
     m_presentation.endRun();
     QTextCursor cursor(document());
     cursor.setPosition(start);
-    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    cursor.setPosition(start + int(word.size()), QTextCursor::KeepAnchor);
     cursor.insertText(replacement);
     m_presentation.endRun();
 }

@@ -35,9 +35,9 @@ private:
     void showNotes();
     void storeTyped();
     void followLanguage();
-    // Puts replacement in place of the text at start, as an undo step of its
-    // own.
-    void replaceWord(int start, int length, const QString& replacement);
+    // Puts replacement in place of word at start, as an undo step of its
+    // own, if word is still there.
+    void replaceWord(int start, const QString& word, const QString& replacement);
 
     Presentation& m_presentation;
     SpellingHighlighter* m_spelling;

@@ -128,6 +128,14 @@ private slots:
         QCOMPARE(underlinedWords(pane), QStringList());
         presentation.undo();
         QCOMPARE(pane.toPlainText(), QStringLiteral("The speling notes"));
+
+        // The notes change while the menu is open: the correction is let go.
+        menu.reset(pane.createContextMenu(pointAt(pane, 6)));
+        QJsonObject other = presentation.deck();
+        editSlide(other, 0, [](QJsonObject& s) { s.insert("notes", "Some speling"); });
+        presentation.change(other, 0);
+        actionNamed(*menu, "spelling")->trigger();
+        QCOMPARE(pane.toPlainText(), QStringLiteral("Some speling"));
     }
 
     void ignoreAllAndAddToDictionary() {
