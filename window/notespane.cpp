@@ -57,8 +57,12 @@ void NotesPane::storeTyped() {
     if (m_showing)
         return;
     const int slide = m_presentation.currentSlide();
-    QJsonObject next = m_presentation.deck();
     const QString text = toPlainText();
+    // Underlining a word changes the document's formats, which reports a
+    // change as well: that is no typing.
+    if (text == notesOf(m_presentation.slides().at(slide).toObject()))
+        return;
+    QJsonObject next = m_presentation.deck();
     if (!editSlide(next, slide,
                    [&text](QJsonObject& s) { s.insert(QStringLiteral("notes"), text); }))
         return;

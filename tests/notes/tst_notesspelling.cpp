@@ -94,6 +94,22 @@ private slots:
         QCOMPARE(underlinedWords(*notes.pane), underlined);
     }
 
+    void underliningIsNoEdit() {
+        // A slide without notes: neither the check nor the underlining it
+        // brings gives the slide notes or an undo step of its own.
+        Presentation presentation;
+        presentation.load(
+            "doc", QJsonObject{{"zarovu", QJsonArray{QJsonObject{}}}, {"language", "en-US"}});
+        NotesPane pane(presentation);
+        QSignalSpy shown(&pane.spelling(), &SpellingHighlighter::underlined);
+        QVERIFY(shown.wait(10000));
+        QJsonObject next = presentation.deck();
+        editSlide(next, 0, [](QJsonObject& s) { appendElement(s, {{"type", "text"}}); });
+        presentation.change(next, 0);
+        QCOMPARE(presentation.undoSteps(), 1);
+        QVERIFY(!presentation.slides().at(0).toObject().contains("notes"));
+    }
+
     void correctionFromTheMenu() {
         ShownNotes notes("The speling notes", "en-US");
         Presentation& presentation = notes.presentation;
