@@ -2,7 +2,7 @@
 
 #include "account/accentstyle.h"
 
-#include <QSettings>
+#include "document/editorsettings.h"
 
 namespace Accent {
 
@@ -13,13 +13,11 @@ QString appliedColour;
 } // namespace
 
 QString stored(const QString& settingsApp) {
-    return QSettings(QStringLiteral("Velmora"), settingsApp)
-        .value(QStringLiteral("accent"))
-        .toString();
+    return settingsStore(settingsApp).value(QStringLiteral("accent")).toString();
 }
 
 void store(const QString& settingsApp, const QString& colour) {
-    QSettings(QStringLiteral("Velmora"), settingsApp).setValue(QStringLiteral("accent"), colour);
+    settingsStore(settingsApp).setValue(QStringLiteral("accent"), colour);
 }
 
 QString badgeStyle(const QString& colour) {

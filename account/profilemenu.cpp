@@ -141,8 +141,7 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, Account& account, const QStrin
                      [&account] { account.requestSignOut(); });
     button->setMenu(menu);
 
-    ServiceCall* me = account.connection().get(QStringLiteral("/api/me"),
-                                               ServiceConnection::Wait::Background, button);
+    ServiceCall* me = account.requestAccountInfo(button);
     QObject::connect(
         me, &ServiceCall::finished, button,
         [header, button](const ServiceReply& reply) { fillHeader(header, button, reply); });

@@ -2,23 +2,40 @@
 
 #include "document/account.h"
 #include "document/serviceconnection.h"
-#include "document/serviceurl.h"
 #include "document/updates.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <functional>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Velmora");
 
+// Shows a message box modal to the user, without a loop of its own: the
+// caller goes on at once, and answered runs with the button pressed once
+// the box is closed. The box deletes itself then.
+void ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+         QMessageBox::StandardButtons buttons,
+         const std::function<void(QMessageBox::StandardButton)>& answered = {}) {
+    auto* box = new QMessageBox(icon, kTitle, text, buttons, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(true);
+    if (answered)
+        QObject::connect(box, &QMessageBox::finished, parent,
+                         [box, answered] { answered(box->standardButton(box->clickedButton())); });
+    box->show();
+}
+
+void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+    ask(parent, icon, text, QMessageBox::Ok);
+}
+
 } // namespace
 
 void UpdateCheck::start(QWidget* parent, Account& account, const QString& appId,
                         const QString& clientVersion) {
-    ServiceCall* call =
-        account.connection().get(QStringLiteral("/api/updates?client=qt&app=") + pathSegment(appId),
-                                 ServiceConnection::Wait::User, parent);
+    ServiceCall* call = account.requestOfferedVersion(appId, parent);
     QObject::connect(
         call, &ServiceCall::finished, parent,
         [parent, &account, appId, clientVersion](const ServiceReply& reply) {
@@ -26,31 +43,29 @@ void UpdateCheck::start(QWidget* parent, Account& account, const QString& appId,
             const QString offered = reply.body.value(QStringLiteral("version")).toString();
             switch (updateStatus(offered, clientVersion)) {
             case UpdateStatus::Unknown:
-                QMessageBox::warning(parent, kTitle,
-                                     QStringLiteral("Couldn't check for updates right now."));
+                tell(parent, QMessageBox::Warning,
+                     QStringLiteral("Couldn't check for updates right now."));
                 return;
             case UpdateStatus::Latest:
-                QMessageBox::information(
-                    parent, kTitle,
-                    QStringLiteral("You're on the latest version (v%1).").arg(clientVersion));
+                tell(parent, QMessageBox::Information,
+                     QStringLiteral("You're on the latest version (v%1).").arg(clientVersion));
                 return;
             case UpdateStatus::Available:
                 break;
             }
-            const auto answer = QMessageBox::question(
-                parent, kTitle,
+            ask(parent, QMessageBox::Question,
                 QStringLiteral("Update available: v%1 (you have v%2).\n\nDownload now?")
-                    .arg(offered, clientVersion));
-            if (answer == QMessageBox::Yes)
-                askForDownload(parent, account, appId);
+                    .arg(offered, clientVersion),
+                QMessageBox::Yes | QMessageBox::No,
+                [parent, &account, appId](QMessageBox::StandardButton answer) {
+                    if (answer == QMessageBox::Yes)
+                        askForDownload(parent, account, appId);
+                });
         });
 }
 
 void UpdateCheck::askForDownload(QWidget* parent, Account& account, const QString& appId) {
-    ServiceConnection::Request request;
-    request.verb = "POST";
-    request.pathAndQuery = QStringLiteral("/api/download/qt/") + pathSegment(appId);
-    ServiceCall* call = account.connection().send(request, parent);
+    ServiceCall* call = account.requestDownload(appId, parent);
     QObject::connect(
         call, &ServiceCall::finished, parent, [parent, &account](const ServiceReply& reply) {
             // Only an address on the service itself is opened: the reply's path
@@ -60,7 +75,7 @@ void UpdateCheck::askForDownload(QWidget* parent, Account& account, const QStrin
                                            reply.body.value(QStringLiteral("url")).toString())
                          : std::nullopt;
             if (!address || !QDesktopServices::openUrl(*address))
-                QMessageBox::warning(parent, kTitle,
-                                     QStringLiteral("Couldn't start the download right now."));
+                tell(parent, QMessageBox::Warning,
+                     QStringLiteral("Couldn't start the download right now."));
         });
 }

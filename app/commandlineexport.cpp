@@ -149,7 +149,9 @@ int exportFromCommandLine(const QStringList& arguments) {
         return 2;
     }
     Account account(Account::serviceBase(qEnvironmentVariable("VELMORA_API")));
-    TokenReader reader(account.credentials());
-    account.setToken(reader.wait());
+    const TokenReader reader(account.credentials());
+    while (!reader.answered())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    account.setToken(reader.token());
     return runCommandLineExport(account, *request);
 }

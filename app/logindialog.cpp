@@ -3,8 +3,6 @@
 #include "document/account.h"
 #include "document/serviceconnection.h"
 
-#include <QEventLoop>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +57,7 @@ LoginDialog::LoginDialog(Account& account, QWidget* parent) : QDialog(parent), a
     // Closing the dialog (Escape, its close button) while an attempt waits
     // ends that attempt, so the program can end as it does when idle.
     connect(this, &QDialog::rejected, this, [this] {
+        attempting = false;
         if (pending)
             pending->cancel();
     });
@@ -68,42 +67,41 @@ LoginDialog::~LoginDialog() = default;
 
 void LoginDialog::doLogin() {
     // Return in the password field while an attempt is out sends nothing more.
-    if (pending)
+    if (attempting)
         return;
     if (emailEdit->text().isEmpty() || passwordEdit->text().isEmpty()) {
         errorLabel->setText(QStringLiteral("Enter your email and password."));
         return;
     }
+    attempting = true;
     signInButton->setEnabled(false);
     errorLabel->setText(QStringLiteral("Signing in..."));
 
-    ServiceConnection::Request request;
-    request.verb = "POST";
-    request.pathAndQuery = QStringLiteral("/api/auth/native-login");
-    request.signedIn = false;
-    request.body = QJsonObject{{QStringLiteral("email"), emailEdit->text().trimmed()},
-                               {QStringLiteral("password"), passwordEdit->text()}};
-    ServiceCall* call = account.connection().send(request, this);
-    pending = call;
+    // The call ends by itself within the connection's bound, or at once when
+    // the dialog is closed meanwhile; the dialog stays responsive throughout.
+    pending = account.requestToken(emailEdit->text().trimmed(), passwordEdit->text(), this);
+    connect(pending, &ServiceCall::finished, this, &LoginDialog::onAnswered);
+}
 
-    // Wait in place; the call ends by itself within the connection's bound,
-    // or at once when the dialog is closed meanwhile.
-    ServiceReply answer;
-    QEventLoop loop;
-    connect(call, &ServiceCall::finished, &loop, [&](const ServiceReply& reply) {
-        answer = reply;
-        loop.quit();
-    });
-    loop.exec();
+void LoginDialog::onAnswered(const ServiceReply& answer) {
     pending = nullptr;
-    if (answer.failure == ServiceReply::Failure::Cancelled)
-        return; // the dialog was closed: it is already rejected
+    if (answer.failure == ServiceReply::Failure::Cancelled) {
+        attempting = false; // the dialog was closed: it is already rejected
+        return;
+    }
 
     if (answer.ok) {
         const QString token = answer.body.value(QStringLiteral("token")).toString();
         if (!token.isEmpty()) {
-            account.signIn(token);
-            accept();
+            // Accepted once the credential store has answered, so a next
+            // start finds the token there. Without a store the account alone
+            // holds it. A dialog closed meanwhile stays rejected.
+            account.signIn(token, this, [this](bool) {
+                if (!attempting)
+                    return;
+                attempting = false;
+                accept();
+            });
             return;
         }
     }
@@ -115,4 +113,5 @@ void LoginDialog::doLogin() {
     else
         errorLabel->setText(kUnreachable);
     signInButton->setEnabled(true);
+    attempting = false;
 }

@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class ServiceCall;
+struct ServiceReply;
 
 // Exchanges a work e-mail and password for a bearer token. Accepted means
 // the account (and its credential store, when there is one) holds it.
@@ -16,14 +17,19 @@ public:
     LoginDialog(Account& account, QWidget* parent);
     ~LoginDialog() override;
 
-    // One sign-in attempt; waits for the service in place.
+    // Starts one sign-in attempt and returns at once. The dialog is
+    // accepted once the service has given a token and the credential store
+    // has answered; on a failure it shows why and is ready for another try.
     void doLogin();
 
 private:
+    void onAnswered(const ServiceReply& answer);
+
     Account& account;
     QLineEdit* emailEdit;
     QLineEdit* passwordEdit;
     QLabel* errorLabel;
     QPushButton* signInButton;
-    QPointer<ServiceCall> pending; // the attempt being waited for
+    QPointer<ServiceCall> pending; // the request of the attempt under way
+    bool attempting = false;       // from the click to the attempt's outcome
 };

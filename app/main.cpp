@@ -4,6 +4,7 @@
 #include "app/logindialog.h"
 #include "app/startup.h"
 #include "document/account.h"
+#include "document/editorsettings.h"
 #include "document/lastopened.h"
 #include "document/serviceconnection.h"
 #include "document/startuptrace.h"
@@ -11,6 +12,7 @@
 #include "window/windowplacement.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
@@ -56,10 +58,9 @@ int main(int argc, char* argv[]) {
     Account account(Account::serviceBase(qEnvironmentVariable("VELMORA_API")));
     restartWhenSignedOut(account);
 
-    // The window is built while the credential store is read; its requests
-    // wait for the token, or for the sign-in when there is none.
+    // The window is built before the token is known; its requests wait for
+    // the token, or for the sign-in when there is none.
     account.connection().holdSignedRequests();
-    TokenReader reader(account.credentials());
     warmUp(account);
     MainWindow window(account);
     // The list went out as the window was built; the presentation the last
@@ -69,7 +70,11 @@ int main(int argc, char* argv[]) {
     StartupTrace::mark("window built");
     traceWindowStartup(window);
     returnToSignInWhenSessionEnds(window, account);
-    account.setToken(reader.wait());
+    // The credential store answers through the event loop, within its bound.
+    const TokenReader reader(account.credentials());
+    while (!reader.answered())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    account.setToken(reader.token());
 
     if (account.token().isEmpty()) {
         LoginDialog login(account, nullptr);
@@ -78,7 +83,7 @@ int main(int argc, char* argv[]) {
     }
     account.connection().releaseSignedRequests();
 
-    WindowPlacement::keep(window, QStringLiteral("Zarovu"));
+    WindowPlacement::keep(window, kEditorSettingsApp);
     window.show();
     StartupTrace::mark("window shown");
     return QApplication::exec();

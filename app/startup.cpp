@@ -4,6 +4,7 @@
 
 #include "document/account.h"
 #include "document/credentialstore.h"
+#include "document/editorsettings.h"
 #include "document/serviceconnection.h"
 #include "document/startuptrace.h"
 #include "window/canvasview.h"
@@ -14,27 +15,30 @@
 #include <QFontMetrics>
 #include <QNetworkAccessManager>
 #include <QProcess>
-#include <QSettings>
-#include <QThread>
 #include <QUrl>
 #include <memory>
 
-QString storedToken(CredentialStore& store) {
-    const CredentialStore::ReadResult stored = store.readToken();
-    if (stored.status == CredentialStore::Status::Ok && !stored.token.isEmpty())
-        return stored.token;
-
-    QSettings settings(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
-    const QString legacy = settings.value(QStringLiteral("token")).toString();
-    if (legacy.isEmpty())
-        return {};
-    // Without a credential store the key stays where it was: removing it
-    // would sign the user out for good.
-    if (store.writeToken(legacy)) {
-        settings.remove(QStringLiteral("token"));
-        settings.sync();
-    }
-    return legacy;
+void readStoredToken(CredentialStore& store, QObject* context,
+                     std::function<void(const QString&)> done) {
+    store.readToken(context, [&store, context,
+                              done = std::move(done)](const CredentialStore::ReadResult& stored) {
+        if (stored.status == CredentialStore::Status::Ok && !stored.token.isEmpty()) {
+            done(stored.token);
+            return;
+        }
+        const QString legacy = editorSetting(kLegacyTokenKey).toString();
+        if (legacy.isEmpty()) {
+            done({});
+            return;
+        }
+        store.writeToken(legacy, context, [legacy, done](bool written) {
+            // Without a credential store the key stays where it was: removing
+            // it would sign the user out for good.
+            if (written)
+                removeEditorSetting(kLegacyTokenKey);
+            done(legacy);
+        });
+    });
 }
 
 void traceWindowStartup(MainWindow& window) {
@@ -72,24 +76,15 @@ void warmUp(const Account& account) {
         net->connectToHost(base.host(), quint16(base.port(80)));
 }
 
-TokenReader::TokenReader(CredentialStore& store)
-    : m_thread(QThread::create([this, &store] {
-          // The store's session, opened since the process began, is used
-          // rather than a second one opened beside it.
-          waitForKeyringSession(kEarlySessionWaitMs);
-          m_token = storedToken(store);
-          StartupTrace::mark("credential store answered");
-      })) {
-    m_thread->start();
-}
-
-TokenReader::~TokenReader() {
-    m_thread->wait();
-}
-
-QString TokenReader::wait() {
-    m_thread->wait();
-    return m_token;
+TokenReader::TokenReader(CredentialStore& store) {
+    // The store's session, opened since the process began, is used rather
+    // than a second one opened beside it.
+    waitForKeyringSession(kEarlySessionWaitMs);
+    readStoredToken(store, &m_context, [this](const QString& token) {
+        m_token = token;
+        m_answered = true;
+        StartupTrace::mark("credential store answered");
+    });
 }
 
 void returnToSignInWhenSessionEnds(MainWindow& window, Account& account) {

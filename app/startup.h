@@ -1,39 +1,45 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <memory>
+#include <functional>
 
 class Account;
 class CredentialStore;
 class MainWindow;
-class QThread;
 
-// The stored bearer token, empty when there is none. The credential store is
-// asked first; when it holds none, a clear-text "token" that an earlier
-// installation left in the settings store is taken and moved into the
-// credential store, and removed from the settings once the store holds it.
-QString storedToken(CredentialStore& store);
+// Reads the stored bearer token; done runs once with it, empty when there is
+// none, from context's thread's event loop (see CredentialStore). The
+// credential store is asked first; when it holds none, a clear-text "token"
+// that an earlier installation left in the settings store is taken and moved
+// into the credential store, and removed from the settings once the store
+// holds it.
+void readStoredToken(CredentialStore& store, QObject* context,
+                     std::function<void(const QString&)> done);
 
-// Runs storedToken() on a worker thread from construction on: the
-// credential store answers from another process, and meanwhile start-up
-// builds the window. store is the worker's alone until wait() returns, with
-// the token; destruction waits as well.
+// Reads the stored token (readStoredToken) from construction on, on the
+// calling thread, whose event loop then carries the store's answer. The
+// store's client library serves every request of the process through one
+// queue that belongs to the thread it was first used on, so all of them stay
+// on the GUI thread. store is the reader's until it has answered.
 class TokenReader {
 public:
     explicit TokenReader(CredentialStore& store);
-    ~TokenReader();
     TokenReader(const TokenReader&) = delete;
     TokenReader& operator=(const TokenReader&) = delete;
 
-    QString wait();
+    bool answered() const { return m_answered; }
+    // The token once answered; empty when none is stored.
+    const QString& token() const { return m_token; }
 
     // How long the read waits for the store's session opened at process
     // start before it goes on without it.
     static constexpr int kEarlySessionWaitMs = 1000;
 
 private:
-    QString m_token; // written by the worker, read once it has ended
-    std::unique_ptr<QThread> m_thread;
+    QObject m_context; // ends the answer's delivery with the reader
+    QString m_token;
+    bool m_answered = false;
 };
 
 // Loads what the window needs before it can paint and can have before the

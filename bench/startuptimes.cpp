@@ -17,6 +17,7 @@
 #include "localservice.h"
 
 #include "document/account.h"
+#include "support/storeanswers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -121,7 +122,7 @@ int main(int argc, char* argv[]) {
         return fail("velmora-server did not start, or the sign-in failed");
     if (service.store(benchDeck(20, 40)).isEmpty())
         return fail("the presentation was not stored");
-    if (!service.account().credentials().writeToken(service.account().token()))
+    if (!StoreAnswers::write(service.account().credentials(), service.account().token()))
         return fail("no credential store to hold the token: run bench/bench-startup");
 
     // One run of each first, so both start from warm caches.

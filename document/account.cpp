@@ -1,9 +1,10 @@
 #include "document/account.h"
 
+#include "document/editorsettings.h"
 #include "document/serviceconnection.h"
+#include "document/serviceurl.h"
 
 #include <QMetaMethod>
-#include <QSettings>
 #include <memory>
 #include <utility>
 
@@ -24,9 +25,9 @@ Account::~Account() {
     delete m_connection;
 }
 
-void Account::signIn(const QString& token) {
+void Account::signIn(const QString& token, QObject* context, std::function<void(bool)> stored) {
     m_token = token;
-    m_credentials.writeToken(token);
+    m_credentials.writeToken(token, context, std::move(stored));
 }
 
 QNetworkRequest Account::authReq(const QUrl& url) const {
@@ -34,6 +35,32 @@ QNetworkRequest Account::authReq(const QUrl& url) const {
     if (!m_token.isEmpty())
         req.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
     return req;
+}
+
+ServiceCall* Account::requestToken(const QString& email, const QString& password, QObject* owner) {
+    ServiceConnection::Request request;
+    request.verb = "POST";
+    request.pathAndQuery = QStringLiteral("/api/auth/native-login");
+    request.signedIn = false;
+    request.body =
+        QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
+    return m_connection->send(request, owner);
+}
+
+ServiceCall* Account::requestAccountInfo(QObject* owner) {
+    return m_connection->get(QStringLiteral("/api/me"), ServiceConnection::Wait::Background, owner);
+}
+
+ServiceCall* Account::requestOfferedVersion(const QString& appId, QObject* owner) {
+    return m_connection->get(QStringLiteral("/api/updates?client=qt&app=") + pathSegment(appId),
+                             ServiceConnection::Wait::User, owner);
+}
+
+ServiceCall* Account::requestDownload(const QString& appId, QObject* owner) {
+    ServiceConnection::Request request;
+    request.verb = "POST";
+    request.pathAndQuery = QStringLiteral("/api/download/qt/") + pathSegment(appId);
+    return m_connection->send(request, owner);
 }
 
 void Account::requestSignOut() {
@@ -71,8 +98,6 @@ void Account::signOut() {
 
     m_token.clear();
     // A clear-text token an earlier installation may have left.
-    QSettings settings(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
-    settings.remove(QStringLiteral("token"));
-    settings.sync();
+    removeEditorSetting(kLegacyTokenKey);
     m_credentials.deleteToken(this, [settle](bool) { settle(); });
 }

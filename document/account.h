@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <functional>
 
+class ServiceCall;
 class ServiceConnection;
 
 // The signed-in account of this editor: the service base URL, the bearer
@@ -33,14 +35,27 @@ public:
     const QString& token() const { return m_token; }
     // Holds token for this process only.
     void setToken(const QString& token) { m_token = token; }
-    // Holds token and keeps it in the credential store, when there is one.
-    void signIn(const QString& token);
+    // Holds token at once and keeps it in the credential store, when there
+    // is one; stored runs once the store has answered (kept: it holds the
+    // token), never after context is destroyed.
+    void signIn(const QString& token, QObject* context, std::function<void(bool kept)> stored);
 
     // A request for url that carries "Authorization: Bearer <token>" when a
     // token is held, and no Authorization header at all otherwise.
     QNetworkRequest authReq(const QUrl& url) const;
 
     ServiceConnection& connection() const { return *m_connection; }
+
+    // The account's own requests; each call belongs to owner (see
+    // ServiceConnection::send). appId names the application in the paths.
+    //
+    // Exchanges a work e-mail and a password for a token; carries no token.
+    ServiceCall* requestToken(const QString& email, const QString& password, QObject* owner);
+    // Who is signed in and on which plan ("/api/me"), asked in the background.
+    ServiceCall* requestAccountInfo(QObject* owner);
+    // Which client version the service offers, and where to download it.
+    ServiceCall* requestOfferedVersion(const QString& appId, QObject* owner);
+    ServiceCall* requestDownload(const QString& appId, QObject* owner);
     CredentialStore& credentials() { return m_credentials; }
 
     // How long the service may take to revoke the token; its answer does not

@@ -17,7 +17,7 @@ QString lastOpenedId(const QString& base) {
 }
 
 void rememberOpened(const QString& base, const QString& id) {
-    QSettings settings(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
+    QSettings settings = settingsStore();
     if (settings.value(kServiceKey).toString() == base && settings.value(kIdKey).toString() == id)
         return;
     settings.setValue(kServiceKey, base);

@@ -1,22 +1,21 @@
 #include "document/serviceconnection.h"
 
 #include "document/account.h"
+#include "document/editorsettings.h"
 #include "document/serviceurl.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QSettings>
 #include <algorithm>
 #include <utility>
 
 namespace {
 
 int timeoutSetting() {
-    QSettings settings(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
     bool ok = false;
-    const int seconds = settings.value(QStringLiteral("timeout")).toInt(&ok);
+    const int seconds = editorSetting(QStringLiteral("timeout")).toInt(&ok);
     return ok && seconds > 0 ? std::min(seconds, 3600) * 1000
                              : ServiceConnection::kDefaultTimeoutMs;
 }
@@ -112,6 +111,7 @@ QNetworkReply* ServiceConnection::start(const Request& request) {
     // A HEAD's answer has a length and no body: only head() reads it so.
     if (request.verb == "HEAD")
         return m_net->head(req);
-    return request.body || request.bytes || request.verb != "GET" ? m_net->sendCustomRequest(req, request.verb, body)
-                                                 : m_net->get(req);
+    return request.body || request.bytes || request.verb != "GET"
+               ? m_net->sendCustomRequest(req, request.verb, body)
+               : m_net->get(req);
 }

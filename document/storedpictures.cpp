@@ -1,5 +1,6 @@
 #include "document/storedpictures.h"
 
+#include "document/editorsettings.h"
 #include "document/picturenames.h"
 #include "document/serviceconnection.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QPointer>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <utility>
 
@@ -23,9 +23,8 @@ bool isHash(const QString& hash) {
 StoredPictures::StoredPictures(ServiceConnection& connection, const QString& dir, QObject* parent)
     : QObject(parent), m_connection(connection), m_dir(dir.isEmpty() ? defaultDirectory() : dir) {
     m_worker.setMaxThreadCount(1);
-    const QSettings settings(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
     bool ok = false;
-    const qint64 mib = settings.value(QStringLiteral("pictureCacheMiB")).toLongLong(&ok);
+    const qint64 mib = editorSetting(QStringLiteral("pictureCacheMiB")).toLongLong(&ok);
     if (ok && mib >= 0)
         m_maxBytes = mib << 20;
 }

@@ -120,6 +120,56 @@ private slots:
         QVERIFY(!segment.contains('/'));
         QCOMPARE(QString::fromUtf8(QByteArray::fromPercentEncoding(segment)), id);
     }
+
+    // The account's own requests as they go over the wire; an application id
+    // that needs encoding stays one segment or one query value.
+    void ownRequests_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<bool>("bearer");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("token") << "token" << QByteArray("POST")
+                               << QByteArray("/api/auth/native-login") << QByteArray() << false
+                               << QByteArray(R"({"email":"ana@firm.example","password":" pw "})");
+        QTest::newRow("account info") << "info" << QByteArray("GET") << QByteArray("/api/me")
+                                      << QByteArray() << true << QByteArray();
+        QTest::newRow("offered version")
+            << "version" << QByteArray("GET") << QByteArray("/api/updates")
+            << QByteArray("client=qt&app=zar%2Fovu%3Fx") << true << QByteArray();
+        QTest::newRow("download") << "download" << QByteArray("POST")
+                                  << QByteArray("/api/download/qt/zar%2Fovu%3Fx") << QByteArray()
+                                  << true << QByteArray();
+    }
+
+    void ownRequests() {
+        QFETCH(QString, which);
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, query);
+        QFETCH(bool, bearer);
+        QFETCH(QByteArray, body);
+        HttpStub stub;
+        Account account(stub.baseUrl());
+        account.setToken(QStringLiteral("tok-ana"));
+        const QString appId = QStringLiteral("zar/ovu?x");
+        ServiceCall* call = which == "token"
+                                ? account.requestToken("ana@firm.example", " pw ", this)
+                            : which == "info"    ? account.requestAccountInfo(this)
+                            : which == "version" ? account.requestOfferedVersion(appId, this)
+                                                 : account.requestDownload(appId, this);
+        QSignalSpy done(call, &ServiceCall::finished);
+        QVERIFY(done.wait(5000));
+
+        QCOMPARE(stub.requests().size(), 1);
+        const HttpStub::Request& sent = stub.requests().first();
+        QCOMPARE(sent.method, method);
+        QCOMPARE(sent.rawPath, path);
+        QCOMPARE(sent.rawQuery, query);
+        QCOMPARE(sent.hasHeader("Authorization"), bearer);
+        QCOMPARE(sent.body, body);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAccount)

@@ -1,6 +1,7 @@
 // Runs inside its own D-Bus session with a real, unlocked Secret Service.
 #include "app/startup.h"
 #include "document/credentialstore.h"
+#include "support/storeanswers.h"
 #include "support/testenv.h"
 
 #include <QSettings>
@@ -15,46 +16,63 @@ class TestCredentialStore : public QObject {
     CredentialStore store;
 
 private slots:
+    // As in the editor, start-up's read is the first request of the process
+    // to the store; it answers through the event loop, and the requests after
+    // it (a sign-in's write, a sign-out's delete) are still served.
+    void initTestCase() {
+        {
+            const TokenReader reader(store);
+            QVERIFY(!reader.answered());
+            QTRY_VERIFY_WITH_TIMEOUT(reader.answered(), CredentialStore::kWaitBoundMs);
+            QVERIFY(reader.token().isEmpty());
+        }
+        QVERIFY(StoreAnswers::write(store, QStringLiteral("signed-in")));
+        QCOMPARE(StoreAnswers::read(store).token, QStringLiteral("signed-in"));
+        QVERIFY(StoreAnswers::remove(store));
+        QCOMPARE(StoreAnswers::read(store).status, Status::NotFound);
+        QVERIFY(!store.knownUnavailable());
+    }
+
     void init() {
-        QVERIFY(store.deleteToken());
+        QVERIFY(StoreAnswers::remove(store));
         QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu")).clear();
     }
 
     void writeReadDelete() {
-        QCOMPARE(store.readToken().status, Status::NotFound);
-        QVERIFY(store.writeToken(QStringLiteral("tök€n-1")));
-        const CredentialStore::ReadResult read = store.readToken();
+        QCOMPARE(StoreAnswers::read(store).status, Status::NotFound);
+        QVERIFY(StoreAnswers::write(store, QStringLiteral("tök€n-1")));
+        const CredentialStore::ReadResult read = StoreAnswers::read(store);
         QCOMPARE(read.status, Status::Ok);
         QCOMPARE(read.token, QStringLiteral("tök€n-1"));
-        QVERIFY(store.writeToken(QStringLiteral("token-2")));
-        QCOMPARE(store.readToken().token, QStringLiteral("token-2"));
-        QVERIFY(store.deleteToken());
-        QCOMPARE(store.readToken().status, Status::NotFound);
+        QVERIFY(StoreAnswers::write(store, QStringLiteral("token-2")));
+        QCOMPARE(StoreAnswers::read(store).token, QStringLiteral("token-2"));
+        QVERIFY(StoreAnswers::remove(store));
+        QCOMPARE(StoreAnswers::read(store).status, Status::NotFound);
         // Deleting what is not there is not a failure.
-        QVERIFY(store.deleteToken());
+        QVERIFY(StoreAnswers::remove(store));
         QVERIFY(!store.knownUnavailable());
     }
 
     // Sign-out's delete, which waits on no event loop of its own.
     void deleteWithoutWaiting() {
-        QVERIFY(store.writeToken(QStringLiteral("to-forget")));
+        QVERIFY(StoreAnswers::write(store, QStringLiteral("to-forget")));
         QObject context;
         std::optional<bool> outcome;
         store.deleteToken(&context, [&](bool deleted) { outcome = deleted; });
         QVERIFY(!outcome); // the store answers later, through the event loop
         QTRY_VERIFY_WITH_TIMEOUT(outcome, CredentialStore::kWaitBoundMs);
         QVERIFY(*outcome);
-        QCOMPARE(store.readToken().status, Status::NotFound);
+        QCOMPARE(StoreAnswers::read(store).status, Status::NotFound);
     }
 
     void startUpReadsTheStoredToken() {
-        QVERIFY(store.writeToken(QStringLiteral("stored")));
+        QVERIFY(StoreAnswers::write(store, QStringLiteral("stored")));
         {
             // A leftover in the settings does not win over the credential store.
             QSettings s(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
             s.setValue("token", "old-clear-text");
         }
-        QCOMPARE(storedToken(store), QStringLiteral("stored"));
+        QCOMPARE(StoreAnswers::storedToken(store), QStringLiteral("stored"));
     }
 
     void startUpMovesAClearTextTokenIntoTheStore() {
@@ -68,8 +86,8 @@ private slots:
         }
         QVERIFY(TestEnv::anyFileContains(TestEnv::root(), legacy));
 
-        QCOMPARE(storedToken(store), QString::fromLatin1(legacy));
-        QCOMPARE(store.readToken().token, QString::fromLatin1(legacy));
+        QCOMPARE(StoreAnswers::storedToken(store), QString::fromLatin1(legacy));
+        QCOMPARE(StoreAnswers::read(store).token, QString::fromLatin1(legacy));
         QSettings s(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
         QVERIFY(!s.contains("token"));
         QCOMPARE(s.value("accent").toString(), QStringLiteral("#2F6FED"));
@@ -77,7 +95,9 @@ private slots:
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root() + "/home", legacy));
     }
 
-    void startUpWithNothingStoredLeavesTheTokenEmpty() { QVERIFY(storedToken(store).isEmpty()); }
+    void startUpWithNothingStoredLeavesTheTokenEmpty() {
+        QVERIFY(StoreAnswers::storedToken(store).isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCredentialStore)

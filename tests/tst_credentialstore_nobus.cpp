@@ -2,11 +2,13 @@
 #include "app/startup.h"
 #include "document/account.h"
 #include "document/credentialstore.h"
+#include "support/storeanswers.h"
 #include "support/testenv.h"
 
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTest>
+#include <optional>
 
 class TestCredentialStoreNoBus : public QObject {
     Q_OBJECT
@@ -17,9 +19,16 @@ private slots:
     void startUpFallsBackWithinTheBound() {
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(storedToken(store).isEmpty());
+        QVERIFY(StoreAnswers::storedToken(store).isEmpty());
         QVERIFY(clock.elapsed() < CredentialStore::kWaitBoundMs);
         QVERIFY(store.knownUnavailable());
+    }
+
+    // Start-up's read of a store known to be absent answers at once.
+    void startUpReadOfAnAbsentStoreAnswersAtOnce() {
+        const TokenReader reader(store);
+        QVERIFY(reader.answered());
+        QVERIFY(reader.token().isEmpty());
     }
 
     void aSignedInTokenLivesInTheProcessOnly() {
@@ -28,12 +37,14 @@ private slots:
         account.credentials() = store;
         QElapsedTimer clock;
         clock.start();
-        account.signIn(QString::fromLatin1(token));
-        QVERIFY(clock.elapsed() < 1000); // a known-absent store is not asked again
+        std::optional<bool> kept;
+        account.signIn(QString::fromLatin1(token), &account, [&kept](bool k) { kept = k; });
+        QCOMPARE(kept, std::optional<bool>(false)); // a known-absent store answers at once
+        QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(account.token(), QString::fromLatin1(token));
         QSettings(QStringLiteral("Velmora"), QStringLiteral("Zarovu")).sync();
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root(), token));
-        QCOMPARE(store.readToken().status, CredentialStore::Status::Unavailable);
+        QCOMPARE(StoreAnswers::read(store).status, CredentialStore::Status::Unavailable);
     }
 
     void aClearTextTokenIsUsedButNotLost() {
@@ -41,7 +52,7 @@ private slots:
             QSettings s(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
             s.setValue("token", "left-by-an-earlier-install");
         }
-        QCOMPARE(storedToken(store), QStringLiteral("left-by-an-earlier-install"));
+        QCOMPARE(StoreAnswers::storedToken(store), QStringLiteral("left-by-an-earlier-install"));
         // With nowhere safe to move it, it stays where it was.
         QSettings s(QStringLiteral("Velmora"), QStringLiteral("Zarovu"));
         QCOMPARE(s.value("token").toString(), QStringLiteral("left-by-an-earlier-install"));

@@ -5,6 +5,7 @@
 #include "document/account.h"
 #include "document/deck.h"
 #include "support/signedinservice.h"
+#include "support/storeanswers.h"
 #include "window/mainwindow.h"
 
 #include <QComboBox>
@@ -13,8 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 namespace {
@@ -53,14 +54,19 @@ private slots:
         email->setText(" ana@firm.example ");
         password->setText("wrong");
         dialog.doLogin();
-        QCOMPARE(dialog.findChild<QLabel*>("error")->text(),
-                 QStringLiteral("Incorrect email or password."));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.findChild<QLabel*>("error")->text(),
+                                  QStringLiteral("Incorrect email or password."), 10000);
+        QVERIFY(button->isEnabled());
 
         password->setText("correct horse");
-        QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
-        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.setModal(true);
+        dialog.show();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(finished.wait(CredentialStore::kWaitBoundMs + 10000));
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
         QVERIFY(!account->token().isEmpty());
-        QCOMPARE(account->credentials().readToken().token, account->token());
+        QCOMPARE(StoreAnswers::read(account->credentials()).token, account->token());
     }
 
     void firstStartCreatesEditSaveAndReopen() {
@@ -149,7 +155,7 @@ private slots:
         const int before = signIns(service);
         // A new start: a new account, its token read from the credential store.
         Account restarted(service.baseUrl());
-        restarted.setToken(storedToken(restarted.credentials()));
+        restarted.setToken(StoreAnswers::storedToken(restarted.credentials()));
         QCOMPARE(restarted.token(), account->token());
 
         MainWindow w(restarted);

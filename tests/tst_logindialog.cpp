@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -25,6 +24,7 @@ struct Dialog {
     QLineEdit* password;
     QLabel* error;
     QPushButton* button;
+    QSignalSpy finished{&dialog, &QDialog::finished};
 
     // A dialog signing in to the service at base.
     explicit Dialog(const QString& base = HttpStub::refusingBaseUrl()) : account(base) {
@@ -32,6 +32,29 @@ struct Dialog {
         password = dialog.findChild<QLineEdit*>("password");
         error = dialog.findChild<QLabel*>("error");
         button = dialog.findChild<QPushButton*>("signIn");
+    }
+
+    // Shows the dialog modal, as start-up does, without a loop of its own.
+    void open() {
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    // The result the dialog was closed with, once it is; -1 while it stays
+    // open.
+    int closedWith() {
+        if (finished.isEmpty() && !finished.wait(10000))
+            return -1;
+        return finished.first().first().toInt();
+    }
+
+    // Starts an attempt, which returns at once, and waits for its outcome:
+    // the dialog ready for another try, or accepted.
+    void attempt() {
+        dialog.doLogin();
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled() || dialog.result() == QDialog::Accepted,
+                                 10000);
     }
 };
 
@@ -83,8 +106,9 @@ private slots:
         Dialog d(stub.baseUrl() + "/");
         d.email->setText("  ana@firm.example \t");
         d.password->setText(" p@ss wörd ");
-        QTimer::singleShot(0, &d.dialog, [&] { QTest::keyClick(d.password, Qt::Key_Return); });
-        QCOMPARE(d.dialog.exec(), int(QDialog::Accepted));
+        d.open();
+        QTest::keyClick(d.password, Qt::Key_Return);
+        QCOMPARE(d.closedWith(), int(QDialog::Accepted));
 
         QCOMPARE(d.account.token(), QStringLiteral("fresh-token"));
         QCOMPARE(stub.requests().size(), 1);
@@ -129,7 +153,7 @@ private slots:
         Dialog d(stub.baseUrl());
         d.email->setText("ana@firm.example");
         d.password->setText("pw");
-        d.dialog.doLogin();
+        d.attempt();
         QCOMPARE(d.error->text(), shown);
         QVERIFY(d.button->isEnabled());
         QVERIFY(d.account.token().isEmpty());
@@ -141,12 +165,14 @@ private slots:
         Dialog d(HttpStub::refusingBaseUrl());
         d.email->setText("ana@firm.example");
         d.password->setText("pw");
-        d.dialog.doLogin();
+        d.attempt();
         QCOMPARE(d.error->text(), kUnreachable);
         QVERIFY(d.button->isEnabled());
     }
 
-    void waitsInPlaceWithTheButtonDisabled() {
+    // The attempt returns at once, before the answer, and the dialog keeps
+    // its fields editable while it waits.
+    void waitsWithTheButtonDisabled() {
         HttpStub stub;
         HttpStub::Reply slow = HttpStub::json(401, R"({"detail": "Incorrect email or password."})");
         slow.delayMs = 200;
@@ -160,8 +186,12 @@ private slots:
                          d.error->text() == QStringLiteral("Signing in...") && d.email->isEnabled();
         });
         d.dialog.doLogin();
+        QVERIFY(!d.button->isEnabled());
+        QCOMPARE(d.error->text(), QStringLiteral("Signing in..."));
+        QTRY_COMPARE_WITH_TIMEOUT(d.error->text(), QStringLiteral("Incorrect email or password."),
+                                  10000);
         QVERIFY(sawWaiting);
-        QCOMPARE(d.error->text(), QStringLiteral("Incorrect email or password."));
+        QVERIFY(d.button->isEnabled());
     }
 
     // A service that never answers: the wait ends within the bound and the
@@ -175,7 +205,7 @@ private slots:
         d.account.connection().setTimeoutMs(400);
         d.email->setText("ana@firm.example");
         d.password->setText("pw");
-        d.dialog.doLogin();
+        d.attempt();
         QCOMPARE(d.error->text(), QStringLiteral("The server didn't answer in time. Try again."));
         QVERIFY(d.button->isEnabled());
         QVERIFY(d.account.token().isEmpty());
@@ -192,8 +222,9 @@ private slots:
         d.password->setText("pw");
         connect(&stub, &HttpStub::requestReceived, &d.dialog,
                 [&] { QTest::keyClick(&d.dialog, Qt::Key_Escape); });
-        QTimer::singleShot(0, &d.dialog, [&] { QTest::keyClick(d.password, Qt::Key_Return); });
-        QCOMPARE(d.dialog.exec(), int(QDialog::Rejected));
+        d.open();
+        QTest::keyClick(d.password, Qt::Key_Return);
+        QCOMPARE(d.closedWith(), int(QDialog::Rejected));
         QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 2000);
         QCOMPARE(stub.requests().size(), 1);
         QVERIFY(d.account.token().isEmpty());
@@ -207,13 +238,14 @@ private slots:
         Dialog d(stub.baseUrl());
         d.email->setText("ana@firm.example");
         d.password->setText("pw");
-        for (int ms : {50, 100, 150})
-            QTimer::singleShot(ms, d.password,
-                               [&] { QTest::keyClick(d.password, Qt::Key_Return); });
         d.dialog.doLogin();
-        QTest::qWait(100);
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(d.password, Qt::Key_Return);
+            d.dialog.doLogin();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(d.error->text(), QStringLiteral("Incorrect email or password."),
+                                  10000);
         QCOMPARE(stub.requests().size(), 1);
-        QCOMPARE(d.error->text(), QStringLiteral("Incorrect email or password."));
     }
 
     // Return in either field makes one attempt: a wrong password counts once
@@ -245,8 +277,9 @@ private slots:
     void escapeRejectsWithoutRequest() {
         HttpStub stub;
         Dialog d(stub.baseUrl());
-        QTimer::singleShot(0, &d.dialog, [&] { QTest::keyClick(&d.dialog, Qt::Key_Escape); });
-        QCOMPARE(d.dialog.exec(), int(QDialog::Rejected));
+        d.open();
+        QTest::keyClick(&d.dialog, Qt::Key_Escape);
+        QCOMPARE(d.closedWith(), int(QDialog::Rejected));
         QVERIFY(stub.requests().isEmpty());
     }
 };

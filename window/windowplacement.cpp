@@ -1,9 +1,10 @@
 #include "window/windowplacement.h"
 
+#include "document/editorsettings.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -31,7 +32,7 @@ protected:
 
 private:
     void store() const {
-        QSettings settings(QStringLiteral("Velmora"), settingsApp);
+        QSettings settings = settingsStore(settingsApp);
         const bool maximized = window.isMaximized();
         // A maximised window is kept with the size it returns to.
         settings.setValue(kGeometryKey, maximized ? window.normalGeometry() : window.geometry());
@@ -71,7 +72,7 @@ QRect within(const QRect& wanted, const QRect& area) {
 }
 
 void keep(QWidget& window, const QString& settingsApp) {
-    const QSettings settings(QStringLiteral("Velmora"), settingsApp);
+    const QSettings settings = settingsStore(settingsApp);
     const QRect stored = settings.value(kGeometryKey).toRect();
     QScreen* screen = stored.isValid() ? screenMostOf(stored) : nullptr;
     if (screen)

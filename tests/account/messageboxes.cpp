@@ -2,19 +2,39 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QThread>
 
 MessageBoxes::MessageBoxes(QObject* parent) : QObject(parent) {
-    connect(&m_poll, &QTimer::timeout, this, &MessageBoxes::poll);
-    m_poll.start(10);
+    qApp->installEventFilter(this);
 }
 
-void MessageBoxes::poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || box == m_answered)
+MessageBoxes::~MessageBoxes() {
+    qApp->removeEventFilter(this);
+}
+
+bool MessageBoxes::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box && event->type() == QEvent::Show && !event->spontaneous()) {
+        ++m_unanswered;
+        // Answered once the code that showed it has gone on, as a person
+        // would.
+        QMetaObject::invokeMethod(
+            this, [this, shown = QPointer<QMessageBox>(box)] { answer(shown); },
+            Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void MessageBoxes::answer(QMessageBox* box) {
+    if (!box) {
+        --m_unanswered;
         return;
-    m_answered = box;
+    }
     seen.append({box->icon(), box->windowTitle(), box->text(), box->standardButtons(),
-                 box->parentWidget()});
+                 box->parentWidget(), box->windowModality(),
+                 QThread::currentThread()->loopLevel()});
     QAbstractButton* button = box->button(m_answer);
     if (!button)
         button = box->button(QMessageBox::Ok);
@@ -22,4 +42,6 @@ void MessageBoxes::poll() {
         button->click();
     else
         box->reject();
+    // Counted as answered only now, once what the answer started is under way.
+    --m_unanswered;
 }

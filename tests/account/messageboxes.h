@@ -3,12 +3,10 @@
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 
-// Answers every message box that comes up while it lives, so a test never
-// waits on a person, and records what each box said.
+// Answers every message box shown while it lives, as soon as the box is
+// shown, so a test never waits on a person, and records what each box said.
 class MessageBoxes : public QObject {
     Q_OBJECT
 
@@ -19,19 +17,29 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons;
         QWidget* parent;
+        Qt::WindowModality modality;
+        // Event loops running when the box was answered: a loop the code
+        // under test ran to wait for the answer counts here.
+        int loopLevel;
     };
 
     explicit MessageBoxes(QObject* parent = nullptr);
+    ~MessageBoxes() override;
 
     // The button pressed on a box that has it; other boxes get "Ok".
     void answerWith(QMessageBox::StandardButton button) { m_answer = button; }
 
+    // Boxes shown and not yet answered.
+    int unanswered() const { return m_unanswered; }
+
     QList<Seen> seen;
 
-private:
-    void poll();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QTimer m_poll;
-    QPointer<QMessageBox> m_answered;
+private:
+    void answer(QMessageBox* box);
+
     QMessageBox::StandardButton m_answer = QMessageBox::No;
+    int m_unanswered = 0;
 };

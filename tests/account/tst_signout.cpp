@@ -5,6 +5,7 @@
 #include "document/account.h"
 #include "document/serviceconnection.h"
 #include "support/httpstub.h"
+#include "support/storeanswers.h"
 #include "support/testenv.h"
 
 #include <QElapsedTimer>
@@ -51,8 +52,8 @@ private slots:
         revokeReply = reply;
         restarts = 0;
         service.clearRequests();
-        account.signIn("tok-ana");
-        QCOMPARE(account.credentials().readToken().token, QStringLiteral("tok-ana"));
+        QVERIFY(StoreAnswers::signIn(account, "tok-ana"));
+        QCOMPARE(StoreAnswers::read(account.credentials()).token, QStringLiteral("tok-ana"));
         // A clear-text token an earlier installation left behind.
         QSettings("Velmora", "Zarovu").setValue("token", "tok-old");
         QSettings("Velmora", "Zarovu").sync();
@@ -67,7 +68,8 @@ private slots:
         // Forgotten on this machine at once (the store takes the delete
         // before the read).
         QVERIFY(account.token().isEmpty());
-        QCOMPARE(account.credentials().readToken().status, CredentialStore::Status::NotFound);
+        QCOMPARE(StoreAnswers::read(account.credentials()).status,
+                 CredentialStore::Status::NotFound);
         QVERIFY(!QSettings("Velmora", "Zarovu").contains("token"));
         QVERIFY(!TestEnv::anyFileContains(TestEnv::root() + "/config", "tok-"));
 

@@ -20,16 +20,23 @@ const QString kCouldNotCheck = QStringLiteral("Couldn't check for updates right 
 const QString kCouldNotDownload = QStringLiteral("Couldn't start the download right now.");
 
 // Picks "Check for updates" in the account menu of a window and waits until
-// every request it led to has ended.
-void checkForUpdates(QWidget* window, Account& account) {
+// every request it led to has ended and every box it showed was answered.
+// Every box is modal to the user, and none is waited for in a loop of its own.
+void checkForUpdates(QWidget* window, Account& account, const MessageBoxes& boxes) {
     auto* button = qobject_cast<QToolButton*>(
         ProfileMenu::makeButton(window, account, "Zarovu", "zarovu", "0.3.6"));
-    const auto idle = [&account] { return account.connection().callsInFlight() == 0; };
+    const auto idle = [&account, &boxes] {
+        return account.connection().callsInFlight() == 0 && boxes.unanswered() == 0;
+    };
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000); // the account request
     for (QAction* action : button->menu()->actions())
         if (action->text() == "Check for updates")
             action->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
+    for (const MessageBoxes::Seen& box : boxes.seen) {
+        QCOMPARE(box.modality, Qt::ApplicationModal);
+        QCOMPARE(box.loopLevel, 0);
+    }
 }
 
 } // namespace
@@ -98,7 +105,7 @@ private slots:
         MessageBoxes boxes;
         boxes.answerWith(QMessageBox::No);
         const OpenedUrls browser;
-        checkForUpdates(&window, reachable ? client : unreachable);
+        checkForUpdates(&window, reachable ? client : unreachable, boxes);
 
         QCOMPARE(boxes.seen.size(), 1);
         const MessageBoxes::Seen& box = boxes.seen.first();
@@ -144,7 +151,7 @@ private slots:
         MessageBoxes boxes;
         boxes.answerWith(QMessageBox::Yes);
         const OpenedUrls browser;
-        checkForUpdates(&window, client);
+        checkForUpdates(&window, client, boxes);
 
         QCOMPARE(service.requests().size(), 3);
         const HttpStub::Request& post = service.requests().last();

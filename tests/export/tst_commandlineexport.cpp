@@ -6,6 +6,7 @@
 #include "document/documentclient.h"
 #include "pdfreader.h"
 #include "support/signedinservice.h"
+#include "support/storeanswers.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ private slots:
         QVERIFY(!firstId.isEmpty() && !secondId.isEmpty());
         // The program started below finds the service in VELMORA_API, which
         // the fixture sets, and the token where a sign-in leaves it.
-        QVERIFY(service.account().credentials().writeToken(service.account().token()));
+        QVERIFY(StoreAnswers::write(service.account().credentials(), service.account().token()));
     }
 
     // The program itself, as a script runs it: no display, the stored

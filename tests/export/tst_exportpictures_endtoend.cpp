@@ -9,6 +9,7 @@
 #include "document/storedpictures.h"
 #include "pdfreader.h"
 #include "support/signedinservice.h"
+#include "support/storeanswers.h"
 #include "window/deckexport.h"
 #include "window/mainwindow.h"
 
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(created.wait(20000));
         deckId = created.at(0).at(0).toString();
         // The program started below signs in from the credential store.
-        QVERIFY(service.account().credentials().writeToken(service.account().token()));
+        QVERIFY(StoreAnswers::write(service.account().credentials(), service.account().token()));
     }
 
     void windowExports_data() {

@@ -6,6 +6,7 @@
 #include "document/deck.h"
 #include "document/serviceconnection.h"
 #include "support/signedinservice.h"
+#include "support/storeanswers.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -21,9 +22,9 @@ namespace {
 // thread of its own while the window is built: it answers at some point
 // after the application is made and before the window is shown.
 const QStringList kMilestones{
-    QStringLiteral("main entered"),  QStringLiteral("application made"),
-    QStringLiteral("window built"),  QStringLiteral("window shown"),
-    QStringLiteral("list answered"), QStringLiteral("open answered"),
+    QStringLiteral("main entered"),       QStringLiteral("application made"),
+    QStringLiteral("window built"),       QStringLiteral("window shown"),
+    QStringLiteral("list answered"),      QStringLiteral("open answered"),
     QStringLiteral("first slide painted")};
 const QString kCredentials = QStringLiteral("credential store answered");
 
@@ -46,7 +47,7 @@ private slots:
         // The editor started below finds the service in VELMORA_API, which
         // the fixture sets, and the token where a sign-in leaves it.
         QVERIFY(service.start());
-        QVERIFY(service.account().credentials().writeToken(service.account().token()));
+        QVERIFY(StoreAnswers::write(service.account().credentials(), service.account().token()));
     }
 
     void printsEachMilestoneOnceInOrder() {

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -13,30 +13,51 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
+// Runs act once on the first Stowra dialog shown while it lives, right after
+// the code that showed it has gone on; gives up after a while.
+class ShownDialogWatch : public QObject {
+public:
+    explicit ShownDialogWatch(std::function<void(QDialog*)> act)
+        : QObject(qApp), m_act(std::move(act)) {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(20000, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (m_seen || !dialog || event->type() != QEvent::Show || event->spontaneous() ||
+            !dialog->isModal() || dialog->windowTitle() != QStringLiteral("Stowra"))
+            return false;
+        m_seen = true;
+        QMetaObject::invokeMethod(
+            this, [this, guard = QPointer<QDialog>(dialog)] { answer(guard); },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void answer(const QPointer<QDialog>& dialog) {
+        if (dialog) {
+            m_act(dialog);
+            // A failed check inside act returns early: never leave the dialog
+            // waiting for a person.
+            if (dialog && dialog->isVisible())
+                dialog->reject();
+        }
+        deleteLater();
+    }
+
+    std::function<void(QDialog*)> m_act;
+    bool m_seen = false;
+};
+
+} // namespace
+
 void whenDialogShows(std::function<void(QDialog*)> act) {
-    auto* poll = new QTimer(qApp);
-    auto* since = new QElapsedTimer;
-    since->start();
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, since, act = std::move(act)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        const bool shown =
-            dialog && dialog->isVisible() && dialog->windowTitle() == QStringLiteral("Stowra");
-        if (!shown && since->elapsed() < 20000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete since;
-        if (!shown)
-            return;
-        const QPointer<QDialog> guard(dialog);
-        act(dialog);
-        // A failed check inside act returns early: never leave the dialog
-        // waiting for a person.
-        if (guard && guard->isVisible())
-            guard->reject();
-    });
-    poll->start();
+    new ShownDialogWatch(std::move(act));
 }
 
 QPushButton* dialogButton(QDialog* dialog, const QString& text) {

@@ -7,9 +7,10 @@ class QDialog;
 class QPushButton;
 
 // Drives the modal Stowra dialog from the test: act runs once, as soon as the
-// dialog is shown, from the event loop the test waits in; a dialog still open
-// after act is rejected. Gives up after a while, so
-// a dialog that never comes fails the test rather than hanging it.
+// dialog is shown and the code that showed it has gone on, from the event
+// loop the test waits in; a dialog still open after act is rejected. Gives up
+// after a while, so a dialog that never comes fails the test rather than
+// hanging it.
 void whenDialogShows(std::function<void(QDialog*)> act);
 
 // The dialog's button with this text; the standard Cancel button for "Cancel".

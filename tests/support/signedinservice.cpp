@@ -3,7 +3,6 @@
 #include "document/account.h"
 #include "document/serviceconnection.h"
 
-#include <QJsonObject>
 #include <QSignalSpy>
 
 const QString SignedInService::kEmail = QStringLiteral("ana@firm.example");
@@ -35,19 +34,23 @@ bool SignedInService::start(const QStringList& serveArgs) {
     return true;
 }
 
-ServiceReply SignedInService::send(const ServiceConnection::Request& request) {
-    QSignalSpy done(m_account->connection().send(request), &ServiceCall::finished);
+namespace {
+
+ServiceReply replyOf(ServiceCall* call) {
+    QSignalSpy done(call, &ServiceCall::finished);
     if (!done.wait(60000))
         return {};
     return done.at(0).at(0).value<ServiceReply>();
 }
 
+} // namespace
+
+ServiceReply SignedInService::send(const ServiceConnection::Request& request) {
+    return replyOf(m_account->connection().send(request));
+}
+
 QString SignedInService::signIn(const QString& email, const QString& password) {
-    ServiceConnection::Request request;
-    request.verb = "POST";
-    request.pathAndQuery = QStringLiteral("/api/auth/native-login");
-    request.signedIn = false;
-    request.body =
-        QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
-    return send(request).body.value(QStringLiteral("token")).toString();
+    return replyOf(m_account->requestToken(email, password, nullptr))
+        .body.value(QStringLiteral("token"))
+        .toString();
 }
