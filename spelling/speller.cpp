@@ -47,18 +47,37 @@ bool Speller::isCorrect(const QString& word) const {
     return m_hunspell->spell(bytes);
 }
 
-QStringList Speller::suggestions(const QString& word, int max) const {
+QStringList Speller::suggest(const QString& word) const {
+    const std::string bytes = encoded(word);
     std::vector<std::string> found;
     {
-        const std::string bytes = encoded(word);
         QMutexLocker lock(&m_mutex);
         found = m_hunspell->suggest(bytes);
     }
     QStringList result;
-    for (const std::string& s : found) {
-        if (result.size() >= max)
-            break;
+    for (const std::string& s : found)
         result.append(decoded(s));
-    }
     return result;
+}
+
+QStringList Speller::suggestions(const QString& word, int max) const {
+    QStringList found = suggest(word);
+    // A capitalised word, as at the start of a sentence, gets poor
+    // corrections from the dictionary ("Teh" has "The" twelfth): those of
+    // the word in lower case, capitalised, go in turn with its own.
+    const bool capitalised =
+        word.size() > 1 && word.at(0).isUpper() && word.mid(1) == word.mid(1).toLower();
+    if (capitalised) {
+        const QStringList lower = suggest(word.toLower());
+        QStringList merged;
+        for (qsizetype i = 0; i < std::max(lower.size(), found.size()); ++i) {
+            if (i < lower.size())
+                merged.append(lower.at(i).left(1).toUpper() + lower.at(i).mid(1));
+            if (i < found.size())
+                merged.append(found.at(i));
+        }
+        merged.removeDuplicates();
+        found = merged;
+    }
+    return found.mid(0, max);
 }

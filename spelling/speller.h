@@ -25,6 +25,8 @@ public:
 
 private:
     Speller(std::unique_ptr<Hunspell> hunspell, QString tag, bool utf8);
+    // Every correction hunspell has for word, best first.
+    QStringList suggest(const QString& word) const;
     std::string encoded(const QString& word) const;
     QString decoded(const std::string& word) const;
 

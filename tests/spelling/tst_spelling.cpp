@@ -168,6 +168,8 @@ private slots:
         QTest::newRow("capitalised") << "Slide" << true << "";
         QTest::newRow("contraction") << "doesn't" << true << "";
         QTest::newRow("swapped letters") << "teh" << false << "the";
+        QTest::newRow("at a sentence's start") << "Teh" << false << "The";
+        QTest::newRow("capitalised, its own") << "Pariss" << false << "Paris";
         QTest::newRow("missing letter") << "presentaton" << false << "presentation";
         QTest::newRow("doubled letter") << "recieve" << false << "receive";
         QTest::newRow("wrong vowel") << "seperate" << false << "separate";
