@@ -19,3 +19,10 @@ add_executable(bench-service-store ${CMAKE_CURRENT_SOURCE_DIR}/storetimes.cpp)
 target_link_libraries(bench-service-store PRIVATE velmora_server_core Qt6::Network)
 target_compile_definitions(bench-service-store PRIVATE
     VELMORA_SERVER_BINARY="$<TARGET_FILE:velmora-server>")
+
+# bench-service-reads: a bystander's reads while a few accounts read large
+# presentations on many connections each, within a memory budget.
+add_executable(bench-service-reads ${CMAKE_CURRENT_SOURCE_DIR}/readtimes.cpp)
+target_link_libraries(bench-service-reads PRIVATE zarovu_build_flags Qt6::Core)
+target_compile_definitions(bench-service-reads PRIVATE
+    VELMORA_SERVER_BINARY="$<TARGET_FILE:velmora-server>")

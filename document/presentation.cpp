@@ -175,7 +175,10 @@ void Presentation::setId(const QString& id) {
 }
 
 void Presentation::setTitle(const QString& title) {
+    if (title == m_title)
+        return;
     m_title = title;
+    emit titleChanged(m_title);
 }
 
 void Presentation::apply(const DeckHistory::State& next, std::optional<int> touched) {

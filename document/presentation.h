@@ -112,6 +112,7 @@ signals:
     // The service stored content (markStored): the baseline moved.
     void saved();
     void idChanged(const QString& id);
+    void titleChanged(const QString& title);
 
 private:
     DeckHistory::State state() const { return {m_deck, m_cur, m_selEl, m_alsoSelected}; }

@@ -65,8 +65,8 @@ Reply overQuota(Outcome outcome, const Quotas& quotas) {
                      .arg(bytesText(quotas.bytes));
         break;
     }
-    Metrics::instance().quotaRefused(outcome == Outcome::OverDocuments  ? Metrics::Quota::Documents
-                                     : outcome == Outcome::OverFiles    ? Metrics::Quota::StowraFiles
+    Metrics::instance().quotaRefused(outcome == Outcome::OverDocuments ? Metrics::Quota::Documents
+                                     : outcome == Outcome::OverFiles   ? Metrics::Quota::StowraFiles
                                      : outcome == Outcome::OverPictures ? Metrics::Quota::Pictures
                                                                         : Metrics::Quota::Bytes);
     Reply reply = Reply::error(507, detail);
@@ -263,10 +263,72 @@ bool queryPage(const Call& call, ListPage* page, Reply* error) {
     return true;
 }
 
+// The readers of the write requests: each checks a request's form and
+// reads what the write needs. The route table runs them before a write
+// counts against the caller's rate, so that a malformed write uses up
+// nothing; the handlers run them again for what they read.
+
+bool readNewDocument(const Call& call, QString* app, QString* title, QByteArray* content,
+                     Reply* error) {
+    QString appName;
+    return readString(call.body, QStringLiteral("app"), &appName, error) &&
+           readTitle(call.body, QStringLiteral("title"), title, error) &&
+           readObjectText(call, QStringLiteral("content"), content, error) &&
+           readApplication(appName, true, app, error);
+}
+
+bool readSave(const Call& call, QString* title, QByteArray* content, Reply* error) {
+    if (!readTitle(call.body, QStringLiteral("title"), title, error) ||
+        !readObjectText(call, QStringLiteral("content"), content, error))
+        return false;
+    if (!wellFormedId(call.id)) {
+        *error = noDocument();
+        return false;
+    }
+    return true;
+}
+
+bool readRename(const Call& call, QString* title, Reply* error) {
+    if (!readTitle(call.body, QStringLiteral("title"), title, error))
+        return false;
+    // Anything else sent along would not be stored; it is refused rather
+    // than dropped unsaid.
+    if (call.body.size() + call.objectTexts.size() != 1) {
+        *error = Reply::error(400, QStringLiteral("A rename takes \"title\" and nothing else; "
+                                                  "save the content with PUT."));
+        return false;
+    }
+    if (!wellFormedId(call.id)) {
+        *error = noDocument();
+        return false;
+    }
+    return true;
+}
+
+bool readDriveSave(const Call& call, QString* docId, QString* title, Reply* error) {
+    if (!readString(call.body, QStringLiteral("doc_id"), docId, error) ||
+        !readTitle(call.body, QStringLiteral("title"), title, error))
+        return false;
+    if (!wellFormedId(*docId)) {
+        *error = noDocument();
+        return false;
+    }
+    return true;
+}
+
+bool readDriveImport(const Call& call, QString* fileId, Reply* error) {
+    if (!readString(call.body, QStringLiteral("file_id"), fileId, error))
+        return false;
+    if (!wellFormedId(*fileId)) {
+        *error = noFile();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-Reply storeAnswer(Outcome outcome, const Reply& ok, const Reply& notFound,
-                  const Quotas& quotas) {
+Reply storeAnswer(Outcome outcome, const Reply& ok, const Reply& notFound, const Quotas& quotas) {
     return answer(outcome, ok, notFound, quotas);
 }
 
@@ -316,8 +378,8 @@ SignInAttempt Api::beginSignIn(const QJsonObject& body, const QString& address) 
     }
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     SignInReservation reservation;
-    if (m_store.reserveSignIn(attempt.email, address, now, m_settings.signIn, &reservation) !=
-        Outcome::Ok) {
+    if (m_store.accounts.reserveSignIn(attempt.email, address, now, m_settings.signIn,
+                                       &reservation) != Outcome::Ok) {
         attempt.reply = unavailable();
         return attempt;
     }
@@ -336,7 +398,7 @@ Reply Api::finishSignIn(const SignInAttempt& attempt) {
         return attempt.reply;
     Account account;
     QByteArray hash;
-    const Outcome found = m_store.accountByEmail(attempt.email, &account, &hash);
+    const Outcome found = m_store.accounts.accountByEmail(attempt.email, &account, &hash);
     if (found == Outcome::Failed)
         return unavailable();
     bool valid = false;
@@ -349,10 +411,10 @@ Reply Api::finishSignIn(const SignInAttempt& attempt) {
         Metrics::instance().signInFailed();
         return wrongPassword();
     }
-    if (m_store.signInSucceeded(attempt.email, attempt.address) != Outcome::Ok)
+    if (m_store.accounts.signInSucceeded(attempt.email, attempt.address) != Outcome::Ok)
         return unavailable();
     const QString token = Credentials::newToken();
-    if (m_store.addToken(account.id, Credentials::tokenHash(token), m_settings.tokens) !=
+    if (m_store.accounts.addToken(account.id, Credentials::tokenHash(token), m_settings.tokens) !=
         Outcome::Ok)
         return unavailable();
     return Reply::ok({{QStringLiteral("token"), token}});
@@ -369,9 +431,9 @@ Reply Api::signIn(const QJsonObject& body, const QString& address) {
 bool Api::authenticate(const QString& token, Account* account, Reply* refusal) {
     const Outcome found = token.isEmpty()
                               ? Outcome::NotFound
-                              : m_store.accountByToken(Credentials::tokenHash(token),
-                                                       QDateTime::currentMSecsSinceEpoch(),
-                                                       m_settings.tokens, account);
+                              : m_store.accounts.accountByToken(Credentials::tokenHash(token),
+                                                                QDateTime::currentMSecsSinceEpoch(),
+                                                                m_settings.tokens, account);
     if (found == Outcome::Ok) {
         account->tokenHash = Credentials::tokenHash(token);
         return true;
@@ -383,7 +445,7 @@ bool Api::authenticate(const QString& token, Account* account, Reply* refusal) {
 }
 
 Reply Api::listDocuments(const Account& caller, const Call& call) {
-    return listReply(caller, call, &Store::documents, QStringLiteral("documents"),
+    return listReply(caller, call, &DocumentStore::documents, QStringLiteral("documents"),
                      QStringLiteral("saved_at"));
 }
 
@@ -397,7 +459,7 @@ Reply Api::listReply(const Account& caller, const Call& call, Lister lister, con
         return error;
     QList<ListEntry> entries;
     bool more = false;
-    if ((m_store.*lister)(caller.id, app, page, &entries, &more) != Outcome::Ok)
+    if ((m_store.documents.*lister)(caller.id, app, page, &entries, &more) != Outcome::Ok)
         return unavailable();
     QJsonArray list;
     for (const ListEntry& e : std::as_const(entries)) {
@@ -409,6 +471,42 @@ Reply Api::listReply(const Account& caller, const Call& call, Lister lister, con
     if (more)
         body.insert(QStringLiteral("next"), pageCursor(entries.last()));
     return Reply::ok(body);
+}
+
+bool Api::checkNewDocument(const Call& call, Reply* refusal) {
+    QString app;
+    QString title;
+    QByteArray content;
+    return readNewDocument(call, &app, &title, &content, refusal);
+}
+
+bool Api::checkSave(const Call& call, Reply* refusal) {
+    QString title;
+    QByteArray content;
+    return readSave(call, &title, &content, refusal);
+}
+
+bool Api::checkRename(const Call& call, Reply* refusal) {
+    QString title;
+    return readRename(call, &title, refusal);
+}
+
+bool Api::checkDelete(const Call& call, Reply* refusal) {
+    if (wellFormedId(call.id))
+        return true;
+    *refusal = noDocument();
+    return false;
+}
+
+bool Api::checkDriveSave(const Call& call, Reply* refusal) {
+    QString docId;
+    QString title;
+    return readDriveSave(call, &docId, &title, refusal);
+}
+
+bool Api::checkDriveImport(const Call& call, Reply* refusal) {
+    QString fileId;
+    return readDriveImport(call, &fileId, refusal);
 }
 
 bool Api::countWrite(const Account& caller, Reply* refusal) {
@@ -434,7 +532,8 @@ Reply Api::getDocument(const Account& caller, const Call& call) {
     // server changes the version, so nothing kept is ever served stale.
     qint64 revision = 0;
     QString title;
-    const Outcome stored = m_store.documentRevision(caller.id, call.id, &revision, &title);
+    const Outcome stored =
+        m_store.documents.documentRevision(caller.id, call.id, &revision, &title);
     if (stored != Outcome::Ok)
         return answer(stored, {}, noDocument());
     const QString version = QString::number(revision);
@@ -449,7 +548,7 @@ Reply Api::getDocument(const Account& caller, const Call& call) {
     if (reply.prepared)
         return reply;
     Document doc;
-    const Outcome found = m_store.document(caller.id, call.id, &doc);
+    const Outcome found = m_store.documents.document(caller.id, call.id, &doc);
     reply = Reply::ok({{QStringLiteral("id"), doc.id}, {QStringLiteral("title"), doc.title}});
     reply.content = doc.content;
     reply.version = QString::number(doc.revision);
@@ -460,18 +559,13 @@ Reply Api::getDocument(const Account& caller, const Call& call) {
 
 Reply Api::createDocument(const Account& caller, const Call& call) {
     Reply error;
-    QString appName;
+    QString app;
     QString title;
     QByteArray content;
-    if (!readString(call.body, QStringLiteral("app"), &appName, &error) ||
-        !readTitle(call.body, QStringLiteral("title"), &title, &error) ||
-        !readObjectText(call, QStringLiteral("content"), &content, &error))
-        return error;
-    QString app;
-    if (!readApplication(appName, true, &app, &error) || !countWrite(caller, &error))
+    if (!readNewDocument(call, &app, &title, &content, &error))
         return error;
     QString id;
-    const Outcome created = m_store.createDocument(caller.id, app, title, content, &id);
+    const Outcome created = m_store.documents.createDocument(caller.id, app, title, content, &id);
     return answer(created, Reply::ok({{QStringLiteral("id"), id}}, 201), unavailable(),
                   m_store.quotas());
 }
@@ -480,12 +574,7 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
     Reply error;
     QString title;
     QByteArray content;
-    if (!readTitle(call.body, QStringLiteral("title"), &title, &error) ||
-        !readObjectText(call, QStringLiteral("content"), &content, &error))
-        return error;
-    if (!wellFormedId(call.id))
-        return noDocument();
-    if (!countWrite(caller, &error))
+    if (!readSave(call, &title, &content, &error))
         return error;
     VersionCondition condition;
     if (call.hasExpectedVersions && !call.expectedVersions.contains(QStringLiteral("*"))) {
@@ -500,7 +589,7 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
     }
     qint64 revision = 0;
     const Outcome saved =
-        m_store.saveDocument(caller.id, call.id, title, content, condition, &revision);
+        m_store.documents.saveDocument(caller.id, call.id, title, content, condition, &revision);
     if (saved == Outcome::Changed) {
         Reply stale = Reply::error(
             412, QStringLiteral("The presentation was changed elsewhere since this version was "
@@ -517,18 +606,9 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
 Reply Api::renameDocument(const Account& caller, const Call& call) {
     Reply error;
     QString title;
-    if (!readTitle(call.body, QStringLiteral("title"), &title, &error))
+    if (!readRename(call, &title, &error))
         return error;
-    // Anything else sent along would not be stored; it is refused rather
-    // than dropped unsaid.
-    if (call.body.size() + call.objectTexts.size() != 1)
-        return Reply::error(400, QStringLiteral("A rename takes \"title\" and nothing else; "
-                                                "save the content with PUT."));
-    if (!wellFormedId(call.id))
-        return noDocument();
-    if (!countWrite(caller, &error))
-        return error;
-    const Outcome renamed = m_store.renameDocument(caller.id, call.id, title);
+    const Outcome renamed = m_store.documents.renameDocument(caller.id, call.id, title);
     return answer(renamed,
                   Reply::ok({{QStringLiteral("id"), call.id}, {QStringLiteral("title"), title}}),
                   noDocument());
@@ -536,18 +616,16 @@ Reply Api::renameDocument(const Account& caller, const Call& call) {
 
 Reply Api::deleteDocument(const Account& caller, const Call& call) {
     Reply error;
-    if (!wellFormedId(call.id))
-        return noDocument();
-    if (!countWrite(caller, &error))
+    if (!checkDelete(call, &error))
         return error;
-    const Outcome removed = m_store.removeDocument(caller.id, call.id);
+    const Outcome removed = m_store.documents.removeDocument(caller.id, call.id);
     if (removed == Outcome::Ok)
         m_documents.forget(call.id);
     return answer(removed, Reply::empty(204), noDocument());
 }
 
 Reply Api::signOut(const Account& caller, const Call&) {
-    if (m_store.removeToken(caller.tokenHash) != Outcome::Ok)
+    if (m_store.accounts.removeToken(caller.tokenHash) != Outcome::Ok)
         return unavailable();
     return Reply::empty(204);
 }
@@ -617,7 +695,7 @@ Reply Api::fetchDownload(const Account&, const Call& call) {
 }
 
 Reply Api::driveFiles(const Account& caller, const Call& call) {
-    return listReply(caller, call, &Store::files, QStringLiteral("files"),
+    return listReply(caller, call, &DocumentStore::files, QStringLiteral("files"),
                      QStringLiteral("created_at"));
 }
 
@@ -625,15 +703,10 @@ Reply Api::driveSave(const Account& caller, const Call& call) {
     Reply error;
     QString docId;
     QString title;
-    if (!readString(call.body, QStringLiteral("doc_id"), &docId, &error) ||
-        !readTitle(call.body, QStringLiteral("title"), &title, &error))
-        return error;
-    if (!wellFormedId(docId))
-        return noDocument();
-    if (!countWrite(caller, &error))
+    if (!readDriveSave(call, &docId, &title, &error))
         return error;
     QString fileId;
-    const Outcome saved = m_store.saveToDrive(caller.id, docId, title, &fileId);
+    const Outcome saved = m_store.documents.saveToDrive(caller.id, docId, title, &fileId);
     return answer(saved, Reply::ok({{QStringLiteral("id"), fileId}}, 201), noDocument(),
                   m_store.quotas());
 }
@@ -641,14 +714,10 @@ Reply Api::driveSave(const Account& caller, const Call& call) {
 Reply Api::driveImport(const Account& caller, const Call& call) {
     Reply error;
     QString fileId;
-    if (!readString(call.body, QStringLiteral("file_id"), &fileId, &error))
-        return error;
-    if (!wellFormedId(fileId))
-        return noFile();
-    if (!countWrite(caller, &error))
+    if (!readDriveImport(call, &fileId, &error))
         return error;
     QString docId;
-    const Outcome imported = m_store.importFromDrive(caller.id, fileId, &docId);
+    const Outcome imported = m_store.documents.importFromDrive(caller.id, fileId, &docId);
     return answer(imported, Reply::ok({{QStringLiteral("id"), docId}}, 201), noFile(),
                   m_store.quotas());
 }

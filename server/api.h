@@ -49,6 +49,10 @@ public:
     using Handler = Reply (Api::*)(const Account& caller, const Call& call);
     // The sign-in's first step, from the body and the client address.
     using SignInStart = SignInAttempt (Api::*)(const QJsonObject& body, const QString& address);
+    // A check of a request's form, before anything of it is counted or
+    // done: false with the refusal (400, or 404 for an id of the wrong
+    // form) in *refusal. The handler of the route checks the same again.
+    using RequestCheck = bool (*)(const Call& call, Reply* refusal);
 
     Api(Store& store, ApiSettings settings)
         : m_store(store), m_settings(std::move(settings)), m_writes(m_settings.writes),
@@ -85,6 +89,20 @@ public:
     // The download call.id names: its file, to be sent as it is.
     Reply fetchDownload(const Account& caller, const Call& call);
 
+    // The form of each write request (RequestCheck), for the route table.
+    static bool checkNewDocument(const Call& call, Reply* refusal);
+    static bool checkSave(const Call& call, Reply* refusal);
+    static bool checkRename(const Call& call, Reply* refusal);
+    static bool checkDelete(const Call& call, Reply* refusal);
+    static bool checkDriveSave(const Call& call, Reply* refusal);
+    static bool checkDriveImport(const Call& call, Reply* refusal);
+    static bool checkPictureHash(const Call& call, Reply* refusal);
+
+    // Counts a write of the caller; false with the 429 in *refusal when the
+    // caller has used up its writes for now. The route table applies it to
+    // the routes that write.
+    bool countWrite(const Account& caller, Reply* refusal);
+
     // The file a download path names, or an empty string when there is no
     // such file in the downloads directory.
     QString downloadFile(const QString& name) const;
@@ -94,14 +112,11 @@ public:
     static QString application(const QString& name);
 
 private:
-    using Lister = Outcome (Store::*)(const QString& accountId, const QString& app,
-                                      const ListPage& page, QList<ListEntry>* out, bool* more);
+    using Lister = Outcome (DocumentStore::*)(const QString& accountId, const QString& app,
+                                              const ListPage& page, QList<ListEntry>* out,
+                                              bool* more);
     Reply listReply(const Account& caller, const Call& call, Lister lister, const QString& key,
                     const QString& timeKey);
-    // Counts a write of the caller; false with the 429 in *refusal when the
-    // caller has used up its writes for now.
-    bool countWrite(const Account& caller, Reply* refusal);
-
     Store& m_store;
     ApiSettings m_settings;
     WriteRate m_writes;

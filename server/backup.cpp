@@ -201,11 +201,7 @@ bool backupDatabase(Database& source, const QString& path, BackupCounts* counts,
         // One read transaction sees the whole database as of its first
         // read, whatever servers write meanwhile; it blocks no writer.
         if (done)
-            done = exec(from,
-                        source.isSqlite()
-                            ? QStringLiteral("BEGIN")
-                            : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"),
-                        error);
+            done = exec(from, source.dialect().beginSnapshot(), error);
         if (done) {
             Transaction tx(copy, to);
             done =

@@ -284,7 +284,7 @@ int userAdd(const QStringList& args) {
         return 1;
     }
     QString id;
-    switch (store.addAccount(account, hash, &id)) {
+    switch (store.accounts.addAccount(account, hash, &id)) {
     case Outcome::Ok:
         say(QStringLiteral("added the account %1").arg(account.email));
         return 0;
@@ -354,16 +354,16 @@ int changeAccount(const QStringList& args, AccountChange change) {
     QString done;
     switch (change) {
     case AccountChange::Password:
-        outcome = store.setPassword(address, hash);
+        outcome = store.accounts.setPassword(address, hash);
         done = QStringLiteral("changed the password of %1 and revoked its tokens");
         break;
     case AccountChange::RevokeTokens:
-        outcome = store.revokeTokens(address, &revoked);
+        outcome = store.accounts.revokeTokens(address, &revoked);
         done = QStringLiteral("revoked %2 tokens of %1");
         break;
     case AccountChange::Remove: {
         bool logEmptied = true;
-        outcome = store.removeAccount(address, &logEmptied);
+        outcome = store.accounts.removeAccount(address, &logEmptied);
         done = QStringLiteral("removed the account %1 with its presentations, files, pictures "
                               "and tokens");
         if (!logEmptied)
@@ -407,7 +407,7 @@ int userShow(const QStringList& args) {
     Account account;
     Usage usage;
     Usage recounted;
-    const Outcome found = store.accountUsage(address, &account, &usage, &recounted);
+    const Outcome found = store.accounts.accountUsage(address, &account, &usage, &recounted);
     if (found == Outcome::NotFound) {
         say(QStringLiteral("there is no account with the e-mail %1").arg(address));
         return 1;
@@ -474,7 +474,7 @@ int verifyUsage(const QStringList& args) {
         return exitCode;
     Store store(*database);
     QStringList differing;
-    if (store.verifyUsage(parser.isSet(repair), &differing) != Outcome::Ok) {
+    if (store.accounts.verifyUsage(parser.isSet(repair), &differing) != Outcome::Ok) {
         say(QStringLiteral("the database failed"));
         return 1;
     }
@@ -512,7 +512,7 @@ int collectPictures(const QStringList& args) {
     // within --older-than always stays.
     const qint64 cutoff =
         QDateTime::currentMSecsSinceEpoch() - seconds * 1000 - kPictureTouchSlackMs;
-    if (store.collectPictures(cutoff, &collected) != Outcome::Ok) {
+    if (store.pictures.collectPictures(cutoff, &collected) != Outcome::Ok) {
         say(QStringLiteral("the database failed; what was removed before stays removed"));
         return 1;
     }

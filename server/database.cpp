@@ -263,7 +263,8 @@ QString DatabaseConfig::describe() const {
     return text;
 }
 
-Database::Database(DatabaseConfig config) : m_config(std::move(config)), m_id(nextDatabaseId++) {}
+Database::Database(DatabaseConfig config)
+    : m_config(std::move(config)), m_dialect(m_config.kind), m_id(nextDatabaseId++) {}
 
 Database::~Database() {
     releaseConnection();
@@ -273,9 +274,8 @@ QSqlDatabase Database::connection() {
     QString name = threadConnections.names.value(m_id);
     if (name.isEmpty()) {
         name = QStringLiteral("velmora-%1-%2").arg(m_id).arg(m_connections++);
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            isSqlite() ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
-        if (isSqlite()) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect.driver(), name);
+        if (m_config.kind == DatabaseConfig::Kind::Sqlite) {
             db.setDatabaseName(m_config.path);
             // Writers queue behind each other rather than failing at once.
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
@@ -293,10 +293,7 @@ QSqlDatabase Database::connection() {
     QSqlDatabase db = QSqlDatabase::database(name, false);
     if (!db.isOpen() && db.open()) {
         QSqlQuery setup(db);
-        if (isSqlite())
-            setup.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-        else // notices such as "already exists, skipping" would end up in the log
-            setup.exec(QStringLiteral("SET client_min_messages = warning"));
+        setup.exec(m_dialect.connectionSetup());
     }
     return db;
 }
@@ -318,7 +315,8 @@ int Database::schemaVersion() {
 }
 
 int Database::migrate(QString* error) {
-    if (isSqlite() && !QDir().mkpath(QFileInfo(m_config.path).absolutePath())) {
+    if (m_config.kind == DatabaseConfig::Kind::Sqlite &&
+        !QDir().mkpath(QFileInfo(m_config.path).absolutePath())) {
         *error = QStringLiteral("cannot create the directory of ") + m_config.path;
         return -1;
     }
@@ -327,16 +325,17 @@ int Database::migrate(QString* error) {
         *error = db.lastError().text();
         return -1;
     }
-    if (isSqlite() && !run(db, QStringLiteral("PRAGMA journal_mode = WAL"), error))
+    const QString setup = m_dialect.databaseSetup();
+    if (!setup.isEmpty() && !run(db, setup, error))
         return -1;
     Transaction tx(*this, db);
     if (!tx.isActive()) {
         *error = tx.error().text();
         return -1;
     }
-    // Several servers may start at once on one PostgreSQL database: only one
-    // of them migrates, the others wait and then find the work done.
-    if (!isSqlite() && !run(db, QStringLiteral("SELECT pg_advisory_xact_lock(7358120461)"), error))
+    // The servers that do not migrate wait and then find the work done.
+    const QString lock = m_dialect.migrationLock();
+    if (!lock.isEmpty() && !run(db, lock, error))
         return -1;
     if (!run(db,
              QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"),
@@ -365,7 +364,7 @@ int Database::migrate(QString* error) {
     }
     for (int v = current; v < schemaVersion(); ++v) {
         for (const Statement& statement : kMigrations.at(v)) {
-            const char* sql = isSqlite() ? statement.sqlite : statement.postgres;
+            const char* sql = m_dialect.pick(statement.sqlite, statement.postgres);
             if (!run(db, QString::fromLatin1(sql), error))
                 return -1;
         }
@@ -386,8 +385,7 @@ int Database::migrate(QString* error) {
 
 Transaction::Transaction(Database& database, QSqlDatabase& db) : m_db(db) {
     QSqlQuery q(m_db);
-    m_active =
-        q.exec(database.isSqlite() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    m_active = q.exec(database.dialect().beginWrite());
     if (!m_active)
         m_error = q.lastError();
 }

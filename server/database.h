@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/sqldialect.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -11,7 +13,7 @@ extern const char* const kFillUsageSql;
 // Where the data lives: a SQLite file, or a PostgreSQL database given by a
 // postgresql:// URL.
 struct DatabaseConfig {
-    enum class Kind { Sqlite, Postgres };
+    using Kind = SqlDialect::Kind;
     Kind kind = Kind::Sqlite;
     QString path; // SQLite file
     QString host;
@@ -40,7 +42,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     const DatabaseConfig& config() const { return m_config; }
-    bool isSqlite() const { return m_config.kind == DatabaseConfig::Kind::Sqlite; }
+    const SqlDialect& dialect() const { return m_dialect; }
+    bool isSqlite() const { return m_dialect.kind() == SqlDialect::Kind::Sqlite; }
 
     // The calling thread's connection, open; not open when the database
     // cannot be reached (lastError() says why).
@@ -57,12 +60,12 @@ public:
 
 private:
     DatabaseConfig m_config;
+    SqlDialect m_dialect;
     quint64 m_id;
     std::atomic<quint64> m_connections{0};
 };
 
-// A write transaction. SQLite takes the write lock at BEGIN so that two
-// writers wait for each other instead of failing half-way.
+// A write transaction, begun as the dialect says.
 class Transaction {
 public:
     Transaction(Database& database, QSqlDatabase& db);

@@ -9,7 +9,7 @@ void FairShare::post(const QString& key, std::function<void()> start,
         const std::lock_guard<std::mutex> lock(m_mutex);
         Queue& queue = m_queues[key];
         takeExpired(queue, &expired);
-        if (queue.running < m_settings.perKey) {
+        if (queue.running < m_settings.perKey || m_stopped) {
             ++queue.running;
             now = true;
         } else if (int(queue.waiting.size()) >= m_settings.maxWaiting) {
@@ -67,4 +67,21 @@ void FairShare::takeExpired(Queue& queue, std::vector<std::function<void()>>* ou
         out->push_back(std::move(queue.waiting.front().turnedAway));
         queue.waiting.pop_front();
     }
+}
+
+void FairShare::stopQueueing() {
+    std::vector<std::function<void()>> starts;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopped = true;
+        for (Queue& queue : m_queues) {
+            for (Waiting& w : queue.waiting) {
+                ++queue.running;
+                starts.push_back(std::move(w.start));
+            }
+            queue.waiting.clear();
+        }
+    }
+    for (auto& s : starts)
+        s();
 }

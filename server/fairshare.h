@@ -37,6 +37,9 @@ public:
     // Turns away every job that has waited too long, also in queues that
     // have not moved since.
     void expire();
+    // Starts every waiting job now, and every later one at once, whatever
+    // its share: for a server that stops and must let all of them end.
+    void stopQueueing();
 
     const Settings& settings() const { return m_settings; }
 
@@ -57,4 +60,5 @@ private:
     const Settings m_settings;
     std::mutex m_mutex;
     QHash<QString, Queue> m_queues;
+    bool m_stopped = false;
 };

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <microhttpd.h>
 #include <mutex>
 #include <string_view>
@@ -43,6 +44,15 @@ constexpr qint64 kDrainBytes = 1024 * 1024;
 // Replies from this size on wait for room in the memory budget; smaller ones
 // are counted but always sent.
 constexpr qint64 kCountedReply = 64 * 1024;
+// Replies to an account from this size on go out kLargeRepliesPerAccount at
+// a time; the account's others wait their turn, so that an account reading
+// large presentations on many connections takes no more of the sending (and
+// of the memory budget) than a few of them.
+constexpr qint64 kLargeReply = 1024 * 1024;
+constexpr int kLargeRepliesPerAccount = 2;
+// Bearer tokens are looked up by workers of their own, so that a request's
+// lookup never waits behind other accounts' heavy requests.
+constexpr int kTokenThreads = 2;
 
 // What the header lines of a request say about its framing and the rest.
 struct HeadFacts {
@@ -157,6 +167,9 @@ struct Request : Exchange {
     qint64 drained = 0;
     bool logged = false;
     Reservation memory;
+    // The account's turn among its large replies, given back once this one
+    // is sent (or its connection is gone); empty when it holds none.
+    QString replyTurn;
 };
 
 struct HttpFront::Impl {
@@ -167,9 +180,11 @@ struct HttpFront::Impl {
     MHD_Daemon* daemon = nullptr;
     WorkerPool databaseWork;
     WorkerPool signInWork;
+    WorkerPool tokenWork;
     ConnectionWatch watch;
     MemoryBudget budget;
     SharedWorkers shared;
+    FairShare replyTurns;
 
     std::mutex stopMutex;
     std::condition_variable stopSignal;
@@ -178,12 +193,17 @@ struct HttpFront::Impl {
 
     Impl(Api& a, FrontSettings s)
         : api(a), settings(std::move(s)), databaseWork(std::max(1, settings.threads)),
-          signInWork(std::max(1, settings.signInThreads)),
+          signInWork(std::max(1, settings.signInThreads)), tokenWork(kTokenThreads),
           watch(settings.headTimeoutMs, settings.bodyTimeoutMs,
                 [](ConnectionState& c) { timedOut(c); }),
           budget(budgetLimits(settings)),
           shared({std::max(1, settings.requestsPerAccount), settings.queuePerAccount,
-                  std::chrono::milliseconds(settings.queueWaitMs)}) {}
+                  std::chrono::milliseconds(settings.queueWaitMs)}),
+          // A reply that waits its turn is never turned away: every one
+          // waiting holds a place in its account's share of the workers, so
+          // an account has at most requestsPerAccount of them.
+          replyTurns({kLargeRepliesPerAccount, std::numeric_limits<int>::max(),
+                      std::chrono::hours(24 * 365)}) {}
 
     static void timedOut(ConnectionState& c);
     // Logs and counts a finished request; route is null for one without.
@@ -203,11 +223,13 @@ struct HttpFront::Impl {
     void admitBody(Request* request);
     bool takeBody(Request* request, const char* data, size_t size);
     void dispatch(Request* request);
-    void runRequest(Request* request);
+    bool runRequest(Request* request, const QString& account);
     void runSignIn(Request* request);
     void finishSignIn(Request* request, const SignInAttempt& attempt);
     bool parseBody(Request* request, QJsonObject* body);
+    void hold(Request* request, const Reply& reply);
     void deliver(Request* request, const Reply& reply);
+    bool deliverInTurn(Request* request, const Reply& reply, const QString& account);
 };
 
 void HttpFront::Impl::log(const Exchange& exchange, int status, const Route* route) {
@@ -479,14 +501,14 @@ void HttpFront::Impl::admitHead(Request* request) {
     admitBody(request);
 }
 
-// The token is looked up on a worker, in the client address's share of
-// them, while the connection waits suspended without reading the body.
+// The token is looked up on a token worker, in the client address's share
+// of them, while the connection waits suspended without reading the body.
 void HttpFront::Impl::startAuthentication(Request* request) {
     request->headAgain = true;
     MHD_suspend_connection(request->mhd);
     const auto resume = [request] { MHD_resume_connection(request->mhd); };
     shared.run(
-        QStringLiteral("address ") + request->address, 0, databaseWork,
+        QStringLiteral("address ") + request->address, 0, tokenWork,
         [this, request, resume] {
             Reply refusal;
             if (!authenticate(api, request->authorization, &request->account, &refusal)) {
@@ -494,6 +516,7 @@ void HttpFront::Impl::startAuthentication(Request* request) {
                 request->refusalDetail = refusal.body.value(QStringLiteral("detail")).toString();
             }
             resume();
+            return true;
         },
         [request, resume] {
             request->refusal = 503;
@@ -547,19 +570,25 @@ void HttpFront::Impl::dispatch(Request* request) {
     const Route& route = *request->route;
     const bool signIn = route.pool == Route::SignInWorkers;
     WorkerPool& workers = signIn ? signInWork : databaseWork;
-    std::function<void()> run = [this, request, signIn] {
-        if (signIn)
-            runSignIn(request);
-        else
-            runRequest(request);
-    };
     if (route.admission != Route::Shared) {
-        workers.post(std::move(run));
+        workers.post([this, request, signIn] {
+            if (signIn)
+                runSignIn(request);
+            else
+                runRequest(request, {});
+        });
         return;
     }
-    shared.run(QStringLiteral("account ") + request->account.id, request->bodyBytes, workers,
-               std::move(run),
-               [this, request] { deliver(request, Reply::error(503, genericDetail(503, 0))); });
+    const QString account = QStringLiteral("account ") + request->account.id;
+    shared.run(
+        account, request->bodyBytes, workers,
+        [this, request, signIn, account] {
+            if (!signIn)
+                return runRequest(request, account);
+            runSignIn(request);
+            return true;
+        },
+        [this, request] { deliver(request, Reply::error(503, genericDetail(503, 0))); });
 }
 
 bool HttpFront::Impl::parseBody(Request* request, QJsonObject* body) {
@@ -570,9 +599,16 @@ bool HttpFront::Impl::parseBody(Request* request, QJsonObject* body) {
     return false;
 }
 
-void HttpFront::Impl::runRequest(Request* request) {
-    deliver(request,
-            runHandler(api, *request->route, request->account, &request->body, &request->call));
+// False when the reply waits its turn, holding the account's place among the
+// workers until it goes out.
+bool HttpFront::Impl::runRequest(Request* request, const QString& account) {
+    const Reply reply =
+        runHandler(api, *request->route, request->account, &request->body, &request->call);
+    if (account.isEmpty()) {
+        deliver(request, reply);
+        return true;
+    }
+    return deliverInTurn(request, reply, account);
 }
 
 void HttpFront::Impl::runSignIn(Request* request) {
@@ -598,7 +634,8 @@ void HttpFront::Impl::finishSignIn(Request* request, const SignInAttempt& attemp
     deliver(request, api.finishSignIn(attempt));
 }
 
-void HttpFront::Impl::deliver(Request* request, const Reply& reply) {
+// The answer, with its room in the memory budget.
+void HttpFront::Impl::hold(Request* request, const Reply& reply) {
     request->answer(reply);
     // The body is gone by now; the reply is held until the client has read
     // it. A large reply to a read that does not fit is not sent: the
@@ -615,7 +652,34 @@ void HttpFront::Impl::deliver(Request* request, const Reply& reply) {
     } else {
         request->memory.force(size);
     }
+}
+
+void HttpFront::Impl::deliver(Request* request, const Reply& reply) {
+    hold(request, reply);
     MHD_resume_connection(request->mhd);
+}
+
+// A large reply goes out once its account has fewer than
+// kLargeRepliesPerAccount on their way. Until then its connection waits
+// suspended, holding no thread or database connection but its place in the
+// account's share of the workers, so that the account runs no more requests
+// to pile up replies meanwhile; the turns pass on in order. False when the
+// reply waits (or went out in its turn and gave the place back).
+bool HttpFront::Impl::deliverInTurn(Request* request, const Reply& reply, const QString& account) {
+    hold(request, reply);
+    if (request->payloadSize() < kLargeReply) {
+        MHD_resume_connection(request->mhd);
+        return true;
+    }
+    // Set before the turn can start: once resumed, the request belongs to
+    // its I/O thread, which gives the turn back when the request ends.
+    request->replyTurn = account;
+    const auto send = [this, request, account] {
+        shared.release(account);
+        MHD_resume_connection(request->mhd);
+    };
+    replyTurns.post(account, send, send);
+    return false;
 }
 
 namespace {
@@ -658,6 +722,8 @@ QByteArray HttpFront::metricsText() const {
             QByteArray::number(d->databaseWork.queued()) + '\n';
     text += "velmora_worker_queue_depth{pool=\"sign_in\"} " +
             QByteArray::number(d->signInWork.queued()) + '\n';
+    text += "velmora_worker_queue_depth{pool=\"token\"} " +
+            QByteArray::number(d->tokenWork.queued()) + '\n';
     text += "# HELP velmora_database_pool_waits_total Requests that found every worker, and so "
             "every database connection, of their pool busy.\n"
             "# TYPE velmora_database_pool_waits_total counter\n";
@@ -665,6 +731,8 @@ QByteArray HttpFront::metricsText() const {
             QByteArray::number(d->databaseWork.waits()) + '\n';
     text += "velmora_database_pool_waits_total{pool=\"sign_in\"} " +
             QByteArray::number(d->signInWork.waits()) + '\n';
+    text += "velmora_database_pool_waits_total{pool=\"token\"} " +
+            QByteArray::number(d->tokenWork.waits()) + '\n';
     return text;
 }
 
@@ -713,6 +781,8 @@ bool HttpFront::serve() {
             impl->watch.releaseMemorySoon();
         if (request->connection && !cutOff)
             request->connection->enter(ConnectionState::Head);
+        if (!request->replyTurn.isEmpty())
+            impl->replyTurns.done(request->replyTurn);
         delete request;
     };
     const auto connectionEvent = [](void* cls, MHD_Connection* c, void** socketContext,
@@ -767,8 +837,12 @@ bool HttpFront::serve() {
     // connection is resumed before the library lets go of it.
     const int listening = MHD_quiesce_daemon(d->daemon);
     d->stopping = true;
+    // Replies waiting their turn go out now, so that every connection is
+    // resumed; so do those made from here on.
+    d->replyTurns.stopQueueing();
     d->watch.runPendingNow();
     d->signInWork.finish();
+    d->tokenWork.finish();
     d->databaseWork.finish();
     d->watch.stop();
     MHD_stop_daemon(d->daemon);

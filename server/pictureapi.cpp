@@ -14,12 +14,17 @@ Reply noPicture() {
 
 } // namespace
 
-Reply Api::putPicture(const Account& caller, const Call& call) {
-    if (!isPictureHash(call.id))
-        return Reply::error(400, QStringLiteral("A picture's address is the SHA-256 of its bytes "
+bool Api::checkPictureHash(const Call& call, Reply* refusal) {
+    if (isPictureHash(call.id))
+        return true;
+    *refusal = Reply::error(400, QStringLiteral("A picture's address is the SHA-256 of its bytes "
                                                 "as 64 lower-case hexadecimal digits."));
+    return false;
+}
+
+Reply Api::putPicture(const Account& caller, const Call& call) {
     Reply error;
-    if (!countWrite(caller, &error))
+    if (!checkPictureHash(call, &error))
         return error;
     const QByteArray type = pictureContentType(call.bytes);
     if (type.isEmpty())
@@ -29,11 +34,11 @@ Reply Api::putPicture(const Account& caller, const Call& call) {
         return Reply::error(400, QStringLiteral("The SHA-256 of the body is not the one in the "
                                                 "address; nothing was stored."));
     bool created = false;
-    const Outcome stored = m_store.storePicture(caller.id, call.id, type, call.bytes,
-                                                QDateTime::currentMSecsSinceEpoch(), &created);
-    Reply ok = Reply::ok({{QStringLiteral("hash"), call.id},
-                          {QStringLiteral("size"), qint64(call.bytes.size())}},
-                         created ? 201 : 200);
+    const Outcome stored = m_store.pictures.storePicture(
+        caller.id, call.id, type, call.bytes, QDateTime::currentMSecsSinceEpoch(), &created);
+    Reply ok = Reply::ok(
+        {{QStringLiteral("hash"), call.id}, {QStringLiteral("size"), qint64(call.bytes.size())}},
+        created ? 201 : 200);
     ok.version = call.id;
     return storeAnswer(stored, ok, noPicture(), m_store.quotas());
 }
@@ -46,8 +51,8 @@ Reply Api::getPicture(const Account& caller, const Call& call) {
     const bool held =
         call.versionsHeld.contains(call.id) || call.versionsHeld.contains(QStringLiteral("*"));
     Picture picture;
-    const Outcome found = m_store.picture(caller.id, call.id, !call.headOnly && !held,
-                                          QDateTime::currentMSecsSinceEpoch(), &picture);
+    const Outcome found = m_store.pictures.picture(caller.id, call.id, !call.headOnly && !held,
+                                                   QDateTime::currentMSecsSinceEpoch(), &picture);
     if (found != Outcome::Ok)
         return storeAnswer(found, {}, noPicture());
     Reply reply = Reply::empty(held ? 304 : 200);

@@ -11,41 +11,45 @@ namespace {
 // The health check and the downloads need nothing and are answered at
 // once; the sign-in has no account yet and workers of its own; every other
 // route needs a token and shares the database workers between accounts.
+// Every route that changes what an account stores counts as one of its
+// writes, once its request has the right form.
 const Route kRoutes[] = {
-    {"GET", "/api/health", &Api::health, Route::IoThread, false, Route::NoBody, Route::AtOnce},
+    {"GET", "/api/health", &Api::health, Route::IoThread, false, Route::NoBody, Route::AtOnce,
+     Route::Unmetered, nullptr},
     {"GET", "/downloads/", &Api::fetchDownload, Route::IoThread, false, Route::NoBody,
-     Route::AtOnce},
+     Route::AtOnce, Route::Unmetered, nullptr},
     {"POST", "/api/auth/native-login", &Api::beginSignIn, Route::SignInWorkers, false,
-     Route::SignInBody, Route::Budgeted},
+     Route::SignInBody, Route::Budgeted, Route::Unmetered, nullptr},
     {"POST", "/api/auth/logout", &Api::signOut, Route::DatabaseWorkers, true, Route::NoBody,
-     Route::Shared},
+     Route::Shared, Route::Unmetered, nullptr},
     {"GET", "/api/documents", &Api::listDocuments, Route::DatabaseWorkers, true, Route::NoBody,
-     Route::Shared},
+     Route::Shared, Route::Unmetered, nullptr},
     {"POST", "/api/documents", &Api::createDocument, Route::DatabaseWorkers, true, Route::Document,
-     Route::Shared},
+     Route::Shared, Route::Write, &Api::checkNewDocument},
     {"GET", "/api/documents/", &Api::getDocument, Route::DatabaseWorkers, true, Route::NoBody,
-     Route::Shared},
+     Route::Shared, Route::Unmetered, nullptr},
     {"PUT", "/api/documents/", &Api::saveDocument, Route::DatabaseWorkers, true, Route::Document,
-     Route::Shared},
+     Route::Shared, Route::Write, &Api::checkSave},
     {"PATCH", "/api/documents/", &Api::renameDocument, Route::DatabaseWorkers, true,
-     Route::SmallBody, Route::Shared},
+     Route::SmallBody, Route::Shared, Route::Write, &Api::checkRename},
     {"DELETE", "/api/documents/", &Api::deleteDocument, Route::DatabaseWorkers, true, Route::NoBody,
-     Route::Shared},
-    {"GET", "/api/me", &Api::me, Route::DatabaseWorkers, true, Route::NoBody, Route::Shared},
+     Route::Shared, Route::Write, &Api::checkDelete},
+    {"GET", "/api/me", &Api::me, Route::DatabaseWorkers, true, Route::NoBody, Route::Shared,
+     Route::Unmetered, nullptr},
     {"GET", "/api/updates", &Api::updates, Route::DatabaseWorkers, true, Route::NoBody,
-     Route::Shared},
+     Route::Shared, Route::Unmetered, nullptr},
     {"POST", "/api/download/qt/", &Api::download, Route::DatabaseWorkers, true, Route::NoBody,
-     Route::Shared},
+     Route::Shared, Route::Unmetered, nullptr},
     {"GET", "/api/drive/files", &Api::driveFiles, Route::DatabaseWorkers, true, Route::NoBody,
-     Route::Shared},
+     Route::Shared, Route::Unmetered, nullptr},
     {"POST", "/api/drive/save", &Api::driveSave, Route::DatabaseWorkers, true, Route::SmallBody,
-     Route::Shared},
+     Route::Shared, Route::Write, &Api::checkDriveSave},
     {"POST", "/api/drive/import", &Api::driveImport, Route::DatabaseWorkers, true, Route::SmallBody,
-     Route::Shared},
+     Route::Shared, Route::Write, &Api::checkDriveImport},
     {"GET", "/api/pictures/", &Api::getPicture, Route::DatabaseWorkers, true, Route::NoBody,
-     Route::Shared},
+     Route::Shared, Route::Unmetered, nullptr},
     {"PUT", "/api/pictures/", &Api::putPicture, Route::DatabaseWorkers, true, Route::Picture,
-     Route::Shared},
+     Route::Shared, Route::Write, &Api::checkPictureHash},
 };
 
 bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {
@@ -193,6 +197,10 @@ Reply runHandler(Api& api, const Route& route, const Account& caller, QByteArray
     if (route.body == Route::Picture)
         call->bytes = std::exchange(*body, QByteArray());
     else if (route.takesBody() && !parseBody(body, call, &call->body, &refusal))
+        return refusal;
+    if (route.check && !route.check(*call, &refusal))
+        return refusal;
+    if (route.rate == Route::Write && !api.countWrite(caller, &refusal))
         return refusal;
     return (api.*std::get<Api::Handler>(route.handler))(caller, *call);
 }

@@ -43,6 +43,12 @@ struct Route {
                   // share of the workers; a body over kLargeBody also waits for one
                   // of the few places for such bodies
     };
+    // How the route counts against its caller's rates, once the request's
+    // form has passed the route's check.
+    enum Rate {
+        Unmetered, // no count
+        Write,     // one of the account's writes (WriteRules), refused with 429 past them
+    };
     // A handler of the caller and the call, or the sign-in, which has no
     // caller yet and runs in two steps so that its wait holds no worker.
     using Handler = std::variant<Api::Handler, Api::SignInStart>;
@@ -54,6 +60,8 @@ struct Route {
     bool needsToken; // the bearer token is checked on the head, before any of the body
     Body body;
     Admission admission;
+    Rate rate;
+    Api::RequestCheck check; // the request's form, before its rate counts; or none
 
     bool takesBody() const { return body != NoBody; }
     // The largest body this route accepts, given those for documents and pictures.
@@ -101,7 +109,8 @@ bool authenticate(Api& api, const QByteArray& authorization, Account* account, R
 // Runs a request on a route whose handler takes the caller and the call,
 // for an authenticated caller (any account for routes that need no token):
 // reads the body when the route takes one (a picture's bytes go to
-// call->bytes as they are), and calls the handler.
+// call->bytes as they are), checks the request's form and counts it
+// against the route's rate, and calls the handler.
 Reply runHandler(Api& api, const Route& route, const Account& caller, QByteArray* body, Call* call);
 
 // Both: checks the bearer token when the route needs one, then runs the handler.

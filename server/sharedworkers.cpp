@@ -4,7 +4,7 @@
 #include "server/workerpool.h"
 
 void SharedWorkers::run(const QString& key, qint64 bodyBytes, WorkerPool& workers,
-                        std::function<void()> job, std::function<void()> turnedAway) {
+                        std::function<bool()> job, std::function<void()> turnedAway) {
     const bool large = bodyBytes > kLargeBody;
     m_share.post(
         key,
@@ -13,13 +13,14 @@ void SharedWorkers::run(const QString& key, qint64 bodyBytes, WorkerPool& worker
 }
 
 void SharedWorkers::start(const QString& key, bool large, WorkerPool& workers,
-                          std::function<void()> job) {
+                          std::function<bool()> job) {
     // The job may end its request: what comes after it needs its own copies.
     std::function<void()> work = [this, key, large, job = std::move(job)] {
-        job();
+        const bool ended = job();
         if (large)
             largeDone();
-        m_share.done(key);
+        if (ended)
+            m_share.done(key);
     };
     if (large) {
         const std::lock_guard<std::mutex> lock(m_largeMutex);

@@ -21,9 +21,12 @@ public:
 
     // Runs job on workers once key's share, and for a large body one of its
     // places, allow it; turnedAway is called instead when key's queue is full
-    // or the job waited too long in it. Either is called exactly once.
-    void run(const QString& key, qint64 bodyBytes, WorkerPool& workers, std::function<void()> job,
+    // or the job waited too long in it. Either is called exactly once. A job
+    // that returns false keeps its place in key's share after it ends (its
+    // reply waits its turn) and gives it back with release(key).
+    void run(const QString& key, qint64 bodyBytes, WorkerPool& workers, std::function<bool()> job,
              std::function<void()> turnedAway);
+    void release(const QString& key) { m_share.done(key); }
     // Turns away the jobs that waited too long, also in queues that have not
     // moved since.
     void expire() { m_share.expire(); }
@@ -33,7 +36,7 @@ private:
         WorkerPool* workers = nullptr;
         std::function<void()> work;
     };
-    void start(const QString& key, bool large, WorkerPool& workers, std::function<void()> job);
+    void start(const QString& key, bool large, WorkerPool& workers, std::function<bool()> job);
     void largeDone();
 
     FairShare m_share;

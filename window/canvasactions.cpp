@@ -74,12 +74,17 @@ void CanvasView::contextMenuEvent(QContextMenuEvent* event) {
     const bool any = !presentation.selectedElements().isEmpty();
     for (QAction* a : onSelection)
         a->setEnabled(any);
-    QMenu menu(this);
-    menu.addActions({actions.cut, actions.copy, actions.paste, actions.duplicate, actions.remove});
-    menu.addSeparator();
-    menu.addActions(
+    // Shown without a loop of its own; the actions are whole again once it
+    // closes, before the chosen one runs.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions({actions.cut, actions.copy, actions.paste, actions.duplicate, actions.remove});
+    menu->addSeparator();
+    menu->addActions(
         {actions.bringToFront, actions.bringForward, actions.sendBackward, actions.sendToBack});
-    menu.exec(event->globalPos());
-    for (QAction* a : onSelection)
-        a->setEnabled(true);
+    connect(menu, &QMenu::aboutToHide, this, [onSelection] {
+        for (QAction* a : onSelection)
+            a->setEnabled(true);
+    });
+    menu->popup(event->globalPos());
 }

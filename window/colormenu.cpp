@@ -45,9 +45,16 @@ void MainWindow::chooseColor() {
             readElement(slide.value(QLatin1String("elements")).toArray().at(selEl).toObject());
         current = QColor::fromString(el.type == QLatin1String("shape") ? el.fill : el.color);
     }
-    const QColor chosen = QColorDialog::getColor(current, this, QStringLiteral("More Colours"));
-    if (chosen.isValid()) // not cancelled
-        applyColor(chosen.name());
+    // Modal to the window; the choice comes back as a signal and is a
+    // command of its own (nothing is applied when the dialog is cancelled).
+    auto* dialog = new QColorDialog(current, this);
+    dialog->setWindowTitle(QStringLiteral("More Colours"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QColorDialog::colorSelected, this, [this](const QColor& chosen) {
+        if (chosen.isValid())
+            runCommand([this, &chosen] { applyColor(chosen.name()); });
+    });
+    dialog->open();
 }
 
 QMenu* MainWindow::buildColorMenu(QWidget* parent) {

@@ -14,6 +14,8 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QStringBuilder>
+#include <functional>
+#include <memory>
 
 // Getting the presentation out of the editor: a PDF, a print run, a slide
 // as a picture. Each acts on the presentation as it is on screen: the
@@ -42,22 +44,25 @@ QString creatorName() {
 }
 
 // A save dialog in the documents folder proposing name, which asks before
-// it replaces a file; empty when the user cancels.
-QString askSavePath(QWidget* parent, const QString& caption, const QString& name,
-                    const QStringList& filters, const QString& suffix,
-                    QString* chosenFilter = nullptr) {
-    QFileDialog dialog(parent, caption,
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    if (chosenFilter)
-        *chosenFilter = dialog.selectedNameFilter();
-    return dialog.selectedFiles().constFirst();
+// it replaces a file; modal to parent, and chosen runs with the path and the
+// type picked once the user accepts (nothing runs when they cancel).
+void askSavePath(QWidget* parent, const QString& caption, const QString& name,
+                 const QStringList& filters, const QString& suffix,
+                 std::function<void(const QString& path, const QString& filter)> chosen) {
+    auto* dialog = new QFileDialog(
+        parent, caption, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters(filters);
+    dialog->setDefaultSuffix(suffix);
+    dialog->selectFile(name);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, chosen = std::move(chosen)] {
+        const QStringList files = dialog->selectedFiles();
+        if (!files.isEmpty())
+            chosen(files.constFirst(), dialog->selectedNameFilter());
+    });
+    dialog->open();
 }
 
 } // namespace
@@ -70,30 +75,38 @@ QString MainWindow::exportTitle() const {
 void MainWindow::exportPdf() {
     if (runningExport)
         return;
-    const QString path =
-        askSavePath(this, QStringLiteral("Export as PDF"), exportFileName(exportTitle(), "pdf"),
-                    {QStringLiteral("PDF document (*.pdf)")}, QStringLiteral("pdf"));
-    if (!path.isEmpty())
-        exportPdfTo(path);
+    askSavePath(this, QStringLiteral("Export as PDF"), exportFileName(exportTitle(), "pdf"),
+                {QStringLiteral("PDF document (*.pdf)")}, QStringLiteral("pdf"),
+                [this](const QString& path, const QString&) { exportPdfTo(path); });
 }
 
 void MainWindow::printSlides() {
     if (runningExport)
         return;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageOrientation(QPageLayout::Landscape);
+    // The dialog fills in the printer; the print run takes it once the
+    // dialog, which refers to it to the end, is gone.
+    auto printer = std::make_shared<std::unique_ptr<QPrinter>>(
+        std::make_unique<QPrinter>(QPrinter::HighResolution));
+    QPrinter* chosen = printer->get();
+    chosen->setPageOrientation(QPageLayout::Landscape);
     // The print dialog proposes the document's name as the file to print
     // to, so it must be one a file can have.
-    printer->setDocName(exportFileName(exportTitle(), {}));
-    printer->setCreator(creatorName());
+    chosen->setDocName(exportFileName(exportTitle(), {}));
+    chosen->setCreator(creatorName());
     const int count = int(m_presentation.slides().size());
-    QPrintDialog dialog(printer.get(), this);
-    dialog.setMinMax(1, count);
-    dialog.setFromTo(1, count);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialog.exec() == QDialog::Accepted)
-        printTo(std::move(printer));
+    auto* dialog = new QPrintDialog(chosen, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setMinMax(1, count);
+    dialog->setFromTo(1, count);
+    dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, true);
+    dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+    auto accepted = std::make_shared<bool>(false);
+    connect(dialog, &QDialog::accepted, this, [accepted] { *accepted = true; });
+    connect(dialog, &QObject::destroyed, this, [this, printer, accepted] {
+        if (*accepted)
+            printTo(std::move(*printer));
+    });
+    dialog->open();
 }
 
 void MainWindow::exportSlidePng() {
@@ -105,16 +118,14 @@ void MainWindow::exportSlidePng() {
     const QString name = exportFileName(exportTitle() % QStringLiteral(" - slide ") %
                                             QString::number(m_presentation.currentSlide() + 1),
                                         "png");
-    QString filter;
-    const QString path = askSavePath(this, QStringLiteral("Export slide as PNG"), name, filters,
-                                     QStringLiteral("png"), &filter);
-    if (path.isEmpty())
-        return;
-    QSize size = kDefaultSlidePictureSize;
-    for (const PictureSize& s : kPictureSizes)
-        if (filter == QString::fromUtf8(s.filter))
-            size = s.size;
-    exportSlidePngTo(path, size);
+    askSavePath(this, QStringLiteral("Export slide as PNG"), name, filters, QStringLiteral("png"),
+                [this](const QString& path, const QString& filter) {
+                    QSize size = kDefaultSlidePictureSize;
+                    for (const PictureSize& s : kPictureSizes)
+                        if (filter == QString::fromUtf8(s.filter))
+                            size = s.size;
+                    exportSlidePngTo(path, size);
+                });
 }
 
 DeckExport* MainWindow::exportPdfTo(const QString& path) {

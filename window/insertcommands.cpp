@@ -51,14 +51,24 @@ void MainWindow::insertLine() {
 }
 
 void MainWindow::insertPicture() {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Insert Picture"),
-                                                      QString(), InsertCommands::pictureFilter());
-    if (path.isEmpty())
-        return; // cancelled
-    // Only the header is read, for the picture's proportions as shown.
-    QImageReader reader(path);
-    QSize size = reader.size();
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-        size.transpose();
-    insert(*this, InsertCommands::picture(path, size), QStringLiteral("  Picture added"));
+    // Modal to the window; the file comes back as a signal and is inserted
+    // as a command of its own (nothing happens when the dialog is cancelled).
+    auto* dialog = new QFileDialog(this, QStringLiteral("Insert Picture"), QString(),
+                                   InsertCommands::pictureFilter());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
+        if (path.isEmpty())
+            return;
+        runCommand([this, &path] {
+            // Only the header is read, for the picture's proportions as shown.
+            QImageReader reader(path);
+            QSize size = reader.size();
+            if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+                size.transpose();
+            insert(*this, InsertCommands::picture(path, size), QStringLiteral("  Picture added"));
+        });
+    });
+    dialog->open();
 }

@@ -3,6 +3,7 @@
 #include "account/drivedialog.h"
 #include "account/profilemenu.h"
 #include "document/account.h"
+#include "document/documentcontroller.h"
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
 #include "window/canvasview.h"
@@ -32,11 +33,14 @@
 MainWindow::MainWindow(Account& account, QWidget* parent)
     : QMainWindow(parent),
       storedPictures(new StoredPictures(account.connection(), QString(), this)),
-      pictureUploads(new PictureUploads(account.connection(), this)), recovery(m_presentation, [this] { return base(); }), account(account),
+      pictureUploads(new PictureUploads(account.connection(), this)),
+      recovery(m_presentation, [this] { return base(); }), account(account),
       net(account.connection().manager()),
-      documents(new DocumentClient(account.connection(), this)), docPicker(nullptr),
-      slideList(nullptr), scene(nullptr), view(nullptr), canvas(nullptr), status(nullptr),
-      transLabel(nullptr), colorIdx(0) {
+      documents(new DocumentClient(account.connection(), this)),
+      controller(new DocumentController(
+          m_presentation, *documents, *pictureUploads, recovery, [this] { return base(); }, this)),
+      docPicker(nullptr), slideList(nullptr), scene(nullptr), view(nullptr), canvas(nullptr),
+      status(nullptr), transLabel(nullptr), colorIdx(0), questions(this) {
     setWindowTitle(QStringLiteral("Velmora Zarovu"));
     resize(1080, 700);
 
@@ -104,6 +108,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     setCentralWidget(central);
 
     observePresentation();
+    followControllerInPicker();
     setUpSlideList();
     connect(docPicker, &QComboBox::currentIndexChanged, this, &MainWindow::onPickerChanged);
 
@@ -130,6 +135,13 @@ MainWindow::~MainWindow() {
     // observes is still here.
     scene->disconnect();
     recovery.setPending({});
+    // A title still being typed is not stored once the window goes (closing
+    // it first commits the title while the window is still whole), and
+    // nothing the service still answers reaches the presentation gone by
+    // then.
+    delete titleEditor;
+    delete controller;
+    controller = nullptr;
     delete takeCentralWidget();
     // The notes too: a pane with the focus hears of losing it as the window
     // goes, which must not reach the presentation gone by then.

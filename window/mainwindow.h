@@ -7,6 +7,7 @@
 #include "document/recoverykeeper.h"
 #include "document/recoverystore.h"
 #include "document/storedpictures.h"
+#include "window/documentquestions.h"
 #include "window/editoractions.h"
 #include "window/picturecache.h"
 
@@ -27,6 +28,7 @@ class CanvasView;
 class DeckExport;
 class QCloseEvent;
 class QComboBox;
+class QDialog;
 class QDockWidget;
 class QGraphicsScene;
 class QGraphicsView;
@@ -77,7 +79,8 @@ public:
     void withSelection(const SlideEdit& fn);
     void addElement(const QJsonObject& el);
 
-    // Document service client (window/documentactions.cpp)
+    // The document controller's operations, as the frame calls them
+    // (window/documentactions.cpp).
     void refreshList(bool openFirst);
     void openDoc(const QString& id);
     void newDeck();
@@ -208,6 +211,8 @@ public:
     Account& account;
     QNetworkAccessManager* net; // the service connection's, not the window's own
     DocumentClient* documents;
+    // The list, the open presentation and what is done with them.
+    DocumentController* controller;
     QComboBox* docPicker;
     QListWidget* slideList;
     QGraphicsScene* scene;
@@ -223,64 +228,26 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Document service client (window/documentactions.cpp)
+    // The window's side of the document controller (window/documentactions.cpp):
+    // questions asked with boxes over the window, the picker following the
+    // list and the open presentation.
     void connectDocuments();
-    void onListed(const QList<DocEntry>& entries, bool openFirst);
-    void onOpened(const QString& id, const QJsonObject& content);
-    void showOpened(const QString& id, const QJsonObject& content);
-    void onCreated(const QString& id, const QJsonObject& content, bool bySave);
-    void onSaved(const QString& id, const QJsonObject& content);
-    void onDocumentFailed(DocumentClient::Operation operation, const QString& id,
-                          const ServiceReply& reply);
-    // The pictures are on the service (those that could be): the Deck names
-    // them and goes out.
-    void onPicturesUploaded(const QHash<QString, QString>& names, const QStringList& failures,
-                            const QHash<QString, QString>& refusals);
-    void sendSave();
-    // "  Saved", or what of the save is still to come.
-    void showSaved();
-    QStringList picturesNotUploaded; // may go up with the next save
-    QStringList picturesRefused;     // why the service refused each
+    void followControllerInPicker();
+    void fillPicker();
     int openDocIndex() const;
-    // The open presentation named with its last-saved time, for questions.
-    QString describeOpenDoc() const;
-    // The listed entry of id; an empty one when it is not listed.
-    DocEntry listedEntry(const QString& id) const;
     void selectOpenDocInPicker();
-    QString openDocTitle() const;
+    DocumentQuestionBoxes questions;
 
-    // Unsaved changes, undo and recovery (window/unsavedchanges.cpp)
-    struct AfterSave {
-        std::function<void()> proceed;
-        std::function<void()> cancelled;
-    };
+    // Unsaved changes (window/unsavedchanges.cpp)
     void showModified();
-    void finishAfterSave(bool stored);
-    void resolveSaveConflict();
     void onNewDeckClicked();
-    // Offers the kept edits of listed presentations back, one question at a
-    // time, then opens what was chosen, the first listed, or a new one.
-    void offerRecovery(const QList<DocEntry>& listed);
-    void offerNextRecovery(QList<RecoveryStore::Entry> offers, const QList<DocEntry>& listed);
-    std::optional<AfterSave> afterSave; // waits for the Save chosen in the question
-    std::optional<RecoveryStore::Entry> pendingRestore;
     bool closeApproved = false;
     bool quitting = false;
     bool inCloseEvent = false;
 
-    // Naming and deleting (window/pickeractions.cpp)
-    void onRenamed(const QString& id, const QString& title, bool stored);
-    void onRemoved(const QString& id);
-    // Shows title for id in the picker and stores it on the service.
-    void storeTitle(const QString& id, const QString& title);
-    // The list as last read, with the titles not yet stored in their place.
-    QList<DocEntry> listedDocs;
-    // Titles given here that the service does not hold yet, by id.
-    QHash<QString, QString> unsavedTitles;
-    // A title typed for a presentation still being created.
-    std::optional<QString> titleForNew;
+    // Naming and finding (window/pickeractions.cpp)
     QPointer<QWidget> titleEditor;
-    QElapsedTimer listAge;
+    QPointer<QDialog> openDialog;
 
     // The frame's part in following the presentation (window/slidelist.cpp).
     void observePresentation();
@@ -288,8 +255,6 @@ private:
     // (window/slidelistcommands.cpp).
     void setUpSlideList();
     void showCurrentTransition();
-    // The presentation's title follows the picker's entry for it.
-    void syncTitle();
     void onPickerChanged();
     // The speaker notes under the canvas, which observe the presentation.
     QDockWidget* m_notesDock = nullptr;

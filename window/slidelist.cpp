@@ -29,7 +29,6 @@ void MainWindow::observePresentation() {
     });
     connect(&p, &Presentation::modifiedChanged, this, &MainWindow::showModified);
     connect(&p, &Presentation::saved, this, &MainWindow::showModified);
-    connect(&p, &Presentation::idChanged, this, &MainWindow::syncTitle);
     connect(slideList, &QListWidget::currentRowChanged, &p, [&p](int row) {
         if (row >= 0)
             p.setCurrentSlide(row);

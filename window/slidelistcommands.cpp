@@ -73,13 +73,15 @@ void MainWindow::setUpSlideList() {
     slideList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(slideList, &QWidget::customContextMenuRequested, this,
             [this, duplicate, remove, copy, paste](QPoint pos) {
-                QMenu menu(slideList);
-                menu.setObjectName(QStringLiteral("slideListMenu"));
-                menu.addAction(editorActions.slides.at(0)); // "New Slide", as on the ribbon
-                menu.addActions({duplicate, remove});
-                menu.addSeparator();
-                menu.addActions({copy, paste});
-                menu.exec(slideList->viewport()->mapToGlobal(pos));
+                // Shown without a loop of its own.
+                auto* menu = new QMenu(slideList);
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->setObjectName(QStringLiteral("slideListMenu"));
+                menu->addAction(editorActions.slides.at(0)); // "New Slide", as on the ribbon
+                menu->addActions({duplicate, remove});
+                menu->addSeparator();
+                menu->addActions({copy, paste});
+                menu->popup(slideList->viewport()->mapToGlobal(pos));
             });
 
     if (auto* rows = qobject_cast<SlideListView*>(slideList)) {

@@ -1,16 +1,10 @@
 #include "window/mainwindow.h"
 
-#include "document/doclabels.h"
+#include "document/documentcontroller.h"
 #include "window/canvasview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
-#include <algorithm>
 
 // Nothing the user typed is lost: the window knows when the Deck differs from
 // what the service last stored, asks before anything would drop it, keeps an
@@ -45,45 +39,7 @@ void MainWindow::redo() {
 
 void MainWindow::whenDiscardable(const std::function<void()>& proceed,
                                  const std::function<void()>& cancelled) {
-    // Text still being typed counts as an edit.
-    canvas->commitText();
-    if (!isModified()) {
-        proceed();
-        return;
-    }
-    QMessageBox box(QMessageBox::Question, kTitle,
-                    QStringLiteral("Save changes to “%1”?").arg(openDocTitle()),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-    case QMessageBox::Discard:
-        recovery.drop();
-        proceed();
-        return;
-    case QMessageBox::Save:
-        // Goes on once the service has stored the Deck; a failed save
-        // cancels, and the status line says why.
-        afterSave = AfterSave{proceed, cancelled};
-        save();
-        return;
-    default:
-        if (cancelled)
-            cancelled();
-        return;
-    }
-}
-
-void MainWindow::finishAfterSave(bool stored) {
-    if (!afterSave)
-        return;
-    const AfterSave next = std::exchange(afterSave, std::nullopt).value();
-    if (!stored) {
-        if (next.cancelled)
-            next.cancelled();
-        return;
-    }
-    // Edits made while the save was on its way are asked about again.
-    whenDiscardable(next.proceed, next.cancelled);
+    controller->whenDiscardable(proceed, cancelled);
 }
 
 void MainWindow::quit() {
@@ -123,74 +79,4 @@ void MainWindow::onNewDeckClicked() {
         newDeck();
         renamePresentation();
     });
-}
-
-void MainWindow::offerRecovery(const QList<DocEntry>& listed) {
-    QList<RecoveryStore::Entry> offers;
-    const QList<RecoveryStore::Entry> kept = recovery.store().entries(base());
-    for (const RecoveryStore::Entry& entry : kept) {
-        // Another account's presentation is not listed here: left alone.
-        if (std::any_of(listed.begin(), listed.end(),
-                        [&](const DocEntry& d) { return d.id == entry.docId; }))
-            offers.append(entry);
-    }
-    offerNextRecovery(offers, listed);
-}
-
-void MainWindow::offerNextRecovery(QList<RecoveryStore::Entry> offers,
-                                   const QList<DocEntry>& listed) {
-    if (offers.isEmpty()) {
-        if (!listed.isEmpty())
-            openDoc(listed.first().id);
-        else
-            newDeck();
-        return;
-    }
-    const RecoveryStore::Entry entry = offers.takeFirst();
-    // Named as the service lists it now, with the time it was last saved.
-    const auto found = std::find_if(listed.begin(), listed.end(),
-                                    [&](const DocEntry& d) { return d.id == entry.docId; });
-    const DocEntry doc = found != listed.end() ? *found : DocEntry{};
-    const QString title = doc.title.isEmpty() ? entry.title : doc.title;
-    // Modal to the user; the answer comes back as a signal.
-    auto* box = new QMessageBox(
-        QMessageBox::Question, kTitle,
-        QStringLiteral("Restore unsaved changes to %1?").arg(namedWithTime(title, doc.savedAt)),
-        QMessageBox::Yes | QMessageBox::No, this);
-    box->setDefaultButton(QMessageBox::Yes);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, this, [this, box, entry, offers, listed] {
-        if (box->standardButton(box->clickedButton()) == QMessageBox::Yes) {
-            pendingRestore = entry;
-            openDoc(entry.docId);
-            return;
-        }
-        recovery.store().discard(entry);
-        offerNextRecovery(offers, listed);
-    });
-    box->open();
-}
-
-void MainWindow::resolveSaveConflict() {
-    QMessageBox box(
-        QMessageBox::Warning, kTitle,
-        QStringLiteral("%1 was changed elsewhere since you opened it.").arg(describeOpenDoc()),
-        QMessageBox::Cancel, this);
-    box.setInformativeText(
-        QStringLiteral("Save your version as a new presentation, or overwrite the other changes?"));
-    QPushButton* asNew = box.addButton(QStringLiteral("Save as New"), QMessageBox::AcceptRole);
-    QPushButton* overwrite =
-        box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(asNew);
-    box.exec();
-    if (box.clickedButton() == asNew) {
-        status->setText(QStringLiteral("  Saving…"));
-        documents->create(m_presentation.deck(), true);
-    } else if (box.clickedButton() == overwrite) {
-        status->setText(QStringLiteral("  Saving…"));
-        documents->overwrite(m_presentation.id(), openDocTitle(), m_presentation.deck());
-    } else {
-        status->setText(QStringLiteral("  Not saved: changed elsewhere"));
-        finishAfterSave(false);
-    }
 }

@@ -344,7 +344,8 @@ private slots:
         QVERIFY(!c.w.isModified());
         QuestionAnswerer answerer(QMessageBox::Cancel);
         QVERIFY(!c.w.close());
-        QCOMPARE(answerer.asked.size(), 1);
+        QTRY_COMPARE(answerer.asked.size(), 1);
+        QVERIFY(c.w.isVisible());
         QCOMPARE(textOf(c), QStringLiteral("Typed"));
         QVERIFY(c.w.isModified());
         c.w.presentation().markStored(c.w.presentation().deck());

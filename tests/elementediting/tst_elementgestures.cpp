@@ -4,6 +4,7 @@
 // windows, text and pictures from other programs.
 #include "../canvasedit/canvaswindow.h"
 #include "document/elementclipboard.h"
+#include "support/whenshown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -154,13 +154,7 @@ private slots:
         QVERIFY(c.atScaleOne());
         const QJsonArray start = fourElements();
         QStringList shown;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            poll.stop();
+        const WhenShown<QMenu> answer([&](QMenu* menu) {
             for (QAction* a : menu->actions()) {
                 if (!a->isSeparator())
                     shown.append(a->text());
@@ -169,7 +163,6 @@ private slots:
             }
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        poll.start();
         // Through the window, which follows a right press with the menu event.
         const QPoint at = c.viewport()->mapTo(&c.w, c.pixel({600, 350}));
         QTest::mouseClick(c.w.windowHandle(), Qt::RightButton, {}, at);

@@ -26,7 +26,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -127,20 +126,17 @@ private slots:
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY(QDir().mkpath(documents));
         const QString pdf = dir.filePath(QStringLiteral("deck.pdf"));
-        QString proposed;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            proposed = dialog->selectedFiles().value(0);
-            dialog->selectFile(pdf);
-            static_cast<QDialog*>(dialog)->accept();
-        });
         auto* button = c->w.findChild<QToolButton*>(QStringLiteral("export"));
         QVERIFY(button);
         QCOMPARE(button->menu()->actions().value(0), c->w.editorActions.exportPdf);
         c->w.editorActions.exportPdf->trigger();
-        QCOMPARE(proposed, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                               .filePath(QStringLiteral("Harvest_ 2026_Q3.pdf")));
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->selectedFiles().value(0),
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .filePath(QStringLiteral("Harvest_ 2026_Q3.pdf")));
+        dialog->selectFile(pdf);
+        static_cast<QDialog*>(dialog)->accept();
         auto* job = c->w.findChild<DeckExport*>();
         QVERIFY(job);
         QCOMPARE(waitFor(job), DeckExport::Result::Done);
@@ -235,21 +231,16 @@ private slots:
     void printToFileFromTheDialog() {
         auto c = fixtureWindow();
         const QString pdf = dir.filePath(QStringLiteral("dialog-printed.pdf"));
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-            QVERIFY(file);
-            seen = true;
-            file->setText(pdf);
-            dialog->accept();
-        });
         c->w.editorActions.print->trigger();
-        QVERIFY(seen);
-        auto* job = c->w.findChild<DeckExport*>();
-        QVERIFY(job);
-        QCOMPARE(waitFor(job), DeckExport::Result::Done);
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(file);
+        file->setText(pdf);
+        dialog->accept();
+        // The print run starts once the dialog, which holds the printer, is gone.
+        QTRY_VERIFY(c->w.findChild<DeckExport*>());
+        QCOMPARE(waitFor(c->w.findChild<DeckExport*>()), DeckExport::Result::Done);
         const QMap<QString, QString> info = PdfReader::info(pdf);
         QCOMPARE(info.value("Pages"), QStringLiteral("3"));
         const QStringList size = info.value("Page size").split(u' ');

@@ -77,13 +77,13 @@ QString seedDatabase(const QString& path) {
     account.plan = QStringLiteral("Personal");
     QString docId;
     QString fileId;
-    if (store.addAccount(account, Credentials::hashPassword(QStringLiteral("pw")), &account.id) !=
+    if (store.accounts.addAccount(account, Credentials::hashPassword(QStringLiteral("pw")), &account.id) !=
             Outcome::Ok ||
-        store.addToken(account.id, Credentials::tokenHash(kToken)) != Outcome::Ok ||
-        store.createDocument(account.id, QStringLiteral("zarovu"), QStringLiteral("Seeded"),
+        store.accounts.addToken(account.id, Credentials::tokenHash(kToken)) != Outcome::Ok ||
+        store.documents.createDocument(account.id, QStringLiteral("zarovu"), QStringLiteral("Seeded"),
                              R"({"theme":"office","zarovu":[{"bg":"#ffffff","elements":[]}]})",
                              &docId) != Outcome::Ok ||
-        store.saveToDrive(account.id, docId, QStringLiteral("Seeded file"), &fileId) != Outcome::Ok)
+        store.documents.saveToDrive(account.id, docId, QStringLiteral("Seeded file"), &fileId) != Outcome::Ok)
         fail("cannot seed the database");
     // Fixed ids, so that inputs can name them.
     QSqlDatabase db = database.connection();
@@ -224,7 +224,7 @@ void checkStored(Store& store, const Request& request, const Reply& reply) {
         return;
     Document doc;
     const QString id = reply.body.value(QStringLiteral("id")).toString();
-    if (store.document(harness->accountId, id, &doc) != Outcome::Ok)
+    if (store.documents.document(harness->accountId, id, &doc) != Outcome::Ok)
         fail("a presentation the service took cannot be read back");
     if (!QJsonDocument::fromJson(doc.content).isObject())
         fail("a presentation the service took reads back as no JSON object");

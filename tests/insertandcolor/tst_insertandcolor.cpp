@@ -11,7 +11,6 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -190,25 +189,14 @@ private slots:
         QFETCH(bool, accept);
         CanvasWindow c({kText, kRect});
         c.select(1);
-        bool asked = false;
-        QColor initial;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll.stop();
-            asked = true;
-            initial = dialog->currentColor();
-            dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
-            accept ? dialog->accept() : dialog->reject();
-        });
-        poll.start();
         PopupDriver driver("More colours…");
         openColorMenu(c.w);
         QVERIFY(driver.seen);
-        QVERIFY(asked);
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const QColor initial = dialog->currentColor();
+        dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        accept ? dialog->accept() : dialog->reject();
         QCOMPARE(initial, QColor(0xc4, 0x3e, 0x1c)); // the rectangle's fill
         if (accept) {
             QCOMPARE(c.elements().at(1)["style"]["fill"].toString(), QStringLiteral("#123456"));

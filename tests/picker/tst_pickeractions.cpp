@@ -227,7 +227,7 @@ private slots:
         {
             QuestionAnswerer answerer(QMessageBox::Cancel);
             pickerAction(w, QStringLiteral("Delete presentation…"))->trigger();
-            QCOMPARE(answerer.asked, QStringList{"Delete “Doomed”? It can't be undone."});
+            QTRY_COMPARE(answerer.asked, QStringList{"Delete “Doomed”? It can't be undone."});
         }
         QCOMPARE(listedTitle(doomed), QStringLiteral("Doomed"));
         QVERIFY(w.isModified());
@@ -273,12 +273,12 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         waitOpened(w);
-        QTimer::singleShot(0, &w, [] {
-            auto* filter = QApplication::activeModalWidget()->findChild<QLineEdit*>("filter");
-            QTest::keyClicks(filter, QStringLiteral("needle"));
-            QTest::keyClick(filter, Qt::Key_Return);
-        });
         QTest::keySequence(&w, QKeySequence::Open);
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto* filter = dialog->findChild<QLineEdit*>("filter");
+        QTest::keyClicks(filter, QStringLiteral("needle"));
+        QTest::keyClick(filter, Qt::Key_Return);
         waitOpened(w, wanted);
         QCOMPARE(w.docPicker->currentText(), QStringLiteral("Needle in the list"));
     }
@@ -292,30 +292,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         waitOpened(w);
         const QString elsewhere = create(QStringLiteral("Made a moment ago"), QStringLiteral("m"));
-        int shownAtOnce = -1;
-        bool refreshed = false;
-        QTimer::singleShot(0, &w, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("presentations"));
-            shownAtOnce = list->topLevelItemCount();
-            QElapsedTimer waited;
-            waited.start();
-            while (!refreshed && waited.elapsed() < 10000) {
-                QTest::qWait(10);
-                refreshed = !list->findItems(QStringLiteral("Made a moment ago"), Qt::MatchExactly)
-                                 .isEmpty();
-            }
-            if (!refreshed) {
-                dialog->close();
-                return;
-            }
-            auto* filter = dialog->findChild<QLineEdit*>(QStringLiteral("filter"));
-            QTest::keyClicks(filter, QStringLiteral("moment"));
-            QTest::keyClick(filter, Qt::Key_Return);
-        });
         QTest::keySequence(&w, QKeySequence::Open);
-        QVERIFY(shownAtOnce > 0);
-        QVERIFY(refreshed);
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("presentations"));
+        QVERIFY(list->topLevelItemCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !list->findItems(QStringLiteral("Made a moment ago"), Qt::MatchExactly).isEmpty(),
+            10000);
+        auto* filter = dialog->findChild<QLineEdit*>(QStringLiteral("filter"));
+        QTest::keyClicks(filter, QStringLiteral("moment"));
+        QTest::keyClick(filter, Qt::Key_Return);
         waitOpened(w, elsewhere);
     }
 

@@ -16,3 +16,8 @@ zarovu_add_test(NAME tst_pictureuploads SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pi
 # and a service that is gone.
 zarovu_add_test(NAME tst_storedpictures SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_storedpictures.cpp
     LIBS zarovu_document)
+
+# The list and the open presentation without a window, against our real service.
+zarovu_add_test(NAME tst_documentcontroller
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_documentcontroller.cpp
+    LIBS zarovu_document zarovu_e2e_fixture)

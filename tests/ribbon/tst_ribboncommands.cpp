@@ -15,7 +15,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -92,23 +91,22 @@ struct PictureDialogDriver {
     QStringList filters;
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
 
-    void arm() {
-        QTimer::singleShot(0, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            seen = true;
-            title = dialog->windowTitle();
-            filters = dialog->nameFilters();
-            mode = dialog->fileMode();
-            if (path.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->selectFile(path);
-            // QFileDialog narrows accept() to protected; it is QDialog's public slot.
-            static_cast<QDialog*>(dialog)->accept();
-        });
+    // Answers the file dialog the command has shown, as the user would.
+    void answer() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        mode = dialog->fileMode();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        // QFileDialog narrows accept() to protected; it is QDialog's public slot.
+        static_cast<QDialog*>(dialog)->accept();
     }
 };
 
@@ -337,8 +335,8 @@ private slots:
         w.slideList->setFocus();
         PictureDialogDriver driver;
         driver.path = path;
-        driver.arm();
         QVERIFY(click(w, "Insert", "Picture"));
+        driver.answer();
         QVERIFY(driver.seen);
         // The new picture is the canvas's to move, whatever had the focus.
         QTRY_COMPARE(w.focusWidget(), static_cast<QWidget*>(w.canvas));
@@ -361,8 +359,8 @@ private slots:
         w.status->setText("  Earlier");
         const QJsonObject before = w.presentation().deck();
         PictureDialogDriver driver;
-        driver.arm();
         QVERIFY(click(w, "Insert", "Picture"));
+        driver.answer();
         QVERIFY(driver.seen);
         QCOMPARE(w.presentation().deck(), before);
         QCOMPARE(w.status->text(), QStringLiteral("  Earlier"));

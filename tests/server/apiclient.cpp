@@ -1,5 +1,7 @@
 #include "apiclient.h"
 
+#include "testjson.h"
+
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -46,7 +48,7 @@ ApiClient::Answer ApiClient::send(const QByteArray& method, const QString& pathA
 
 ApiClient::Answer ApiClient::post(const QString& path, const QString& token,
                                   const QJsonObject& body) {
-    return send("POST", path, token, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    return send("POST", path, token, compactJson(body));
 }
 
 QString ApiClient::signIn(const QString& email, const QString& password) {
@@ -58,5 +60,5 @@ QString ApiClient::signIn(const QString& email, const QString& password) {
 
 ApiClient::Answer ApiClient::put(const QString& path, const QString& token,
                                  const QJsonObject& body) {
-    return send("PUT", path, token, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    return send("PUT", path, token, compactJson(body));
 }

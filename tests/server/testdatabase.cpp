@@ -57,3 +57,20 @@ QVariant TestDatabase::value(const QString& sql, const QVariantList& values) {
         return {};
     return q.value(0);
 }
+
+bool TestDatabase::addPictures(const QString& accountId, int count, int size, qint64 touchedAt) {
+    if (isSqlite()) {
+        return exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                   " WHERE i < ?) INSERT INTO pictures (account_id, hash,"
+                                   " content_type, bytes, size, created_at, touched_at)"
+                                   " SELECT ?, printf('%064x', i), 'image/png', randomblob(?), ?,"
+                                   " ?, ? FROM n"),
+                    {count, accountId, size, size, touchedAt, touchedAt});
+    }
+    // An MD5 in hex is 32 bytes: enough of them, cut to size.
+    return exec(QStringLiteral("INSERT INTO pictures (account_id, hash, content_type, bytes,"
+                               " size, created_at, touched_at) SELECT ?, lpad(to_hex(i), 64, '0'),"
+                               " 'image/png', substring(convert_to(repeat(md5(i::text), ?),"
+                               " 'UTF8') from 1 for ?), ?, ?, ? FROM generate_series(1, ?) AS i"),
+                {accountId, (size + 31) / 32, size, size, touchedAt, touchedAt, count});
+}

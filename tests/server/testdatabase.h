@@ -20,6 +20,10 @@ public:
     bool exec(const QString& sql, const QVariantList& values = {});
     // The first column of the first row; an invalid QVariant on failure.
     QVariant value(const QString& sql, const QVariantList& values = {});
+    // Adds count pictures of size bytes each to the account, made in the
+    // database as many uploads would, last touched at touchedAt. Their
+    // hashes are the numbers 1 to count in hex, not the bytes' digests.
+    bool addPictures(const QString& accountId, int count, int size, qint64 touchedAt);
 
 private:
     std::unique_ptr<Database> m_database;

@@ -39,6 +39,13 @@ zarovu_add_test(NAME tst_server_hostile
     LIBS zarovu_e2e_support
     TIMEOUT 240)
 
+# One account's large reads on many connections beside another's reads.
+zarovu_add_test(NAME tst_server_fairreads
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_fairreads.cpp
+            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
+    LIBS zarovu_e2e_support
+    TIMEOUT 240)
+
 # Per-account limits against the real binary, on SQLite and on PostgreSQL.
 zarovu_add_test(NAME tst_server_limits
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_limits.cpp

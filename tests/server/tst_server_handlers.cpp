@@ -11,6 +11,7 @@
 #include "server/servesettings.h"
 #include "server/store.h"
 #include "support/testenv.h"
+#include "testjson.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -68,13 +69,28 @@ private:
         }
     };
 
+    // A request as the HTTP front runs it: through its route, whose rules
+    // (the form check, the write rate) come before the handler.
+    static Reply throughRoute(Api& api, const QByteArray& method, const QString& path,
+                              const Account& caller, const QJsonObject& body = {}) {
+        const QByteArray target = path.toUtf8();
+        const RouteMatch match =
+            findRoute(method, std::string_view(target.constData(), target.size()));
+        if (!match.route)
+            return Reply::error(404, QStringLiteral("no route"));
+        Call call;
+        call.id = QString::fromUtf8(match.id.data(), qsizetype(match.id.size()));
+        QByteArray bytes = match.route->takesBody() ? compactJson(body) : QByteArray();
+        return runHandler(api, *match.route, caller, &bytes, &call);
+    }
+
     static Account addAccount(Store& store, const QString& email, const QString& password) {
         Account account;
         account.email = email;
         account.name = QStringLiteral("Someone");
         account.plan = QStringLiteral("Personal");
         const Outcome added =
-            store.addAccount(account, Credentials::hashPassword(password), &account.id);
+            store.accounts.addAccount(account, Credentials::hashPassword(password), &account.id);
         if (added != Outcome::Ok)
             qWarning("addAccount failed");
         return account;
@@ -381,17 +397,18 @@ private slots:
         QStringList created;
         for (int i = 0; i < 6; ++i) {
             QString id;
-            QCOMPARE(store.createDocument(owner.id, QStringLiteral("zarovu"), QString::number(i),
-                                          "{}", &id),
+            QCOMPARE(store.documents.createDocument(owner.id, QStringLiteral("zarovu"),
+                                                    QString::number(i), "{}", &id),
                      Outcome::Ok);
             created.prepend(id);
         }
-        QCOMPARE(store.saveDocument(owner.id, created.last(), QStringLiteral("saved"), "{}"),
-                 Outcome::Ok);
+        QCOMPARE(
+            store.documents.saveDocument(owner.id, created.last(), QStringLiteral("saved"), "{}"),
+            Outcome::Ok);
         created.prepend(created.takeLast());
         QList<ListEntry> docs;
         bool more = true;
-        QCOMPARE(store.documents(owner.id, QStringLiteral("zarovu"), {}, &docs, &more),
+        QCOMPARE(store.documents.documents(owner.id, QStringLiteral("zarovu"), {}, &docs, &more),
                  Outcome::Ok);
         QVERIFY(!more);
         QStringList listed;
@@ -459,7 +476,7 @@ private slots:
             int rows = 0;
             while (q.next()) {
                 ++rows;
-                QCOMPARE(q.value(0).toString(), Store::emailDigest(email));
+                QCOMPARE(q.value(0).toString(), AccountStore::emailDigest(email));
                 QCOMPARE(q.value(0).toString().size(), 64);
             }
             QCOMPARE(rows, failureRows);
@@ -525,8 +542,8 @@ private slots:
         QStringList created;
         for (int i = 0; i < 7; ++i) {
             QString id;
-            QCOMPARE(store.createDocument(owner.id, QStringLiteral("zarovu"), QString::number(i),
-                                          "{}", &id),
+            QCOMPARE(store.documents.createDocument(owner.id, QStringLiteral("zarovu"),
+                                                    QString::number(i), "{}", &id),
                      Outcome::Ok);
             created.prepend(id);
             Call drive;
@@ -619,7 +636,9 @@ private slots:
         QVERIFY(reply.body.value(QStringLiteral("detail")).toString().contains(name));
     }
 
-    // Writes count against a per-account rate; other accounts write on.
+    // Writes count against a per-account rate, a rule of their routes;
+    // other accounts write on. A write refused for its form counts nothing
+    // and is refused for its form still once the rate is used up.
     void writeRate() {
         auto db = freshDatabase();
         Store store(*db);
@@ -631,40 +650,50 @@ private slots:
             addAccount(store, QStringLiteral("b@example.com"), QStringLiteral("p"));
         const Account other =
             addAccount(store, QStringLiteral("o@example.com"), QStringLiteral("p"));
-        Call create;
-        create.body = {{QStringLiteral("app"), QStringLiteral("zarovu")},
-                       {QStringLiteral("title"), QStringLiteral("t")},
-                       {QStringLiteral("content"), QJsonObject()}};
-        const QString id = api.createDocument(busy, create).body.value("id").toString();
-        Call drive;
-        drive.body = {{QStringLiteral("doc_id"), id},
-                      {QStringLiteral("title"), QStringLiteral("c")}};
-        QCOMPARE(api.driveSave(busy, drive).status, 201);
-        QCOMPARE(api.driveSave(busy, drive).status, 201);
-        const Reply refused = api.driveSave(busy, drive);
+        const QString documents = QStringLiteral("/api/documents");
+        const QJsonObject malformed{{QStringLiteral("app"), QStringLiteral("zarovu")}};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(throughRoute(api, "POST", documents, busy, malformed).status, 400);
+        const QJsonObject create{{QStringLiteral("app"), QStringLiteral("zarovu")},
+                                 {QStringLiteral("title"), QStringLiteral("t")},
+                                 {QStringLiteral("content"), QJsonObject()}};
+        const QString id =
+            throughRoute(api, "POST", documents, busy, create).body.value("id").toString();
+        const QString document = documents + QLatin1Char('/') + id;
+        const QString driveSave = QStringLiteral("/api/drive/save");
+        const QJsonObject drive{{QStringLiteral("doc_id"), id},
+                                {QStringLiteral("title"), QStringLiteral("c")}};
+        QCOMPARE(throughRoute(api, "POST", driveSave, busy, drive).status, 201);
+        QCOMPARE(throughRoute(api, "POST", driveSave, busy, drive).status, 201);
+        const Reply refused = throughRoute(api, "POST", driveSave, busy, drive);
         QCOMPARE(refused.status, 429);
         QVERIFY(refused.retryAfter > 0 && refused.retryAfter <= 1200);
-        QCOMPARE(api.createDocument(busy, create).status, 429);
-        Call save;
-        save.id = id;
-        save.body = create.body;
-        QCOMPARE(api.saveDocument(busy, save).status, 429);
-        Call import;
-        import.body = {{ QStringLiteral("file_id"), QString(32, QLatin1Char('0')) }};
-        QCOMPARE(api.driveImport(busy, import).status, 429);
-        Call rename;
-        rename.id = id;
-        rename.body = {{QStringLiteral("title"), QStringLiteral("n")}};
-        QCOMPARE(api.renameDocument(busy, rename).status, 429);
-        QCOMPARE(api.deleteDocument(busy, save).status, 429);
+        QCOMPARE(throughRoute(api, "POST", documents, busy, create).status, 429);
+        QCOMPARE(throughRoute(api, "POST", documents, busy, malformed).status, 400);
+        QCOMPARE(throughRoute(api, "PUT", document, busy, create).status, 429);
+        const QJsonObject import{{QStringLiteral("file_id"), QString(32, QLatin1Char('0'))}};
+        QCOMPARE(
+            throughRoute(api, "POST", QStringLiteral("/api/drive/import"), busy, import).status,
+            429);
+        QCOMPARE(throughRoute(api, "PATCH", document, busy,
+                              {{QStringLiteral("title"), QStringLiteral("n")}})
+                     .status,
+                 429);
+        QCOMPARE(throughRoute(api, "DELETE", document, busy).status, 429);
+        QCOMPARE(throughRoute(api, "PUT",
+                              QStringLiteral("/api/pictures/") + QString(64, QLatin1Char('a')),
+                              busy)
+                     .status,
+                 429);
         // Reads are not writes; the refused writes changed nothing.
-        const Reply kept = api.getDocument(busy, save);
+        const Reply kept = throughRoute(api, "GET", document, busy);
         QCOMPARE(kept.status, 200);
         QCOMPARE(kept.body.value(QStringLiteral("title")).toString(), QStringLiteral("t"));
-        QCOMPARE(api.createDocument(other, create).status, 201);
+        QCOMPARE(throughRoute(api, "POST", documents, other, create).status, 201);
         QList<ListEntry> files;
         bool more = false;
-        QCOMPARE(store.files(busy.id, QStringLiteral("zarovu"), {}, &files, &more), Outcome::Ok);
+        QCOMPARE(store.documents.files(busy.id, QStringLiteral("zarovu"), {}, &files, &more),
+                 Outcome::Ok);
         QCOMPARE(files.size(), 2);
     }
 
@@ -746,12 +775,13 @@ private slots:
 
         Account found;
         Usage usage;
-        QCOMPARE(store.accountUsage(QStringLiteral("O@example.com"), &found, &usage), Outcome::Ok);
+        QCOMPARE(store.accounts.accountUsage(QStringLiteral("O@example.com"), &found, &usage),
+                 Outcome::Ok);
         QCOMPARE(found.id, owner.id);
         QCOMPARE(usage.documents, 2);
         QCOMPARE(usage.stowraFiles, 1);
         QCOMPARE(usage.bytes, qint64(3 * QByteArray("{\"n\":1}").size()));
-        QCOMPARE(store.accountUsage(QStringLiteral("nobody@example.com"), &found, &usage),
+        QCOMPARE(store.accounts.accountUsage(QStringLiteral("nobody@example.com"), &found, &usage),
                  Outcome::NotFound);
         // Another account has its own counts.
         QCOMPARE(api.createDocument(other, create).status, 201);
@@ -795,20 +825,22 @@ private slots:
         rules.lifetimeMs = 25 * 1000;
         const QByteArray hash = Credentials::tokenHash(Credentials::newToken());
         const qint64 start = QDateTime::currentMSecsSinceEpoch();
-        QCOMPARE(store.addToken(owner.id, hash, rules), Outcome::Ok);
+        QCOMPARE(store.accounts.addToken(owner.id, hash, rules), Outcome::Ok);
         Account found;
         // Used every 8 s, it lives until its lifetime is over.
         for (qint64 at = start + 8000; at <= start + 24000; at += 8000) {
-            QCOMPARE(store.accountByToken(hash, at, rules, &found), Outcome::Ok);
+            QCOMPARE(store.accounts.accountByToken(hash, at, rules, &found), Outcome::Ok);
             QCOMPARE(found.id, owner.id);
         }
-        QCOMPARE(store.accountByToken(hash, start + 26000, rules, &found), Outcome::NotFound);
+        QCOMPARE(store.accounts.accountByToken(hash, start + 26000, rules, &found),
+                 Outcome::NotFound);
         // Expired, it is gone for good.
-        QCOMPARE(store.accountByToken(hash, start, rules, &found), Outcome::NotFound);
+        QCOMPARE(store.accounts.accountByToken(hash, start, rules, &found), Outcome::NotFound);
 
         const QByteArray idle = Credentials::tokenHash(Credentials::newToken());
-        QCOMPARE(store.addToken(owner.id, idle, rules), Outcome::Ok);
-        QCOMPARE(store.accountByToken(idle, start + 11000, rules, &found), Outcome::NotFound);
+        QCOMPARE(store.accounts.addToken(owner.id, idle, rules), Outcome::Ok);
+        QCOMPARE(store.accounts.accountByToken(idle, start + 11000, rules, &found),
+                 Outcome::NotFound);
     }
 
     // The account commands: a new password revokes every token; removing
@@ -838,28 +870,31 @@ private slots:
         const QString keptToken = signIn(QStringLiteral("k@example.com"), QStringLiteral("p"));
         QVERIFY(valid(first) && valid(second) && valid(keptToken));
 
-        QCOMPARE(store.setPassword(QStringLiteral(" G@EXAMPLE.com"),
-                                   Credentials::hashPassword(QStringLiteral("new"))),
+        QCOMPARE(store.accounts.setPassword(QStringLiteral(" G@EXAMPLE.com"),
+                                            Credentials::hashPassword(QStringLiteral("new"))),
                  Outcome::Ok);
         QVERIFY(!valid(first) && !valid(second) && valid(keptToken));
         QCOMPARE(signInStatus(api, QStringLiteral("g@example.com"), QStringLiteral("p")), 401);
         const QString third = signIn(QStringLiteral("g@example.com"), QStringLiteral("new"));
         QVERIFY(valid(third));
         int revoked = 0;
-        QCOMPARE(store.revokeTokens(QStringLiteral("g@example.com"), &revoked), Outcome::Ok);
+        QCOMPARE(store.accounts.revokeTokens(QStringLiteral("g@example.com"), &revoked),
+                 Outcome::Ok);
         QCOMPARE(revoked, 1);
         QVERIFY(!valid(third) && valid(keptToken));
 
         QString doc;
         QString file;
         QString keptDoc;
-        QCOMPARE(store.createDocument(gone.id, QStringLiteral("zarovu"), "d", "{}", &doc),
+        QCOMPARE(store.documents.createDocument(gone.id, QStringLiteral("zarovu"), "d", "{}", &doc),
                  Outcome::Ok);
-        QCOMPARE(store.saveToDrive(gone.id, doc, QStringLiteral("f"), &file), Outcome::Ok);
-        QCOMPARE(store.createDocument(kept.id, QStringLiteral("zarovu"), "k", "{}", &keptDoc),
+        QCOMPARE(store.documents.saveToDrive(gone.id, doc, QStringLiteral("f"), &file),
                  Outcome::Ok);
+        QCOMPARE(
+            store.documents.createDocument(kept.id, QStringLiteral("zarovu"), "k", "{}", &keptDoc),
+            Outcome::Ok);
         const QString last = signIn(QStringLiteral("g@example.com"), QStringLiteral("new"));
-        QCOMPARE(store.removeAccount(QStringLiteral("g@example.com")), Outcome::Ok);
+        QCOMPARE(store.accounts.removeAccount(QStringLiteral("g@example.com")), Outcome::Ok);
         QVERIFY(!valid(last) && valid(keptToken));
         QSqlDatabase conn = db->connection();
         for (const char* table : {"accounts", "tokens", "documents", "files"}) {
@@ -872,10 +907,11 @@ private slots:
             QCOMPARE(q.value(0).toInt(), 0);
         }
         Document keptContent;
-        QCOMPARE(store.document(kept.id, keptDoc, &keptContent), Outcome::Ok);
-        for (const auto outcome : {store.removeAccount(QStringLiteral("g@example.com")),
-                                   store.revokeTokens(QStringLiteral("nobody@example.com")),
-                                   store.setPassword(QStringLiteral("nobody@example.com"), "x")})
+        QCOMPARE(store.documents.document(kept.id, keptDoc, &keptContent), Outcome::Ok);
+        for (const auto outcome :
+             {store.accounts.removeAccount(QStringLiteral("g@example.com")),
+              store.accounts.revokeTokens(QStringLiteral("nobody@example.com")),
+              store.accounts.setPassword(QStringLiteral("nobody@example.com"), "x")})
             QCOMPARE(outcome, Outcome::NotFound);
     }
 

@@ -6,6 +6,7 @@
 #include "rawclient.h"
 #include "support/serverprocess.h"
 #include "support/testenv.h"
+#include "testjson.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,14 +47,11 @@ constexpr bool kMemoryMeasurable = false;
 constexpr bool kMemoryMeasurable = true;
 #endif
 
-QByteArray jsonBody(const QJsonObject& o) {
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 QByteArray signInRequest(const QString& email, const QByteArray& password,
                          const QByteArray& forwardedFor = {}) {
-    const QByteArray body = jsonBody({{QStringLiteral("email"), email},
-                                      {QStringLiteral("password"), QString::fromUtf8(password)}});
+    const QByteArray body =
+        compactJson({{QStringLiteral("email"), email},
+                     {QStringLiteral("password"), QString::fromUtf8(password)}});
     QByteArray r = "POST /api/auth/native-login HTTP/1.1\r\nHost: t\r\n"
                    "Content-Type: application/json\r\n";
     if (!forwardedFor.isEmpty())
@@ -104,10 +102,10 @@ template <typename Attempt> bool retryFor(int timeoutMs, Attempt attempt) {
 // A new presentation with a title and content of about padding bytes; its id.
 QString createDocument(int port, const QString& token, const QString& title, int padding = 0) {
     const QByteArray body =
-        jsonBody({{QStringLiteral("app"), QStringLiteral("zarovu")},
-                  {QStringLiteral("title"), title},
-                  {QStringLiteral("content"),
-                   QJsonObject{{QStringLiteral("pad"), QString(padding, QLatin1Char('p'))}}}});
+        compactJson({{QStringLiteral("app"), QStringLiteral("zarovu")},
+                     {QStringLiteral("title"), title},
+                     {QStringLiteral("content"),
+                      QJsonObject{{QStringLiteral("pad"), QString(padding, QLatin1Char('p'))}}}});
     const RawClient::Answer a =
         RawClient::request(port, authorized("POST /api/documents", token, body), 30000);
     return QJsonDocument::fromJson(a.body).object().value(QStringLiteral("id")).toString();
@@ -117,8 +115,8 @@ QString createDocument(int port, const QString& token, const QString& title, int
 // and save of a presentation all succeed.
 void checkBystander(int port, const QString& token, const QString& doc,
                     const char* from = "127.0.0.9") {
-    const QByteArray save = jsonBody({{QStringLiteral("title"), QStringLiteral("Bystander")},
-                                      {QStringLiteral("content"), QJsonObject()}});
+    const QByteArray save = compactJson({{QStringLiteral("title"), QStringLiteral("Bystander")},
+                                         {QStringLiteral("content"), QJsonObject()}});
     const struct {
         QByteArray request;
         int status;
@@ -289,9 +287,9 @@ private slots:
                     .object()
                     .value(QStringLiteral("token"))
                     .toString();
-        const QByteArray body = jsonBody({{QStringLiteral("app"), QStringLiteral("zarovu")},
-                                          {QStringLiteral("title"), QStringLiteral("Guarded")},
-                                          {QStringLiteral("content"), QJsonObject()}});
+        const QByteArray body = compactJson({{QStringLiteral("app"), QStringLiteral("zarovu")},
+                                             {QStringLiteral("title"), QStringLiteral("Guarded")},
+                                             {QStringLiteral("content"), QJsonObject()}});
         const RawClient::Answer created = RawClient::request(
             port(), "POST /api/documents HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer " +
                         token.toUtf8() + "\r\nContent-Length: " + QByteArray::number(body.size()) +
@@ -911,7 +909,7 @@ private slots:
         QFETCH(QByteArray, contentEncoding);
         static QString bigDoc;
         if (bigDoc.isEmpty()) {
-            const QByteArray body = jsonBody(
+            const QByteArray body = compactJson(
                 {{QStringLiteral("app"), QStringLiteral("zarovu")},
                  {QStringLiteral("title"), QStringLiteral("Big")},
                  {QStringLiteral("content"),

@@ -6,6 +6,7 @@
 #include "rawclient.h"
 #include "support/serverprocess.h"
 #include "support/testenv.h"
+#include "testjson.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -75,12 +76,6 @@ QByteArray overMaxBody() {
                                      {QStringLiteral("title"), QStringLiteral("big")},
                                      {QStringLiteral("content"), content}})
         .toJson();
-}
-
-QJsonObject deck(const QString& marker) {
-    return {
-        {QStringLiteral("theme"), QStringLiteral("office")},
-        {QStringLiteral("zarovu"), QJsonArray{QJsonObject{{QStringLiteral("marker"), marker}}}}};
 }
 
 QString segment(const QString& id) {
@@ -161,7 +156,7 @@ private:
     QByteArray aliceState() {
         QJsonObject state{{QStringLiteral("list"), listDocs(aliceToken)},
                           {QStringLiteral("doc"), fetch(aliceToken, aliceDoc).json}};
-        return QJsonDocument(state).toJson(QJsonDocument::Compact);
+        return compactJson(state);
     }
 
     void restart(int signal) {
@@ -386,15 +381,15 @@ private slots:
 
     void documentsAreListedNewestSavedFirst() {
         const QString token = signIn(kDaveEmail, kDavePassword);
-        const QString a = createDoc(token, QStringLiteral("A"), deck(QStringLiteral("a")));
-        const QString b = createDoc(token, QStringLiteral("B"), deck(QStringLiteral("b")),
+        const QString a = createDoc(token, QStringLiteral("A"), markedDeck(QStringLiteral("a")));
+        const QString b = createDoc(token, QStringLiteral("B"), markedDeck(QStringLiteral("b")),
                                     QStringLiteral("slides"));
-        const QString c = createDoc(token, QStringLiteral("C"), deck(QStringLiteral("c")));
+        const QString c = createDoc(token, QStringLiteral("C"), markedDeck(QStringLiteral("c")));
         QVERIFY(!a.isEmpty() && !b.isEmpty() && !c.isEmpty());
         QCOMPARE(ids(listDocs(token)), (QStringList{c, b, a}));
 
         const ApiClient::Answer saved =
-            save(token, a, QStringLiteral("A2"), deck(QStringLiteral("a2")));
+            save(token, a, QStringLiteral("A2"), markedDeck(QStringLiteral("a2")));
         QVERIFY(saved.status >= 200 && saved.status < 300);
         // Both names of the application give the same list.
         const QJsonArray list = listDocs(token);
@@ -407,7 +402,8 @@ private slots:
         QCOMPARE(got.status, 200);
         QCOMPARE(got.json.value(QStringLiteral("id")).toString(), a);
         QCOMPARE(got.json.value(QStringLiteral("title")).toString(), QStringLiteral("A2"));
-        QCOMPARE(got.json.value(QStringLiteral("content")).toObject(), deck(QStringLiteral("a2")));
+        QCOMPARE(got.json.value(QStringLiteral("content")).toObject(),
+                 markedDeck(QStringLiteral("a2")));
     }
 
     void contentRoundTrips() {
@@ -489,7 +485,8 @@ private slots:
         QCOMPARE(a.status, 201);
         const QString file1 = a.json.value(QStringLiteral("id")).toString();
         // The file is a copy: later saves of the presentation do not change it.
-        QCOMPARE(save(token, doc, QStringLiteral("Quarterly review"), deck(QStringLiteral("later")))
+        QCOMPARE(save(token, doc, QStringLiteral("Quarterly review"),
+                      markedDeck(QStringLiteral("later")))
                      .status,
                  200);
         a = api.post(QStringLiteral("/api/drive/save"), token,
@@ -717,7 +714,7 @@ private slots:
                           QByteArrayLiteral("application/json"));
             const QJsonObject body{{QStringLiteral("app"), QStringLiteral("zarovu")},
                                    {QStringLiteral("title"), QStringLiteral("parallel %1").arg(i)},
-                                   {QStringLiteral("content"), deck(QString::number(i))}};
+                                   {QStringLiteral("content"), markedDeck(QString::number(i))}};
             replies << net.post(req, QJsonDocument(body).toJson());
         }
         QStringList created;
@@ -743,14 +740,15 @@ private slots:
     // a save without If-Match works as it always has.
     void versions() {
         const QString id =
-            createDoc(aliceToken, QStringLiteral("Versioned"), deck(QStringLiteral("v1")));
+            createDoc(aliceToken, QStringLiteral("Versioned"), markedDeck(QStringLiteral("v1")));
         const auto saveIf = [&](const QString& title, const QString& marker,
                                 const QByteArray& ifMatch) {
-            return api.send("PUT", QStringLiteral("/api/documents/") + id, aliceToken,
-                            QJsonDocument(QJsonObject{{QStringLiteral("title"), title},
-                                                      {QStringLiteral("content"), deck(marker)}})
-                                .toJson(),
-                            {}, {{"If-Match", ifMatch}});
+            return api.send(
+                "PUT", QStringLiteral("/api/documents/") + id, aliceToken,
+                QJsonDocument(QJsonObject{{QStringLiteral("title"), title},
+                                          {QStringLiteral("content"), markedDeck(marker)}})
+                    .toJson(),
+                {}, {{"If-Match", ifMatch}});
         };
         ApiClient::Answer got = fetch(aliceToken, id);
         const QByteArray v1 = got.etag;
@@ -769,7 +767,7 @@ private slots:
             QCOMPARE(saved.etag, v2);
             got = fetch(aliceToken, id);
             QCOMPARE(got.json.value(QStringLiteral("content")).toObject(),
-                     deck(QStringLiteral("v2")));
+                     markedDeck(QStringLiteral("v2")));
             QCOMPARE(got.json.value(QStringLiteral("title")).toString(),
                      QStringLiteral("Versioned"));
             QCOMPARE(got.etag, v2);
@@ -783,11 +781,12 @@ private slots:
                      .status,
                  404);
 
-        saved = save(aliceToken, id, QStringLiteral("Versioned"), deck(QStringLiteral("v5")));
+        saved = save(aliceToken, id, QStringLiteral("Versioned"), markedDeck(QStringLiteral("v5")));
         QCOMPARE(saved.status, 200);
         QVERIFY(!saved.etag.isEmpty() && saved.etag != v2);
         got = fetch(aliceToken, id);
-        QCOMPARE(got.json.value(QStringLiteral("content")).toObject(), deck(QStringLiteral("v5")));
+        QCOMPARE(got.json.value(QStringLiteral("content")).toObject(),
+                 markedDeck(QStringLiteral("v5")));
         QCOMPARE(got.etag, saved.etag);
     }
 
@@ -813,14 +812,12 @@ private slots:
         QVERIFY(second.start());
         QStringList docs;
         for (int i = 0; i < 10; ++i)
-            docs << createDoc(bobToken, QStringLiteral("shared %1").arg(i), deck(QString()));
+            docs << createDoc(bobToken, QStringLiteral("shared %1").arg(i), markedDeck(QString()));
         std::vector<std::unique_ptr<RawClient>> clients;
         for (int i = 0; i < 200; ++i) {
             const QByteArray body =
-                QJsonDocument(
-                    QJsonObject{{QStringLiteral("title"), QStringLiteral("save %1").arg(i)},
-                                {QStringLiteral("content"), deck(QString::number(i))}})
-                    .toJson(QJsonDocument::Compact);
+                compactJson({{QStringLiteral("title"), QStringLiteral("save %1").arg(i)},
+                             {QStringLiteral("content"), markedDeck(QString::number(i))}});
             clients.push_back(std::make_unique<RawClient>());
             QVERIFY(clients.back()->connectTo(i % 2 ? server->port() : second.port()));
             clients.back()->send(

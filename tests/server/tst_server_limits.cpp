@@ -10,6 +10,7 @@
 #include "support/serverprocess.h"
 #include "support/testenv.h"
 #include "testdatabase.h"
+#include "testjson.h"
 #include "testpictures.h"
 
 #include <QCryptographicHash>
@@ -31,10 +32,6 @@ namespace {
 
 constexpr int kWriteLimit = 40;
 constexpr qint64 kMaxStored = 100000;
-
-QByteArray compact(const QJsonObject& o) {
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
 
 // The bytes of every file below dir.
 qint64 bytesBelow(const QString& dir) {
@@ -107,8 +104,8 @@ private:
 
     ApiClient::Answer postSignIn(const QString& email, const QByteArray& password) {
         return api.send("POST", QStringLiteral("/api/auth/native-login"), {},
-                        compact({{QStringLiteral("email"), email},
-                                 {QStringLiteral("password"), QString::fromUtf8(password)}}));
+                        compactJson({{QStringLiteral("email"), email},
+                                     {QStringLiteral("password"), QString::fromUtf8(password)}}));
     }
 
     QString signIn(const QString& email, const QByteArray& password) {
@@ -183,11 +180,11 @@ private slots:
         const QString token = freshAccount();
         const QString bystander = freshAccount();
         const QByteArray content =
-            compact({{QStringLiteral("pad"), QString(30000, QLatin1Char('p'))}});
+            compactJson({{QStringLiteral("pad"), QString(30000, QLatin1Char('p'))}});
         const ApiClient::Answer created = create(token, "\"Big\"", content);
         QCOMPARE(created.status, 201);
-        const QByteArray copy = compact({{QStringLiteral("doc_id"), created.json.value("id")},
-                                         {QStringLiteral("title"), QStringLiteral("copy")}});
+        const QByteArray copy = compactJson({{QStringLiteral("doc_id"), created.json.value("id")},
+                                             {QStringLiteral("title"), QStringLiteral("copy")}});
         QList<int> statuses;
         ApiClient::Answer last;
         for (int i = 0; i < kWriteLimit + 5; ++i) {
@@ -242,15 +239,15 @@ private slots:
         QCOMPARE(quotaOf(post(QStringLiteral("/api/documents"), big)), QStringLiteral("bytes"));
         QCOMPARE(post(QStringLiteral("/api/documents"), doc).status, 201);
         QCOMPARE(quotaOf(post(QStringLiteral("/api/documents"), doc)), QStringLiteral("documents"));
-        const QByteArray copy = compact({{QStringLiteral("doc_id"), first.json.value("id")},
-                                         {QStringLiteral("title"), QStringLiteral("c")}});
+        const QByteArray copy = compactJson({{QStringLiteral("doc_id"), first.json.value("id")},
+                                             {QStringLiteral("title"), QStringLiteral("c")}});
         const ApiClient::Answer file = post(QStringLiteral("/api/drive/save"), copy);
         QCOMPARE(file.status, 201);
         const ApiClient::Answer refused = post(QStringLiteral("/api/drive/save"), copy);
         QCOMPARE(quotaOf(refused), QStringLiteral("stowra_files"));
         QVERIFY(refused.detail().contains(QLatin1String("1 Stowra files")));
         QCOMPARE(quotaOf(post(QStringLiteral("/api/drive/import"),
-                              compact({{QStringLiteral("file_id"), file.json.value("id")}}))),
+                              compactJson({{QStringLiteral("file_id"), file.json.value("id")}}))),
                  QStringLiteral("documents"));
         // A save of a stored presentation counts no presentation.
         QCOMPARE(client
@@ -423,19 +420,7 @@ private slots:
         const QString id =
             db.value(QStringLiteral("SELECT id FROM accounts WHERE email = ?"), {email}).toString();
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        QVERIFY(db.exec(
-            db.isSqlite()
-                ? QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
-                                 " WHERE i < ?) INSERT INTO pictures (account_id, hash,"
-                                 " content_type, bytes, size, created_at, touched_at)"
-                                 " SELECT ?, printf('%064x', i), 'image/png', randomblob(64), 64,"
-                                 " ?, ? FROM n")
-                : QStringLiteral("INSERT INTO pictures (account_id, hash, content_type, bytes,"
-                                 " size, created_at, touched_at) SELECT ?, lpad(to_hex(i), 64,"
-                                 " '0'), 'image/png', decode(md5(i::text), 'hex'), 16, ?, ?"
-                                 " FROM generate_series(1, ?) AS i"),
-            db.isSqlite() ? QVariantList{kPictures, id, now, now}
-                          : QVariantList{id, now, now, kPictures}));
+        QVERIFY(db.addPictures(id, kPictures, 64, now));
         QCOMPARE(small.command({QStringLiteral("usage"), QStringLiteral("verify")}), 3);
         QCOMPARE(small.command({QStringLiteral("usage"), QStringLiteral("verify"),
                                 QStringLiteral("--repair")}),

@@ -9,6 +9,7 @@
 #include "rawclient.h"
 #include "support/serverprocess.h"
 #include "support/testenv.h"
+#include "testjson.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -29,10 +30,6 @@ const char* const kProxy = "127.0.0.2";
 // Connections from one address; the refusal case opens more than this.
 constexpr int kPerAddress = 12;
 
-QByteArray jsonBody(const QJsonObject& o) {
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
 QByteArray request(const QByteArray& requestLine, const QByteArray& extraHeaders = {},
                    const QByteArray& body = {}) {
     QByteArray r = requestLine + " HTTP/1.1\r\nHost: t\r\n" + extraHeaders;
@@ -43,8 +40,8 @@ QByteArray request(const QByteArray& requestLine, const QByteArray& extraHeaders
 
 QByteArray signIn(const QString& email, const QByteArray& password) {
     return request("POST /api/auth/native-login", "Content-Type: application/json\r\n",
-                   jsonBody({{QStringLiteral("email"), email},
-                             {QStringLiteral("password"), QString::fromUtf8(password)}}));
+                   compactJson({{QStringLiteral("email"), email},
+                                {QStringLiteral("password"), QString::fromUtf8(password)}}));
 }
 
 // A scrape, read into "name{labels}" -> value after checking every line
@@ -272,6 +269,7 @@ private slots:
         for (const QString& gauge :
              {QStringLiteral("velmora_worker_queue_depth{pool=\"database\"}"),
               QStringLiteral("velmora_database_pool_waits_total{pool=\"database\"}"),
+              QStringLiteral("velmora_worker_queue_depth{pool=\"token\"}"),
               QStringLiteral("velmora_http_connections_open")})
             QVERIFY2(after.samples.contains(gauge), qPrintable(gauge));
         for (const QString& key : after.samples.keys()) {
@@ -298,9 +296,9 @@ private slots:
                 .toString()
                 .toUtf8();
         QVERIFY(!token.isEmpty());
-        const QByteArray create = jsonBody({{QStringLiteral("app"), QStringLiteral("zarovu")},
-                                            {QStringLiteral("title"), QStringLiteral("T")},
-                                            {QStringLiteral("content"), QJsonObject()}});
+        const QByteArray create = compactJson({{QStringLiteral("app"), QStringLiteral("zarovu")},
+                                               {QStringLiteral("title"), QStringLiteral("T")},
+                                               {QStringLiteral("content"), QJsonObject()}});
         const QByteArray auth = "Authorization: Bearer " + token + "\r\n";
         QCOMPARE(RawClient::request(port(), request("POST /api/documents", auth, create)).status,
                  201);

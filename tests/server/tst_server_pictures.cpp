@@ -11,6 +11,7 @@
 #include "support/serverprocess.h"
 #include "support/testenv.h"
 #include "testdatabase.h"
+#include "testjson.h"
 #include "testpictures.h"
 
 #include <QCryptographicHash>
@@ -44,10 +45,6 @@ constexpr qint64 kHourMs = 3600 * 1000;
 
 qint64 nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
-}
-
-QByteArray compact(const QJsonObject& o) {
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -304,13 +301,14 @@ private slots:
         QCOMPARE(quotaOf(put(client, owner, pictureBytes("gif", 9, 2000))),
                  QStringLiteral("bytes"));
         // A presentation has no more room than the pictures left it.
-        QCOMPARE(quotaOf(client.send("POST", QStringLiteral("/api/documents"), owner,
-                                     compact({{QStringLiteral("app"), QStringLiteral("zarovu")},
-                                              {QStringLiteral("title"), QStringLiteral("T")},
-                                              {QStringLiteral("content"),
-                                               QJsonObject{{QStringLiteral("pad"),
-                                                            QString(1500, QLatin1Char('p'))}}}}))),
-                 QStringLiteral("bytes"));
+        QCOMPARE(
+            quotaOf(client.send("POST", QStringLiteral("/api/documents"), owner,
+                                compactJson({{QStringLiteral("app"), QStringLiteral("zarovu")},
+                                             {QStringLiteral("title"), QStringLiteral("T")},
+                                             {QStringLiteral("content"),
+                                              QJsonObject{{QStringLiteral("pad"),
+                                                           QString(1500, QLatin1Char('p'))}}}}))),
+            QStringLiteral("bytes"));
         QCOMPARE(quotaOf(put(client, owner, pictureBytes("gif", 10, 100))), QStringLiteral("201"));
         QCOMPARE(quotaOf(put(client, owner, pictureBytes("gif", 11, 100))),
                  QStringLiteral("pictures"));
@@ -463,19 +461,7 @@ private slots:
         const QString id =
             db.value(QStringLiteral("SELECT id FROM accounts WHERE email = ?"), {email}).toString();
         const qint64 old = nowMs() - 48 * kHourMs;
-        QVERIFY(db.exec(
-            db.isSqlite()
-                ? QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
-                                 " WHERE i < ?) INSERT INTO pictures (account_id, hash,"
-                                 " content_type, bytes, size, created_at, touched_at)"
-                                 " SELECT ?, printf('%064x', i), 'image/png', randomblob(4096),"
-                                 " 4096, ?, ? FROM n")
-                : QStringLiteral("INSERT INTO pictures (account_id, hash, content_type, bytes,"
-                                 " size, created_at, touched_at) SELECT ?, lpad(to_hex(i), 64,"
-                                 " '0'), 'image/png', convert_to(repeat(md5(i::text), 128),"
-                                 " 'UTF8'), 4096, ?, ? FROM generate_series(1, ?) AS i"),
-            db.isSqlite() ? QVariantList{kPictures, id, old, old}
-                          : QVariantList{id, old, old, kPictures}));
+        QVERIFY(db.addPictures(id, kPictures, 4096, old));
         QCOMPARE(server->command({QStringLiteral("usage"), QStringLiteral("verify"),
                                   QStringLiteral("--repair")}),
                  0);
@@ -533,9 +519,10 @@ private slots:
         client.setBase(restored.baseUrl());
         const QString again =
             client
-                .send("POST", QStringLiteral("/api/auth/native-login"), {},
-                      compact({{QStringLiteral("email"), QStringLiteral("painter1@example.com")},
-                               {QStringLiteral("password"), QStringLiteral("pass-word")}}))
+                .send(
+                    "POST", QStringLiteral("/api/auth/native-login"), {},
+                    compactJson({{QStringLiteral("email"), QStringLiteral("painter1@example.com")},
+                                 {QStringLiteral("password"), QStringLiteral("pass-word")}}))
                 .json.value(QStringLiteral("token"))
                 .toString();
         const ApiClient::Answer got = client.get(pathOf(bytes), again);

@@ -8,6 +8,7 @@
 #include "rawclient.h"
 #include "support/serverprocess.h"
 #include "support/testenv.h"
+#include "testjson.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,10 +21,6 @@ namespace {
 const QString kEmail = QStringLiteral("reader@example.com");
 const QByteArray kPassword = "Reader-pass-5e3a";
 const QByteArray kEditorEncodings = "zstd, br, gzip, deflate";
-
-QByteArray jsonBody(const QJsonObject& o) {
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
 
 // The head of an answer without what differs on every request.
 QByteArray steadyHead(const QByteArray& head) {
@@ -61,10 +58,11 @@ private:
     }
 
     QByteArray create(const QJsonObject& content) {
-        const RawClient::Answer a = ask(*keeping, "POST /api/documents", {},
-                                        jsonBody({{QStringLiteral("app"), QStringLiteral("zarovu")},
-                                                  {QStringLiteral("title"), QStringLiteral("Deck")},
-                                                  {QStringLiteral("content"), content}}));
+        const RawClient::Answer a =
+            ask(*keeping, "POST /api/documents", {},
+                compactJson({{QStringLiteral("app"), QStringLiteral("zarovu")},
+                             {QStringLiteral("title"), QStringLiteral("Deck")},
+                             {QStringLiteral("content"), content}}));
         return QJsonDocument::fromJson(a.body)
             .object()
             .value(QStringLiteral("id"))
@@ -73,10 +71,10 @@ private:
     }
 
     RawClient::Answer save(ServerProcess& server, const QByteArray& id, const QString& text) {
-        return ask(
-            server, "PUT /api/documents/" + id, {},
-            jsonBody({{QStringLiteral("title"), QStringLiteral("Deck")},
-                      {QStringLiteral("content"), QJsonObject{{QStringLiteral("text"), text}}}}));
+        return ask(server, "PUT /api/documents/" + id, {},
+                   compactJson(
+                       {{QStringLiteral("title"), QStringLiteral("Deck")},
+                        {QStringLiteral("content"), QJsonObject{{QStringLiteral("text"), text}}}}));
     }
 
     static QString textOf(const RawClient::Answer& a) {
@@ -99,8 +97,8 @@ private slots:
         QVERIFY(keeping->start());
         QVERIFY(plain->start({QStringLiteral("--document-cache"), QStringLiteral("0")}));
         const QByteArray signIn =
-            jsonBody({{QStringLiteral("email"), kEmail},
-                      {QStringLiteral("password"), QString::fromUtf8(kPassword)}});
+            compactJson({{QStringLiteral("email"), kEmail},
+                         {QStringLiteral("password"), QString::fromUtf8(kPassword)}});
         const RawClient::Answer a = RawClient::request(
             keeping->port(),
             "POST /api/auth/native-login HTTP/1.1\r\nHost: t\r\nContent-Length: " +

@@ -5,6 +5,7 @@
 #include "apiclient.h"
 #include "support/serverprocess.h"
 #include "support/testenv.h"
+#include "testjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,18 +22,8 @@ const QByteArray kOwnerPassword = "Owner-pass-5b1c2";
 const QString kOtherEmail = QStringLiteral("other@example.com");
 const QByteArray kOtherPassword = "Other-pass-90df3";
 
-QJsonObject deck(const QString& marker) {
-    return {
-        {QStringLiteral("theme"), QStringLiteral("office")},
-        {QStringLiteral("zarovu"), QJsonArray{QJsonObject{{QStringLiteral("marker"), marker}}}}};
-}
-
 QString documentPath(const QString& id) {
     return QStringLiteral("/api/documents/") + QString::fromLatin1(QUrl::toPercentEncoding(id));
-}
-
-QByteArray json(const QJsonObject& body) {
-    return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -54,7 +45,7 @@ private:
         const ApiClient::Answer a = api.post(QStringLiteral("/api/documents"), token,
                                              {{QStringLiteral("app"), QStringLiteral("zarovu")},
                                               {QStringLiteral("title"), title},
-                                              {QStringLiteral("content"), deck(marker)}});
+                                              {QStringLiteral("content"), markedDeck(marker)}});
         return a.status == 201 ? a.json.value(QStringLiteral("id")).toString() : QString();
     }
 
@@ -115,7 +106,7 @@ private slots:
 
         const QString title = QStringLiteral("Quarterly review – “Nord” 📈");
         const ApiClient::Answer a =
-            rename(ownerToken, id, json({{QStringLiteral("title"), title}}));
+            rename(ownerToken, id, compactJson({{QStringLiteral("title"), title}}));
         QCOMPARE(a.status, 200);
         QCOMPARE(a.json.value(QStringLiteral("title")).toString(), title);
 
@@ -126,13 +117,14 @@ private slots:
         const ApiClient::Answer read = api.get(documentPath(id), ownerToken);
         QCOMPARE(read.etag, opened.etag);
         QCOMPARE(read.json.value(QStringLiteral("title")).toString(), title);
-        QCOMPARE(read.json.value(QStringLiteral("content")).toObject(), deck(QStringLiteral("r")));
+        QCOMPARE(read.json.value(QStringLiteral("content")).toObject(),
+                 markedDeck(QStringLiteral("r")));
 
-        const ApiClient::Answer saved =
-            api.send("PUT", documentPath(id), ownerToken,
-                     json({{QStringLiteral("title"), title},
-                           {QStringLiteral("content"), deck(QStringLiteral("edited"))}}),
-                     {}, {{"If-Match", opened.etag}});
+        const ApiClient::Answer saved = api.send(
+            "PUT", documentPath(id), ownerToken,
+            compactJson({{QStringLiteral("title"), title},
+                         {QStringLiteral("content"), markedDeck(QStringLiteral("edited"))}}),
+            {}, {{"If-Match", opened.etag}});
         QCOMPARE(saved.status, 200);
     }
 
@@ -151,7 +143,8 @@ private slots:
             << "DOC" << QByteArray(R"({"title": "a\u0000b"})") << 400;
         QTest::newRow("title too long")
             << "owner"
-            << "DOC" << json({{QStringLiteral("title"), QString(1001, QLatin1Char('t'))}}) << 400;
+            << "DOC" << compactJson({{QStringLiteral("title"), QString(1001, QLatin1Char('t'))}})
+            << 400;
         QTest::newRow("content along")
             << "owner"
             << "DOC" << QByteArray(R"({"title": "New", "content": {}})") << 400;
@@ -212,7 +205,7 @@ private slots:
         QCOMPARE(rename(ownerToken, id, R"({"title": "Back"})").status, 404);
         QCOMPARE(api.put(documentPath(id), ownerToken,
                          {{QStringLiteral("title"), QStringLiteral("Back")},
-                          {QStringLiteral("content"), deck(QStringLiteral("b"))}})
+                          {QStringLiteral("content"), markedDeck(QStringLiteral("b"))}})
                      .status,
                  404);
 
@@ -221,7 +214,7 @@ private slots:
         QCOMPARE(imported.status, 201);
         const QString back = imported.json.value(QStringLiteral("id")).toString();
         QCOMPARE(api.get(documentPath(back), ownerToken).json.value(QStringLiteral("content")),
-                 QJsonValue(deck(QStringLiteral("g"))));
+                 QJsonValue(markedDeck(QStringLiteral("g"))));
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "server/router.h"
 
+#include <QSet>
 #include <QTest>
 
 class TestServerRoutes : public QObject {
@@ -93,6 +94,20 @@ private slots:
             QVERIFY2(route.admission != Route::AtOnce || (!route.takesBody() && !route.needsToken),
                      name);
             QVERIFY2((route.admission == Route::Shared) == route.needsToken, name);
+        }
+    }
+
+    // Exactly the routes that change what an account stores count as its
+    // writes, each after a check of its request's form.
+    void writesAreMetered() {
+        const QSet<QByteArray> writes{"POST /api/documents",      "PUT /api/documents/",
+                                      "PATCH /api/documents/",    "DELETE /api/documents/",
+                                      "POST /api/drive/save",     "POST /api/drive/import",
+                                      "PUT /api/pictures/"};
+        for (const Route& route : allRoutes()) {
+            const QByteArray name = QByteArray(route.method) + ' ' + route.path;
+            QVERIFY2((route.rate == Route::Write) == writes.contains(name), name);
+            QVERIFY2((route.rate == Route::Write) == (route.check != nullptr), name);
         }
     }
 

@@ -142,6 +142,34 @@ private slots:
         post(QStringLiteral("e"));
         QCOMPARE(started, (QStringList{"a", "e"}));
     }
+
+    // A stopping server lets every waiting job start, and later ones at
+    // once; what ends afterwards frees its place as before.
+    void fairShareStopsQueueing() {
+        FairShare fair({1, 8, 60s});
+        QStringList started;
+        const auto post = [&](const QString& key, const QString& job) {
+            fair.post(
+                key, [&started, job] { started << job; }, [] { QFAIL("turned away"); });
+        };
+        post(QStringLiteral("k"), QStringLiteral("a"));
+        post(QStringLiteral("k"), QStringLiteral("b"));
+        post(QStringLiteral("j"), QStringLiteral("c"));
+        post(QStringLiteral("j"), QStringLiteral("d"));
+        QCOMPARE(started, (QStringList{"a", "c"}));
+        fair.stopQueueing();
+        QCOMPARE(started.size(), 4);
+        QVERIFY(started.contains("b") && started.contains("d"));
+        post(QStringLiteral("k"), QStringLiteral("e"));
+        QCOMPARE(started.size(), 5);
+        for (int i = 0; i < 3; ++i)
+            fair.done(QStringLiteral("k"));
+        fair.done(QStringLiteral("j"));
+        fair.done(QStringLiteral("j"));
+        fair.done(QStringLiteral("k")); // one too many: ignored
+        post(QStringLiteral("k"), QStringLiteral("f"));
+        QCOMPARE(started.size(), 6);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServerShares)

@@ -317,7 +317,7 @@ private slots:
         PopupDriver driver(choice);
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, vp->mapToGlobal(at));
         QApplication::sendEvent(vp, &menuEvent);
-        QVERIFY(driver.seen);
+        QTRY_VERIFY(driver.seen);
         QCOMPARE(driver.entries,
                  (QStringList{"New Slide", "Duplicate", "Delete", "Copy", "Paste"}));
         QTEST(s.ids(), "after");

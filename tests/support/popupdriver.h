@@ -1,46 +1,39 @@
 #pragma once
 
+#include "support/whenshown.h"
+
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 
-// Answers the next popup menu the code under test opens: remembers its
+// Answers the next popup menu the code under test shows: remembers its
 // entries, then clicks the one captioned choice with the mouse (or closes the
-// menu when there is none). Nothing waits for a person.
-class PopupDriver : public QObject {
+// menu when there is none). Nothing polls, and nothing waits for a person.
+class PopupDriver {
 public:
-    explicit PopupDriver(const QString& choice) : m_choice(choice) {
-        m_poll.setInterval(10);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || !menu->isVisible())
-                return;
-            m_poll.stop();
-            seen = true;
-            QAction* chosen = nullptr;
-            const QList<QAction*> actions = menu->actions();
-            for (QAction* action : actions) {
-                if (action->isSeparator())
-                    continue;
-                entries.append(action->text());
-                if (action->text() == m_choice)
-                    chosen = action;
-            }
-            if (chosen)
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-            else
-                menu->close();
-        });
-        m_poll.start();
-    }
+    explicit PopupDriver(const QString& choice)
+        : m_shown([this, choice](QMenu* menu) {
+              seen = true;
+              QAction* chosen = nullptr;
+              const QList<QAction*> actions = menu->actions();
+              for (QAction* action : actions) {
+                  if (action->isSeparator())
+                      continue;
+                  entries.append(action->text());
+                  if (action->text() == choice)
+                      chosen = action;
+              }
+              if (chosen)
+                  QTest::mouseClick(menu, Qt::LeftButton, {},
+                                    menu->actionGeometry(chosen).center());
+              else
+                  menu->close();
+          }) {}
 
     bool seen = false;
     QStringList entries; // captions, separators and section titles left out
 
 private:
-    QString m_choice;
-    QTimer m_poll;
+    WhenShown<QMenu> m_shown;
 };

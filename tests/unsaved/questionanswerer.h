@@ -1,35 +1,25 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QThread>
-#include <QTimer>
+#include "support/whenshown.h"
 
-// Answers the next message box the code under test opens, by clicking the
+#include <QAbstractButton>
+#include <QMessageBox>
+
+// Answers the next message box the code under test shows, by clicking the
 // given button, and remembers its text. Nothing waits for a person.
-class QuestionAnswerer : public QObject {
+class QuestionAnswerer {
 public:
-    explicit QuestionAnswerer(QMessageBox::StandardButton answer) : m_answer(answer) {
-        m_poll.setInterval(10);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            m_poll.stop();
-            asked.append(box->text());
-            loopLevel = QThread::currentThread()->loopLevel();
-            box->button(m_answer)->click();
-        });
-        m_poll.start();
-    }
+    explicit QuestionAnswerer(QMessageBox::StandardButton answer)
+        : m_shown([this, answer](QMessageBox* box) {
+              asked.append(box->text());
+              box->button(answer)->click();
+          }) {}
 
     QStringList asked;
-    // Event loops running when the question was answered; one the code under
-    // test started to wait for the answer counts here.
-    int loopLevel = -1;
+    // Event loops running when the question was shown; one the code under
+    // test started to wait for the answer would count here.
+    int loopLevel() const { return m_shown.loopLevelWhenShown(); }
 
 private:
-    QMessageBox::StandardButton m_answer;
-    QTimer m_poll;
+    WhenShown<QMessageBox> m_shown;
 };

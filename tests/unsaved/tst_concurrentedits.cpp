@@ -9,6 +9,7 @@
 #include "support/forwarding.h"
 #include "support/httpstub.h"
 #include "support/signedinservice.h"
+#include "support/whenshown.h"
 #include "window/mainwindow.h"
 
 #include <QAbstractButton>
@@ -20,7 +21,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -29,21 +29,16 @@ namespace {
 const QRegularExpression kChangedElsewhere(QStringLiteral(
     R"(^“Untitled presentation” \(last saved [^)]+\) was changed elsewhere since you opened it\.$)"));
 
-// Clicks the button captioned answer in the next message box, and keeps its text.
+// Clicks the button captioned answer in the next message box once it shows,
+// and keeps its text.
 QString answerNextBox(const QString& answer) {
     QString asked;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
+    const WhenShown<QMessageBox> answerer([&](QMessageBox* box) {
         asked = box->text();
         for (QAbstractButton* b : box->buttons())
             if (b->text() == answer)
                 b->click();
     });
-    poll.start(10);
     if (!QTest::qWaitFor([&] { return !asked.isEmpty(); }, 10000))
         return QString();
     return asked;
@@ -85,7 +80,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Saved"), 10000);
         edit(b, "from b");
         const QJsonObject mine = b.presentation().deck();
-        QTimer::singleShot(0, &b, [&b] { b.save(); });
+        b.save();
         QVERIFY(kChangedElsewhere.match(answerNextBox(answer)).hasMatch());
         QTRY_COMPARE_WITH_TIMEOUT(b.status->text(), QStringLiteral("  Saved"), 10000);
         QCOMPARE(b.presentation().deck(), mine);

@@ -178,7 +178,7 @@ private slots:
                 .hasMatch(),
             qPrintable(answerer.asked.first()));
         // The window waited for the answer without an event loop of its own.
-        QCOMPARE(answerer.loopLevel, 0);
+        QCOMPARE(answerer.loopLevel(), 0);
         QCOMPARE(w.presentation().deck(), edited);
         QVERIFY(w.isModified());
         // Undo goes back to the version the service holds.

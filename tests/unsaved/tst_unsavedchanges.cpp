@@ -316,23 +316,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(svc.stub.heldCount(), 1, 5000);
         svc.put.held = false;
 
-        QStringList asked;
-        bool savedMeanwhile = false;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
-            asked.append(box->text());
-            svc.stub.releaseHeld();
-            savedMeanwhile = QTest::qWaitFor([&] { return !w.isModified(); }, 5000);
-            box->button(QMessageBox::StandardButton(answer))->click();
-        });
-        poll.start(10);
         w.close();
-        QCOMPARE(asked, QStringList{"Save changes to “Alpha”?"});
-        QVERIFY(savedMeanwhile);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Save changes to “Alpha”?"));
+        svc.stub.releaseHeld();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isModified(), 5000);
+        box->button(QMessageBox::StandardButton(answer))->click();
         QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
         if (closes)
             QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);

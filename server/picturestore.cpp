@@ -1,10 +1,10 @@
-// The pictures part of the store: pictures per account by their hash, and
-// the collection of those nothing names any more.
+#include "server/picturestore.h"
 
-#include "server/database.h"
 #include "server/picturetouches.h"
 #include "server/preparedquery.h"
-#include "server/store.h"
+#include "server/sqldialect.h"
+#include "server/sqlwork.h"
+#include "server/usagecounts.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -47,19 +47,26 @@ constexpr qint64 kPauseBetweenBatchesMs = 10;
 
 } // namespace
 
-Outcome Store::storePicture(const QString& accountId, const QString& hash,
-                            const QByteArray& contentType, const QByteArray& bytes, qint64 now,
-                            bool* created) {
+PictureStore::PictureStore(SqlWork& sql, UsageCounts& usage)
+    : m_sql(sql), m_usage(usage),
+      m_touches(std::make_unique<PictureTouches>(
+          [this](const QList<PictureTouch>& touches) { return writeTouches(touches); })) {}
+
+PictureStore::~PictureStore() = default;
+
+Outcome PictureStore::storePicture(const QString& accountId, const QString& hash,
+                                   const QByteArray& contentType, const QByteArray& bytes,
+                                   qint64 now, bool* created) {
     *created = false;
-    Growth growth;
+    UsageCounts::Growth growth;
     growth.added = bytes.size();
     growth.pictures = 1;
     // A new picture over a quota is refused before the write lock is taken.
     bool stored = false;
-    const Outcome looked = run([&](QSqlDatabase& db) {
+    const Outcome looked = m_sql.run([&](QSqlDatabase& db) {
         QSqlQuery q = prepared(db, "SELECT 1 FROM pictures WHERE account_id = ? AND hash = ?",
                                {accountId, hash});
-        if (exec(q) != Outcome::Ok)
+        if (m_sql.exec(q) != Outcome::Ok)
             return Outcome::Failed;
         stored = q.next();
         return Outcome::Ok;
@@ -67,19 +74,19 @@ Outcome Store::storePicture(const QString& accountId, const QString& hash,
     if (looked != Outcome::Ok)
         return looked;
     if (!stored) {
-        const Outcome before = checkBefore(accountId, growth);
+        const Outcome before = m_usage.checkBefore(accountId, growth);
         if (before != Outcome::Ok)
             return before;
     }
-    return write([&](QSqlDatabase& db) {
+    return m_sql.write([&](QSqlDatabase& db) {
         QSqlQuery touch =
             prepared(db, "UPDATE pictures SET touched_at = ? WHERE account_id = ? AND hash = ?",
                      {now, accountId, hash});
-        if (exec(touch) != Outcome::Ok)
+        if (m_sql.exec(touch) != Outcome::Ok)
             return Outcome::Failed;
         if (touch.numRowsAffected() == 1)
             return Outcome::Ok;
-        const Outcome room = lockAndCheck(db, accountId, growth);
+        const Outcome room = m_usage.lockAndCheck(db, accountId, growth);
         if (room != Outcome::Ok)
             return room;
         // Another server may store the same picture meanwhile: it is there
@@ -90,22 +97,22 @@ Outcome Store::storePicture(const QString& accountId, const QString& hash,
                                     " ON CONFLICT (account_id, hash) DO NOTHING",
                                     {accountId, hash, QString::fromLatin1(contentType), bytes,
                                      qint64(bytes.size()), now, now});
-        if (exec(insert) != Outcome::Ok)
+        if (m_sql.exec(insert) != Outcome::Ok)
             return Outcome::Failed;
         *created = insert.numRowsAffected() == 1;
-        return *created ? addUsage(db, accountId, growth) : Outcome::Ok;
+        return *created ? m_usage.add(db, accountId, growth) : Outcome::Ok;
     });
 }
 
-Outcome Store::picture(const QString& accountId, const QString& hash, bool withBytes, qint64 now,
-                       Picture* out) {
+Outcome PictureStore::picture(const QString& accountId, const QString& hash, bool withBytes,
+                              qint64 now, Picture* out) {
     const char* sql = withBytes ? "SELECT content_type, size, touched_at, bytes FROM pictures"
                                   " WHERE account_id = ? AND hash = ?"
                                 : "SELECT content_type, size, touched_at FROM pictures"
                                   " WHERE account_id = ? AND hash = ?";
-    return run([&](QSqlDatabase& db) {
+    return m_sql.run([&](QSqlDatabase& db) {
         QSqlQuery q = prepared(db, sql, {accountId, hash});
-        if (exec(q) != Outcome::Ok)
+        if (m_sql.exec(q) != Outcome::Ok)
             return Outcome::Failed;
         if (!q.next())
             return Outcome::NotFound;
@@ -120,31 +127,31 @@ Outcome Store::picture(const QString& accountId, const QString& hash, bool withB
     });
 }
 
-bool Store::writeTouches(const QList<PictureTouch>& touches) {
+bool PictureStore::writeTouches(const QList<PictureTouch>& touches) {
     // In one order, so that two servers writing touches of the same pictures
     // on PostgreSQL lock their rows one after the other, never crosswise.
     QList<PictureTouch> sorted = touches;
     std::sort(sorted.begin(), sorted.end(), [](const PictureTouch& a, const PictureTouch& b) {
         return std::tie(a.accountId, a.hash) < std::tie(b.accountId, b.hash);
     });
-    return write([&](QSqlDatabase& db) {
-               for (const PictureTouch& t : std::as_const(sorted)) {
-                   QSqlQuery touch =
-                       prepared(db,
-                                "UPDATE pictures SET touched_at = ?"
-                                " WHERE account_id = ? AND hash = ? AND touched_at < ?",
-                                {t.at, t.accountId, t.hash, t.at});
-                   if (exec(touch) != Outcome::Ok)
-                       return Outcome::Failed;
-               }
-               return Outcome::Ok;
-           }) == Outcome::Ok;
+    return m_sql.write([&](QSqlDatabase& db) {
+        for (const PictureTouch& t : std::as_const(sorted)) {
+            QSqlQuery touch = prepared(db,
+                                       "UPDATE pictures SET touched_at = ?"
+                                       " WHERE account_id = ? AND hash = ? AND touched_at < ?",
+                                       {t.at, t.accountId, t.hash, t.at});
+            if (m_sql.exec(touch) != Outcome::Ok)
+                return Outcome::Failed;
+        }
+        return Outcome::Ok;
+    }) == Outcome::Ok;
 }
 
-Outcome Store::namedPictures(QSqlDatabase& db, const QString& accountId, QSet<QString>* out) {
+Outcome PictureStore::namedPictures(QSqlDatabase& db, const QString& accountId,
+                                    QSet<QString>* out) {
     // A few rows at a time, so that an account of large presentations never
     // sits in memory whole.
-    const QByteArray content = m_database.isSqlite() ? "CAST(content AS BLOB)" : "content";
+    const QByteArray content = m_sql.dialect().contentBytes();
     for (const char* table : {"documents", "files"}) {
         const QByteArray sql = "SELECT id, " + content + " FROM " + table +
                                " WHERE account_id = ? AND id > ? ORDER BY id LIMIT " +
@@ -152,7 +159,7 @@ Outcome Store::namedPictures(QSqlDatabase& db, const QString& accountId, QSet<QS
         QString after = QStringLiteral(""); // not a null string, which binds as NULL
         for (;;) {
             QSqlQuery q = prepared(db, sql.constData(), {accountId, after});
-            if (exec(q) != Outcome::Ok)
+            if (m_sql.exec(q) != Outcome::Ok)
                 return Outcome::Failed;
             int rows = 0;
             while (q.next()) {
@@ -167,22 +174,20 @@ Outcome Store::namedPictures(QSqlDatabase& db, const QString& accountId, QSet<QS
     return Outcome::Ok;
 }
 
-Outcome Store::collectPictures(qint64 cutoff, PictureCollection* out) {
+Outcome PictureStore::collectPictures(qint64 cutoff, PictureCollection* out) {
     *out = {};
     QStringList accounts;
-    Outcome outcome = run([&](QSqlDatabase& db) {
+    Outcome outcome = m_sql.run([&](QSqlDatabase& db) {
         QSqlQuery q =
             prepared(db, "SELECT DISTINCT account_id FROM pictures WHERE touched_at < ?", {cutoff});
-        if (exec(q) != Outcome::Ok)
+        if (m_sql.exec(q) != Outcome::Ok)
             return Outcome::Failed;
         while (q.next())
             accounts << q.value(0).toString();
         return Outcome::Ok;
     });
-    // SQLite stores a row's size after its bytes; the length of the bytes
-    // comes from the row's header without reading them.
     const QByteArray candidates =
-        QByteArray("SELECT hash, ") + (m_database.isSqlite() ? "length(bytes)" : "size") +
+        QByteArray("SELECT hash, ") + m_sql.dialect().pictureSize() +
         " FROM pictures WHERE account_id = ? AND touched_at < ? AND hash > ? ORDER BY hash"
         " LIMIT " +
         QByteArray::number(kCandidatesPerRead);
@@ -195,14 +200,14 @@ Outcome Store::collectPictures(qint64 cutoff, PictureCollection* out) {
         // names were read (an upload or a look by a save on its way) is no
         // longer older than the cutoff, so the removal spares it.
         QSet<QString> named;
-        outcome = run([&](QSqlDatabase& db) { return namedPictures(db, accountId, &named); });
+        outcome = m_sql.run([&](QSqlDatabase& db) { return namedPictures(db, accountId, &named); });
         QString after = QStringLiteral(""); // not a null string, which binds as NULL
         bool more = outcome == Outcome::Ok;
         while (more) {
             QList<QPair<QString, qint64>> unnamed;
-            outcome = run([&](QSqlDatabase& db) {
+            outcome = m_sql.run([&](QSqlDatabase& db) {
                 QSqlQuery q = prepared(db, candidates.constData(), {accountId, cutoff, after});
-                if (exec(q) != Outcome::Ok)
+                if (m_sql.exec(q) != Outcome::Ok)
                     return Outcome::Failed;
                 int rows = 0;
                 while (q.next()) {
@@ -218,10 +223,11 @@ Outcome Store::collectPictures(qint64 cutoff, PictureCollection* out) {
                 QElapsedTimer batch;
                 batch.start();
                 outcome = removePictures(accountId, unnamed, cutoff, &at, out);
-                // SQLite has one write lock: writers waiting for it poll at
-                // growing steps, and would keep missing it were the batches
-                // back to back. A pause longer than a batch lets them in.
-                if (m_database.isSqlite())
+                // With one write lock for the whole database, writers waiting
+                // for it poll at growing steps, and would keep missing it were
+                // the batches back to back. A pause longer than a batch lets
+                // them in.
+                if (m_sql.dialect().singleWriter())
                     std::this_thread::sleep_for(std::chrono::milliseconds(
                         qMax<qint64>(kPauseBetweenBatchesMs, 2 * batch.elapsed())));
             }
@@ -230,26 +236,27 @@ Outcome Store::collectPictures(qint64 cutoff, PictureCollection* out) {
     }
     if (outcome != Outcome::Ok)
         return outcome;
-    return run([&](QSqlDatabase& db) {
+    return m_sql.run([&](QSqlDatabase& db) {
         QSqlQuery q = prepared(db, "SELECT COALESCE(SUM(pictures), 0) FROM account_usage", {});
-        if (exec(q) != Outcome::Ok)
+        if (m_sql.exec(q) != Outcome::Ok)
             return Outcome::Failed;
         if (!q.next())
-            return failed(q.lastError());
+            return m_sql.failed(q.lastError());
         out->kept = q.value(0).toLongLong();
         return Outcome::Ok;
     });
 }
 
-Outcome Store::removePictures(const QString& accountId,
-                              const QList<QPair<QString, qint64>>& pictures, qint64 cutoff,
-                              qsizetype* at, PictureCollection* out) {
+Outcome PictureStore::removePictures(const QString& accountId,
+                                     const QList<QPair<QString, qint64>>& pictures, qint64 cutoff,
+                                     qsizetype* at, PictureCollection* out) {
     qint64 removed = 0;
     qint64 removedBytes = 0;
     qsizetype next = *at;
-    const Outcome outcome = write([&](QSqlDatabase& db) {
+    const Outcome outcome = m_sql.write([&](QSqlDatabase& db) {
         Usage stored;
-        if (const Outcome locked = readUsage(db, accountId, true, &stored); locked != Outcome::Ok)
+        if (const Outcome locked = m_usage.read(db, accountId, true, &stored);
+            locked != Outcome::Ok)
             return locked == Outcome::NoAccount ? Outcome::Ok : locked; // the account went
         qint64 batchBytes = 0;
         while (next < pictures.size() && next - *at < kRemovalsPerBatch &&
@@ -260,30 +267,26 @@ Outcome Store::removePictures(const QString& accountId,
                                         "DELETE FROM pictures WHERE account_id = ? AND hash = ?"
                                         " AND touched_at < ?",
                                         {accountId, hash, cutoff});
-            if (exec(remove) != Outcome::Ok)
+            if (m_sql.exec(remove) != Outcome::Ok)
                 return Outcome::Failed;
             if (remove.numRowsAffected() == 1) {
                 ++removed;
                 removedBytes += size;
             }
         }
-        Growth gone;
+        UsageCounts::Growth gone;
         gone.pictures = removed;
         gone.added = removedBytes;
-        return removed > 0 ? addUsage(db, accountId, gone, -1) : Outcome::Ok;
+        return removed > 0 ? m_usage.add(db, accountId, gone, -1) : Outcome::Ok;
     });
     if (outcome != Outcome::Ok)
         return outcome;
     out->removed += removed;
     out->removedBytes += removedBytes;
     *at = next;
-    // SQLite overwrites removed bytes, so a batch fills the write-ahead log
+    // Where removed bytes are overwritten, a batch fills the database's log
     // with pages; the collection copies them back itself rather than leave
     // that to the next writer's commit, another account's save.
-    if (m_database.isSqlite())
-        run([&](QSqlDatabase& db) {
-            QSqlQuery checkpoint = prepared(db, "PRAGMA wal_checkpoint(PASSIVE)", {});
-            return exec(checkpoint);
-        });
+    m_sql.runStatement(m_sql.dialect().passiveCheckpoint());
     return Outcome::Ok;
 }

@@ -1,0 +1,442 @@
+#include "document/documentcontroller.h"
+
+#include "document/deck.h"
+#include "document/doclabels.h"
+#include "document/lastopened.h"
+#include "document/picturenames.h"
+#include "document/pictureuploads.h"
+#include "document/presentation.h"
+#include "document/recoverykeeper.h"
+
+#include <QStringBuilder>
+#include <algorithm>
+#include <utility>
+
+DocumentController::DocumentController(Presentation& presentation, DocumentClient& documents,
+                                       PictureUploads& uploads, RecoveryKeeper& recovery,
+                                       std::function<QString()> base, QObject* parent)
+    : QObject(parent), m_presentation(presentation), m_documents(documents), m_uploads(uploads),
+      m_recovery(recovery), m_base(std::move(base)) {
+    connect(&documents, &DocumentClient::listed, this, &DocumentController::onListed);
+    connect(&documents, &DocumentClient::opened, this, &DocumentController::onOpened);
+    connect(&documents, &DocumentClient::created, this, &DocumentController::onCreated);
+    connect(&documents, &DocumentClient::saved, this, &DocumentController::onSaved);
+    connect(&documents, &DocumentClient::failed, this, &DocumentController::onFailed);
+    connect(&documents, &DocumentClient::renamed, this, &DocumentController::onRenamed);
+    connect(&documents, &DocumentClient::removed, this, &DocumentController::onRemoved);
+    connect(&uploads, &PictureUploads::progress, this, [this](int done, int total) {
+        if (total > 0)
+            emit reported(QStringLiteral("  Saving… (pictures %1 of %2)").arg(done).arg(total));
+    });
+    connect(&uploads, &PictureUploads::finished, this, &DocumentController::onPicturesUploaded);
+    connect(&presentation, &Presentation::titleChanged, this, &DocumentController::titleChanged);
+    connect(&presentation, &Presentation::idChanged, this, &DocumentController::syncTitle);
+}
+
+QString DocumentController::openId() const {
+    return m_presentation.id();
+}
+
+QString DocumentController::title() const {
+    // The listed entry of the open presentation; one created a moment ago
+    // may not be listed yet.
+    const QString& id = m_presentation.id();
+    const QString title = id.isEmpty() ? QString() : listedEntry(id).title;
+    return title.isEmpty() ? DocumentClient::kUntitled : title;
+}
+
+QString DocumentController::describeOpen() const {
+    return namedWithTime(title(), listedEntry(m_presentation.id()).savedAt);
+}
+
+DocEntry DocumentController::listedEntry(const QString& id) const {
+    for (const DocEntry& entry : m_entries) {
+        if (entry.id == id)
+            return entry;
+    }
+    return {};
+}
+
+void DocumentController::syncTitle() {
+    m_presentation.setTitle(title());
+}
+
+void DocumentController::commitPending() {
+    if (m_commitPending)
+        m_commitPending();
+}
+
+void DocumentController::refreshList(bool openFirst) {
+    m_listAge.start();
+    m_documents.list(openFirst);
+}
+
+void DocumentController::open(const QString& id) {
+    emit reported(QStringLiteral("  Opening…"));
+    // The Deck the user agreed to leave; an edit made to it before the reply
+    // arrives is asked about then.
+    m_presentation.mark();
+    m_documents.open(id);
+}
+
+void DocumentController::create() {
+    m_titleForNew.reset();
+    // The new Deck is no edit of the presentation open before: until the
+    // service names it, nothing may be saved or recovered under that one's id.
+    m_presentation.load(QString(), newDeckObject());
+    m_documents.create(m_presentation.deck(), false);
+}
+
+void DocumentController::save() {
+    // What is being typed is part of what is saved.
+    commitPending();
+    emit reported(QStringLiteral("  Saving…"));
+    // The pictures go first, so that the Deck names only pictures the
+    // service has; a Save meanwhile starts them over on the Deck as it is.
+    m_uploads.start(m_presentation.deck());
+}
+
+void DocumentController::onPicturesUploaded(const QHash<QString, QString>& names,
+                                            const QStringList& failures,
+                                            const QHash<QString, QString>& refusals) {
+    m_presentation.annotate(
+        [&names](const QJsonObject& deck) { return withPictureNames(deck, names); });
+    // A picture that did not go up does not hold back the rest of the save:
+    // its element keeps the name it had, and the next save tries again,
+    // unless the service refused it for good, which the views then show.
+    m_picturesNotUploaded = failures;
+    m_picturesRefused = refusals.values();
+    m_picturesRefused.sort();
+    emit picturesRefused(refusals);
+    sendSave();
+}
+
+void DocumentController::sendSave() {
+    // A presentation still being created is stored under the title it is
+    // created with, not under the entry of the one open before.
+    const QString title = m_documents.createPending() ? DocumentClient::kUntitled : this->title();
+    m_documents.save(m_presentation.id(), title, m_presentation.deck());
+}
+
+void DocumentController::reportSaved() {
+    emit reported(QStringLiteral("  Saved") %
+                  picturesNotUploadedNote(m_picturesRefused, m_picturesNotUploaded));
+}
+
+void DocumentController::onListed(const QList<DocEntry>& entries, bool openFirst) {
+    m_entries = entries;
+    // A title given here and not stored yet stays what the list shows.
+    for (DocEntry& entry : m_entries)
+        entry.title = m_unsavedTitles.value(entry.id, entry.title);
+    emit entriesChanged();
+    syncTitle();
+    if (!openFirst)
+        return;
+    // Opens the first presentation, or creates one, unless edits a crash
+    // left behind are restored instead.
+    offerRecovery(entries);
+}
+
+void DocumentController::onOpened(const QString& id, const QJsonObject& content) {
+    // Text being typed is an edit like any other.
+    commitPending();
+    if (!m_presentation.changedSinceMark()) {
+        showOpened(id, content);
+        return;
+    }
+    // The presentation on screen was edited while this one was on its way:
+    // it is replaced only as the answer to the question says.
+    whenDiscardable([this, id, content] { showOpened(id, content); },
+                    [this] {
+                        m_pendingRestore.reset();
+                        emit openShown();
+                        emit reported(QStringLiteral("  Not opened: “%1” kept").arg(title()));
+                    });
+}
+
+void DocumentController::showOpened(const QString& id, const QJsonObject& content) {
+    m_presentation.load(id, content);
+    rememberOpened(m_base(), id);
+    if (m_pendingRestore && m_pendingRestore->docId == id) {
+        const RecoveryStore::Entry restored = std::exchange(m_pendingRestore, std::nullopt).value();
+        m_presentation.change(restored.deck);
+        // Its file is this editor's now, kept and removed as its own.
+        m_recovery.adopt(restored);
+    }
+    emit openShown();
+    emit reported(QStringLiteral("  Opened"));
+    emit opened();
+}
+
+void DocumentController::onCreated(const QString& id, const QJsonObject& content, bool bySave) {
+    m_presentation.setId(id);
+    m_presentation.markStored(content);
+    rememberOpened(m_base(), id);
+    if (m_titleForNew)
+        storeTitle(id, *std::exchange(m_titleForNew, std::nullopt));
+    refreshList(false);
+    if (m_documents.saving(id))
+        return; // a Save made meanwhile is on its way to the new id
+    if (bySave)
+        reportSaved();
+    finishAfterSave(true);
+}
+
+void DocumentController::onSaved(const QString& id, const QJsonObject& content) {
+    // A save answered after another presentation was opened says nothing
+    // about the open one; "Saved" waits for the last save of this one.
+    if (id != m_presentation.id())
+        return;
+    m_presentation.markStored(content);
+    // The save carried the title the list shows.
+    m_unsavedTitles.remove(id);
+    if (m_documents.saving(id))
+        return;
+    reportSaved();
+    finishAfterSave(true);
+}
+
+void DocumentController::onFailed(DocumentClient::Operation operation, const QString& id,
+                                  const ServiceReply& reply) {
+    switch (operation) {
+    case DocumentClient::Operation::List:
+        // Not an empty account: keep the list and create nothing.
+        emit reported(QStringLiteral("  Can't reach the service"));
+        break;
+    case DocumentClient::Operation::Open:
+        emit reported(QStringLiteral("  Couldn't open the presentation"));
+        emit openShown();
+        break;
+    case DocumentClient::Operation::Create:
+        // No id: no later Save may write over the presentation open before.
+        m_presentation.setId(QString());
+        emit reported(QStringLiteral("  Couldn't create the presentation"));
+        finishAfterSave(false);
+        break;
+    case DocumentClient::Operation::Save:
+        if (id == m_presentation.id() && reply.status == 412) {
+            // Someone else stored a newer version: the user chooses, and
+            // nothing of either version is lost meanwhile.
+            resolveSaveConflict();
+            break;
+        }
+        emit reported(QStringLiteral("  Couldn't save the presentation"));
+        if (id == m_presentation.id())
+            finishAfterSave(false);
+        break;
+    case DocumentClient::Operation::Rename:
+        // The list goes back to the title the service holds.
+        m_unsavedTitles.remove(id);
+        emit reported(QStringLiteral("  Couldn't rename the presentation"));
+        refreshList(false);
+        break;
+    case DocumentClient::Operation::Delete:
+        emit reported(QStringLiteral("  Couldn't delete the presentation"));
+        refreshList(false);
+        break;
+    }
+}
+
+void DocumentController::whenDiscardable(const std::function<void()>& proceed,
+                                         const std::function<void()>& cancelled) {
+    // Text still being typed counts as an edit.
+    commitPending();
+    if (!m_presentation.isModified()) {
+        proceed();
+        return;
+    }
+    const auto answered = [this, proceed, cancelled](DocumentQuestions::SaveChanges answer) {
+        switch (answer) {
+        case DocumentQuestions::SaveChanges::Discard:
+            m_recovery.drop();
+            proceed();
+            return;
+        case DocumentQuestions::SaveChanges::Save:
+            // Goes on once the service has stored the Deck; a failed save
+            // cancels, and the status line says why.
+            m_afterSave = AfterSave{proceed, cancelled};
+            save();
+            return;
+        case DocumentQuestions::SaveChanges::Cancel:
+            if (cancelled)
+                cancelled();
+            return;
+        }
+    };
+    if (!m_questions)
+        return answered(DocumentQuestions::SaveChanges::Cancel);
+    m_questions->askSaveChanges(title(), answered);
+}
+
+void DocumentController::finishAfterSave(bool stored) {
+    if (!m_afterSave)
+        return;
+    const AfterSave next = std::exchange(m_afterSave, std::nullopt).value();
+    if (!stored) {
+        if (next.cancelled)
+            next.cancelled();
+        return;
+    }
+    // Edits made while the save was on its way are asked about again.
+    whenDiscardable(next.proceed, next.cancelled);
+}
+
+void DocumentController::resolveSaveConflict() {
+    const auto answered = [this](DocumentQuestions::SaveConflict answer) {
+        switch (answer) {
+        case DocumentQuestions::SaveConflict::SaveAsNew:
+            emit reported(QStringLiteral("  Saving…"));
+            m_documents.create(m_presentation.deck(), true);
+            return;
+        case DocumentQuestions::SaveConflict::Overwrite:
+            emit reported(QStringLiteral("  Saving…"));
+            m_documents.overwrite(m_presentation.id(), title(), m_presentation.deck());
+            return;
+        case DocumentQuestions::SaveConflict::Cancel:
+            emit reported(QStringLiteral("  Not saved: changed elsewhere"));
+            finishAfterSave(false);
+            return;
+        }
+    };
+    if (!m_questions)
+        return answered(DocumentQuestions::SaveConflict::Cancel);
+    m_questions->askSaveConflict(describeOpen(), answered);
+}
+
+void DocumentController::offerRecovery(const QList<DocEntry>& listed) {
+    QList<RecoveryStore::Entry> offers;
+    const QList<RecoveryStore::Entry> kept = m_recovery.store().entries(m_base());
+    for (const RecoveryStore::Entry& entry : kept) {
+        // Another account's presentation is not listed here: left alone.
+        if (std::any_of(listed.begin(), listed.end(),
+                        [&](const DocEntry& d) { return d.id == entry.docId; }))
+            offers.append(entry);
+    }
+    offerNextRecovery(offers, listed);
+}
+
+void DocumentController::offerNextRecovery(QList<RecoveryStore::Entry> offers,
+                                           const QList<DocEntry>& listed) {
+    if (offers.isEmpty()) {
+        if (!listed.isEmpty())
+            open(listed.first().id);
+        else
+            create();
+        return;
+    }
+    const RecoveryStore::Entry entry = offers.takeFirst();
+    // Named as the service lists it now, with the time it was last saved.
+    const auto found = std::find_if(listed.begin(), listed.end(),
+                                    [&](const DocEntry& d) { return d.id == entry.docId; });
+    const DocEntry doc = found != listed.end() ? *found : DocEntry{};
+    const QString title = doc.title.isEmpty() ? entry.title : doc.title;
+    const auto answered = [this, entry, offers, listed](bool restore) {
+        if (restore) {
+            m_pendingRestore = entry;
+            open(entry.docId);
+            return;
+        }
+        m_recovery.store().discard(entry);
+        offerNextRecovery(offers, listed);
+    };
+    // Unasked, the kept edits stay on disk for the next start.
+    if (!m_questions)
+        return offerNextRecovery({}, listed);
+    m_questions->askRestore(namedWithTime(title, doc.savedAt), answered);
+}
+
+std::optional<DocumentController::Renaming> DocumentController::beginRename() {
+    const bool forNew = m_documents.createPending();
+    const QString id = m_presentation.id();
+    if (!forNew && id.isEmpty()) {
+        emit reported(QStringLiteral("  No presentation is open"));
+        return std::nullopt;
+    }
+    return Renaming{forNew, id,
+                    forNew ? m_titleForNew.value_or(DocumentClient::kUntitled) : title()};
+}
+
+void DocumentController::finishRename(const Renaming& renaming, const QString& typed) {
+    QString title = typed.trimmed();
+    if (title.isEmpty())
+        title = DocumentClient::kUntitled;
+    if (title == renaming.current)
+        return;
+    if (!renaming.forNew)
+        storeTitle(renaming.id, title);
+    else if (m_documents.createPending())
+        m_titleForNew = title;
+    else if (!m_presentation.id().isEmpty())
+        storeTitle(m_presentation.id(), title); // created while the title was typed
+}
+
+void DocumentController::storeTitle(const QString& id, const QString& title) {
+    m_unsavedTitles.insert(id, title);
+    for (DocEntry& entry : m_entries) {
+        if (entry.id == id)
+            entry.title = title;
+    }
+    // The open presentation's entry follows its title; another one's
+    // follows the list.
+    if (id == m_presentation.id())
+        syncTitle();
+    else
+        emit entriesChanged();
+    emit reported(QStringLiteral("  Renaming…"));
+    m_documents.rename(id, title);
+}
+
+void DocumentController::onRenamed(const QString& id, const QString& title, bool stored) {
+    if (!stored) {
+        // The title stays on the list, and so goes with the next save.
+        emit reported(QStringLiteral("  Renamed; the title is stored with the next save"));
+        return;
+    }
+    if (m_unsavedTitles.value(id) == title)
+        m_unsavedTitles.remove(id);
+    emit reported(QStringLiteral("  Renamed"));
+    refreshList(false);
+}
+
+void DocumentController::remove() {
+    const QString id = m_presentation.id();
+    if (id.isEmpty() || m_documents.createPending()) {
+        emit reported(QStringLiteral("  No presentation is open"));
+        return;
+    }
+    if (!m_questions)
+        return;
+    m_questions->askDelete(title(), [this, id](bool confirmed) {
+        if (!confirmed)
+            return;
+        emit reported(QStringLiteral("  Deleting…"));
+        m_documents.remove(id);
+    });
+}
+
+void DocumentController::onRemoved(const QString& id) {
+    m_unsavedTitles.remove(id);
+    m_recovery.store().remove(m_base(), id);
+    const auto at = std::find_if(m_entries.begin(), m_entries.end(),
+                                 [&](const DocEntry& entry) { return entry.id == id; });
+    QString next;
+    if (at != m_entries.end()) {
+        const qsizetype index = at - m_entries.begin();
+        const qsizetype after = index + 1 < m_entries.size() ? index + 1 : index - 1;
+        if (after >= 0)
+            next = m_entries.at(after).id;
+        m_entries.removeAt(index);
+    }
+    emit entriesChanged();
+    emit reported(QStringLiteral("  Deleted"));
+    if (id == m_presentation.id()) {
+        // Its edits went with it: nothing of it is saved, kept or asked
+        // about while the next one is on its way.
+        m_presentation.load(QString(), m_presentation.deck());
+        if (next.isEmpty())
+            create();
+        else
+            open(next);
+    }
+    refreshList(false);
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "document/documentclient.h"
+#include "document/recoverystore.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class PictureUploads;
+class Presentation;
+class RecoveryKeeper;
+
+// The questions the document controller needs answered. Each is asked
+// without waiting: the answer comes back later through answer, called once.
+class DocumentQuestions {
+public:
+    enum class SaveChanges { Save, Discard, Cancel };
+    enum class SaveConflict { SaveAsNew, Overwrite, Cancel };
+
+    virtual ~DocumentQuestions() = default;
+    // Save the edits of the presentation titled title before they are dropped?
+    virtual void askSaveChanges(const QString& title, std::function<void(SaveChanges)> answer) = 0;
+    // described (title and time) was stored elsewhere since it was opened.
+    virtual void askSaveConflict(const QString& described,
+                                 std::function<void(SaveConflict)> answer) = 0;
+    // Delete the presentation titled title for good?
+    virtual void askDelete(const QString& title, std::function<void(bool)> answer) = 0;
+    // Restore the kept edits of described?
+    virtual void askRestore(const QString& described, std::function<void(bool)> answer) = 0;
+};
+
+// The presentations of the account and the one open: the list, the open
+// one's id and title, and opening, creating, saving, renaming and deleting
+// through the DocumentClient. A failed request is reported and never taken
+// for an empty answer, so it can neither replace the open presentation nor
+// make Save write over a stored one. Nothing here waits for an answer: the
+// questions go out through DocumentQuestions and the work goes on when they
+// come back.
+class DocumentController : public QObject {
+    Q_OBJECT
+
+public:
+    // All but parent must outlive the controller; base gives the account's
+    // service base URL.
+    DocumentController(Presentation& presentation, DocumentClient& documents,
+                       PictureUploads& uploads, RecoveryKeeper& recovery,
+                       std::function<QString()> base, QObject* parent = nullptr);
+
+    // Who answers the questions; until set, none is asked and each is
+    // answered as Cancel (nothing is dropped, deleted or restored).
+    void setQuestions(DocumentQuestions* questions) { m_questions = questions; }
+    // Run before the Deck is saved or its edits weighed: text being typed
+    // elsewhere becomes part of the Deck.
+    void setCommitPending(std::function<void()> commit) { m_commitPending = std::move(commit); }
+
+    // The list as last read, with the titles given here not yet stored in
+    // their place.
+    const QList<DocEntry>& entries() const { return m_entries; }
+    // The open presentation's id (empty while a new one is being created);
+    // its title, which follows the list and renames.
+    QString openId() const;
+    QString title() const;
+    // The open presentation named with its last-saved time, for questions.
+    QString describeOpen() const;
+    // Milliseconds since the list was last asked for; -1 before the first.
+    qint64 listAge() const { return m_listAge.isValid() ? m_listAge.elapsed() : -1; }
+
+    void refreshList(bool openFirst);
+    void open(const QString& id);
+    // Replaces the open presentation with a new one, which the service
+    // creates and names.
+    void create();
+    void save();
+    // Naming the open presentation: begun when the user starts typing a
+    // title, finished with what was typed. The title shows at once on the
+    // list and is stored alone, never with a save, so unsaved edits stay
+    // unsaved; a presentation still being created is named once the service
+    // gives it an id. Begun on nothing (reported) when none is open.
+    struct Renaming {
+        bool forNew = false;
+        QString id;
+        QString current; // the title when the renaming began
+    };
+    std::optional<Renaming> beginRename();
+    void finishRename(const Renaming& renaming, const QString& typed);
+    // Asks, then deletes the open presentation on the service and opens the
+    // next listed one.
+    void remove();
+    // Runs proceed once the open presentation's edits may be dropped: at
+    // once when there are none, otherwise after asking to save (and once
+    // that save is stored) or to discard them; cancelled runs when the user
+    // keeps them.
+    void whenDiscardable(const std::function<void()>& proceed,
+                         const std::function<void()>& cancelled = {});
+
+signals:
+    // The list changed: read again, an entry renamed or deleted.
+    void entriesChanged();
+    void titleChanged(const QString& title);
+    // The open presentation is the one to show as chosen (again): it
+    // changed, or another one was not opened after all.
+    void openShown();
+    // A line for the status bar.
+    void reported(const QString& text);
+    // The service refused these pictures for good (why, by picture name),
+    // as the last save found; views show them so.
+    void picturesRefused(const QHash<QString, QString>& refusals);
+    // A presentation was opened and shown (the Deck is its content).
+    void opened();
+
+private:
+    void onListed(const QList<DocEntry>& entries, bool openFirst);
+    void onOpened(const QString& id, const QJsonObject& content);
+    void showOpened(const QString& id, const QJsonObject& content);
+    void onCreated(const QString& id, const QJsonObject& content, bool bySave);
+    void onSaved(const QString& id, const QJsonObject& content);
+    void onFailed(DocumentClient::Operation operation, const QString& id,
+                  const ServiceReply& reply);
+    void onRenamed(const QString& id, const QString& title, bool stored);
+    void onRemoved(const QString& id);
+    // The pictures are on the service (those that could be): the Deck names
+    // them and goes out.
+    void onPicturesUploaded(const QHash<QString, QString>& names, const QStringList& failures,
+                            const QHash<QString, QString>& refusals);
+    void sendSave();
+    // "  Saved", or what of the save is still to come.
+    void reportSaved();
+    void finishAfterSave(bool stored);
+    void resolveSaveConflict();
+    // Offers the kept edits of listed presentations back, one question at a
+    // time, then opens what was chosen, the first listed, or a new one.
+    void offerRecovery(const QList<DocEntry>& listed);
+    void offerNextRecovery(QList<RecoveryStore::Entry> offers, const QList<DocEntry>& listed);
+    // Shows title for id in the list and stores it on the service.
+    void storeTitle(const QString& id, const QString& title);
+    // The presentation's title follows the list's entry for it.
+    void syncTitle();
+    DocEntry listedEntry(const QString& id) const;
+    void commitPending();
+
+    Presentation& m_presentation;
+    DocumentClient& m_documents;
+    PictureUploads& m_uploads;
+    RecoveryKeeper& m_recovery;
+    std::function<QString()> m_base;
+    DocumentQuestions* m_questions = nullptr;
+    std::function<void()> m_commitPending;
+
+    QList<DocEntry> m_entries;
+    // Titles given here that the service does not hold yet, by id.
+    QHash<QString, QString> m_unsavedTitles;
+    // A title typed for a presentation still being created.
+    std::optional<QString> m_titleForNew;
+    QElapsedTimer m_listAge;
+    QStringList m_picturesNotUploaded; // may go up with the next save
+    QStringList m_picturesRefused;     // why the service refused each
+
+    struct AfterSave {
+        std::function<void()> proceed;
+        std::function<void()> cancelled;
+    };
+    std::optional<AfterSave> m_afterSave; // waits for the Save chosen in the question
+    std::optional<RecoveryStore::Entry> m_pendingRestore;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "interchange/boundedzip.h"
+#include "interchange/deckparts.h"
+#include "interchange/presentationimport.h"
+
+#include <QJsonArray>
+
+// What the readers of both formats hold while they read: the archive, the
+// result so far, the first fault met and the pictures.
+class ImportReader {
+protected:
+    explicit ImportReader(BoundedZip& zip) : m_zip(zip) {}
+
+    // Keeps the first fault; always false, for "return fail(...)".
+    bool fail(const QString& why) {
+        if (m_error.isEmpty())
+            m_error = why;
+        return false;
+    }
+    void count(const QString& kind) { ++m_result.leftOut[kind]; }
+    // The "picture" name of the archive's member, checked against its
+    // header; empty for a format we do not draw. False on a fault.
+    bool pictureOf(const QString& member, QString& picture) {
+        QByteArray bytes;
+        if (!m_zip.read(member, bytes))
+            return fail(m_zip.error());
+        PictureStore::Kind kind;
+        picture = m_pictures.add(member, bytes, kind);
+        return !picture.isEmpty() || kind != PictureStore::Kind::Drawable ||
+               fail(m_pictures.error());
+    }
+    ImportResult finished(const QJsonArray& slides) const {
+        return finishedImport(m_result, m_error, slides, m_pictures);
+    }
+
+    BoundedZip& m_zip;
+    ImportResult m_result;
+    QString m_error;
+
+private:
+    PictureStore m_pictures;
+};

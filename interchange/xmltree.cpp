@@ -1,0 +1,128 @@
+#include "interchange/xmltree.h"
+
+#include "interchange/importlimits.h"
+
+#include <QSet>
+#include <QXmlStreamReader>
+
+QString XmlNode::attr(QStringView uri, QStringView local) const {
+    for (const XmlAttribute& a : attributes)
+        if (a.name == local && a.ns == uri)
+            return a.value;
+    return {};
+}
+
+bool XmlNode::hasAttr(QStringView uri, QStringView local) const {
+    for (const XmlAttribute& a : attributes)
+        if (a.name == local && a.ns == uri)
+            return true;
+    return false;
+}
+
+const XmlNode* XmlNode::child(QStringView uri, QStringView local) const {
+    for (const XmlNode& c : children)
+        if (c.is(uri, local))
+            return &c;
+    return nullptr;
+}
+
+std::vector<const XmlNode*> XmlNode::childrenNamed(QStringView uri, QStringView local) const {
+    std::vector<const XmlNode*> out;
+    for (const XmlNode& c : children)
+        if (c.is(uri, local))
+            out.push_back(&c);
+    return out;
+}
+
+const XmlNode* XmlNode::find(QStringView uri, QStringView local) const {
+    for (const XmlNode& c : children) {
+        if (c.is(uri, local))
+            return &c;
+        if (const XmlNode* below = c.find(uri, local))
+            return below;
+    }
+    return nullptr;
+}
+
+QString XmlNode::allText() const {
+    if (isText())
+        return text;
+    QString out;
+    for (const XmlNode& c : children)
+        out += c.allText();
+    return out;
+}
+
+XmlParse parseXml(const QByteArray& bytes, const QString& member) {
+    XmlParse out;
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(true);
+    std::vector<XmlNode*> open;
+    int nodes = 0;
+    // Names and namespaces repeat: each node shares one copy of each.
+    QSet<QString> strings;
+    const auto shared = [&strings](QStringView text) {
+        auto found = strings.constFind(text.toString());
+        if (found == strings.constEnd())
+            found = strings.insert(text.toString());
+        return *found;
+    };
+    const auto fail = [&](const QString& why) {
+        out.root = XmlNode();
+        out.error = QStringLiteral("The part %1 %2").arg(member, why);
+        return out;
+    };
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            return fail(QStringLiteral("declares a document type, which a presentation never "
+                                       "does: it is refused."));
+        case QXmlStreamReader::EntityReference:
+            return fail(QStringLiteral("uses an undeclared entity."));
+        case QXmlStreamReader::StartElement: {
+            if (++nodes > ImportLimits::kMaxXmlNodes)
+                return fail(QStringLiteral("holds too many elements."));
+            if (int(open.size()) >= ImportLimits::kMaxXmlDepth)
+                return fail(QStringLiteral("nests its elements too deeply."));
+            XmlNode node;
+            node.ns = shared(reader.namespaceUri());
+            node.name = shared(reader.name());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            node.attributes.reserve(size_t(attributes.size()));
+            for (const QXmlStreamAttribute& a : attributes)
+                node.attributes.push_back(
+                    {shared(a.namespaceUri()), shared(a.name()), a.value().toString()});
+            if (open.empty()) {
+                out.root = std::move(node);
+                open.push_back(&out.root);
+            } else {
+                open.back()->children.push_back(std::move(node));
+                open.push_back(&open.back()->children.back());
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!open.empty())
+                open.pop_back();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!open.empty()) {
+                if (++nodes > ImportLimits::kMaxXmlNodes)
+                    return fail(QStringLiteral("holds too many elements."));
+                XmlNode text;
+                text.text = reader.text().toString();
+                open.back()->children.push_back(std::move(text));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return fail(QStringLiteral("is not well-formed XML (line %1: %2).")
+                        .arg(reader.lineNumber())
+                        .arg(reader.errorString()));
+    if (out.root.name.isEmpty())
+        return fail(QStringLiteral("is empty."));
+    return out;
+}
