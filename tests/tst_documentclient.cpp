@@ -4,7 +4,9 @@
 #include "document/deck.h"
 #include "document/documentclient.h"
 #include "document/serviceconnection.h"
+#include "support/elements.h"
 #include "support/httpstub.h"
+#include "support/windowwaits.h"
 #include "window/mainwindow.h"
 
 #include <QComboBox>
@@ -22,10 +24,12 @@ using Reply = HttpStub::Reply;
 using Request = HttpStub::Request;
 
 QJsonObject deckWithTitle(const QString& marker) {
-    QJsonObject slide = newSlide();
-    slide.insert("elements", QJsonArray{QJsonObject{{"type", "text"}, {"text", marker}}});
-    return QJsonObject{
-        {"theme", "office"}, {"zarovu", QJsonArray{slide, newSlide()}}, {"extra", marker}};
+    QJsonObject deck = TestElements::markedDeck(marker);
+    QJsonArray slides = deck["zarovu"].toArray();
+    slides.append(newSlide());
+    deck.insert("zarovu", slides);
+    deck.insert("extra", marker);
+    return deck;
 }
 
 QByteArray docBody(const QString& id, const QJsonObject& content) {
@@ -82,12 +86,6 @@ struct Service {
         return out;
     }
 };
-
-// Waits until the window has opened "a/1" at start-up.
-void waitOpened(MainWindow& w, const QString& id) {
-    QTRY_COMPARE_WITH_TIMEOUT(w.presentation().id(), id, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 5000);
-}
 
 QString firstText(const MainWindow& w) {
     return w.presentation().slides().at(0)["elements"][0]["text"].toString();

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
 
 // The element clipboard on the canvas: copy, cut, paste and duplicate, and
 // pasting what other programs put there: a picture or plain text.
@@ -47,6 +48,21 @@ void CanvasView::paste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !pasteFrom(*data))
         emit reported(QStringLiteral("  Nothing to paste"));
+}
+
+bool CanvasView::canPaste(const QMimeData* data) {
+    if (!data)
+        return false;
+    if (data->hasFormat(QLatin1String(ElementClipboard::kMimeType)) || data->hasImage())
+        return true;
+    for (const char* type : kPictureTypes) {
+        if (data->hasFormat(QLatin1String(type)))
+            return true;
+    }
+    if (data->hasText())
+        return true;
+    const QList<QUrl> urls = data->urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
 }
 
 bool CanvasView::pasteFrom(const QMimeData& data) {

@@ -71,7 +71,6 @@ CanvasView::CanvasView(Presentation& presentation, PictureCache& pictures, QGrap
     connect(&presentation, &Presentation::deckChanged, this, &CanvasView::onDeckChanged);
     connect(&presentation, &Presentation::currentSlideChanged, this, &CanvasView::renderSlide);
     connect(&presentation, &Presentation::selectionChanged, this, &CanvasView::showSelection);
-    makeActions();
 }
 
 double CanvasView::slideScale() const {

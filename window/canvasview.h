@@ -63,7 +63,8 @@ public:
 
     // The commands on the selected elements, in the canvas's right-click
     // menu and with their keys while the canvas has the focus
-    // (window/canvasactions.cpp).
+    // (window/canvasactions.cpp). The window's action registry makes them;
+    // the canvas shows them.
     struct ElementActions {
         QAction* cut = nullptr;
         QAction* copy = nullptr;
@@ -77,6 +78,7 @@ public:
         QAction* selectAll = nullptr;
     };
     const ElementActions& elementActions() const { return actions; }
+    void useActions(const ElementActions& given);
 
     // The element clipboard (window/canvasclipboard.cpp). Copied elements go
     // on the clipboard whole; a paste takes ours, a picture (its data or a
@@ -87,6 +89,10 @@ public:
     void paste();
     // A paste of the selected elements, leaving the clipboard as it is.
     void duplicateSelected();
+    void deleteSelected();
+    // Whether data offers something of a kind a paste takes: our elements, a
+    // picture, a file or text (which may still turn out unreadable).
+    static bool canPaste(const QMimeData* data);
     // The same from data rather than the clipboard; false when it holds
     // nothing to paste.
     bool pasteFrom(const QMimeData& data);
@@ -183,7 +189,6 @@ private:
     void updateFrame(const QRectF& sceneFrame);
     void updateCursor(QPoint pos);
     void nudge(int dx, int dy);
-    void deleteSelected();
     // The current slide's elements, and the Deck with them replaced as one
     // change that selects selection.
     QJsonArray slideElements() const;
@@ -197,7 +202,6 @@ private:
     void finishBand();
     // Puts elements on the current slide, on top, selected.
     void addPasted(const QJsonArray& elements);
-    void makeActions();
     void layoutEditor();
     void closeEditor();
     // Zooming (window/canvaszoom.cpp): the keys, and a zoom by factor that

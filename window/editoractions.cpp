@@ -7,9 +7,12 @@
 #include "window/mainwindow.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
@@ -42,20 +45,132 @@ QAction* commandAction(MainWindow& window, const Command& c) {
     return makeAction(window, c.caption, c.tip, [&window, run = c.run] { (window.*run)(); });
 }
 
-QList<QAction*> commandActions(MainWindow& window, const QList<Command>& commands) {
+// Named group followed by the caption: "themeBerlin", "transitionFade".
+QList<QAction*> choiceActions(MainWindow& window, const QString& group,
+                              const QList<Choice>& choices,
+                              void (MainWindow::*apply)(const QString&)) {
     QList<QAction*> actions;
-    for (const Command& c : commands)
-        actions.append(commandAction(window, c));
+    for (const Choice& c : choices) {
+        QAction* action = makeAction(window, c.caption, c.tip,
+                                     [&window, apply, value = c.value] { (window.*apply)(value); });
+        action->setObjectName(group + c.caption);
+        actions.append(action);
+    }
     return actions;
 }
 
-QList<QAction*> choiceActions(MainWindow& window, const QList<Choice>& choices,
-                              void (MainWindow::*apply)(const QString&)) {
-    QList<QAction*> actions;
-    for (const Choice& c : choices)
-        actions.append(makeAction(window, c.caption, c.tip,
-                                  [&window, apply, value = c.value] { (window.*apply)(value); }));
-    return actions;
+// Keys that act only while a widget showing action has the focus (the slide
+// list, the ribbon's button): on the canvas the same keys act on elements, in
+// a text field on text.
+void keysWhileFocused(QAction* action, const QList<QKeySequence>& keys) {
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+}
+
+// One of the slide list's own commands, with its keys while it has the focus.
+QAction* listAction(MainWindow& window, const QString& caption, void (MainWindow::*run)(),
+                    const QList<QKeySequence>& keys) {
+    auto* action = new QAction(caption, &window);
+    keysWhileFocused(action, keys);
+    QObject::connect(action, &QAction::triggered, &window, window.command(run));
+    return action;
+}
+
+// The canvas's: they act at once, as its own keys do, without committing the
+// typing first (the in-place editor takes its own keys).
+QAction* elementAction(MainWindow& window, const QString& text, const QList<QKeySequence>& keys,
+                       const std::function<void(CanvasView&)>& run) {
+    auto* action = new QAction(text, &window);
+    keysWhileFocused(action, keys);
+    QObject::connect(action, &QAction::triggered, &window, [&window, run] { run(*window.canvas); });
+    return action;
+}
+
+void makeElementActions(MainWindow& window, EditorActions& a) {
+    using Stacking::Move;
+    const auto key = [](QKeyCombination k) { return QList<QKeySequence>{QKeySequence(k)}; };
+    a.cutElements =
+        elementAction(window, QStringLiteral("Cut"), QKeySequence::keyBindings(QKeySequence::Cut),
+                      [](CanvasView& c) { c.cutSelected(); });
+    a.copyElements =
+        elementAction(window, QStringLiteral("Copy"), QKeySequence::keyBindings(QKeySequence::Copy),
+                      [](CanvasView& c) { c.copySelected(); });
+    a.pasteElements = elementAction(window, QStringLiteral("Paste"),
+                                    QKeySequence::keyBindings(QKeySequence::Paste),
+                                    [](CanvasView& c) { c.paste(); });
+    a.duplicateElements =
+        elementAction(window, QStringLiteral("Duplicate"), key(Qt::CTRL | Qt::Key_D),
+                      [](CanvasView& c) { c.duplicateSelected(); });
+    a.deleteElements = elementAction(window, QStringLiteral("Delete"), key(Qt::Key_Delete),
+                                     [](CanvasView& c) { c.deleteSelected(); });
+    // Shift with "]" types "}" on many keyboards: both are taken.
+    a.bringToFront = elementAction(window, QStringLiteral("Bring to Front"),
+                                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BraceRight)},
+                                   [](CanvasView& c) { c.restackSelected(Move::ToFront); });
+    a.bringForward =
+        elementAction(window, QStringLiteral("Bring Forward"), key(Qt::CTRL | Qt::Key_BracketRight),
+                      [](CanvasView& c) { c.restackSelected(Move::Forward); });
+    a.sendBackward =
+        elementAction(window, QStringLiteral("Send Backward"), key(Qt::CTRL | Qt::Key_BracketLeft),
+                      [](CanvasView& c) { c.restackSelected(Move::Backward); });
+    a.sendToBack = elementAction(window, QStringLiteral("Send to Back"),
+                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BraceLeft)},
+                                 [](CanvasView& c) { c.restackSelected(Move::ToBack); });
+    a.selectAllElements = elementAction(window, QStringLiteral("Select All"),
+                                        QKeySequence::keyBindings(QKeySequence::SelectAll),
+                                        [](CanvasView& c) { c.selectAll(); });
+}
+
+// Each named action is found by its member's name.
+void nameActions(const EditorActions& a) {
+    const std::pair<QAction*, const char*> named[] = {
+        {a.newDeck, "newDeck"},
+        {a.save, "save"},
+        {a.undo, "undo"},
+        {a.redo, "redo"},
+        {a.exportPdf, "exportPdf"},
+        {a.print, "print"},
+        {a.exportPng, "exportPng"},
+        {a.quit, "quit"},
+        {a.openPresentation, "openPresentation"},
+        {a.renamePresentation, "renamePresentation"},
+        {a.deletePresentation, "deletePresentation"},
+        {a.newSlide, "newSlide"},
+        {a.duplicateSlide, "duplicateSlide"},
+        {a.deleteSlide, "deleteSlide"},
+        {a.moveSlideUp, "moveSlideUp"},
+        {a.moveSlideDown, "moveSlideDown"},
+        {a.copySlide, "copySlide"},
+        {a.cutSlide, "cutSlide"},
+        {a.pasteSlides, "pasteSlides"},
+        {a.bold, "bold"},
+        {a.growFont, "growFont"},
+        {a.shrinkFont, "shrinkFont"},
+        {a.color, "color"},
+        {a.insertTextBox, "insertTextBox"},
+        {a.insertRectangle, "insertRectangle"},
+        {a.insertEllipse, "insertEllipse"},
+        {a.insertLine, "insertLine"},
+        {a.insertPicture, "insertPicture"},
+        {a.showFromStart, "showFromStart"},
+        {a.showFromCurrent, "showFromCurrent"},
+        {a.presenterView, "presenterView"},
+        {a.useSecondScreen, "useSecondScreen"},
+        {a.cutElements, "cutElements"},
+        {a.copyElements, "copyElements"},
+        {a.pasteElements, "pasteElements"},
+        {a.duplicateElements, "duplicateElements"},
+        {a.deleteElements, "deleteElements"},
+        {a.bringToFront, "bringToFront"},
+        {a.bringForward, "bringForward"},
+        {a.sendBackward, "sendBackward"},
+        {a.sendToBack, "sendToBack"},
+        {a.selectAllElements, "selectAllElements"},
+    };
+    for (const auto& [action, name] : named)
+        action->setObjectName(QLatin1String(name));
 }
 
 } // namespace
@@ -101,36 +216,59 @@ EditorActions EditorActions::make(MainWindow& window) {
     a.deletePresentation = commandAction(
         window, {QStringLiteral("Delete presentation…"), {}, &MainWindow::deletePresentation});
 
-    a.slides = commandActions(
-        window,
-        {{QStringLiteral("New Slide"), QStringLiteral("Add slide"), &MainWindow::addSlide},
-         {QStringLiteral("Duplicate"), QStringLiteral("Duplicate slide"),
-          &MainWindow::duplicateSlide},
-         {QStringLiteral("Delete"), QStringLiteral("Delete slide"), &MainWindow::deleteSlide},
-         {QStringLiteral("\u2191 Up"), QStringLiteral("Move slide up"), &MainWindow::moveSlideUp},
-         {QStringLiteral("\u2193 Down"), QStringLiteral("Move slide down"),
-          &MainWindow::moveSlideDown}});
-    a.slides.at(0)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    a.font = commandActions(
-        window,
-        {{QStringLiteral("B"), QStringLiteral("Bold"), &MainWindow::toggleBold},
-         {QStringLiteral("A+"), QStringLiteral("Grow font"), &MainWindow::growFont},
-         {QStringLiteral("A-"), QStringLiteral("Shrink font"), &MainWindow::shrinkFont},
-         {QStringLiteral("Color"), QStringLiteral("Font/fill color"), &MainWindow::nextColor}});
-    a.insert = commandActions(
-        window,
-        {{QStringLiteral("Text Box"), QStringLiteral("Insert text"), &MainWindow::insertTextBox},
-         {QStringLiteral("Rectangle"), QStringLiteral("Insert rectangle"),
-          &MainWindow::insertRectangle},
-         {QStringLiteral("Ellipse"), QStringLiteral("Insert ellipse"), &MainWindow::insertEllipse},
-         {QStringLiteral("Line"), QStringLiteral("Insert line"), &MainWindow::insertLine},
-         {QStringLiteral("Picture"), QStringLiteral("Insert image"), &MainWindow::insertPicture}});
+    a.newSlide = commandAction(
+        window, {QStringLiteral("New Slide"), QStringLiteral("Add slide"), &MainWindow::addSlide});
+    a.newSlide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    a.duplicateSlide =
+        commandAction(window, {QStringLiteral("Duplicate"), QStringLiteral("Duplicate slide"),
+                               &MainWindow::duplicateSlide});
+    keysWhileFocused(a.duplicateSlide, {QKeySequence(Qt::CTRL | Qt::Key_D)});
+    a.deleteSlide = commandAction(window, {QStringLiteral("Delete"), QStringLiteral("Delete slide"),
+                                           &MainWindow::deleteSlide});
+    keysWhileFocused(a.deleteSlide, {QKeySequence(Qt::Key_Delete)});
+    a.moveSlideUp =
+        commandAction(window, {QStringLiteral("\u2191 Up"), QStringLiteral("Move slide up"),
+                               &MainWindow::moveSlideUp});
+    a.moveSlideDown =
+        commandAction(window, {QStringLiteral("\u2193 Down"), QStringLiteral("Move slide down"),
+                               &MainWindow::moveSlideDown});
+    a.copySlide = listAction(window, QStringLiteral("Copy"), &MainWindow::copySlide,
+                             {QKeySequence(QKeySequence::Copy)});
+    a.cutSlide = listAction(window, QStringLiteral("Cut"), &MainWindow::cutSlide,
+                            {QKeySequence(QKeySequence::Cut)});
+    a.pasteSlides = listAction(window, QStringLiteral("Paste"), &MainWindow::pasteSlides,
+                               {QKeySequence(QKeySequence::Paste)});
+
+    a.bold = commandAction(window,
+                           {QStringLiteral("B"), QStringLiteral("Bold"), &MainWindow::toggleBold});
+    a.growFont = commandAction(
+        window, {QStringLiteral("A+"), QStringLiteral("Grow font"), &MainWindow::growFont});
+    a.shrinkFont = commandAction(
+        window, {QStringLiteral("A-"), QStringLiteral("Shrink font"), &MainWindow::shrinkFont});
+    a.color = commandAction(window, {QStringLiteral("Color"), QStringLiteral("Font/fill color"),
+                                     &MainWindow::nextColor});
+
+    a.insertTextBox =
+        commandAction(window, {QStringLiteral("Text Box"), QStringLiteral("Insert text"),
+                               &MainWindow::insertTextBox});
+    a.insertRectangle =
+        commandAction(window, {QStringLiteral("Rectangle"), QStringLiteral("Insert rectangle"),
+                               &MainWindow::insertRectangle});
+    a.insertEllipse =
+        commandAction(window, {QStringLiteral("Ellipse"), QStringLiteral("Insert ellipse"),
+                               &MainWindow::insertEllipse});
+    a.insertLine = commandAction(
+        window, {QStringLiteral("Line"), QStringLiteral("Insert line"), &MainWindow::insertLine});
+    a.insertPicture =
+        commandAction(window, {QStringLiteral("Picture"), QStringLiteral("Insert image"),
+                               &MainWindow::insertPicture});
+
     QList<Choice> themes;
     for (const ColourChoices::Named& theme : ColourChoices::themes())
         themes.append({theme.name, QString(theme.name + QStringLiteral(" theme")), theme.color});
-    a.themes = choiceActions(window, themes, &MainWindow::applyTheme);
+    a.themes = choiceActions(window, QStringLiteral("theme"), themes, &MainWindow::applyTheme);
     a.backgrounds = choiceActions(
-        window,
+        window, QStringLiteral("background"),
         {{QStringLiteral("White"), QStringLiteral("White"), QStringLiteral("#ffffff")},
          {QStringLiteral("Dark"), QStringLiteral("Dark"), QStringLiteral("#1f1f1f")},
          {QStringLiteral("Accent"), QStringLiteral("Accent"), QStringLiteral("#c43e1c")},
@@ -138,33 +276,129 @@ EditorActions EditorActions::make(MainWindow& window) {
         &MainWindow::setBackground);
     // Each transition stores its own caption as the slide's transition.
     a.transitions = choiceActions(
-        window,
+        window, QStringLiteral("transition"),
         {{QStringLiteral("None"), QStringLiteral("No transition"), QStringLiteral("None")},
          {QStringLiteral("Fade"), QStringLiteral("Fade"), QStringLiteral("Fade")},
          {QStringLiteral("Push"), QStringLiteral("Push"), QStringLiteral("Push")},
          {QStringLiteral("Wipe"), QStringLiteral("Wipe"), QStringLiteral("Wipe")}},
         &MainWindow::setTransition);
-    a.show = commandActions(
-        window, {{QStringLiteral("From Start"), QStringLiteral("Present from slide 1"),
-                  &MainWindow::showFromStart},
-                 {QStringLiteral("From Current"), QStringLiteral("Present from current slide"),
-                  &MainWindow::showFromCurrent}});
-    a.show.at(0)->setShortcut(QKeySequence(Qt::Key_F5));
-    a.show.at(1)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
-    QAction* presenterView =
+
+    a.showFromStart =
+        commandAction(window, {QStringLiteral("From Start"), QStringLiteral("Present from slide 1"),
+                               &MainWindow::showFromStart});
+    a.showFromStart->setShortcut(QKeySequence(Qt::Key_F5));
+    a.showFromCurrent = commandAction(window, {QStringLiteral("From Current"),
+                                               QStringLiteral("Present from current slide"),
+                                               &MainWindow::showFromCurrent});
+    a.showFromCurrent->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    a.presenterView =
         commandAction(window, {QStringLiteral("Presenter View"),
                                QStringLiteral("Present from current slide with the presenter view"),
                                &MainWindow::startPresenterView});
-    presenterView->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F5));
-    auto* twoScreens = new QAction(QStringLiteral("Use Second Screen"), &window);
-    twoScreens->setToolTip(QStringLiteral("With a second screen attached, show the slides there "
-                                          "and the presenter view here"));
-    twoScreens->setCheckable(true);
-    twoScreens->setChecked(PresenterShow::onSecondScreen());
-    QObject::connect(twoScreens, &QAction::toggled, &window, &PresenterShow::setOnSecondScreen);
-    window.addAction(twoScreens);
-    a.presenter = {presenterView, twoScreens};
+    a.presenterView->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F5));
+    a.useSecondScreen = new QAction(QStringLiteral("Use Second Screen"), &window);
+    a.useSecondScreen->setToolTip(QStringLiteral(
+        "With a second screen attached, show the slides there and the presenter view here"));
+    a.useSecondScreen->setCheckable(true);
+    a.useSecondScreen->setChecked(PresenterShow::onSecondScreen());
+    QObject::connect(a.useSecondScreen, &QAction::toggled, &window,
+                     &PresenterShow::setOnSecondScreen);
+    window.addAction(a.useSecondScreen);
+
+    makeElementActions(window, a);
+    nameActions(a);
     return a;
+}
+
+QList<QAction*> EditorActions::slideGroup() const {
+    return {newSlide, duplicateSlide, deleteSlide, moveSlideUp, moveSlideDown};
+}
+
+QList<QAction*> EditorActions::insertGroup() const {
+    return {insertTextBox, insertRectangle, insertEllipse, insertLine, insertPicture};
+}
+
+QList<QAction*> EditorActions::elementActions() const {
+    return {cutElements,  copyElements, pasteElements, duplicateElements, deleteElements,
+            bringToFront, bringForward, sendBackward,  sendToBack,        selectAllElements};
+}
+
+QList<QAction*> EditorActions::all() const {
+    QList<QAction*> every{newDeck,
+                          save,
+                          undo,
+                          redo,
+                          exportPdf,
+                          print,
+                          exportPng,
+                          quit,
+                          openPresentation,
+                          renamePresentation,
+                          deletePresentation,
+                          copySlide,
+                          cutSlide,
+                          pasteSlides,
+                          bold,
+                          growFont,
+                          shrinkFont,
+                          color,
+                          showFromStart,
+                          showFromCurrent,
+                          presenterView,
+                          useSecondScreen};
+    every << slideGroup() << insertGroup() << themes << backgrounds << transitions
+          << elementActions();
+    return every;
+}
+
+void EditorActions::setEnabledFor(const Situation& s) {
+    // Those with nothing to act on; every other action is enabled.
+    QList<QAction*> idle;
+    // Undo while typing commits the typing and takes it back.
+    if (!s.canUndo && !s.editingText)
+        idle << undo;
+    if (!s.canRedo)
+        idle << redo;
+    // One export at a time.
+    if (s.exporting)
+        idle << exportPdf << print << exportPng;
+    if (!s.anySelected)
+        idle << cutElements << copyElements << duplicateElements << deleteElements << bringToFront
+             << bringForward << sendBackward << sendToBack;
+    if (!s.canvasCanPaste)
+        idle << pasteElements;
+    const QList<QAction*> every = all();
+    for (QAction* action : every)
+        action->setEnabled(!idle.contains(action));
+}
+
+void EditorActions::follow(MainWindow& window) {
+    // The clipboard is read when it changes only: another program may own
+    // it, and asking it is a round trip.
+    auto canPaste = std::make_shared<bool>(false);
+    const auto update = [&window, canPaste] {
+        const Presentation& presentation = window.presentation();
+        Situation s;
+        s.canUndo = presentation.canUndo();
+        s.canRedo = presentation.canRedo();
+        s.editingText = window.canvas->isEditingText();
+        s.exporting = !window.runningExport.isNull();
+        s.anySelected = !presentation.selectedElements().isEmpty();
+        s.canvasCanPaste = *canPaste;
+        window.editorActions.setEnabledFor(s);
+    };
+    const auto clipboardChanged = [canPaste, update] {
+        *canPaste = CanvasView::canPaste(QGuiApplication::clipboard()->mimeData());
+        update();
+    };
+    const Presentation& presentation = window.presentation();
+    QObject::connect(&presentation, &Presentation::undoStateChanged, &window, update);
+    QObject::connect(&presentation, &Presentation::selectionChanged, &window, update);
+    QObject::connect(window.canvas, &CanvasView::textEditingChanged, &window, update);
+    QObject::connect(&window, &MainWindow::exportRunningChanged, &window, update);
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &window,
+                     clipboardChanged);
+    clipboardChanged();
 }
 
 QToolButton* EditorActions::makeExportButton() const {
@@ -177,15 +411,4 @@ QToolButton* EditorActions::makeExportButton() const {
     menu->addActions({exportPdf, print, exportPng});
     button->setMenu(menu);
     return button;
-}
-
-void EditorActions::followUndoState(const Presentation& presentation, const CanvasView& canvas) {
-    const auto update = [undo = undo, redo = redo, &presentation, &canvas] {
-        // Undo while typing commits the typing and takes it back.
-        undo->setEnabled(presentation.canUndo() || canvas.isEditingText());
-        redo->setEnabled(presentation.canRedo());
-    };
-    QObject::connect(&presentation, &Presentation::undoStateChanged, undo, update);
-    QObject::connect(&canvas, &CanvasView::textEditingChanged, undo, update);
-    update();
 }

@@ -2,25 +2,45 @@
 
 #include <QList>
 
-class CanvasView;
 class MainWindow;
-class Presentation;
 class QAction;
 class QToolButton;
 
 // The editor's commands, one QAction each, made here and nowhere else: the
-// ribbon's buttons, the toolbar and the keyboard shortcuts all trigger these
-// actions, and each runs through MainWindow::runCommand, so text being typed
-// on the canvas is committed first. The ribbon shows an action's text as its
-// caption and its tool tip as its tip.
+// ribbon's buttons, the toolbar, the slide list, the canvas and the keyboard
+// shortcuts all trigger these actions. The window's commands run through
+// MainWindow::runCommand, so text being typed on the canvas is committed
+// first. The ribbon shows an action's text as its caption and its tool tip as
+// its tip. Each action's object name is its member's name, or for a group
+// of choices the group and the caption ("transitionFade").
 struct EditorActions {
     // Owned by window, which holds every one, so a shortcut works whichever
     // ribbon tab is shown.
     static EditorActions make(MainWindow& window);
 
-    // Undo and Redo are enabled only when there is something to undo or
-    // redo; text being typed is something to undo.
-    void followUndoState(const Presentation& presentation, const CanvasView& canvas);
+    // What the enabled states depend on.
+    struct Situation {
+        bool canUndo = false;
+        bool canRedo = false;
+        // Text is being typed on the canvas: something to undo.
+        bool editingText = false;
+        bool exporting = false;
+        // At least one element of the current slide is selected.
+        bool anySelected = false;
+        // The clipboard holds something the canvas can paste.
+        bool canvasCanPaste = false;
+    };
+    // The one place an action is enabled or disabled. A command that says
+    // why it refuses (a formatting command with nothing selected, Up on the
+    // first slide, the slide list's Paste of what are no slides) stays
+    // enabled and says so when it runs; the others are disabled while they
+    // have nothing to act on.
+    void setEnabledFor(const Situation& situation);
+    // Keeps the enabled states following window's presentation, canvas,
+    // clipboard and exports.
+    void follow(MainWindow& window);
+    // Every action above and below, in no particular order.
+    QList<QAction*> all() const;
 
     QAction* newDeck = nullptr;
     QAction* save = nullptr;
@@ -40,16 +60,60 @@ struct EditorActions {
     QAction* openPresentation = nullptr;
     QAction* renamePresentation = nullptr;
     QAction* deletePresentation = nullptr;
-    // The ribbon's groups, left to right.
-    QList<QAction*> slides;
-    QList<QAction*> font;
-    QList<QAction*> insert;
+
+    // The ribbon's "Zarovu" group, also in the slide list's menu; Duplicate
+    // (Ctrl+D) and Delete keep their keys to the slide list, where the canvas
+    // has keys of its own for elements. New Slide is Ctrl+M anywhere.
+    QAction* newSlide = nullptr;
+    QAction* duplicateSlide = nullptr;
+    QAction* deleteSlide = nullptr;
+    QAction* moveSlideUp = nullptr;
+    QAction* moveSlideDown = nullptr;
+    QList<QAction*> slideGroup() const;
+    // The slide list's clipboard, with their keys while it has the focus.
+    QAction* copySlide = nullptr;
+    QAction* cutSlide = nullptr;
+    QAction* pasteSlides = nullptr;
+
+    // The formatting commands on the selected elements.
+    QAction* bold = nullptr;
+    QAction* growFont = nullptr;
+    QAction* shrinkFont = nullptr;
+    QAction* color = nullptr;
+
+    QAction* insertTextBox = nullptr;
+    QAction* insertRectangle = nullptr;
+    QAction* insertEllipse = nullptr;
+    QAction* insertLine = nullptr;
+    QAction* insertPicture = nullptr;
+    QList<QAction*> insertGroup() const;
+
+    // Groups of one command with a value each, left to right: the theme's
+    // colour, the background's colour, the transition's name.
     QList<QAction*> themes;
     QList<QAction*> backgrounds;
     QList<QAction*> transitions;
-    QList<QAction*> show;
+
+    // The show (F5, Shift+F5).
+    QAction* showFromStart = nullptr;
+    QAction* showFromCurrent = nullptr;
     // The presenter's, shown on the speaker notes pane: the show with the
     // presenter view (Alt+F5), and whether F5 and Shift+F5 use it when a
     // second screen is attached.
-    QList<QAction*> presenter;
+    QAction* presenterView = nullptr;
+    QAction* useSecondScreen = nullptr;
+
+    // The canvas's commands on its selected elements, with their keys while
+    // it has the focus and in its right-click menu.
+    QAction* cutElements = nullptr;
+    QAction* copyElements = nullptr;
+    QAction* pasteElements = nullptr;
+    QAction* duplicateElements = nullptr;
+    QAction* deleteElements = nullptr;
+    QAction* bringToFront = nullptr;
+    QAction* bringForward = nullptr;
+    QAction* sendBackward = nullptr;
+    QAction* sendToBack = nullptr;
+    QAction* selectAllElements = nullptr;
+    QList<QAction*> elementActions() const;
 };

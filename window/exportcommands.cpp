@@ -156,8 +156,7 @@ DeckExport* MainWindow::runExport(DeckExport* job, const QString& doneText) {
     runningExport = job;
     // Pictures drawn from the service on the canvas are drawn so here too.
     job->setStoredPictures(storedPictures);
-    for (QAction* action : {editorActions.exportPdf, editorActions.print, editorActions.exportPng})
-        action->setEnabled(false);
+    emit exportRunningChanged(true);
 
     // Not modal: the window goes on answering, and the export works on its
     // own copy of the slides.
@@ -180,9 +179,7 @@ DeckExport* MainWindow::runExport(DeckExport* job, const QString& doneText) {
                 progress->disconnect(job);
                 progress->deleteLater();
                 job->deleteLater();
-                for (QAction* action :
-                     {editorActions.exportPdf, editorActions.print, editorActions.exportPng})
-                    action->setEnabled(true);
+                emit exportRunningChanged(false);
                 switch (result) {
                 case DeckExport::Result::Done:
                     status->setText(doneText % missingPicturesNote(job->missingPictures()));

@@ -89,12 +89,18 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     dock->setWidget(slideList);
     dock->setFixedWidth(150);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
-    m_notesDock = NotesDock::add(*this, m_presentation, editorActions.presenter);
+    m_notesDock = NotesDock::add(*this, m_presentation,
+                                 {editorActions.presenterView, editorActions.useSecondScreen});
 
     scene = new QGraphicsScene(0, 0, 960, 540, this);
     pictures.setStoredPictures(storedPictures);
     showDecodedPictures(scene, pictures);
     canvas = new CanvasView(m_presentation, pictures, scene);
+    canvas->useActions({editorActions.cutElements, editorActions.copyElements,
+                        editorActions.pasteElements, editorActions.duplicateElements,
+                        editorActions.deleteElements, editorActions.bringToFront,
+                        editorActions.bringForward, editorActions.sendBackward,
+                        editorActions.sendToBack, editorActions.selectAllElements});
     view = canvas;
     connect(canvas, &CanvasView::reported, status, &QLabel::setText);
     view->setBackgroundBrush(QBrush(QColor(QStringLiteral("#e9ebee"))));
@@ -116,7 +122,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     connect(&account, &Account::signOutRequested, this, [this, signingOut = &account] {
         whenDiscardable([signingOut] { signingOut->signOut(); });
     });
-    editorActions.followUndoState(m_presentation, *canvas);
+    editorActions.follow(*this);
     // Text being typed is kept for recovery like an edit of the Deck. The
     // editor closes before its text reaches the Deck: the keeper looks once
     // the commit (or Escape) is done, so typed text is never off the disk.

@@ -111,8 +111,9 @@ public:
     StoredPictures* storedPictures;
     PictureUploads* pictureUploads;
 
-    // Every command's action, shared by the ribbon, the toolbar and the
-    // shortcuts (window/editoractions.cpp).
+    // Every command's action, shared by the ribbon, the toolbar, the slide
+    // list, the canvas and the shortcuts, and their enabled states
+    // (window/editoractions.cpp).
     EditorActions editorActions;
 
     // Ribbon (window/ribbon.cpp): buttons for the actions.
@@ -190,6 +191,11 @@ public:
     // The title the presentation is exported under.
     QString exportTitle() const;
 
+signals:
+    // An export started or ended; one runs at a time.
+    void exportRunningChanged(bool running);
+
+public:
     // Unsaved changes, undo and recovery (window/unsavedchanges.cpp)
     // True while the Deck differs from what the service last stored.
     bool isModified() const;

@@ -94,14 +94,15 @@ QWidget* MainWindow::buildRibbon() {
     m_ribbon = ribbon;
     ribbon->setMaximumHeight(96);
 
-    QWidget* slideGroup = makeGroup(QStringLiteral("Zarovu"), actionButtons(editorActions.slides));
+    QWidget* slideGroup =
+        makeGroup(QStringLiteral("Zarovu"), actionButtons(editorActions.slideGroup()));
     QList<QWidget*> fontButtons =
-        actionButtons(editorActions.font.mid(0, editorActions.font.size() - 1));
+        actionButtons({editorActions.bold, editorActions.growFont, editorActions.shrinkFont});
     QFont boldFont = fontButtons.first()->font();
     boldFont.setWeight(QFont::Bold);
     fontButtons.first()->setFont(boldFont);
     // "Color" keeps its click, the cycle, and gains a drop-down of colours.
-    QToolButton* colorButton = actionButton(editorActions.font.last(), new SplitToolButton);
+    QToolButton* colorButton = actionButton(editorActions.color, new SplitToolButton);
     colorButton->setMenu(buildColorMenu(colorButton));
     fontButtons.append(colorButton);
     QWidget* fontGroup = makeGroup(QStringLiteral("Font (selected)"), fontButtons);
@@ -112,7 +113,7 @@ QWidget* MainWindow::buildRibbon() {
     // window's actions, with their shortcuts, from the start.
     addPageWhenChosen(ribbon, QStringLiteral("Insert"), [this] {
         return QList<QWidget*>{
-            makeGroup(QStringLiteral("Insert"), actionButtons(editorActions.insert))};
+            makeGroup(QStringLiteral("Insert"), actionButtons(editorActions.insertGroup()))};
     });
     addPageWhenChosen(ribbon, QStringLiteral("Design"), [this] {
         return QList<QWidget*>{
@@ -128,7 +129,8 @@ QWidget* MainWindow::buildRibbon() {
     });
     addPageWhenChosen(ribbon, QStringLiteral("Slide Show"), [this] {
         return QList<QWidget*>{
-            makeGroup(QStringLiteral("Start Slide Show"), actionButtons(editorActions.show))};
+            makeGroup(QStringLiteral("Start Slide Show"),
+                      actionButtons({editorActions.showFromStart, editorActions.showFromCurrent}))};
     });
     // Connected after the pages' own handlers: a page filled just now has
     // its buttons by then.

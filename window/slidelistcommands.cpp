@@ -49,40 +49,25 @@ void MainWindow::pasteSlides() {
 }
 
 void MainWindow::setUpSlideList() {
-    // Keys that act only while the list has the focus: on the canvas the
-    // same keys act on elements, in a text field on text.
-    const auto listAction = [this](const QString& caption, const QKeySequence& key,
-                                   void (MainWindow::*run)()) {
-        auto* action = new QAction(caption, slideList);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetShortcut);
-        connect(action, &QAction::triggered, this, command(run));
-        slideList->addAction(action);
-        return action;
-    };
-    QAction* duplicate = listAction(QStringLiteral("Duplicate"), QKeySequence(Qt::CTRL | Qt::Key_D),
-                                    &MainWindow::duplicateSlide);
-    QAction* remove = listAction(QStringLiteral("Delete"), QKeySequence(Qt::Key_Delete),
-                                 &MainWindow::deleteSlide);
-    QAction* copy = listAction(QStringLiteral("Copy"), QKeySequence(QKeySequence::Copy),
-                               &MainWindow::copySlide);
-    listAction(QStringLiteral("Cut"), QKeySequence(QKeySequence::Cut), &MainWindow::cutSlide);
-    QAction* paste = listAction(QStringLiteral("Paste"), QKeySequence(QKeySequence::Paste),
-                                &MainWindow::pasteSlides);
+    // The registry's slide commands, whose keys act while the list has the
+    // focus.
+    const EditorActions& a = editorActions;
+    slideList->addActions(
+        {a.duplicateSlide, a.deleteSlide, a.copySlide, a.cutSlide, a.pasteSlides});
 
     slideList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(slideList, &QWidget::customContextMenuRequested, this,
-            [this, duplicate, remove, copy, paste](QPoint pos) {
-                // Shown without a loop of its own.
-                auto* menu = new QMenu(slideList);
-                menu->setAttribute(Qt::WA_DeleteOnClose);
-                menu->setObjectName(QStringLiteral("slideListMenu"));
-                menu->addAction(editorActions.slides.at(0)); // "New Slide", as on the ribbon
-                menu->addActions({duplicate, remove});
-                menu->addSeparator();
-                menu->addActions({copy, paste});
-                menu->popup(slideList->viewport()->mapToGlobal(pos));
-            });
+    connect(slideList, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+        const EditorActions& a = editorActions;
+        // Shown without a loop of its own: it goes once an entry is chosen
+        // or it is dismissed.
+        auto* menu = new QMenu(slideList);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setObjectName(QStringLiteral("slideListMenu"));
+        menu->addActions({a.newSlide, a.duplicateSlide, a.deleteSlide});
+        menu->addSeparator();
+        menu->addActions({a.copySlide, a.pasteSlides});
+        menu->popup(slideList->viewport()->mapToGlobal(pos));
+    });
 
     if (auto* rows = qobject_cast<SlideListView*>(slideList)) {
         connect(rows, &SlideListView::rowDropped, this, [this](int from, int gap) {

@@ -1,4 +1,5 @@
 #include "slidefixture.h"
+#include "support/elements.h"
 #include "support/silentservice.h"
 
 #include "window/canvasview.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPen>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace SlideFixture;
@@ -22,14 +24,8 @@ namespace {
 
 const QColor kDefaultFill(0xc4, 0x3e, 0x1c);
 
-QJsonObject shape(double x, double y, double w, double h) {
-    return QJsonObject{{"type", "shape"}, {"x", x}, {"y", y}, {"w", w}, {"h", h}};
-}
-
-QJsonObject with(QJsonObject element, const QString& key, const QJsonValue& value) {
-    element.insert(key, value);
-    return element;
-}
+using TestElements::shape;
+using TestElements::with;
 
 QJsonObject filled(QJsonObject element, const char* fill) {
     return with(std::move(element), "style", QJsonObject{{"fill", fill}});
@@ -303,11 +299,26 @@ private slots:
         QVERIFY(w.scene->selectedItems().isEmpty());
     }
 
+    // Closing takes the scene and its selected item away, which deselects
+    // it: the presentation must not hear of that as the user's choice, so
+    // it closes with the selection it had, without an edit or a step to undo.
     void windowWithASelectionCloses() {
         auto* w = new MainWindow(silent.account);
         show(*w, twoSlides());
         itemFor(w->scene, 1)->setSelected(true);
-        delete w; // deleting the scene deselects; that must not reach the window
+        QCOMPARE(w->presentation().selectedElement(), 1);
+        const Presentation& presentation = w->presentation();
+        QSignalSpy selections(&presentation, &Presentation::selectionChanged);
+        QSignalSpy edits(&presentation, &Presentation::deckChanged);
+        QSignalSpy undoSteps(&presentation, &Presentation::undoStateChanged);
+        int selectedWhileClosing = -2;
+        connect(w->canvas, &QObject::destroyed, this,
+                [&] { selectedWhileClosing = presentation.selectedElement(); });
+        delete w;
+        QCOMPARE(selectedWhileClosing, 1);
+        QCOMPARE(selections.count(), 0);
+        QCOMPARE(edits.count(), 0);
+        QCOMPARE(undoSteps.count(), 0);
     }
 
     void clicksSelectAndClear() {

@@ -1,4 +1,5 @@
 #include "document/deckreader.h"
+#include "support/elements.h"
 #include "window/elementitem.h"
 #include "window/picturecache.h"
 #include "window/pictureitem.h"
@@ -19,8 +20,7 @@ Q_DECLARE_METATYPE(DrawRules)
 namespace {
 
 QJsonObject shaped(const char* shape, double h) {
-    return QJsonObject{{"type", "shape"}, {"shape", shape}, {"x", 10},
-                       {"y", 20},         {"w", 100},       {"h", h}};
+    return TestElements::with(TestElements::shape(10, 20, 100, h), "shape", shape);
 }
 
 // The box an item covers in its own coordinates, whatever its kind.

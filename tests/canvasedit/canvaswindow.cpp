@@ -6,20 +6,18 @@
 #include <QMouseEvent>
 #include <QTest>
 
-QJsonObject box(const char* type, int x, int y, int w, int h) {
-    return QJsonObject{{"type", type}, {"x", x}, {"y", y}, {"w", w}, {"h", h}};
-}
+using TestElements::placed;
 
 QJsonArray fourElements() {
-    QJsonObject rect = box("shape", 100, 100, 200, 100);
+    QJsonObject rect = placed("shape", 100, 100, 200, 100);
     rect["shape"] = "rect";
     rect["style"] = QJsonObject{{"fill", "#336699"}};
     rect["note"] = "kept";
-    QJsonObject ellipse = box("shape", 500, 300, 200, 100);
+    QJsonObject ellipse = placed("shape", 500, 300, 200, 100);
     ellipse["shape"] = "ellipse";
-    QJsonObject text = box("text", 120, 400, 300, 90);
+    QJsonObject text = placed("text", 120, 400, 300, 90);
     text["text"] = "Hello";
-    QJsonObject line = box("shape", 600, 60, 300, 0);
+    QJsonObject line = placed("shape", 600, 60, 300, 0);
     line["shape"] = "line";
     return {rect, ellipse, text, line};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/elements.h"
 #include "support/silentservice.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
@@ -9,9 +10,6 @@
 #include <QSize>
 
 class QWidget;
-
-// An element of type at x, y, w by h.
-QJsonObject box(const char* type, int x, int y, int w, int h);
 
 // A rectangle with a member this client does not know, an ellipse, a text
 // box and a line of no height.

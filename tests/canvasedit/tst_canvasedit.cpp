@@ -233,7 +233,7 @@ private slots:
     // A picture whose file is gone shows as a placeholder that says so, and
     // is selected, moved and deleted like any element.
     void missingPictureStaysInReach() {
-        QJsonObject picture = box("image", 300, 200, 200, 100);
+        QJsonObject picture = TestElements::placed("image", 300, 200, 200, 100);
         picture["src"] = "file:///nonexistent/gone.png";
         const QJsonArray start{fourElements().at(0), picture};
         CanvasWindow c(start);

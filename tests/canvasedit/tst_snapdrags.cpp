@@ -9,15 +9,13 @@
 
 namespace {
 
-QJsonObject rect(int x, int y, int w, int h) {
-    return QJsonObject{{"type", "shape"}, {"x", x}, {"y", y}, {"w", w}, {"h", h}};
-}
+using TestElements::shape;
 
 // A still, and B, the one that is dragged.
 QJsonArray slideElements() {
-    QJsonObject b = rect(500, 300, 100, 80);
+    QJsonObject b = shape(500, 300, 100, 80);
     b["note"] = "kept";
-    return {rect(100, 100, 200, 100), b};
+    return {shape(100, 100, 200, 100), b};
 }
 
 QRect boxOf(const QJsonObject& el) {
@@ -131,7 +129,7 @@ private slots:
     // The arrow keys move by whole steps and never snap.
     void arrowsDoNotSnap() {
         QJsonArray elements = slideElements();
-        elements[1] = rect(302, 300, 100, 80);
+        elements[1] = shape(302, 300, 100, 80);
         CanvasWindow c(elements);
         c.select(1);
         QTest::keyClick(c.w.view, Qt::Key_Left);

@@ -7,6 +7,7 @@
 #include "document/elementset.h"
 #include "document/presentation.h"
 #include "document/stacking.h"
+#include "support/elements.h"
 
 #include <QJsonDocument>
 #include <QMimeData>
@@ -20,13 +21,10 @@ namespace {
 
 QJsonObject box(const char* name, int x, int y, int w = 100, int h = 50) {
     // "keep" stands for a member this client does not know.
-    return QJsonObject{{"type", "shape"},
-                       {"name", name},
-                       {"x", x},
-                       {"y", y},
-                       {"w", w},
-                       {"h", h},
-                       {"keep", QJsonObject{{"a", 1}}}};
+    QJsonObject shape = TestElements::shape(x, y, w, h);
+    shape.insert("name", name);
+    shape.insert("keep", QJsonObject{{"a", 1}});
+    return shape;
 }
 
 QJsonObject at(QJsonObject el, int x, int y) {

@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(data->text(), QStringLiteral("Hello"));
 
         const QJsonArray start = fourElements();
-        const QJsonObject other = box("shape", 10, 10, 20, 20);
+        const QJsonObject other = TestElements::placed("shape", 10, 10, 20, 20);
         CanvasWindow b(QJsonArray{other});
         QVERIFY(QTest::qWaitForWindowActive(&b.w));
         QTest::keyClick(b.w.view, Qt::Key_V, Qt::ControlModifier);

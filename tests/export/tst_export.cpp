@@ -40,17 +40,11 @@ const QColor kPictureColour("#ff8000");
 const QColor kThirdBg("#f2efe6");
 
 QJsonObject text(const QString& words, int x, int y) {
-    return {{"type", "text"}, {"x", x}, {"y", y}, {"w", 700}, {"h", 60}, {"text", words}};
+    return TestElements::with(TestElements::placed("text", x, y, 700, 60), "text", words);
 }
 
 QJsonObject shape(const QString& kind, const QColor& fill, int x, int y) {
-    return {{"type", "shape"},
-            {"shape", kind},
-            {"x", x},
-            {"y", y},
-            {"w", 200},
-            {"h", 150},
-            {"style", QJsonObject{{"fill", fill.name()}}}};
+    return TestElements::with(TestElements::shape(x, y, 200, 150, fill.name()), "shape", kind);
 }
 
 // Three slides: a coloured background, text, a rectangle; a white slide with

@@ -9,8 +9,10 @@
 #include "document/serviceconnection.h"
 #include "document/serviceurl.h"
 #include "questionanswerer.h"
+#include "support/elements.h"
 #include "support/httpstub.h"
 #include "support/signedinservice.h"
+#include "support/windowwaits.h"
 #include "window/mainwindow.h"
 
 #include <QAction>
@@ -28,20 +30,6 @@
 #include <algorithm>
 
 namespace {
-
-QJsonObject deck(const QString& marker) {
-    return {{"theme", "office"},
-            {"zarovu",
-             QJsonArray{QJsonObject{
-                 {"bg", "#ffffff"},
-                 {"elements", QJsonArray{QJsonObject{{"type", "text"}, {"text", marker}}}}}}}};
-}
-
-void waitOpened(MainWindow& w, const QString& id = QString()) {
-    if (!id.isEmpty())
-        QTRY_COMPARE_WITH_TIMEOUT(w.presentation().id(), id, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
-}
 
 QAction* pickerAction(MainWindow& w, const QString& text) {
     for (QAction* action : w.docPicker->actions()) {
@@ -66,7 +54,8 @@ class TestPickerActions : public QObject {
         ServiceConnection::Request request;
         request.verb = "POST";
         request.pathAndQuery = QStringLiteral("/api/documents");
-        request.body = QJsonObject{{"app", "zarovu"}, {"title", title}, {"content", deck(marker)}};
+        request.body = QJsonObject{
+            {"app", "zarovu"}, {"title", title}, {"content", TestElements::markedDeck(marker)}};
         if (as) {
             QSignalSpy done(as->connection().send(request), &ServiceCall::finished);
             done.wait(10000);
@@ -147,7 +136,7 @@ private slots:
             QCOMPARE(w.presentation().id(), id);
             QCOMPARE(w.presentation().deck(), edited);
             QVERIFY(w.isModified());
-            QCOMPARE(stored(id), deck(QStringLiteral("as stored")));
+            QCOMPARE(stored(id), TestElements::markedDeck(QStringLiteral("as stored")));
             // Left unsaved, so that the next window is not asked about them.
             w.undo();
             QVERIFY(!w.isModified());
@@ -335,8 +324,9 @@ private slots:
             if (r.method == "GET" && r.rawPath == "/api/documents")
                 return HttpStub::json(200, R"({"documents": [{"id": "a", "title": "Alpha"}]})");
             if (r.method == "GET")
-                return HttpStub::json(200,
-                                      QJsonDocument(QJsonObject{{"content", deck("a")}}).toJson());
+                return HttpStub::json(
+                    200, QJsonDocument(QJsonObject{{"content", TestElements::markedDeck("a")}})
+                             .toJson());
             if (r.method == "PUT")
                 return HttpStub::json(200, "{}");
             return HttpStub::json(405, R"({"detail": "Method not allowed."})");

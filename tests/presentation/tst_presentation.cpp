@@ -3,20 +3,19 @@
 // whole state is in place, and edits that change nothing say nothing.
 #include "document/deck.h"
 #include "document/presentation.h"
+#include "support/elements.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
-QJsonObject text(const QString& t) {
-    return QJsonObject{{"type", "text"}, {"text", t}};
-}
+using TestElements::textBox;
 
 // Three slides; the second holds two text boxes.
 QJsonObject threeSlides() {
     QJsonObject second = newSlide();
-    second.insert("elements", QJsonArray{text("a"), text("b")});
+    second.insert("elements", QJsonArray{textBox("a"), textBox("b")});
     return QJsonObject{{"theme", "office"}, {"zarovu", QJsonArray{newSlide(), second, newSlide()}}};
 }
 

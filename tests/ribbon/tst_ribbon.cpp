@@ -146,7 +146,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QSize smallest = w.minimumSizeHint();
-        w.editorActions.transitions.at(1)->trigger();
+        w.findChild<QAction*>(QStringLiteral("transitionFade"))->trigger();
         QWidget* page = pageOf(w, 3);
         QCOMPARE(w.transLabel->text(), QStringLiteral("Transition: Fade"));
         // Its groups and separators show with the page, not a frame later.

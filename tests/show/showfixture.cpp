@@ -15,11 +15,6 @@ QJsonObject slide(const QString& bg, const QString& transition, const QJsonArray
     return s;
 }
 
-QJsonObject box(double x, double y, double w, double h, const QString& fill) {
-    return QJsonObject{{"type", "shape"}, {"x", x}, {"y", y},
-                       {"w", w},          {"h", h}, {"style", QJsonObject{{"fill", fill}}}};
-}
-
 void setSlides(MainWindow& w, const QJsonArray& slides) {
     const QJsonObject deck{{"theme", "office"}, {"zarovu", slides}};
     w.presentation().setDeck(deck);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/elements.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
@@ -18,8 +20,8 @@ namespace ShowFixture {
 QJsonObject slide(const QString& bg, const QString& transition = {},
                   const QJsonArray& elements = {});
 
-// A rectangle element filled with fill.
-QJsonObject box(double x, double y, double w, double h, const QString& fill);
+// A rectangle element, filled with fill.
+using TestElements::shape;
 
 // Makes slides the window's whole Deck, with the first slide current.
 void setSlides(MainWindow& w, const QJsonArray& slides);

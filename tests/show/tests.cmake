@@ -4,7 +4,7 @@
 set(show_tests ${CMAKE_CURRENT_LIST_DIR})
 add_library(zarovu_show_fixture STATIC
     ${show_tests}/showfixture.cpp ${show_tests}/showfixture.h)
-target_link_libraries(zarovu_show_fixture PUBLIC zarovu_client zarovu_canvas_fixture)
+target_link_libraries(zarovu_show_fixture PUBLIC zarovu_client zarovu_canvas_fixture zarovu_test_support)
 
 set(show_screens "QT_QPA_PLATFORM=offscreen:configfile=${show_tests}/twoscreens.json")
 zarovu_add_test(NAME tst_show SOURCES ${show_tests}/tst_show.cpp

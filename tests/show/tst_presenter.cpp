@@ -27,7 +27,7 @@ QJsonArray notedSlides() {
     QJsonArray slides;
     const QStringList colours{"#110000", "#220000", "#330000"};
     for (int i = 0; i < colours.size(); ++i) {
-        QJsonObject s = slide(colours.at(i), "Push", {box(100, 100, 200, 200, "#00ff00")});
+        QJsonObject s = slide(colours.at(i), "Push", {shape(100, 100, 200, 200, "#00ff00")});
         s.insert(QStringLiteral("notes"), QStringLiteral("notes of slide %1").arg(i + 1));
         slides.append(s);
     }

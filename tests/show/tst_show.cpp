@@ -29,9 +29,9 @@ namespace {
 // Three slides told apart by their backgrounds, each meant to enter with a
 // push, so any animation of a first slide would show.
 QJsonArray threeSlides() {
-    return {slide("#110000", "Push", {box(100, 100, 50, 50, "#00ff00")}),
-            slide("#220000", "Push", {box(200, 100, 50, 50, "#00ff00")}),
-            slide("#330000", "Push", {box(300, 100, 50, 50, "#00ff00")})};
+    return {slide("#110000", "Push", {shape(100, 100, 50, 50, "#00ff00")}),
+            slide("#220000", "Push", {shape(200, 100, 50, 50, "#00ff00")}),
+            slide("#330000", "Push", {shape(300, 100, 50, 50, "#00ff00")})};
 }
 
 QColor backgroundOf(int index) {
@@ -245,8 +245,8 @@ private slots:
 
     void steppingBackReplaysTheSlidesTransition() {
         MainWindow w(silent.account);
-        setSlides(w, {slide("#000000", "Push", {box(10, 10, 20, 20, "#ffffff")}),
-                      slide("#000000", "Fade", {box(10, 10, 20, 20, "#ffffff")})});
+        setSlides(w, {slide("#000000", "Push", {shape(10, 10, 20, 20, "#ffffff")}),
+                      slide("#000000", "Fade", {shape(10, 10, 20, 20, "#ffffff")})});
         w.startShow(0);
         ZarovUhow* show = openedShow(w);
         QVERIFY(!animates(show));
@@ -266,9 +266,9 @@ private slots:
         const QJsonObject picture{{"type", "image"}, {"src", QUrl::fromLocalFile(file).toString()},
                                   {"x", 700},        {"y", 300},
                                   {"w", 100},        {"h", 80}};
-        QJsonObject ellipse = box(100, 100, 200, 100, "#00ff00");
+        QJsonObject ellipse = shape(100, 100, 200, 100, "#00ff00");
         ellipse.insert("shape", "ellipse");
-        QJsonObject line = box(100, 400, 500, 0, "#0000ff");
+        QJsonObject line = shape(100, 400, 500, 0, "#0000ff");
         line.insert("shape", "line");
         const QJsonObject text{
             {"type", "text"}, {"text", "<b>Hi</b>"}, {"x", 500}, {"y", 20}, {"w", 300}};
@@ -319,15 +319,15 @@ private slots:
     // is gone is the same placeholder on the canvas and in the show.
     void showLooksLikeTheCanvas() {
         const QColor bg(0x20, 0x20, 0x20);
-        QJsonObject ellipse = box(100, 100, 200, 100, "#00ff00");
+        QJsonObject ellipse = shape(100, 100, 200, 100, "#00ff00");
         ellipse.insert("shape", "ellipse");
-        QJsonObject line = box(100, 400, 500, 0, "#0000ff");
+        QJsonObject line = shape(100, 400, 500, 0, "#0000ff");
         line.insert("shape", "line");
         const QJsonObject gone{
             {"type", "image"}, {"src", QUrl::fromLocalFile(dir.filePath("gone.png")).toString()},
             {"x", 650},        {"y", 250},
             {"w", 200},        {"h", 100}};
-        const QJsonArray shapes{ellipse, box(400, 100, 200, 100, "#ff0000"), line};
+        const QJsonArray shapes{ellipse, shape(400, 100, 200, 100, "#ff0000"), line};
         QJsonArray withPicture = shapes;
         withPicture.append(gone);
 
@@ -369,8 +369,8 @@ private slots:
 
         MainWindow w(silent.account);
         // Each slide is covered by one box, so the slide and the bands differ.
-        setSlides(w, {slide(bg.name(), {}, {box(0, 0, 960, 540, fill.name())}),
-                      slide(second.name(), {}, {box(0, 0, 960, 540, fill.name())})});
+        setSlides(w, {slide(bg.name(), {}, {shape(0, 0, 960, 540, fill.name())}),
+                      slide(second.name(), {}, {shape(0, 0, 960, 540, fill.name())})});
         w.setScreen(target);
         w.move(target->geometry().topLeft() + QPoint(20, 20));
         w.show();

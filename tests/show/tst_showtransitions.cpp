@@ -25,9 +25,9 @@ constexpr int kTransitionMs = 400;
 // A plain first slide, then two slides entered by transition, each with a
 // box at (100, 50); a null transition leaves the key out.
 QJsonArray slidesEnteredBy(const QJsonValue& transition) {
-    QJsonArray slides{slide("#ffffff", {}, {box(0, 0, 10, 10, "#000000")})};
+    QJsonArray slides{slide("#ffffff", {}, {shape(0, 0, 10, 10, "#000000")})};
     for (const char* bg : {"#204060", "#604020"}) {
-        QJsonObject s = slide(QString::fromLatin1(bg), {}, {box(100, 50, 80, 40, "#ffffff")});
+        QJsonObject s = slide(QString::fromLatin1(bg), {}, {shape(100, 50, 80, 40, "#ffffff")});
         if (!transition.isNull())
             s.insert("transition", transition);
         slides.append(s);

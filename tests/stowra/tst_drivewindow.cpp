@@ -7,6 +7,7 @@
 #include "document/serviceconnection.h"
 #include "stowra/dialogdriver.h"
 #include "stowra/stowrastub.h"
+#include "support/windowwaits.h"
 #include "unsaved/questionanswerer.h"
 #include "window/mainwindow.h"
 
@@ -45,11 +46,6 @@ QPushButton* driveButton(MainWindow* w) {
     return nullptr;
 }
 
-void waitOpened(MainWindow* w) {
-    QTRY_COMPARE_WITH_TIMEOUT(w->presentation().id(), QStringLiteral("a"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(w->docPicker->count(), 1, 10000);
-}
-
 void pressSave(QDialog* dialog) {
     QTest::mouseClick(dialogButton(dialog, "Save current to Drive"), Qt::LeftButton);
 }
@@ -80,7 +76,7 @@ private slots:
         if (putStatus != 200)
             svc.overrides.insert("PUT /api/documents/a", putReply);
         MainWindow w(svc.account);
-        waitOpened(&w);
+        waitOpened(w, QStringLiteral("a"));
         if (putStatus == 0)
             svc.account.connection().setTimeoutMs(300);
         w.addElement(QJsonObject{{"type", "text"}, {"text", "unsaved edit"}});
@@ -120,7 +116,7 @@ private slots:
         StowraStub svc;
         svc.documents = documentRoutes;
         MainWindow w(svc.account);
-        waitOpened(&w);
+        waitOpened(w, QStringLiteral("a"));
         w.addElement(QJsonObject{{"type", "text"}, {"text", "unsaved edit"}});
 
         QuestionAnswerer answerer{QMessageBox::StandardButton(answer)};
@@ -159,7 +155,7 @@ private slots:
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         if (closed)
             w->show();
-        waitOpened(w);
+        waitOpened(*w, QStringLiteral("a"));
 
         QElapsedTimer sinceGone;
         auto goAway = [&] {

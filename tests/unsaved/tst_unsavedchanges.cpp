@@ -5,7 +5,9 @@
 #include "document/deck.h"
 #include "document/serviceconnection.h"
 #include "questionanswerer.h"
+#include "support/elements.h"
 #include "support/httpstub.h"
+#include "support/windowwaits.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 #include "window/textboxeditor.h"
@@ -24,10 +26,7 @@ using Reply = HttpStub::Reply;
 using Request = HttpStub::Request;
 
 QByteArray docBody(const QString& marker) {
-    QJsonObject slide = newSlide();
-    slide.insert("elements", QJsonArray{QJsonObject{{"type", "text"}, {"text", marker}}});
-    const QJsonObject content{{"theme", "office"}, {"zarovu", QJsonArray{slide}}};
-    return QJsonDocument(QJsonObject{{"content", content}}).toJson();
+    return QJsonDocument(QJsonObject{{"content", TestElements::markedDeck(marker)}}).toJson();
 }
 
 struct Service {
@@ -63,11 +62,6 @@ struct Service {
         return n;
     }
 };
-
-void waitOpened(MainWindow& w, const QString& id) {
-    QTRY_COMPARE_WITH_TIMEOUT(w.presentation().id(), id, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 5000);
-}
 
 const QJsonObject kEdit{{"type", "shape"}, {"x", 7}};
 

@@ -12,3 +12,7 @@ zarovu_add_test(NAME tst_windowplacement SOURCES ${window_tests}/tst_windowplace
 zarovu_add_test(NAME tst_keyboardfocus SOURCES ${window_tests}/tst_keyboardfocus.cpp
     ${window_tests}/../ribbon/ribbonfinder.cpp ${window_tests}/../ribbon/ribbonfinder.h
     LIBS zarovu_canvasedit_fixture)
+
+# Which of the editor's actions are enabled in which situation.
+zarovu_add_test(NAME tst_actionstates SOURCES ${window_tests}/tst_actionstates.cpp
+    LIBS zarovu_canvasedit_fixture)
