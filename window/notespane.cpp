@@ -2,13 +2,22 @@
 
 #include "document/deck.h"
 #include "document/presentation.h"
+#include "spelling/dictionaries.h"
+#include "spelling/spellchecker.h"
+#include "spelling/spellingsession.h"
+#include "window/spellinghighlighter.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 
 NotesPane::NotesPane(Presentation& presentation, QWidget* parent)
-    : QPlainTextEdit(parent), m_presentation(presentation) {
+    : QPlainTextEdit(parent), m_presentation(presentation),
+      m_spelling(new SpellingHighlighter(SpellingSession::shared(), document())) {
     setObjectName(QStringLiteral("notesPane"));
     setPlaceholderText(QStringLiteral("Click to add speaker notes"));
     // Undo belongs to the presentation, so that the notes and the slides
@@ -19,7 +28,13 @@ NotesPane::NotesPane(Presentation& presentation, QWidget* parent)
     connect(&presentation, &Presentation::deckChanged, this, &NotesPane::showNotes);
     connect(&presentation, &Presentation::currentSlideChanged, this, &NotesPane::showNotes);
     connect(this, &QPlainTextEdit::textChanged, this, &NotesPane::storeTyped);
+    connect(&presentation, &Presentation::deckChanged, this, &NotesPane::followLanguage);
     showNotes();
+    followLanguage();
+}
+
+void NotesPane::followLanguage() {
+    m_spelling->setLanguage(spellingLanguage(m_presentation.deck()));
 }
 
 void NotesPane::showNotes() {
@@ -42,8 +57,12 @@ void NotesPane::storeTyped() {
     if (m_showing)
         return;
     const int slide = m_presentation.currentSlide();
-    QJsonObject next = m_presentation.deck();
     const QString text = toPlainText();
+    // Underlining a word changes the document's formats, which reports a
+    // change as well: that is no typing.
+    if (text == notesOf(m_presentation.slides().at(slide).toObject()))
+        return;
+    QJsonObject next = m_presentation.deck();
     if (!editSlide(next, slide,
                    [&text](QJsonObject& s) { s.insert(QStringLiteral("notes"), text); }))
         return;
@@ -71,4 +90,57 @@ void NotesPane::focusOutEvent(QFocusEvent* event) {
     // Typing after coming back is a step of its own.
     m_presentation.endRun();
     QPlainTextEdit::focusOutEvent(event);
+}
+
+QMenu* NotesPane::createContextMenu(const QPoint& pos) {
+    QMenu* menu = createStandardContextMenu(pos);
+    const QTextCursor at = cursorForPosition(pos);
+    const QTextBlock block = at.block();
+    const std::optional<TextRange> word = wordAt(block.text(), at.positionInBlock());
+    SpellChecker& checker = m_spelling->checker();
+    if (!word)
+        return menu;
+    const QString text = block.text().mid(word->start, word->length);
+    if (!checker.isMisspelt(text))
+        return menu;
+
+    // The corrections go above the editing commands.
+    QAction* const editing = menu->actions().value(0);
+    const auto addAbove = [&](const QString& label, const std::function<void()>& fn) {
+        auto* action = new QAction(label, menu);
+        connect(action, &QAction::triggered, this, fn);
+        menu->insertAction(editing, action);
+    };
+    const int start = block.position() + word->start;
+    const QStringList suggestions = checker.suggestions(text);
+    for (const QString& suggestion : suggestions)
+        addAbove(suggestion,
+                 [this, start, text, suggestion] { replaceWord(start, text, suggestion); });
+    if (!suggestions.isEmpty())
+        menu->insertSeparator(editing);
+    SpellingSession& session = checker.session();
+    addAbove(QStringLiteral("Ignore All"), [&session, text] { session.ignoreAll(text); });
+    addAbove(QStringLiteral("Add to Dictionary"),
+             [&session, text] { session.addToDictionary(text); });
+    menu->insertSeparator(editing);
+    return menu;
+}
+
+void NotesPane::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void NotesPane::replaceWord(int start, const QString& word, const QString& replacement) {
+    // The menu stays open while the notes may change (an undo, another
+    // slide): a word no longer there is not replaced.
+    if (toPlainText().mid(start, word.size()) != word)
+        return;
+    m_presentation.endRun();
+    QTextCursor cursor(document());
+    cursor.setPosition(start);
+    cursor.setPosition(start + int(word.size()), QTextCursor::KeepAnchor);
+    cursor.insertText(replacement);
+    m_presentation.endRun();
 }
