@@ -146,12 +146,8 @@ Outcome DocumentStore::saveDocument(const QString& accountId, const QString& id,
         sql += ')';
     }
     if (m_usage.quotas().bytes > 0) {
-        UsageCounts::Growth growth{0, 0, content.size(), 0};
-        const Outcome found = m_sql.run([&](QSqlDatabase& db) {
-            return m_usage.rowSize(db, "documents", id, accountId, &growth.replaced);
-        });
-        const Outcome before =
-            found == Outcome::Ok ? m_usage.checkBefore(accountId, growth) : found;
+        const Outcome before = m_usage.checkRowBefore(
+            "documents", id, accountId, {0, 0, content.size(), 0}, &UsageCounts::Growth::replaced);
         if (before != Outcome::Ok)
             return before;
     }
@@ -225,8 +221,8 @@ Outcome DocumentStore::saveToDrive(const QString& accountId, const QString& docu
                                    const QString& title, QString* fileId) {
     // The copy is made inside the database, so the content is never altered
     // on the way.
-    const Outcome before =
-        m_usage.checkCopyBefore("documents", documentId, accountId, {0, 1, 0, 0});
+    const Outcome before = m_usage.checkRowBefore("documents", documentId, accountId, {0, 1, 0, 0},
+                                                  &UsageCounts::Growth::added);
     if (before != Outcome::Ok)
         return before;
     return m_sql.writeNew(fileId, [&](QSqlDatabase& db, const QString& newId) {
@@ -250,7 +246,8 @@ Outcome DocumentStore::saveToDrive(const QString& accountId, const QString& docu
 
 Outcome DocumentStore::importFromDrive(const QString& accountId, const QString& fileId,
                                        QString* documentId) {
-    const Outcome before = m_usage.checkCopyBefore("files", fileId, accountId, {1, 0, 0, 0});
+    const Outcome before = m_usage.checkRowBefore("files", fileId, accountId, {1, 0, 0, 0},
+                                                  &UsageCounts::Growth::added);
     if (before != Outcome::Ok)
         return before;
     return m_sql.writeNew(documentId, [&](QSqlDatabase& db, const QString& newId) {

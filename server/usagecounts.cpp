@@ -133,11 +133,29 @@ Outcome UsageCounts::rowSize(QSqlDatabase& db, const char* table, const QString&
     return Outcome::Ok;
 }
 
-Outcome UsageCounts::checkCopyBefore(const char* table, const QString& id, const QString& accountId,
-                                     Growth growth) {
-    const Outcome found = m_sql.run(
-        [&](QSqlDatabase& db) { return rowSize(db, table, id, accountId, &growth.added); });
-    return found == Outcome::Ok ? checkBefore(accountId, growth) : found;
+Outcome UsageCounts::checkRowBefore(const char* table, const QString& id, const QString& accountId,
+                                    Growth growth, qint64 Growth::*rowSizeGoesTo) {
+    // The row's size and the counts come from one statement, so from one
+    // snapshot: read apart, a save of the same row between the two reads
+    // would count its growth twice and refuse a write that fits.
+    const QByteArray sql =
+        QByteArray("SELECT u.documents, u.stowra_files, u.content_bytes, u.pictures,"
+                   " u.picture_bytes, r.size, u.account_id FROM ") +
+        table +
+        " r LEFT JOIN account_usage u ON u.account_id = r.account_id"
+        " WHERE r.id = ? AND r.account_id = ?";
+    return m_sql.run([&](QSqlDatabase& db) {
+        QSqlQuery q = prepared(db, sql.constData(), {id, accountId});
+        if (m_sql.exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        if (!q.next())
+            return Outcome::NotFound;
+        // Without counts yet, the write's own check decides.
+        if (q.value(6).isNull())
+            return Outcome::Ok;
+        growth.*rowSizeGoesTo = q.value(5).toLongLong();
+        return checkRoom(usageFrom(q), growth);
+    });
 }
 
 Outcome UsageCounts::lockAndCheckCopy(QSqlDatabase& db, const char* table, const QString& id,

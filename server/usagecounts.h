@@ -49,10 +49,13 @@ public:
     // write that is over a quota is refused without taking the write lock.
     // The write checks again under the account's lock.
     Outcome checkBefore(const QString& accountId, const Growth& growth);
-    // checkBefore and lockAndCheck for a copy of the row id of table
-    // (documents or files); the copy's size goes to growth->added.
-    Outcome checkCopyBefore(const char* table, const QString& id, const QString& accountId,
-                            Growth growth);
+    // checkBefore for a write about the row id of table (documents or
+    // files): the row's size goes to growth.*rowSizeGoesTo (replaced for a
+    // save of it, added for a copy of it). NotFound without the row.
+    Outcome checkRowBefore(const char* table, const QString& id, const QString& accountId,
+                           Growth growth, qint64 Growth::*rowSizeGoesTo);
+    // lockAndCheck for a copy of the row id of table; the copy's size goes
+    // to growth->added.
     Outcome lockAndCheckCopy(QSqlDatabase& db, const char* table, const QString& id,
                              const QString& accountId, Growth* growth);
     // The size of the account's row id of table (documents or files).
