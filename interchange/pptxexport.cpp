@@ -537,21 +537,20 @@ QByteArray theme() {
 QByteArray coreProperties(const ExportInfo& info) {
     const QString cp =
         QStringLiteral("http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
-    const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
     const QString terms = QStringLiteral("http://purl.org/dc/terms/");
     const QString xsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.writeStartDocument(QStringLiteral("1.0"), true);
     w.writeNamespace(cp, QStringLiteral("cp"));
-    w.writeNamespace(dc, QStringLiteral("dc"));
+    w.writeNamespace(kDublinCore, QStringLiteral("dc"));
     w.writeNamespace(terms, QStringLiteral("dcterms"));
     w.writeNamespace(xsi, QStringLiteral("xsi"));
     w.writeStartElement(cp, QStringLiteral("coreProperties"));
     if (!info.title.isEmpty())
-        w.writeTextElement(dc, QStringLiteral("title"), info.title);
+        w.writeTextElement(kDublinCore, QStringLiteral("title"), info.title);
     if (!info.creator.isEmpty()) {
-        w.writeTextElement(dc, QStringLiteral("creator"), info.creator);
+        w.writeTextElement(kDublinCore, QStringLiteral("creator"), info.creator);
         w.writeTextElement(cp, QStringLiteral("lastModifiedBy"), info.creator);
     }
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
