@@ -441,8 +441,7 @@ ImportResult OdpReader::run() {
     if (m_error.isEmpty() && load(QStringLiteral("styles.xml"), m_styles, false) &&
         load(QStringLiteral("content.xml"), m_content, true) &&
         load(QStringLiteral("meta.xml"), meta, false)) {
-        if (const XmlNode* title = meta.find(kDublinCore, u"title"))
-            m_result.title = title->allText().trimmed().left(500);
+        takeTitle(meta.find(kDublinCore, u"title"));
     }
     const XmlNode* body = m_content.child(kOffice, u"body");
     const XmlNode* presentation = body ? body->child(kOffice, u"presentation") : nullptr;
@@ -465,11 +464,7 @@ ImportResult OdpReader::run() {
         }
         m_frame = SlideFrame::fitting(width, height);
         const std::vector<const XmlNode*> pages = presentation->childrenNamed(kDraw, u"page");
-        if (int(pages.size()) > ImportLimits::kMaxSlides)
-            fail(QStringLiteral("The presentation has %1 slides, more than the %2 an import "
-                                "takes.")
-                     .arg(pages.size())
-                     .arg(ImportLimits::kMaxSlides));
+        checkSlideCount(qsizetype(pages.size()));
         for (const XmlNode* page : pages) {
             if (!m_error.isEmpty())
                 break;

@@ -643,9 +643,7 @@ ImportResult PptxReader::run() {
                     presentationName = resolve(QStringLiteral("x"), target);
                 else if (type == QLatin1String("core-properties")) {
                     const std::shared_ptr<Part> core = load(resolve(QStringLiteral("x"), target));
-                    if (const XmlNode* title =
-                            core ? core->root.child(kDublinCore, u"title") : nullptr)
-                        m_result.title = title->allText().trimmed().left(500);
+                    takeTitle(core ? core->root.child(kDublinCore, u"title") : nullptr);
                 }
             }
         } else {
@@ -673,11 +671,7 @@ ImportResult PptxReader::run() {
         const XmlNode* list = presentation->root.child(kP, u"sldIdLst");
         const std::vector<const XmlNode*> ids =
             list ? list->childrenNamed(kP, u"sldId") : std::vector<const XmlNode*>();
-        if (int(ids.size()) > ImportLimits::kMaxSlides)
-            fail(QStringLiteral("The presentation has %1 slides, more than the %2 an import "
-                                "takes.")
-                     .arg(ids.size())
-                     .arg(ImportLimits::kMaxSlides));
+        checkSlideCount(qsizetype(ids.size()));
         for (const XmlNode* id : ids) {
             if (!m_error.isEmpty())
                 break;
