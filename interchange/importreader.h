@@ -21,6 +21,17 @@ protected:
         return false;
     }
     void count(const QString& kind) { ++m_result.leftOut[kind]; }
+    // The archive's member parsed into into; false with the fault kept.
+    bool readXml(const QString& member, XmlNode& into) {
+        QByteArray bytes;
+        if (!m_zip.read(member, bytes))
+            return fail(m_zip.error());
+        XmlParse parsed = parseXml(bytes, member);
+        if (!parsed.error.isEmpty())
+            return fail(parsed.error);
+        into = std::move(parsed.root);
+        return true;
+    }
     // The title the file's metadata gives, if any, cut to a sane length.
     void takeTitle(const XmlNode* title) {
         if (title)

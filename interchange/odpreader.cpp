@@ -88,14 +88,7 @@ private:
 bool OdpReader::load(const QString& name, XmlNode& into, bool required) {
     if (!m_zip.contains(name))
         return !required || fail(QStringLiteral("The file lacks its part %1.").arg(name));
-    QByteArray bytes;
-    if (!m_zip.read(name, bytes))
-        return fail(m_zip.error());
-    XmlParse parsed = parseXml(bytes, name);
-    if (!parsed.error.isEmpty())
-        return fail(parsed.error);
-    into = std::move(parsed.root);
-    return true;
+    return readXml(name, into);
 }
 
 void OdpReader::indexStyles(const XmlNode& root) {
