@@ -2,7 +2,9 @@
 
 #include "interchange/boundedzip.h"
 #include "interchange/deckparts.h"
+#include "interchange/importlimits.h"
 #include "interchange/presentationimport.h"
+#include "interchange/xmltree.h"
 
 #include <QJsonArray>
 
@@ -19,6 +21,30 @@ protected:
         return false;
     }
     void count(const QString& kind) { ++m_result.leftOut[kind]; }
+    // The archive's member parsed into into; false with the fault kept.
+    bool readXml(const QString& member, XmlNode& into) {
+        QByteArray bytes;
+        if (!m_zip.read(member, bytes))
+            return fail(m_zip.error());
+        XmlParse parsed = parseXml(bytes, member);
+        if (!parsed.error.isEmpty())
+            return fail(parsed.error);
+        into = std::move(parsed.root);
+        return true;
+    }
+    // The title the file's metadata gives, if any, cut to a sane length.
+    void takeTitle(const XmlNode* title) {
+        if (title)
+            m_result.title = title->allText().trimmed().left(500);
+    }
+    // False, with the fault kept, for more slides than an import takes.
+    bool checkSlideCount(qsizetype slides) {
+        return slides <= ImportLimits::kMaxSlides ||
+               fail(QStringLiteral("The presentation has %1 slides, more than the %2 an import "
+                                   "takes.")
+                        .arg(slides)
+                        .arg(ImportLimits::kMaxSlides));
+    }
     // The "picture" name of the archive's member, checked against its
     // header; empty for a format we do not draw. False on a fault.
     bool pictureOf(const QString& member, QString& picture) {

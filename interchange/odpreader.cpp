@@ -88,14 +88,7 @@ private:
 bool OdpReader::load(const QString& name, XmlNode& into, bool required) {
     if (!m_zip.contains(name))
         return !required || fail(QStringLiteral("The file lacks its part %1.").arg(name));
-    QByteArray bytes;
-    if (!m_zip.read(name, bytes))
-        return fail(m_zip.error());
-    XmlParse parsed = parseXml(bytes, name);
-    if (!parsed.error.isEmpty())
-        return fail(parsed.error);
-    into = std::move(parsed.root);
-    return true;
+    return readXml(name, into);
 }
 
 void OdpReader::indexStyles(const XmlNode& root) {
@@ -441,8 +434,7 @@ ImportResult OdpReader::run() {
     if (m_error.isEmpty() && load(QStringLiteral("styles.xml"), m_styles, false) &&
         load(QStringLiteral("content.xml"), m_content, true) &&
         load(QStringLiteral("meta.xml"), meta, false)) {
-        if (const XmlNode* title = meta.find(kDublinCore, u"title"))
-            m_result.title = title->allText().trimmed().left(500);
+        takeTitle(meta.find(kDublinCore, u"title"));
     }
     const XmlNode* body = m_content.child(kOffice, u"body");
     const XmlNode* presentation = body ? body->child(kOffice, u"presentation") : nullptr;
@@ -465,11 +457,7 @@ ImportResult OdpReader::run() {
         }
         m_frame = SlideFrame::fitting(width, height);
         const std::vector<const XmlNode*> pages = presentation->childrenNamed(kDraw, u"page");
-        if (int(pages.size()) > ImportLimits::kMaxSlides)
-            fail(QStringLiteral("The presentation has %1 slides, more than the %2 an import "
-                                "takes.")
-                     .arg(pages.size())
-                     .arg(ImportLimits::kMaxSlides));
+        checkSlideCount(qsizetype(pages.size()));
         for (const XmlNode* page : pages) {
             if (!m_error.isEmpty())
                 break;

@@ -129,6 +129,23 @@ void startTree(QXmlStreamWriter& w) {
     w.writeEndElement();
 }
 
+// A part's common slide data holding nothing but the tree's own first members.
+void emptyShapeTree(QXmlStreamWriter& w, const QString& name = {}) {
+    w.writeStartElement(kP, QStringLiteral("cSld"));
+    if (!name.isEmpty())
+        w.writeAttribute(QStringLiteral("name"), name);
+    startTree(w);
+    w.writeEndElement(); // spTree
+    w.writeEndElement(); // cSld
+}
+
+// Colours mapped exactly as the master maps them.
+void masterColourMapping(QXmlStreamWriter& w) {
+    w.writeStartElement(kP, QStringLiteral("clrMapOvr"));
+    w.writeEmptyElement(kA, QStringLiteral("masterClrMapping"));
+    w.writeEndElement();
+}
+
 void nonVisual(QXmlStreamWriter& w, const QString& kind, int id, const QString& name,
                const QString& props, bool textBox = false) {
     w.writeStartElement(kP, kind);
@@ -333,9 +350,7 @@ QByteArray PptxWriter::slide(const QJsonObject& slide, Relations& rels) {
         element(w, elements.at(i).toObject(), int(i) + 2, rels);
     w.writeEndElement(); // spTree
     w.writeEndElement(); // cSld
-    w.writeStartElement(kP, QStringLiteral("clrMapOvr"));
-    w.writeEmptyElement(kA, QStringLiteral("masterClrMapping"));
-    w.writeEndElement();
+    masterColourMapping(w);
     static const QMap<QString, QString> effects = {
         {QStringLiteral("Fade"), QStringLiteral("fade")},
         {QStringLiteral("Push"), QStringLiteral("push")},
@@ -408,10 +423,7 @@ QByteArray master() {
     QByteArray out;
     QXmlStreamWriter w(&out);
     startPart(w, QStringLiteral("sldMaster"));
-    w.writeStartElement(kP, QStringLiteral("cSld"));
-    startTree(w);
-    w.writeEndElement();
-    w.writeEndElement();
+    emptyShapeTree(w);
     colourMap(w);
     w.writeStartElement(kP, QStringLiteral("sldLayoutIdLst"));
     w.writeEmptyElement(kP, QStringLiteral("sldLayoutId"));
@@ -429,14 +441,8 @@ QByteArray blankLayout() {
     startPart(w, QStringLiteral("sldLayout"));
     w.writeAttribute(QStringLiteral("type"), QStringLiteral("blank"));
     w.writeAttribute(QStringLiteral("preserve"), QStringLiteral("1"));
-    w.writeStartElement(kP, QStringLiteral("cSld"));
-    w.writeAttribute(QStringLiteral("name"), QStringLiteral("Blank"));
-    startTree(w);
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeStartElement(kP, QStringLiteral("clrMapOvr"));
-    w.writeEmptyElement(kA, QStringLiteral("masterClrMapping"));
-    w.writeEndElement();
+    emptyShapeTree(w, QStringLiteral("Blank"));
+    masterColourMapping(w);
     w.writeEndElement();
     w.writeEndDocument();
     return out;
@@ -446,10 +452,7 @@ QByteArray notesMaster() {
     QByteArray out;
     QXmlStreamWriter w(&out);
     startPart(w, QStringLiteral("notesMaster"));
-    w.writeStartElement(kP, QStringLiteral("cSld"));
-    startTree(w);
-    w.writeEndElement();
-    w.writeEndElement();
+    emptyShapeTree(w);
     colourMap(w);
     w.writeEndElement();
     w.writeEndDocument();
@@ -534,21 +537,20 @@ QByteArray theme() {
 QByteArray coreProperties(const ExportInfo& info) {
     const QString cp =
         QStringLiteral("http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
-    const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
     const QString terms = QStringLiteral("http://purl.org/dc/terms/");
     const QString xsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.writeStartDocument(QStringLiteral("1.0"), true);
     w.writeNamespace(cp, QStringLiteral("cp"));
-    w.writeNamespace(dc, QStringLiteral("dc"));
+    w.writeNamespace(kDublinCore, QStringLiteral("dc"));
     w.writeNamespace(terms, QStringLiteral("dcterms"));
     w.writeNamespace(xsi, QStringLiteral("xsi"));
     w.writeStartElement(cp, QStringLiteral("coreProperties"));
     if (!info.title.isEmpty())
-        w.writeTextElement(dc, QStringLiteral("title"), info.title);
+        w.writeTextElement(kDublinCore, QStringLiteral("title"), info.title);
     if (!info.creator.isEmpty()) {
-        w.writeTextElement(dc, QStringLiteral("creator"), info.creator);
+        w.writeTextElement(kDublinCore, QStringLiteral("creator"), info.creator);
         w.writeTextElement(cp, QStringLiteral("lastModifiedBy"), info.creator);
     }
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);

@@ -85,33 +85,18 @@ private:
 std::shared_ptr<Part> PptxReader::load(const QString& name) {
     if (const auto known = m_parts.find(name); known != m_parts.end())
         return known->second;
-    QByteArray bytes;
-    if (!m_zip.read(name, bytes)) {
-        fail(m_zip.error());
-        return nullptr;
-    }
-    XmlParse parsed = parseXml(bytes, name);
-    if (!parsed.error.isEmpty()) {
-        fail(parsed.error);
-        return nullptr;
-    }
     auto part = std::make_shared<Part>();
     part->name = name;
-    part->root = std::move(parsed.root);
+    if (!readXml(name, part->root))
+        return nullptr;
     const QString relsName =
         (partDirectory(name) == QLatin1String(".") ? QString() : partDirectory(name) + "/") +
         "_rels/" + QFileInfo(name).fileName() + ".rels";
     if (m_zip.contains(relsName)) {
-        if (!m_zip.read(relsName, bytes)) {
-            fail(m_zip.error());
+        XmlNode rels;
+        if (!readXml(relsName, rels))
             return nullptr;
-        }
-        const XmlParse rels = parseXml(bytes, relsName);
-        if (!rels.error.isEmpty()) {
-            fail(rels.error);
-            return nullptr;
-        }
-        for (const XmlNode* rel : rels.root.childrenNamed(kRels, u"Relationship")) {
+        for (const XmlNode* rel : rels.childrenNamed(kRels, u"Relationship")) {
             Relationship r;
             r.type = rel->attr({}, u"Type").section(QLatin1Char('/'), -1);
             r.target = rel->attr({}, u"Target");
@@ -630,27 +615,18 @@ ImportResult PptxReader::run() {
     const std::shared_ptr<Part> root = load(QStringLiteral("[Content_Types].xml"));
     QString presentationName;
     if (root) {
-        std::shared_ptr<Part> rels = std::make_shared<Part>();
-        QByteArray bytes;
-        if (m_zip.read(QStringLiteral("_rels/.rels"), bytes)) {
-            const XmlParse parsed = parseXml(bytes, QStringLiteral("_rels/.rels"));
-            if (!parsed.error.isEmpty())
-                fail(parsed.error);
-            for (const XmlNode* rel : parsed.root.childrenNamed(kRels, u"Relationship")) {
+        XmlNode rels;
+        if (readXml(QStringLiteral("_rels/.rels"), rels))
+            for (const XmlNode* rel : rels.childrenNamed(kRels, u"Relationship")) {
                 const QString type = rel->attr({}, u"Type").section(QLatin1Char('/'), -1);
                 const QString target = rel->attr({}, u"Target");
                 if (type == QLatin1String("officeDocument"))
                     presentationName = resolve(QStringLiteral("x"), target);
                 else if (type == QLatin1String("core-properties")) {
                     const std::shared_ptr<Part> core = load(resolve(QStringLiteral("x"), target));
-                    if (const XmlNode* title =
-                            core ? core->root.child(kDublinCore, u"title") : nullptr)
-                        m_result.title = title->allText().trimmed().left(500);
+                    takeTitle(core ? core->root.child(kDublinCore, u"title") : nullptr);
                 }
             }
-        } else {
-            fail(m_zip.error());
-        }
     }
     const std::shared_ptr<Part> presentation =
         m_error.isEmpty() && !presentationName.isEmpty() ? load(presentationName) : nullptr;
@@ -673,11 +649,7 @@ ImportResult PptxReader::run() {
         const XmlNode* list = presentation->root.child(kP, u"sldIdLst");
         const std::vector<const XmlNode*> ids =
             list ? list->childrenNamed(kP, u"sldId") : std::vector<const XmlNode*>();
-        if (int(ids.size()) > ImportLimits::kMaxSlides)
-            fail(QStringLiteral("The presentation has %1 slides, more than the %2 an import "
-                                "takes.")
-                     .arg(ids.size())
-                     .arg(ImportLimits::kMaxSlides));
+        checkSlideCount(qsizetype(ids.size()));
         for (const XmlNode* id : ids) {
             if (!m_error.isEmpty())
                 break;
