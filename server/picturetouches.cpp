@@ -1,6 +1,7 @@
 #include "server/picturetouches.h"
 
 #include <chrono>
+#include <limits>
 
 PictureTouches::~PictureTouches() {
     {
@@ -12,17 +13,23 @@ PictureTouches::~PictureTouches() {
         m_thread.join();
 }
 
-void PictureTouches::add(const QString& accountId, const QString& hash, qint64 at) {
-    std::lock_guard lock(m_mutex);
-    const QString key = accountId + QLatin1Char('/') + hash;
+bool PictureTouches::merge(const PictureTouch& touch, qsizetype limit) {
+    const QString key = touch.accountId + QLatin1Char('/') + touch.hash;
     auto found = m_pending.find(key);
     if (found != m_pending.end()) {
-        found->at = qMax(found->at, at);
-        return;
+        found->at = qMax(found->at, touch.at);
+        return false;
     }
-    if (m_pending.size() >= kMaxPending)
+    if (m_pending.size() >= limit)
+        return false;
+    m_pending.insert(key, touch);
+    return true;
+}
+
+void PictureTouches::add(const QString& accountId, const QString& hash, qint64 at) {
+    std::lock_guard lock(m_mutex);
+    if (!merge({accountId, hash, at}, kMaxPending))
         return;
-    m_pending.insert(key, {accountId, hash, at});
     if (!m_thread.joinable())
         m_thread = std::thread([this] { loop(); });
     m_wake.notify_one();
@@ -55,14 +62,9 @@ void PictureTouches::loop() {
             failed = !m_writer(batch);
             lock.lock();
             if (failed) {
-                for (const PictureTouch& t : batch) {
-                    const QString key = t.accountId + QLatin1Char('/') + t.hash;
-                    auto found = m_pending.find(key);
-                    if (found == m_pending.end())
-                        m_pending.insert(key, t);
-                    else
-                        found->at = qMax(found->at, t.at);
-                }
+                // A failed batch is kept whatever the bound: it was held already.
+                for (const PictureTouch& t : batch)
+                    merge(t, std::numeric_limits<qsizetype>::max());
             }
         }
         if (m_stopping)

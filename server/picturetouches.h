@@ -47,6 +47,10 @@ public:
 
 private:
     void loop();
+    // Merges a touch into those waiting, the latest time winning: true when
+    // it went in as a new one, false when it was merged or left out because
+    // limit touches wait already. The lock is held.
+    bool merge(const PictureTouch& touch, qsizetype limit);
     // Takes up to kBatchSize waiting touches; the lock is held.
     QList<PictureTouch> takeBatch();
 
