@@ -67,14 +67,6 @@ class TestExportPicturesEndToEnd : public QObject {
     QTemporaryDir dir;
     QString deckId;
 
-    bool putPicture(const QByteArray& bytes) {
-        ServiceConnection::Request put;
-        put.verb = "PUT";
-        put.pathAndQuery = QStringLiteral("/api/pictures/") + pictureHashOfBytes(bytes);
-        put.bytes = bytes;
-        return service.send(put).accepted();
-    }
-
     // Another computer: the files were never here, the cache is empty.
     static void emptyThePictureCache() {
         QDir(StoredPictures::defaultDirectory()).removeRecursively();
@@ -93,8 +85,8 @@ private slots:
         QVERIFY(service.start());
         const QByteArray red = pngOf(kRed);
         const QByteArray blue = pngOf(kBlue);
-        QVERIFY(putPicture(red));
-        QVERIFY(putPicture(blue));
+        QVERIFY(service.putPicture(red));
+        QVERIFY(service.putPicture(blue));
         // Files of another computer's home; the third picture never reached
         // the service.
         const auto gone = [this](const char* name) {
