@@ -215,11 +215,7 @@ private slots:
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
             QVERIFY(image.save(&buffer, "PNG"));
-            ServiceConnection::Request put;
-            put.verb = "PUT";
-            put.pathAndQuery = QStringLiteral("/api/pictures/") + pictureHashOfBytes(bytes);
-            put.bytes = bytes;
-            QVERIFY(service.send(put).accepted());
+            QVERIFY(service.putPicture(bytes));
             QJsonObject element = pictureElement(files.filePath(colour.name() + ".png"));
             element.insert(QStringLiteral("picture"), pictureNameOf(pictureHashOfBytes(bytes)));
             slides.append(QJsonObject{{"elements", QJsonArray{element}}});

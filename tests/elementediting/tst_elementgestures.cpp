@@ -4,11 +4,11 @@
 // windows, text and pictures from other programs.
 #include "../canvasedit/canvaswindow.h"
 #include "document/elementclipboard.h"
+#include "support/pictures.h"
 #include "support/whenshown.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
@@ -39,16 +39,6 @@ QList<int> selection(const CanvasWindow& c) {
 
 void click(CanvasWindow& c, QPointF at, Qt::KeyboardModifiers modifiers = {}) {
     QTest::mouseClick(c.viewport(), Qt::LeftButton, modifiers, c.pixel(at));
-}
-
-QByteArray pngOf(QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 QString pastedDir() {

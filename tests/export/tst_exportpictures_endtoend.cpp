@@ -9,11 +9,11 @@
 #include "document/storedpictures.h"
 #include "export/deckexport.h"
 #include "pdfreader.h"
+#include "support/pictures.h"
 #include "support/signedinservice.h"
 #include "support/storeanswers.h"
 #include "window/mainwindow.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
@@ -28,6 +28,7 @@
 
 namespace {
 
+const QSize kPictureSize(64, 48);
 const QColor kRed(0xc4, 0x3e, 0x1c);
 const QColor kBlue(0x1c, 0x4e, 0xc4);
 // The placeholder's fill, away from the mark in its middle.
@@ -36,16 +37,6 @@ const QColor kPlaceholderFill(0xf6, 0xf7, 0xf9);
 // near the corner of the box.
 const QRect kBox(280, 120, 400, 300);
 const QPoint kInsideCorner(300, 140);
-
-QByteArray pngOf(const QColor& colour) {
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QJsonObject slideWith(const QString& src, const QString& hash) {
     const QJsonObject picture{{"type", "image"},
@@ -67,14 +58,6 @@ class TestExportPicturesEndToEnd : public QObject {
     QTemporaryDir dir;
     QString deckId;
 
-    bool putPicture(const QByteArray& bytes) {
-        ServiceConnection::Request put;
-        put.verb = "PUT";
-        put.pathAndQuery = QStringLiteral("/api/pictures/") + pictureHashOfBytes(bytes);
-        put.bytes = bytes;
-        return service.send(put).accepted();
-    }
-
     // Another computer: the files were never here, the cache is empty.
     static void emptyThePictureCache() {
         QDir(StoredPictures::defaultDirectory()).removeRecursively();
@@ -91,10 +74,10 @@ private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
         QVERIFY(service.start());
-        const QByteArray red = pngOf(kRed);
-        const QByteArray blue = pngOf(kBlue);
-        QVERIFY(putPicture(red));
-        QVERIFY(putPicture(blue));
+        const QByteArray red = pngOf(kPictureSize, kRed);
+        const QByteArray blue = pngOf(kPictureSize, kBlue);
+        QVERIFY(service.putPicture(red));
+        QVERIFY(service.putPicture(blue));
         // Files of another computer's home; the third picture never reached
         // the service.
         const auto gone = [this](const char* name) {

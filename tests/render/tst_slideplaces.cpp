@@ -49,17 +49,10 @@ const Sample kSamples[] = {{"background", {60, 480}, kBackground},
 QJsonObject sampleSlide(const QString& picturePath) {
     QJsonObject ellipse = shape(500, 50, 300, 300, kEllipse.name());
     ellipse.insert("shape", "ellipse");
-    const QJsonObject picture{
-        {"type", "image"}, {"src", QUrl::fromLocalFile(picturePath).toString()},
-        {"x", 600},        {"y", 380},
-        {"w", 240},        {"h", 120}};
-    const QJsonObject text{{"type", "text"},
-                           {"text", "Quarterly"},
-                           {"x", 60},
-                           {"y", 360},
-                           {"w", 400},
-                           {"h", 60},
-                           {"style", QJsonObject{{"size", 40}}}};
+    const QJsonObject picture = with(placed("image", 600, 380, 240, 120), "src",
+                                     QUrl::fromLocalFile(picturePath).toString());
+    const QJsonObject text = with(with(placed("text", 60, 360, 400, 60), "text", "Quarterly"),
+                                  "style", QJsonObject{{"size", 40}});
     return slide(kBackground.name(), {},
                  {shape(100, 100, 300, 200, kBox.name()), ellipse, picture, text});
 }

@@ -22,13 +22,6 @@ void touch(const QString& path, const QByteArray& content = {}) {
     file.write(content);
 }
 
-QString repeated(const QString& piece, int times) {
-    QString text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
 QStringList tags(const QList<Dictionary>& dictionaries) {
     QStringList result;
     for (const Dictionary& d : dictionaries)
@@ -303,7 +296,7 @@ private slots:
         QSignalSpy checked(&checker, &SpellChecker::checked);
         // A long text, so the first check is still running or queued when
         // the second is asked for.
-        const QString longText = repeated(QStringLiteral("wrod "), 20000);
+        const QString longText = QStringLiteral("wrod ").repeated(20000);
         checker.check(longText);
         checker.check(QStringLiteral("fine wrod"));
         // Checks run in order on one thread, so a result of the first would
@@ -319,7 +312,7 @@ private slots:
         SpellChecker checker(session);
         checker.setLanguage(QStringLiteral("en-US"));
         QSignalSpy checked(&checker, &SpellChecker::checked);
-        const QString text = repeated(QStringLiteral("good wrod "), 3000);
+        const QString text = QStringLiteral("good wrod ").repeated(3000);
         checker.check(text);
         QVERIFY(checked.wait(30000));
         const auto misspelt = checked.at(0).at(1).value<QList<TextRange>>();
@@ -342,7 +335,7 @@ private slots:
 
     void checkerGoneWhileChecking() {
         SpellingSession session(kSystemDir, m_wordsPath);
-        const QString longText = repeated(QStringLiteral("wrod "), 20000);
+        const QString longText = QStringLiteral("wrod ").repeated(20000);
         auto checker = std::make_unique<SpellChecker>(session);
         checker->setLanguage(QStringLiteral("en-US"));
         checker->check(longText);

@@ -1,11 +1,11 @@
 #include "stowra/dialogdriver.h"
 
 #include "account/drivedialog.h"
+#include "support/whenshown.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -20,38 +20,26 @@ namespace {
 class ShownDialogWatch : public QObject {
 public:
     explicit ShownDialogWatch(std::function<void(QDialog*)> act)
-        : QObject(qApp), m_act(std::move(act)) {
-        qApp->installEventFilter(this);
+        : QObject(qApp),
+          m_shown([this, act = std::move(act)](QDialog* dialog) { answer(dialog, act); },
+                  [](QDialog* dialog) {
+                      return dialog->isModal() && dialog->windowTitle() == QStringLiteral("Stowra");
+                  }) {
         QTimer::singleShot(20000, this, &QObject::deleteLater);
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (m_seen || !dialog || event->type() != QEvent::Show || event->spontaneous() ||
-            !dialog->isModal() || dialog->windowTitle() != QStringLiteral("Stowra"))
-            return false;
-        m_seen = true;
-        QMetaObject::invokeMethod(
-            this, [this, guard = QPointer<QDialog>(dialog)] { answer(guard); },
-            Qt::QueuedConnection);
-        return false;
-    }
-
 private:
-    void answer(const QPointer<QDialog>& dialog) {
-        if (dialog) {
-            m_act(dialog);
-            // A failed check inside act returns early: never leave the dialog
-            // waiting for a person.
-            if (dialog && dialog->isVisible())
-                dialog->reject();
-        }
+    void answer(QDialog* shown, const std::function<void(QDialog*)>& act) {
+        const QPointer<QDialog> dialog(shown);
+        act(dialog);
+        // A failed check inside act returns early: never leave the dialog
+        // waiting for a person.
+        if (dialog && dialog->isVisible())
+            dialog->reject();
         deleteLater();
     }
 
-    std::function<void(QDialog*)> m_act;
-    bool m_seen = false;
+    WhenShown<QDialog> m_shown;
 };
 
 } // namespace

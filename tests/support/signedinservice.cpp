@@ -1,6 +1,7 @@
 #include "support/signedinservice.h"
 
 #include "document/account.h"
+#include "document/picturenames.h"
 #include "document/serviceconnection.h"
 
 #include <QSignalSpy>
@@ -47,6 +48,14 @@ ServiceReply replyOf(ServiceCall* call) {
 
 ServiceReply SignedInService::send(const ServiceConnection::Request& request) {
     return replyOf(m_account->connection().send(request));
+}
+
+bool SignedInService::putPicture(const QByteArray& bytes) {
+    ServiceConnection::Request put;
+    put.verb = "PUT";
+    put.pathAndQuery = QStringLiteral("/api/pictures/") + pictureHashOfBytes(bytes);
+    put.bytes = bytes;
+    return send(put).accepted();
 }
 
 QString SignedInService::signIn(const QString& email, const QString& password) {

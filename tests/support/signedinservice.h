@@ -43,6 +43,10 @@ public:
     // once it has come (a failure when none came within the bound).
     ServiceReply send(const ServiceConnection::Request& request);
 
+    // Stores bytes with the service as the picture named by their hash;
+    // true when the service took them.
+    bool putPicture(const QByteArray& bytes);
+
     // Signs email in through the account's connection and returns the token,
     // empty when the service refused it; the account keeps its own token.
     QString signIn(const QString& email, const QString& password);

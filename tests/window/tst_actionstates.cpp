@@ -1,5 +1,6 @@
 #include "../canvasedit/canvaswindow.h"
 #include "export/deckexport.h"
+#include "support/elements.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,8 +16,8 @@ namespace {
 
 // Three slides, the first holding a text box.
 QJsonArray threeSlides() {
-    const QJsonObject text{{"type", "text"}, {"text", "T"}, {"x", 100},
-                           {"y", 100},       {"w", 300},    {"h", 80}};
+    const QJsonObject text = TestElements::with(TestElements::placed("text", 100, 100, 300, 80),
+                                                "text", QStringLiteral("T"));
     return {QJsonObject{{"elements", QJsonArray{text}}}, QJsonObject{}, QJsonObject{}};
 }
 
