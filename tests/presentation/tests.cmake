@@ -21,3 +21,8 @@ zarovu_add_test(NAME tst_storedpictures SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_st
 zarovu_add_test(NAME tst_documentcontroller
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_documentcontroller.cpp
     LIBS zarovu_document zarovu_e2e_fixture)
+
+# Merging what someone else stored with the edits made here, as a table of
+# pure cases.
+zarovu_add_test(NAME tst_deckmerge SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_deckmerge.cpp
+    LIBS zarovu_document)
