@@ -211,6 +211,32 @@ void DocumentClient::rename(const QString& id, const QString& title) {
     });
 }
 
+void DocumentClient::fetch(const QString& id) {
+    const quint64 stored = m_stores.value(id);
+    ServiceCall* call = m_connection.get(documentPath(id), ServiceConnection::Wait::User, this);
+    connect(call, &ServiceCall::finished, this, [this, id, stored](const ServiceReply& reply) {
+        // A save stored while this read was on its way may be newer than
+        // what it read: read again rather than build on an older version.
+        if (m_stores.value(id) != stored) {
+            fetch(id);
+            return;
+        }
+        const QJsonValue content = reply.body.value(QStringLiteral("content"));
+        if (!reply.ok || !content.isObject()) {
+            emit failed(Operation::Fetch, id, unreadable(reply));
+            return;
+        }
+        if (!reply.etag.isEmpty())
+            m_etags.insert(id, reply.etag);
+        emit fetched(id, content.toObject());
+    });
+}
+
+bool DocumentClient::holds(const QString& id, const QString& version) const {
+    const QByteArray etag = m_etags.value(id);
+    return !etag.isEmpty() && (etag == '"' + version.toUtf8() + '"' || etag == version.toUtf8());
+}
+
 void DocumentClient::remove(const QString& id) {
     ServiceConnection::Request request;
     request.verb = "DELETE";
@@ -317,6 +343,7 @@ void DocumentClient::onSaveReply(const QString& id, const PendingSave& sent,
         return;
     }
     const std::optional<PendingSave> held = m_saves.take(id).held;
+    ++m_stores[id];
     if (!reply.etag.isEmpty())
         m_etags.insert(id, reply.etag);
     if (held)

@@ -40,7 +40,7 @@ class DocumentClient : public QObject {
     Q_OBJECT
 
 public:
-    enum class Operation { List, Open, Create, Save, Rename, Delete };
+    enum class Operation { List, Open, Create, Save, Rename, Delete, Fetch };
 
     static const QString kUntitled;
 
@@ -67,6 +67,14 @@ public:
     // Deletes the presentation on the service.
     void remove(const QString& id);
 
+    // Reads what the service holds for id now, and takes its version as
+    // the one the next save of id builds on: for a save to follow that
+    // carries what was read.
+    void fetch(const QString& id);
+    // True when version (as the service's events name it) is the version of
+    // id this client last stored or read.
+    bool holds(const QString& id, const QString& version) const;
+
     bool createPending() const { return m_create.has_value(); }
     // True while a save of id is on the wire or held.
     bool saving(const QString& id) const { return m_saves.contains(id); }
@@ -83,6 +91,8 @@ signals:
     // answered 404 or 405): the title then goes with the next save.
     void renamed(const QString& id, const QString& title, bool stored);
     void removed(const QString& id);
+    // What fetch() read.
+    void fetched(const QString& id, const QJsonObject& content);
     // A save of a version the service no longer holds answers 412.
     void failed(DocumentClient::Operation operation, const QString& id, const ServiceReply& reply);
 
@@ -135,4 +145,5 @@ private:
     QHash<QString, SaveSlot> m_saves;        // saves on the wire, by presentation
     QHash<QString, QByteArray> m_etags;      // version of each presentation as last seen
     QHash<QString, QJsonObject> m_unsettled; // content of a save whose outcome is unknown
+    QHash<QString, quint64> m_stores;        // saves stored so far, by presentation
 };

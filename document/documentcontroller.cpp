@@ -2,6 +2,7 @@
 
 #include "document/deck.h"
 #include "document/doclabels.h"
+#include "document/documentevents.h"
 #include "document/lastopened.h"
 #include "document/picturenames.h"
 #include "document/pictureuploads.h"
@@ -24,6 +25,7 @@ DocumentController::DocumentController(Presentation& presentation, DocumentClien
     connect(&documents, &DocumentClient::failed, this, &DocumentController::onFailed);
     connect(&documents, &DocumentClient::renamed, this, &DocumentController::onRenamed);
     connect(&documents, &DocumentClient::removed, this, &DocumentController::onRemoved);
+    connect(&documents, &DocumentClient::fetched, this, &DocumentController::onFetched);
     connect(&uploads, &PictureUploads::progress, this, [this](int done, int total) {
         if (total > 0)
             emit reported(QStringLiteral("  Saving… (pictures %1 of %2)").arg(done).arg(total));
@@ -192,8 +194,11 @@ void DocumentController::onSaved(const QString& id, const QJsonObject& content) 
     m_unsavedTitles.remove(id);
     if (m_documents.saving(id))
         return;
+    m_mergedSaves = 0;
     reportSaved();
     finishAfterSave(true);
+    if (std::exchange(m_updateWaiting, false))
+        fetchStored();
 }
 
 void DocumentController::onFailed(DocumentClient::Operation operation, const QString& id,
@@ -215,9 +220,11 @@ void DocumentController::onFailed(DocumentClient::Operation operation, const QSt
         break;
     case DocumentClient::Operation::Save:
         if (id == m_presentation.id() && reply.status == 412) {
-            // Someone else stored a newer version: the user chooses, and
-            // nothing of either version is lost meanwhile.
-            resolveSaveConflict();
+            // Someone else stored a newer version: it is read and merged
+            // with these edits, and the merge is saved. Nothing of either
+            // version is lost meanwhile.
+            m_fetching = Fetching::ForSave;
+            m_documents.fetch(id);
             break;
         }
         emit reported(QStringLiteral("  Couldn't save the presentation"));
@@ -233,6 +240,14 @@ void DocumentController::onFailed(DocumentClient::Operation operation, const QSt
     case DocumentClient::Operation::Delete:
         emit reported(QStringLiteral("  Couldn't delete the presentation"));
         refreshList(false);
+        break;
+    case DocumentClient::Operation::Fetch:
+        if (id != m_presentation.id())
+            break;
+        // Without the other version there is nothing to merge: a save that
+        // met it is asked about as before; an update waits for the next save.
+        if (std::exchange(m_fetching, Fetching::None) == Fetching::ForSave)
+            resolveSaveConflict();
         break;
     }
 }
@@ -439,4 +454,112 @@ void DocumentController::onRemoved(const QString& id) {
             open(next);
     }
     refreshList(false);
+}
+
+void DocumentController::setEvents(DocumentEvents* events) {
+    m_events = events;
+    connect(events, &DocumentEvents::saved, this, &DocumentController::onSavedElsewhere);
+    connect(events, &DocumentEvents::renamed, this, &DocumentController::onRenamedElsewhere);
+    connect(events, &DocumentEvents::deleted, this, &DocumentController::onDeletedElsewhere);
+    const auto follow = [this] {
+        m_fetching = Fetching::None;
+        m_updateWaiting = false;
+        m_events->watch(m_presentation.id());
+    };
+    connect(&m_presentation, &Presentation::idChanged, this, follow);
+    follow();
+}
+
+void DocumentController::onSavedElsewhere(const QString& id, const QString& version,
+                                          const QString& by) {
+    if (id != m_presentation.id() || m_documents.holds(id, version))
+        return; // another presentation's, or this editor's own save
+    m_savedBy = by;
+    fetchStored();
+}
+
+void DocumentController::fetchStored() {
+    const QString id = m_presentation.id();
+    if (id.isEmpty() || m_fetching != Fetching::None)
+        return;
+    // A save of ours on its way either meets the other version (and merges
+    // it then) or was stored before it (and the other one is read after).
+    if (m_documents.saving(id)) {
+        m_updateWaiting = true;
+        return;
+    }
+    m_fetching = Fetching::ForUpdate;
+    m_documents.fetch(id);
+}
+
+void DocumentController::onFetched(const QString& id, const QJsonObject& content) {
+    if (id != m_presentation.id())
+        return;
+    const Fetching why = std::exchange(m_fetching, Fetching::None);
+    if (why == Fetching::None)
+        return;
+    // What is being typed is one of these edits.
+    commitPending();
+    if (why == Fetching::ForUpdate) {
+        if (content == m_presentation.savedContent())
+            return;
+        const bool hadEdits = m_presentation.isModified();
+        // A version that is no presentation is left to the next save, which
+        // asks about it.
+        if (takeStored(content) && !hadEdits)
+            emit updatedElsewhere(m_savedBy);
+        return;
+    }
+    // Merged saves that keep meeting newer versions end in the question.
+    if (++m_mergedSaves > 3 || !takeStored(content)) {
+        m_mergedSaves = 0;
+        resolveSaveConflict();
+        return;
+    }
+    sendSave();
+}
+
+bool DocumentController::takeStored(const QJsonObject& theirs) {
+    if (!isMergeable(theirs) || !isMergeable(m_presentation.savedContent()))
+        return false;
+    const QList<DeckConflict> conflicts = m_presentation.mergeStored(theirs);
+    if (!conflicts.isEmpty())
+        emit mergeConflicts(m_savedBy, conflicts);
+    return true;
+}
+
+void DocumentController::onRenamedElsewhere(const QString& id, const QString& title) {
+    // A title typed here and not stored yet is the newer one.
+    if (title.isEmpty() || m_unsavedTitles.contains(id))
+        return;
+    bool listed = false;
+    for (DocEntry& entry : m_entries) {
+        if (entry.id == id) {
+            entry.title = title;
+            listed = true;
+        }
+    }
+    if (!listed)
+        return;
+    emit entriesChanged();
+    syncTitle();
+}
+
+void DocumentController::onDeletedElsewhere(const QString& id) {
+    if (id != m_presentation.id())
+        return;
+    const QString gone = title();
+    m_unsavedTitles.remove(id);
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [&](const DocEntry& entry) { return entry.id == id; }),
+                    m_entries.end());
+    // Nothing on the service holds this Deck now: it stays on screen as
+    // edits not saved anywhere, which the recovery file keeps and a Save
+    // stores as a new presentation.
+    m_presentation.markStored(QJsonObject());
+    m_presentation.setId(QString());
+    m_titleForNew = gone;
+    emit entriesChanged();
+    emit reported(QStringLiteral("  Deleted elsewhere"));
+    emit deletedElsewhere(gone);
 }

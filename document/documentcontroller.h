@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/deckmerge.h"
 #include "document/documentclient.h"
 #include "document/recoverystore.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class DocumentEvents;
 class PictureUploads;
 class Presentation;
 class RecoveryKeeper;
@@ -58,6 +60,10 @@ public:
     // Run before the Deck is saved or its edits weighed: text being typed
     // elsewhere becomes part of the Deck.
     void setCommitPending(std::function<void()> commit) { m_commitPending = std::move(commit); }
+    // The service's events about the open presentation: saves made
+    // elsewhere come in at once (merged with the edits here), renames and a
+    // deletion are followed. Listens to the open presentation from now on.
+    void setEvents(DocumentEvents* events);
 
     // The list as last read, with the titles given here not yet stored in
     // their place.
@@ -113,6 +119,15 @@ signals:
     void picturesRefused(const QHash<QString, QString>& refusals);
     // A presentation was opened and shown (the Deck is its content).
     void opened();
+    // What someone else stored was merged with the edits here; by (who
+    // saved it, empty when unknown) changed the members of conflicts
+    // differently, and these edits kept their value.
+    void mergeConflicts(const QString& by, const QList<DeckConflict>& conflicts);
+    // Someone else stored a version that was taken in without edits here to merge.
+    void updatedElsewhere(const QString& by);
+    // The open presentation was deleted elsewhere: it is on screen still,
+    // its edits kept, and a Save stores it as a new presentation.
+    void deletedElsewhere(const QString& title);
 
 private:
     void onListed(const QList<DocEntry>& entries, bool openFirst);
@@ -133,6 +148,18 @@ private:
     void reportSaved();
     void finishAfterSave(bool stored);
     void resolveSaveConflict();
+    // What the service holds now, read after a save met another version or
+    // after someone else saved.
+    void onFetched(const QString& id, const QJsonObject& content);
+    // Takes what someone else stored into the Deck; false when the two
+    // cannot be merged.
+    bool takeStored(const QJsonObject& theirs);
+    void onSavedElsewhere(const QString& id, const QString& version, const QString& by);
+    void onRenamedElsewhere(const QString& id, const QString& title);
+    void onDeletedElsewhere(const QString& id);
+    // Reads what someone else saved, unless a save of ours is on its way,
+    // which settles first.
+    void fetchStored();
     // Offers the kept edits of listed presentations back, one question at a
     // time, then opens what was chosen, the first listed, or a new one.
     void offerRecovery(const QList<DocEntry>& listed);
@@ -167,4 +194,12 @@ private:
     };
     std::optional<AfterSave> m_afterSave; // waits for the Save chosen in the question
     std::optional<RecoveryStore::Entry> m_pendingRestore;
+
+    DocumentEvents* m_events = nullptr;
+    // Why the open presentation is being read again, if it is.
+    enum class Fetching { None, ForSave, ForUpdate };
+    Fetching m_fetching = Fetching::None;
+    bool m_updateWaiting = false; // someone saved while a save of ours was on its way
+    int m_mergedSaves = 0;        // saves merged again in a row, bounded
+    QString m_savedBy;            // who last saved elsewhere, as the events said
 };

@@ -161,6 +161,34 @@ void Presentation::markStored(const QJsonObject& content) {
     emit saved();
 }
 
+QList<DeckConflict> Presentation::mergeStored(const QJsonObject& theirs) {
+    const QJsonObject base = m_saved;
+    const DeckMerge merged = mergeDecks(base, theirs, m_deck);
+    m_history.rewrite([&](const QJsonObject& deck) { return mergeDecks(base, theirs, deck).deck; });
+    m_run.clear();
+    m_saved = theirs;
+    // The current slide where it went; one gone leaves the one at its place.
+    const qsizetype slideCount = slidesOf(merged.deck).size();
+    qsizetype cur = merged.mineSlides.indexOf(m_cur);
+    const bool slideKept = cur >= 0;
+    if (!slideKept)
+        cur = std::clamp<qsizetype>(m_cur, 0, std::max<qsizetype>(slideCount - 1, 0));
+    QList<int> selection;
+    if (slideKept && cur < merged.mineElements.size()) {
+        const QList<int>& from = merged.mineElements.at(cur);
+        for (int element : selectedElements()) {
+            const qsizetype at = from.indexOf(element);
+            if (at >= 0)
+                selection.append(int(at));
+        }
+    }
+    DeckHistory::State next = withSelection(merged.deck, selection);
+    next.cur = int(cur);
+    apply(next, kAllSlides);
+    emit saved();
+    return merged.conflicts;
+}
+
 void Presentation::annotate(const std::function<QJsonObject(const QJsonObject&)>& fn) {
     m_deck = fn(m_deck);
     m_history.rewrite(fn);

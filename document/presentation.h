@@ -2,6 +2,7 @@
 
 #include "document/deck.h"
 #include "document/deckhistory.h"
+#include "document/deckmerge.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -91,6 +92,13 @@ public:
     void load(const QString& id, const QJsonObject& content);
     // Takes content as what the service holds for the presentation.
     void markStored(const QJsonObject& content);
+    // Takes theirs, stored by someone else over savedContent(), into the
+    // Deck and into every undo and redo step, as if it had been there before
+    // this user's edits: undo keeps undoing this user's own edits. With no
+    // edits here the Deck becomes theirs. The current slide and the
+    // selection stay where their slide and elements still are. No undo step.
+    // Returns the members both changed, which keep this user's value.
+    QList<DeckConflict> mergeStored(const QJsonObject& theirs);
     void setId(const QString& id);
     void setTitle(const QString& title);
     // Rewrites the Deck, and the Deck of every undo and redo step, with fn:

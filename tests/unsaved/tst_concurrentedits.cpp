@@ -1,7 +1,8 @@
 // Two editors on one presentation against our real service: the second save
-// meets the first editor's newer version, is asked what to do, and neither
-// version is lost.
+// meets the first editor's newer version and merges with it; only a version
+// that cannot be merged is asked about, and neither version is lost.
 #include "document/account.h"
+#include "document/deck.h"
 #include "document/documentclient.h"
 #include "document/serviceconnection.h"
 #include "document/serviceurl.h"
@@ -60,24 +61,51 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!first.presentation().id().isEmpty(), 10000);
     }
 
-    void secondSaveChoosesAndLosesNothing_data() {
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("save as new") << "Save as New";
-        QTest::newRow("overwrite") << "Overwrite";
-    }
-
-    void secondSaveChoosesAndLosesNothing() {
-        QFETCH(QString, answer);
+    // Each edits a slide of their own and saves in turn: the second save
+    // meets the first one's version, merges with it and is stored, and
+    // nobody is asked anything.
+    void secondSaveMergesWithoutAsking() {
         MainWindow a(service.account());
         MainWindow b(service.account());
         QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Opened"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(b.status->text(), QStringLiteral("  Opened"), 10000);
         const QString id = a.presentation().id();
         QCOMPARE(b.presentation().id(), id);
+        QuestionAnswerer answerer(QMessageBox::Cancel);
 
         edit(a, "from a");
         a.save();
         QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Saved"), 10000);
+        b.presentation().changeSlides(
+            QJsonArray(b.presentation().slides()) << QJsonObject{{"bg", "#0000ff"}}, 0);
+        b.save();
+        QTRY_COMPARE_WITH_TIMEOUT(b.status->text(), QStringLiteral("  Saved"), 10000);
+        QCOMPARE(answerer.asked, QStringList{});
+        QVERIFY(!b.isModified());
+
+        // b holds both edits, and so does the service.
+        const QJsonArray slides = b.presentation().slides();
+        QCOMPARE(slides.last().toObject().value("bg").toString(), QStringLiteral("#0000ff"));
+        const QJsonArray elements = slides.first().toObject().value("elements").toArray();
+        QVERIFY(elements.contains(QJsonObject{{"type", "text"}, {"text", "from a"}}));
+        QCOMPARE(storedContent(id), b.presentation().deck());
+    }
+
+    // Only when the other version is no presentation any more is the user
+    // asked, and neither version is lost.
+    void secondSaveAsksWhenMergingIsImpossible_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("save as new") << "Save as New";
+        QTest::newRow("overwrite") << "Overwrite";
+    }
+
+    void secondSaveAsksWhenMergingIsImpossible() {
+        QFETCH(QString, answer);
+        MainWindow b(service.account());
+        QTRY_COMPARE_WITH_TIMEOUT(b.status->text(), QStringLiteral("  Opened"), 10000);
+        const QString id = b.presentation().id();
+        const QJsonObject other{{"notes", "no slides at all"}};
+        QVERIFY(storeElsewhere(id, other));
         edit(b, "from b");
         const QJsonObject mine = b.presentation().deck();
         b.save();
@@ -85,19 +113,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(b.status->text(), QStringLiteral("  Saved"), 10000);
         QCOMPARE(b.presentation().deck(), mine);
         QVERIFY(!b.isModified());
-
-        // What each editor stored is on the service.
-        MainWindow check(service.account());
-        QTRY_COMPARE_WITH_TIMEOUT(check.status->text(), QStringLiteral("  Opened"), 10000);
-        check.openDoc(id);
-        QTRY_COMPARE_WITH_TIMEOUT(check.presentation().id(), id, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(check.status->text(), QStringLiteral("  Opened"), 10000);
         if (answer == "Overwrite") {
             QCOMPARE(b.presentation().id(), id);
-            QCOMPARE(check.presentation().deck(), mine);
+            QCOMPARE(storedContent(id), mine);
         } else {
             QVERIFY(b.presentation().id() != id);
-            QCOMPARE(check.presentation().deck(), a.presentation().deck());
+            QCOMPARE(storedContent(id), other);
+            QCOMPARE(storedContent(b.presentation().id()), mine);
         }
     }
 
@@ -143,18 +165,21 @@ private slots:
         QVERIFY(!a.isModified());
         QCOMPARE(storedContent(a.presentation().id()), lost);
 
+        const QJsonObject elsewhere{{"zarovu", QJsonArray{QJsonObject{{"bg", "#101010"}}}}};
         if (changedElsewhere)
-            QVERIFY(overwriteElsewhere(a.presentation().id()));
+            QVERIFY(storeElsewhere(a.presentation().id(), elsewhere));
         edit(a, "next save");
         const QJsonObject next = a.presentation().deck();
         QuestionAnswerer answerer(QMessageBox::Cancel);
         a.save();
         if (changedElsewhere) {
-            QTRY_COMPARE_WITH_TIMEOUT(a.status->text(),
-                                      QStringLiteral("  Not saved: changed elsewhere"), 10000);
-            QCOMPARE(answerer.asked.size(), 1);
-            QVERIFY(kChangedElsewhere.match(answerer.asked.first()).hasMatch());
-            QVERIFY(a.isModified());
+            // Taken for someone else's version, and merged with this one.
+            QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Saved"), 10000);
+            QCOMPARE(answerer.asked, QStringList{});
+            const QJsonObject stored = storedContent(a.presentation().id());
+            QCOMPARE(stored, a.presentation().deck());
+            QVERIFY(slidesOf(stored).contains(slidesOf(next).first()));
+            QVERIFY(slidesOf(stored).contains(QJsonObject{{"bg", "#101010"}}));
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(a.status->text(), QStringLiteral("  Saved"), 10000);
             QCOMPARE(answerer.asked, QStringList{});
@@ -171,14 +196,13 @@ private:
         return service.send(request).body.value("content").toObject();
     }
 
-    // Stores another version of id, as a second editor that overwrites would.
-    bool overwriteElsewhere(const QString& id) {
+    // Stores content as another version of id, as a second editor that
+    // overwrites would.
+    bool storeElsewhere(const QString& id, const QJsonObject& content) {
         ServiceConnection::Request request;
         request.verb = "PUT";
         request.pathAndQuery = QStringLiteral("/api/documents/") + pathSegment(id);
-        request.body = QJsonObject{
-            {"title", "Untitled presentation"},
-            {"content", QJsonObject{{"zarovu", QJsonArray{QJsonObject{{"bg", "#101010"}}}}}}};
+        request.body = QJsonObject{{"title", "Untitled presentation"}, {"content", content}};
         return service.send(request).ok;
     }
 
