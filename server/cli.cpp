@@ -47,6 +47,8 @@ const char* const kUsage =
     "                       [--quota-documents N] [--quota-bytes BYTES] [--quota-stowra-files N]\n"
     "                       [--quota-pictures N]\n"
     "                       [--metrics-listen 127.0.0.1:9750] [--document-cache BYTES]\n"
+    "                       [--streams-per-account N] [--streams-per-address N]\n"
+    "                       [--stream-keep-alive S] [--stream-lifetime S] [--stream-buffer BYTES]\n"
     "  velmora-server user add --email E --name N [--plan TEXT] [--velmora-included]\n"
     "                          [--database ...]   (the password is read from standard input)\n"
     "  velmora-server user passwd --email E [--database ...]   (likewise)\n"

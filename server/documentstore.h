@@ -25,6 +25,8 @@ public:
                              QString* title);
     Outcome createDocument(const QString& accountId, const QString& app, const QString& title,
                            const QByteArray& content, QString* id);
+    // The presentation without its content: id, app, title, saved_at and revision.
+    Outcome documentHead(const QString& accountId, const QString& id, Document* out);
     // Changed when the stored revision does not meet the condition; *revision
     // is then the stored one, otherwise the new one.
     Outcome saveDocument(const QString& accountId, const QString& id, const QString& title,
@@ -44,6 +46,8 @@ public:
     Outcome importFromDrive(const QString& accountId, const QString& fileId, QString* documentId);
 
 private:
+    Outcome readDocument(const QString& accountId, const QString& id, bool withContent,
+                         Document* out);
     Outcome list(const char* table, const char* timeColumn, const QString& accountId,
                  const QString& app, const ListPage& page, QList<ListEntry>* out, bool* more);
     // The stored revision of the account's presentation id, and its title

@@ -70,7 +70,11 @@ struct HeadFacts {
     bool hasIfMatch = false;
     QByteArray ifNoneMatch;
     QByteArray requestId;
+    QByteArray lastEventId;
 };
+
+// An event id is short; a longer Last-Event-ID names none of them.
+constexpr qsizetype kMaxEventIdBytes = 64;
 
 bool namedAs(const char* key, std::string_view name) {
     return key && std::string_view(key).size() == name.size() &&
@@ -99,6 +103,8 @@ MHD_Result collectHeader(void* cls, MHD_ValueKind, const char* key, size_t keySi
         facts->requestId += (facts->requestId.isEmpty() ? "" : ",") + v;
     } else if (namedAs(key, "If-None-Match")) {
         facts->ifNoneMatch += (facts->ifNoneMatch.isEmpty() ? "" : ",") + v;
+    } else if (namedAs(key, "Last-Event-ID")) {
+        facts->lastEventId = v.size() <= kMaxEventIdBytes ? v.trimmed() : QByteArray("unknown");
     } else if (namedAs(key, "If-Match")) {
         facts->ifMatch += (facts->ifMatch.isEmpty() ? "" : ",") + v;
         facts->hasIfMatch = true;
@@ -170,6 +176,8 @@ struct Request : Exchange {
     // The account's turn among its large replies, given back once this one
     // is sent (or its connection is gone); empty when it holds none.
     QString replyTurn;
+    // Of an event stream: the id of the last event the client had.
+    QByteArray lastEventId;
 };
 
 struct HttpFront::Impl {
@@ -185,6 +193,7 @@ struct HttpFront::Impl {
     MemoryBudget budget;
     SharedWorkers shared;
     FairShare replyTurns;
+    OpenStreams streams;
 
     std::mutex stopMutex;
     std::condition_variable stopSignal;
@@ -203,7 +212,8 @@ struct HttpFront::Impl {
           // waiting holds a place in its account's share of the workers, so
           // an account has at most requestsPerAccount of them.
           replyTurns({kLargeRepliesPerAccount, std::numeric_limits<int>::max(),
-                      std::chrono::hours(24 * 365)}) {}
+                      std::chrono::hours(24 * 365)}),
+          streams(a.live(), budget, settings.streams) {}
 
     static void timedOut(ConnectionState& c);
     // Logs and counts a finished request; route is null for one without.
@@ -217,6 +227,8 @@ struct HttpFront::Impl {
     void refuse(Request* request, int status, const QString& detail);
     void refuseBeforeBody(Request* request, int status, const QString& detail);
     void expireWaitingEverySecond();
+    void keepStreamsAlive();
+    void openStream(Request* request, const StreamOpening& opening);
     void prepare(Request* request, const Route& route, std::string_view id, const HeadFacts& facts);
     void admitHead(Request* request);
     void startAuthentication(Request* request);
@@ -348,6 +360,30 @@ void HttpFront::Impl::expireWaitingEverySecond() {
                 [this] { expireWaitingEverySecond(); });
 }
 
+void HttpFront::Impl::keepStreamsAlive() {
+    if (stopping)
+        return;
+    streams.keepAlive();
+    watch.runAt(ConnectionWatch::Clock::now() +
+                    std::chrono::milliseconds(settings.streams.keepAliveMs),
+                [this] { keepStreamsAlive(); });
+}
+
+// The stream's answer goes out at once and stays open; from then on the
+// connection is woken for each event and waits suspended in between.
+void HttpFront::Impl::openStream(Request* request, const StreamOpening& opening) {
+    Reply refusal;
+    EventStream* stream =
+        streams.open(request->mhd, opening, request->address, request->lastEventId, &refusal);
+    if (!stream) {
+        deliver(request, refusal);
+        return;
+    }
+    request->memory.release();
+    request->answerStream(stream);
+    MHD_resume_connection(request->mhd);
+}
+
 // A request without a body is answered as usual and its connection stays
 // open; one with a body that was not read is refused as above.
 void HttpFront::Impl::refuseBeforeBody(Request* request, int status, const QString& detail) {
@@ -398,6 +434,7 @@ void HttpFront::Impl::prepare(Request* request, const Route& route, std::string_
     if (facts.hasIfMatch)
         request->call.expectedVersions = parseEntityTags(facts.ifMatch);
     request->call.versionsHeld = parseEntityTags(facts.ifNoneMatch);
+    request->lastEventId = facts.lastEventId;
     request->acceptsGzip = acceptsGzip(
         std::string_view(facts.acceptEncoding.constData(), size_t(facts.acceptEncoding.size())));
     if (route.admission != Route::AtOnce)
@@ -604,6 +641,10 @@ bool HttpFront::Impl::parseBody(Request* request, QJsonObject* body) {
 bool HttpFront::Impl::runRequest(Request* request, const QString& account) {
     const Reply reply =
         runHandler(api, *request->route, request->account, &request->body, &request->call);
+    if (reply.stream) {
+        openStream(request, *reply.stream);
+        return true;
+    }
     if (account.isEmpty()) {
         deliver(request, reply);
         return true;
@@ -829,6 +870,7 @@ bool HttpFront::serve() {
     if (!d->daemon)
         return false;
     d->expireWaitingEverySecond();
+    d->keepStreamsAlive();
     {
         std::unique_lock<std::mutex> lock(d->stopMutex);
         d->stopSignal.wait(lock, [this] { return d->stopRequested; });
@@ -844,6 +886,9 @@ bool HttpFront::serve() {
     d->signInWork.finish();
     d->tokenWork.finish();
     d->databaseWork.finish();
+    // Every stream ends, and is resumed for it; one opened from here on
+    // is refused.
+    d->streams.closeAll();
     d->watch.stop();
     MHD_stop_daemon(d->daemon);
     d->daemon = nullptr;

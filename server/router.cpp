@@ -34,6 +34,8 @@ const Route kRoutes[] = {
      Route::SmallBody, Route::Shared, Route::Write, &Api::checkRename},
     {"DELETE", "/api/documents/", &Api::deleteDocument, Route::DatabaseWorkers, true, Route::NoBody,
      Route::Shared, Route::Write, &Api::checkDelete},
+    {"GET", "/api/documents/{id}/events", &Api::openEvents, Route::DatabaseWorkers, true,
+     Route::NoBody, Route::Shared, Route::Unmetered, nullptr},
     {"GET", "/api/me", &Api::me, Route::DatabaseWorkers, true, Route::NoBody, Route::Shared,
      Route::Unmetered, nullptr},
     {"GET", "/api/updates", &Api::updates, Route::DatabaseWorkers, true, Route::NoBody,
@@ -52,13 +54,27 @@ const Route kRoutes[] = {
      Route::Shared, Route::Write, &Api::checkPictureHash},
 };
 
+constexpr std::string_view kIdPlaceholder = "{id}";
+
+// A pattern names its id with "{id}" between a prefix and a suffix, or takes
+// the rest of the path after a trailing "/"; an id is one path segment.
 bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {
-    const std::string_view pattern = route.path;
-    if (pattern.back() != '/')
-        return path == pattern;
-    if (path.size() <= pattern.size() || path.substr(0, pattern.size()) != pattern)
+    std::string_view prefix = route.path;
+    std::string_view suffix;
+    if (const size_t at = prefix.find(kIdPlaceholder); at != std::string_view::npos) {
+        suffix = prefix.substr(at + kIdPlaceholder.size());
+        prefix = prefix.substr(0, at);
+    } else if (prefix.back() != '/') {
+        return path == prefix;
+    }
+    if (path.size() <= prefix.size() + suffix.size() || !path.starts_with(prefix) ||
+        !path.ends_with(suffix))
         return false;
-    *id = path.substr(pattern.size());
+    const std::string_view rest =
+        path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+    if (rest.find('/') != std::string_view::npos)
+        return false;
+    *id = rest;
     return true;
 }
 
@@ -115,7 +131,7 @@ std::span<const Route> allRoutes() {
 
 std::string routePattern(const Route& route) {
     const std::string path = route.path;
-    return path.back() == '/' ? path + "{id}" : path;
+    return path.back() == '/' ? path + std::string(kIdPlaceholder) : path;
 }
 
 QByteArray requestPath(const QByteArray& target) {

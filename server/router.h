@@ -54,7 +54,9 @@ struct Route {
     using Handler = std::variant<Api::Handler, Api::SignInStart>;
 
     const char* method;
-    const char* path; // with a trailing "/": the rest of the path is the id
+    // With a trailing "/": the rest of the path is the id; or the id's place
+    // within the path is "{id}". An id is one path segment.
+    const char* path;
     Handler handler;
     Pool pool;
     bool needsToken; // the bearer token is checked on the head, before any of the body

@@ -48,6 +48,8 @@ private slots:
             Route::Shared, "abc");
         row("delete", "DELETE", "/api/documents/abc", Route::DatabaseWorkers, true, small, false,
             Route::Shared, "abc");
+        row("events", "GET", "/api/documents/abc/events", Route::DatabaseWorkers, true, small,
+            false, Route::Shared, "abc");
         row("me", "GET", "/api/me", Route::DatabaseWorkers, true, small, false, Route::Shared);
         row("updates", "GET", "/api/updates", Route::DatabaseWorkers, true, small, false,
             Route::Shared);
@@ -100,9 +102,9 @@ private slots:
     // Exactly the routes that change what an account stores count as its
     // writes, each after a check of its request's form.
     void writesAreMetered() {
-        const QSet<QByteArray> writes{"POST /api/documents",      "PUT /api/documents/",
-                                      "PATCH /api/documents/",    "DELETE /api/documents/",
-                                      "POST /api/drive/save",     "POST /api/drive/import",
+        const QSet<QByteArray> writes{"POST /api/documents",   "PUT /api/documents/",
+                                      "PATCH /api/documents/", "DELETE /api/documents/",
+                                      "POST /api/drive/save",  "POST /api/drive/import",
                                       "PUT /api/pictures/"};
         for (const Route& route : allRoutes()) {
             const QByteArray name = QByteArray(route.method) + ' ' + route.path;
@@ -124,6 +126,12 @@ private slots:
         QTest::newRow("post to a presentation")
             << QByteArray("POST") << QByteArray("/api/documents/abc")
             << QByteArray("GET, PUT, PATCH, DELETE");
+        QTest::newRow("id of two segments")
+            << QByteArray("GET") << QByteArray("/api/documents/abc/def") << QByteArray();
+        QTest::newRow("events written")
+            << QByteArray("PUT") << QByteArray("/api/documents/abc/events") << QByteArray("GET");
+        QTest::newRow("events without an id")
+            << QByteArray("GET") << QByteArray("/api/documents//events") << QByteArray();
         QTest::newRow("sign-in read")
             << QByteArray("GET") << QByteArray("/api/auth/native-login") << QByteArray("POST");
         QTest::newRow("health written")

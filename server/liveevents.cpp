@@ -1,0 +1,198 @@
+#include "server/liveevents.h"
+
+#include "server/requestlog.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <algorithm>
+
+LiveEvents::LiveEvents(LiveLimits limits) : m_limits(limits), m_instance(newRequestId().left(12)) {}
+
+void LiveEvents::setRelay(Relay relay) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_relay = std::move(relay);
+}
+
+quint64 LiveEvents::lastSequence() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sequence;
+}
+
+QByteArray LiveEvents::frame(const QByteArray& id, const QByteArray& type,
+                             const QJsonObject& data) {
+    // Compact JSON has no line breaks, so the data is one line.
+    QByteArray text;
+    if (!id.isEmpty())
+        text += "id: " + id + '\n';
+    text +=
+        "event: " + type + "\ndata: " + QJsonDocument(data).toJson(QJsonDocument::Compact) + "\n\n";
+    return text;
+}
+
+QByteArray LiveEvents::eventId(quint64 sequence) const {
+    return m_instance + '.' + QByteArray::number(sequence);
+}
+
+quint64 LiveEvents::sequenceOf(const QByteArray& id) const {
+    const qsizetype dot = id.indexOf('.');
+    if (dot < 0 || id.left(dot) != m_instance)
+        return 0;
+    bool ok = false;
+    const quint64 n = id.mid(dot + 1).toULongLong(&ok);
+    return ok ? n : 0;
+}
+
+LiveEvents::Room& LiveEvents::roomLocked(const QString& document) {
+    auto it = m_rooms.find(document);
+    if (it == m_rooms.end()) {
+        // Its earlier events, if any, were let go with the room.
+        it = m_rooms.insert(document, Room());
+        it->forgottenUpTo = m_sequence;
+    }
+    Room& room = *it;
+    room.touched = ++m_touch;
+    return room;
+}
+
+void LiveEvents::publish(const QString& document, const QByteArray& type, const QJsonObject& data,
+                         bool fromPeer) {
+    Relay relay;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        Room& room = roomLocked(document);
+        const quint64 sequence = ++m_sequence;
+        const QByteArray text = frame(eventId(sequence), type, data);
+        room.recent.push_back({sequence, text});
+        room.recentBytes += text.size();
+        while (room.recent.size() > size_t(m_limits.ringEvents) ||
+               (room.recentBytes > m_limits.ringBytes && room.recent.size() > 1)) {
+            room.forgottenUpTo = room.recent.front().sequence;
+            room.recentBytes -= room.recent.front().frame.size();
+            room.recent.pop_front();
+        }
+        const bool ends = type == "deleted";
+        for (auto it = room.streams.cbegin(); it != room.streams.cend(); ++it) {
+            it.key()->push(text);
+            if (ends)
+                it.key()->close();
+        }
+        forgetIdleRoomsLocked();
+        if (!fromPeer)
+            relay = m_relay;
+    }
+    if (relay)
+        relay(document, type, data);
+}
+
+bool LiveEvents::subscribe(const QString& document, EventSink* sink, const Viewer& viewer,
+                           const QByteArray& lastEventId, quint64 afterSequence,
+                           const QList<std::pair<QByteArray, QJsonObject>>& catchUp) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closed)
+        return false;
+    Room& room = roomLocked(document);
+    if (!lastEventId.isEmpty()) {
+        const quint64 last = sequenceOf(lastEventId);
+        // Every event after last is still kept: those are what the client
+        // missed. Otherwise it gets the stored state, and the events since
+        // that was read.
+        const bool replayable = last > 0 && last <= m_sequence && last >= room.forgottenUpTo;
+        quint64 from = last;
+        if (!replayable) {
+            for (const auto& [type, data] : catchUp)
+                sink->push(frame(eventId(afterSequence), type, data));
+            from = afterSequence;
+        }
+        for (const Kept& k : room.recent) {
+            if (k.sequence > from)
+                sink->push(k.frame);
+        }
+    }
+    room.streams.insert(sink, viewer);
+    presenceLocked(document, room);
+    return true;
+}
+
+void LiveEvents::unsubscribe(const QString& document, EventSink* sink) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_rooms.find(document);
+    if (it == m_rooms.end() || !it->streams.remove(sink))
+        return;
+    presenceLocked(document, *it);
+    forgetIdleRoomsLocked();
+}
+
+void LiveEvents::closeStreamsOf(const QString& document, const QString& account) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_rooms.constFind(document);
+    if (it == m_rooms.cend())
+        return;
+    for (auto s = it->streams.cbegin(); s != it->streams.cend(); ++s) {
+        if (s->account == account)
+            s.key()->close();
+    }
+}
+
+// Who has the presentation open: one entry per account, since its first
+// stream, the earliest first.
+void LiveEvents::presenceLocked(const QString& document, const Room& room) {
+    Q_UNUSED(document);
+    QHash<QString, Viewer> byAccount;
+    for (const Viewer& v : room.streams) {
+        auto it = byAccount.find(v.account);
+        if (it == byAccount.end())
+            byAccount.insert(v.account, v);
+        else if (v.since < it->since)
+            it->since = v.since;
+    }
+    QList<Viewer> editors = byAccount.values();
+    std::sort(editors.begin(), editors.end(), [](const Viewer& a, const Viewer& b) {
+        return a.since != b.since ? a.since < b.since : a.account < b.account;
+    });
+    QJsonArray list;
+    for (const Viewer& v : std::as_const(editors)) {
+        if (list.size() >= m_limits.editorsShown)
+            break;
+        list.append(QJsonObject{
+            {QStringLiteral("name"), v.name},
+            {QStringLiteral("since"),
+             QDateTime::fromMSecsSinceEpoch(v.since, Qt::UTC).toString(Qt::ISODateWithMs)}});
+    }
+    // Presence is no event to resume from: every new stream gets it anew.
+    const QByteArray text = frame({}, "presence", {{QStringLiteral("editors"), list}});
+    for (auto it = room.streams.cbegin(); it != room.streams.cend(); ++it)
+        it.key()->push(text);
+}
+
+void LiveEvents::forgetIdleRoomsLocked() {
+    qsizetype idle = 0;
+    for (const Room& room : std::as_const(m_rooms))
+        idle += room.streams.isEmpty() ? 1 : 0;
+    while (idle > m_limits.keptWithoutStreams) {
+        auto oldest = m_rooms.end();
+        for (auto it = m_rooms.begin(); it != m_rooms.end(); ++it) {
+            if (it->streams.isEmpty() && (oldest == m_rooms.end() || it->touched < oldest->touched))
+                oldest = it;
+        }
+        m_rooms.erase(oldest);
+        --idle;
+    }
+}
+
+void LiveEvents::pushToAll(const QByteArray& frame) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Room& room : std::as_const(m_rooms)) {
+        for (auto it = room.streams.cbegin(); it != room.streams.cend(); ++it)
+            it.key()->push(frame);
+    }
+}
+
+void LiveEvents::closeAll() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_closed = true;
+    for (const Room& room : std::as_const(m_rooms)) {
+        for (auto it = room.streams.cbegin(); it != room.streams.cend(); ++it)
+            it.key()->close();
+    }
+}

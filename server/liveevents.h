@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+// Where a presentation's event stream sends what it is given (eventstream.h).
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    // Takes a frame of the text/event-stream format, called with the hub's
+    // lock held: it must neither block nor call back into the hub.
+    virtual void push(const QByteArray& frame) = 0;
+    // Ends the stream once what it holds is sent.
+    virtual void close() = 0;
+};
+
+// Who holds a stream open: shown in the presentation's presence.
+struct Viewer {
+    QString account;
+    QString name;
+    qint64 since = 0; // ms since the epoch
+};
+
+// What the hub keeps of past events.
+struct LiveLimits {
+    int ringEvents = 32;          // recent events kept per presentation
+    qint64 ringBytes = 32 * 1024; // and their bytes at most
+    int keptWithoutStreams = 256; // presentations kept with no stream open
+    int editorsShown = 100;       // entries of a presence event at most
+};
+
+// The events of presentations, handed to every open stream of each: what
+// this server did (saves, renames, deletions, shares) and what other
+// servers on the same database did (through the relay). Each presentation
+// keeps its recent events, so that a stream opened again with the id of the
+// last event it had gets what it missed. Knows nothing of HTTP.
+class LiveEvents {
+public:
+    // Hands an event of this server to the other servers; called without a lock.
+    using Relay = std::function<void(const QString& document, const QByteArray& type,
+                                     const QJsonObject& data)>;
+
+    explicit LiveEvents(LiveLimits limits = {});
+    LiveEvents(const LiveEvents&) = delete;
+    LiveEvents& operator=(const LiveEvents&) = delete;
+
+    // This server's own name for its events, part of every event id.
+    const QByteArray& instance() const { return m_instance; }
+    void setRelay(Relay relay);
+
+    // The number of the latest event so far. Taken before the state a
+    // stream starts from is read: every event after it is sent again.
+    quint64 lastSequence() const;
+
+    // An event of a presentation: kept, sent to its streams and, unless it
+    // came from another server, handed to the relay. After "deleted" the
+    // presentation's streams end.
+    void publish(const QString& document, const QByteArray& type, const QJsonObject& data,
+                 bool fromPeer = false);
+
+    // Adds a stream of document for viewer. With lastEventId (the id of the
+    // last event the client had), the events after it are sent first; when
+    // they are no longer all kept (or the id is not one of this server's),
+    // catchUp is sent instead, then every event after afterSequence. Every
+    // stream of the presentation then gets its new presence. False when the
+    // hub is closed.
+    bool subscribe(const QString& document, EventSink* sink, const Viewer& viewer,
+                   const QByteArray& lastEventId, quint64 afterSequence,
+                   const QList<std::pair<QByteArray, QJsonObject>>& catchUp);
+    void unsubscribe(const QString& document, EventSink* sink);
+    // Ends the streams of document that account holds open (it lost access).
+    void closeStreamsOf(const QString& document, const QString& account);
+
+    // Sends frame (a comment) to every stream.
+    void pushToAll(const QByteArray& frame);
+    // Closes every stream, and every one subscribed from now on.
+    void closeAll();
+
+    // A frame of the text/event-stream format; id may be empty.
+    static QByteArray frame(const QByteArray& id, const QByteArray& type, const QJsonObject& data);
+
+private:
+    struct Kept {
+        quint64 sequence = 0;
+        QByteArray frame;
+    };
+    struct Room {
+        QHash<EventSink*, Viewer> streams;
+        std::deque<Kept> recent;
+        qint64 recentBytes = 0;
+        quint64 forgottenUpTo = 0; // the newest event no longer kept
+        quint64 touched = 0;       // for letting go of the least recently used
+    };
+
+    Room& roomLocked(const QString& document);
+    void presenceLocked(const QString& document, const Room& room);
+    void forgetIdleRoomsLocked();
+    QByteArray eventId(quint64 sequence) const;
+    // The sequence an id of this server names; 0 for another's or none.
+    quint64 sequenceOf(const QByteArray& id) const;
+
+    const LiveLimits m_limits;
+    const QByteArray m_instance;
+    mutable std::mutex m_mutex;
+    QHash<QString, Room> m_rooms;
+    quint64 m_sequence = 0;
+    quint64 m_touch = 0;
+    bool m_closed = false;
+    Relay m_relay;
+};
