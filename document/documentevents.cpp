@@ -142,8 +142,11 @@ void DocumentEvents::onFinished() {
     m_silence.stop();
     const bool wasOpen = std::exchange(m_open, false);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // No such route, or no right to it: asking again would get the same answer.
-    if (status == 401 || status == 403 || status == 404 || status == 405 || status == 501)
+    // Asked again only after a stream that ran or a failure that passes: a
+    // service without the route (404), a refusal or a reply that is no
+    // stream would answer the same again.
+    const bool passing = status == 0 || status == 408 || status == 429 || status >= 500;
+    if (!wasOpen && !passing)
         return;
     if (wasOpen && m_parser.overrun())
         m_nextRetryMs = m_maxRetryMs;

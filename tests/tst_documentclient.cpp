@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -77,11 +78,20 @@ struct Service {
         overrides.insert("POST /api/documents", late);
     }
 
-    // The requests of one method, without the account button's own "/api/me".
-    QList<Request> requests(const QByteArray& method) const {
+    // The requests of the presentations, without the account button's own
+    // "/api/me" and the event stream the window asks for each one opened.
+    QList<Request> documentRequests() const {
         QList<Request> out;
         for (const Request& r : stub.requests())
-            if (r.method == method && r.rawPath != "/api/me")
+            if (r.rawPath != "/api/me" && !r.rawPath.endsWith("/events"))
+                out.append(r);
+        return out;
+    }
+    // Those of one method.
+    QList<Request> requests(const QByteArray& method) const {
+        QList<Request> out;
+        for (const Request& r : documentRequests())
+            if (r.method == method)
                 out.append(r);
         return out;
     }
@@ -134,8 +144,8 @@ private slots:
         w.docPicker->setCurrentIndex(1);
         QCOMPARE(w.status->text(), QStringLiteral("  Opening…"));
         waitOpened(w, "b?2");
-        QCOMPARE(svc.stub.requests().size(), 1);
-        QCOMPARE(svc.stub.requests().at(0).rawPath, QByteArray("/api/documents/b%3F2"));
+        QCOMPARE(svc.documentRequests().size(), 1);
+        QCOMPARE(svc.documentRequests().at(0).rawPath, QByteArray("/api/documents/b%3F2"));
         QCOMPARE(firstText(w), QStringLiteral("beta"));
         QCOMPARE(w.presentation().currentSlide(), 0);
         QCOMPARE(w.presentation().selectedElement(), -1);
@@ -204,11 +214,14 @@ private slots:
         waitOpened(w, "a/1");
         svc.overrides.insert("GET /api/documents/a%2F1", slowAlpha);
 
-        QSignalSpy finished(w.net, &QNetworkAccessManager::finished);
+        int finished = 0;
+        connect(w.net, &QNetworkAccessManager::finished, this, [&finished](QNetworkReply* reply) {
+            finished += reply->url().path().endsWith("/events") ? 0 : 1;
+        });
         w.openDoc("a/1");                // answered late
         w.docPicker->setCurrentIndex(1); // chosen last, answered at once
         waitOpened(w, "b?2");
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 5000); // the late reply has arrived
+        QTRY_COMPARE_WITH_TIMEOUT(finished, 2, 5000); // the late reply has arrived
         QCOMPARE(w.presentation().id(), QStringLiteral("b?2"));
         QCOMPARE(firstText(w), QStringLiteral("beta"));
         QCOMPARE(w.docPicker->currentIndex(), 1);
@@ -602,7 +615,7 @@ private slots:
         // An entry without an id opens nothing.
         w.docPicker->setCurrentIndex(1);
         QTest::qWait(200);
-        QCOMPARE(svc.stub.requests().size(), 1);
+        QCOMPARE(svc.documentRequests().size(), 1);
         QCOMPARE(w.presentation().id(), QStringLiteral("b?2"));
     }
 };

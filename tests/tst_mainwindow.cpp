@@ -3,6 +3,8 @@
 #include "support/silentservice.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
+#include "window/noticebar.h"
+#include "window/presencebadge.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -63,7 +65,7 @@ private slots:
         QToolBar* bar = bars.first();
         QCOMPARE(bar->windowTitle(), QStringLiteral("Main"));
         const QList<QAction*> actions = bar->actions();
-        QCOMPARE(actions.size(), 8);
+        QCOMPARE(actions.size(), 9);
 
         auto* title = qobject_cast<QLabel*>(bar->widgetForAction(actions[0]));
         QVERIFY(title);
@@ -83,11 +85,14 @@ private slots:
                  QKeySequence(QStringLiteral("Ctrl+Shift+E")));
         QCOMPARE(w.editorActions.print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
         QCOMPARE(bar->widgetForAction(actions[5]), w.status);
-        auto* drive = qobject_cast<QPushButton*>(bar->widgetForAction(actions[6]));
+        // Who else has the presentation open, beside the status: nobody yet.
+        QCOMPARE(bar->widgetForAction(actions[6]), w.presence);
+        QVERIFY(!actions[6]->isVisible());
+        auto* drive = qobject_cast<QPushButton*>(bar->widgetForAction(actions[7]));
         QVERIFY(drive);
         QCOMPARE(drive->text(), QStringLiteral("Drive"));
         QCOMPARE(drive->toolTip(), QStringLiteral("Open from / save to your Stowra"));
-        QVERIFY(bar->widgetForAction(actions[7]));
+        QVERIFY(bar->widgetForAction(actions[8]));
 
         // The slide list's dock, and beside it only the speaker notes under
         // the canvas.
@@ -112,11 +117,14 @@ private slots:
         QVERIFY(layout);
         QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
         QCOMPARE(layout->spacing(), 0);
-        QCOMPARE(layout->count(), 2);
+        QCOMPARE(layout->count(), 3);
         QVERIFY(qobject_cast<QTabWidget*>(layout->itemAt(0)->widget()));
-        QCOMPARE(layout->itemAt(1)->widget(), w.view);
+        // The bar that tells of what others did, hidden until they do.
+        QCOMPARE(layout->itemAt(1)->widget(), w.noticeBar);
+        QVERIFY(w.noticeBar->isHidden());
+        QCOMPARE(layout->itemAt(2)->widget(), w.view);
         QCOMPARE(layout->stretch(0), 0);
-        QCOMPARE(layout->stretch(1), 1);
+        QCOMPARE(layout->stretch(2), 1);
     }
 
     void renderListShowsOneRowPerSlide() {

@@ -10,6 +10,8 @@
 #include "window/canvasview.h"
 #include "window/docpicker.h"
 #include "window/notesdock.h"
+#include "window/noticebar.h"
+#include "window/presencebadge.h"
 #include "window/slidelistview.h"
 #include "window/statuslabel.h"
 
@@ -72,6 +74,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
+    auto* others = new PresenceBadge;
+    bar->addWidget(others);
     auto* drive = new QPushButton(QStringLiteral("Drive"));
     drive->setToolTip(QStringLiteral("Open from / save to your Stowra"));
     connect(drive, &QPushButton::clicked, this, command(&MainWindow::onDriveClicked));
@@ -113,8 +117,11 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildRibbon(), 0);
+    auto* notices = new NoticeBar;
+    layout->addWidget(notices, 0);
     layout->addWidget(view, 1);
     setCentralWidget(central);
+    followOthers(notices, others);
 
     observePresentation();
     followControllerInPicker();

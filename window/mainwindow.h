@@ -27,6 +27,10 @@
 class Account;
 class CanvasView;
 class DeckExport;
+class DocumentEvents;
+class NoticeBar;
+class PresenceBadge;
+struct DeckConflict;
 class QCloseEvent;
 class QComboBox;
 class QDialog;
@@ -231,6 +235,12 @@ public:
     QLabel* status;
     QLabel* transLabel;
     int colorIdx;
+    // Working together (window/livecollaboration.cpp): the service's events
+    // about the open presentation, the bar that tells of what others did,
+    // and who else has it open.
+    DocumentEvents* events = nullptr;
+    NoticeBar* noticeBar = nullptr;
+    PresenceBadge* presence = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -283,6 +293,11 @@ private:
     void addPaneKeys();
     QToolBar* m_toolBar = nullptr;
     QTabWidget* m_ribbon = nullptr;
+
+    void followOthers(NoticeBar* bar, PresenceBadge* badge);
+    void askOwnName();
+    void showConflicts(const QString& by, const QList<DeckConflict>& conflicts);
+    bool ownNameAsked = false;
 
     // Makes the actions, some of which run the handlers above.
     friend struct EditorActions;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "document/documentevents.h"
+
+#include <QLabel>
+#include <QList>
+#include <QString>
+
+// The others who have the open presentation open: their initials beside
+// the status line, their names in the tool tip; nothing while nobody else
+// does.
+class PresenceBadge : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit PresenceBadge(QWidget* parent = nullptr);
+
+    // The signed-in user's own name, whose entry (one of them) is left out.
+    void setOwnName(const QString& name);
+    void showEditors(const QList<DocumentEvents::Editor>& editors);
+    // Names of the others shown, in the order the service lists them.
+    const QStringList& others() const { return m_others; }
+
+private:
+    void refresh();
+
+    QString m_ownName;
+    QList<DocumentEvents::Editor> m_editors;
+    QStringList m_others;
+};
