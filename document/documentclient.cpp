@@ -241,8 +241,10 @@ void DocumentClient::remove(const QString& id) {
     ServiceConnection::Request request;
     request.verb = "DELETE";
     request.pathAndQuery = documentPath(id);
+    m_removing.insert(id);
     ServiceCall* call = m_connection.send(request, this);
     connect(call, &ServiceCall::finished, this, [this, id](const ServiceReply& reply) {
+        m_removing.remove(id);
         if (!reply.accepted()) {
             emit failed(Operation::Delete, id, reply);
             return;

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -76,6 +77,8 @@ public:
     bool holds(const QString& id, const QString& version) const;
 
     bool createPending() const { return m_create.has_value(); }
+    // True while a delete of id asked for here is on its way.
+    bool removing(const QString& id) const { return m_removing.contains(id); }
     // True while a save of id is on the wire or held.
     bool saving(const QString& id) const { return m_saves.contains(id); }
 
@@ -146,4 +149,5 @@ private:
     QHash<QString, QByteArray> m_etags;      // version of each presentation as last seen
     QHash<QString, QJsonObject> m_unsettled; // content of a save whose outcome is unknown
     QHash<QString, quint64> m_stores;        // saves stored so far, by presentation
+    QSet<QString> m_removing;                // deletes on their way
 };

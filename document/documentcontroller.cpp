@@ -197,7 +197,8 @@ void DocumentController::onSaved(const QString& id, const QJsonObject& content) 
     m_mergedSaves = 0;
     reportSaved();
     finishAfterSave(true);
-    if (std::exchange(m_updateWaiting, false))
+    // The version announced while the save was on its way may be that save's own.
+    if (std::exchange(m_updateWaiting, false) && !m_documents.holds(id, m_announced))
         fetchStored();
 }
 
@@ -475,6 +476,7 @@ void DocumentController::onSavedElsewhere(const QString& id, const QString& vers
     if (id != m_presentation.id() || m_documents.holds(id, version))
         return; // another presentation's, or this editor's own save
     m_savedBy = by;
+    m_announced = version;
     fetchStored();
 }
 
@@ -498,11 +500,11 @@ void DocumentController::onFetched(const QString& id, const QJsonObject& content
     const Fetching why = std::exchange(m_fetching, Fetching::None);
     if (why == Fetching::None)
         return;
-    // What is being typed is one of these edits.
-    commitPending();
     if (why == Fetching::ForUpdate) {
         if (content == m_presentation.savedContent())
             return;
+        // What is being typed is one of these edits.
+        commitPending();
         const bool hadEdits = m_presentation.isModified();
         // A version that is no presentation is left to the next save, which
         // asks about it.
@@ -510,6 +512,7 @@ void DocumentController::onFetched(const QString& id, const QJsonObject& content
             emit updatedElsewhere(m_savedBy);
         return;
     }
+    commitPending();
     // Merged saves that keep meeting newer versions end in the question.
     if (++m_mergedSaves > 3 || !takeStored(content)) {
         m_mergedSaves = 0;
@@ -546,7 +549,8 @@ void DocumentController::onRenamedElsewhere(const QString& id, const QString& ti
 }
 
 void DocumentController::onDeletedElsewhere(const QString& id) {
-    if (id != m_presentation.id())
+    // A delete of this editor's own is followed when its answer comes.
+    if (id != m_presentation.id() || m_documents.removing(id))
         return;
     const QString gone = title();
     m_unsavedTitles.remove(id);

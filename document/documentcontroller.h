@@ -202,4 +202,5 @@ private:
     bool m_updateWaiting = false; // someone saved while a save of ours was on its way
     int m_mergedSaves = 0;        // saves merged again in a row, bounded
     QString m_savedBy;            // who last saved elsewhere, as the events said
+    QString m_announced;          // the version that save stored
 };
