@@ -163,7 +163,13 @@ void Presentation::markStored(const QJsonObject& content) {
 
 QList<DeckConflict> Presentation::mergeStored(const QJsonObject& theirs) {
     const QJsonObject base = m_saved;
-    const DeckMerge merged = mergeDecks(base, theirs, m_deck);
+    DeckMerge merged = mergeDecks(base, theirs, m_deck);
+    // An open Deck always has a slide to show, as one opened without any.
+    if (slidesOf(merged.deck).isEmpty()) {
+        merged.deck.insert(QStringLiteral("zarovu"), QJsonArray{newSlide()});
+        merged.mineSlides = {-1};
+        merged.mineElements = {{}};
+    }
     m_history.rewrite([&](const QJsonObject& deck) { return mergeDecks(base, theirs, deck).deck; });
     m_run.clear();
     m_saved = theirs;
