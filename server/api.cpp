@@ -334,6 +334,10 @@ bool readDriveImport(const Call& call, QString* fileId, Reply* error) {
 
 } // namespace
 
+bool isServiceId(const QString& id) {
+    return wellFormedId(id);
+}
+
 Reply storeAnswer(Outcome outcome, const Reply& ok, const Reply& notFound, const Quotas& quotas) {
     return answer(outcome, ok, notFound, quotas);
 }

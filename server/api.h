@@ -30,6 +30,10 @@ struct ApiSettings {
 Reply storeAnswer(Outcome outcome, const Reply& ok, const Reply& notFound,
                   const Quotas& quotas = {});
 
+// Whether id has the form of the ids this service hands out (32 lower-case
+// hexadecimal digits).
+bool isServiceId(const QString& id);
+
 // A sign-in in two steps, so that the wait before its password check costs
 // no thread: begin() either decides at once (a bad body, a limit reached)
 // or says from when the password may be checked.

@@ -180,6 +180,18 @@ void LiveEvents::forgetIdleRoomsLocked() {
     }
 }
 
+void LiveEvents::forgetAll() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const quint64 from = ++m_sequence;
+    for (Room& room : m_rooms) {
+        room.recent.clear();
+        room.recentBytes = 0;
+        room.forgottenUpTo = from;
+        for (auto it = room.streams.cbegin(); it != room.streams.cend(); ++it)
+            it.key()->close();
+    }
+}
+
 void LiveEvents::pushToAll(const QByteArray& frame) {
     const std::lock_guard<std::mutex> lock(m_mutex);
     for (const Room& room : std::as_const(m_rooms)) {

@@ -79,6 +79,10 @@ public:
     // Ends the streams of document that account holds open (it lost access).
     void closeStreamsOf(const QString& document, const QString& account);
 
+    // Events may have been missed (the relay was cut off): no stream resumes
+    // from an earlier event any more, and every open one ends, so that its
+    // client opens it again and starts from what is stored.
+    void forgetAll();
     // Sends frame (a comment) to every stream.
     void pushToAll(const QByteArray& frame);
     // Closes every stream, and every one subscribed from now on.
