@@ -379,6 +379,12 @@ void HttpFront::Impl::openStream(Request* request, const StreamOpening& opening)
         deliver(request, refusal);
         return;
     }
+    // The system's buffer for the socket is bounded too, rather than grown
+    // for a client that does not read.
+    if (request->connection) {
+        const int bytes = int(settings.streams.buffer);
+        ::setsockopt(request->connection->fd, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+    }
     request->memory.release();
     request->answerStream(stream);
     MHD_resume_connection(request->mhd);
