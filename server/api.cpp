@@ -683,9 +683,12 @@ Reply Api::deleteDocument(const Account& caller, const Call& call) {
     QString owner;
     if (!readable(caller, call.id, &role, &owner, &error))
         return error;
-    if (role != Role::Owner)
-        return Reply::error(403, QStringLiteral("Only the owner of a presentation can delete "
-                                                "it; nothing was changed."));
+    if (role != Role::Owner) {
+        Reply notOwner = Reply::error(403, QStringLiteral("Only the owner of a presentation can "
+                                                          "delete it; nothing was changed."));
+        notOwner.body.insert(QStringLiteral("error"), QStringLiteral("not_owner"));
+        return notOwner;
+    }
     const Outcome removed = m_store.documents.removeDocument(caller.id, call.id);
     if (removed == Outcome::Ok)
         m_documents.forget(call.id);
