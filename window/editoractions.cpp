@@ -366,6 +366,12 @@ void EditorActions::setEnabledFor(const Situation& s) {
              << bringForward << sendBackward << sendToBack;
     if (!s.canvasCanPaste)
         idle << pasteElements;
+    if (s.viewOnly) {
+        idle << undo << redo << renamePresentation << deletePresentation << cutSlide << pasteSlides
+             << bold << growFont << shrinkFont << color << cutElements << pasteElements
+             << duplicateElements << deleteElements << bringToFront << bringForward << sendBackward
+             << sendToBack << slideGroup() << insertGroup() << themes << backgrounds << transitions;
+    }
     const QList<QAction*> every = all();
     for (QAction* action : every)
         action->setEnabled(!idle.contains(action));
@@ -384,6 +390,7 @@ void EditorActions::follow(MainWindow& window) {
         s.exporting = !window.runningExport.isNull();
         s.anySelected = !presentation.selectedElements().isEmpty();
         s.canvasCanPaste = *canPaste;
+        s.viewOnly = presentation.isReadOnly();
         window.editorActions.setEnabledFor(s);
     };
     const auto clipboardChanged = [canPaste, update] {
@@ -393,6 +400,7 @@ void EditorActions::follow(MainWindow& window) {
     const Presentation& presentation = window.presentation();
     QObject::connect(&presentation, &Presentation::undoStateChanged, &window, update);
     QObject::connect(&presentation, &Presentation::selectionChanged, &window, update);
+    QObject::connect(&presentation, &Presentation::readOnlyChanged, &window, update);
     QObject::connect(window.canvas, &CanvasView::textEditingChanged, &window, update);
     QObject::connect(&window, &MainWindow::exportRunningChanged, &window, update);
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &window,
