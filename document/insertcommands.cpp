@@ -64,10 +64,10 @@ QJsonObject picture(const QString& path, QSize pictureSize) {
                                   double(box.height()) / pictureSize.height());
     const int w = std::clamp(int(std::lround(pictureSize.width() * scale)), 1, box.width());
     const int h = std::clamp(int(std::lround(pictureSize.height() * scale)), 1, box.height());
-    element.insert(QStringLiteral("x"),
-                   element.value(QStringLiteral("x")).toInt() + (box.width() - w) / 2);
-    element.insert(QStringLiteral("y"),
-                   element.value(QStringLiteral("y")).toInt() + (box.height() - h) / 2);
+    element.insert(QStringLiteral("x"), element.value(QStringLiteral("x")).toInt() +
+                                            (box.width() - w) / 2);
+    element.insert(QStringLiteral("y"), element.value(QStringLiteral("y")).toInt() +
+                                            (box.height() - h) / 2);
     element.insert(QStringLiteral("w"), w);
     element.insert(QStringLiteral("h"), h);
     return element;
