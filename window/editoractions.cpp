@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -137,6 +138,7 @@ void nameActions(const EditorActions& a) {
         {a.openPresentation, "openPresentation"},
         {a.renamePresentation, "renamePresentation"},
         {a.deletePresentation, "deletePresentation"},
+        {a.sharePresentation, "sharePresentation"},
         {a.newSlide, "newSlide"},
         {a.duplicateSlide, "duplicateSlide"},
         {a.deleteSlide, "deleteSlide"},
@@ -213,6 +215,10 @@ EditorActions EditorActions::make(MainWindow& window) {
         commandAction(window, {QStringLiteral("Rename…"), {}, &MainWindow::renamePresentation});
     a.renamePresentation->setShortcut(QKeySequence(Qt::Key_F2));
     a.renamePresentation->setShortcutContext(Qt::WidgetShortcut);
+    a.sharePresentation =
+        commandAction(window, {QCoreApplication::translate("EditorActions", "Share…"),
+                               {},
+                               &MainWindow::sharePresentation});
     a.deletePresentation = commandAction(
         window, {QStringLiteral("Delete presentation…"), {}, &MainWindow::deletePresentation});
 
@@ -334,6 +340,7 @@ QList<QAction*> EditorActions::all() const {
                           openPresentation,
                           renamePresentation,
                           deletePresentation,
+                          sharePresentation,
                           copySlide,
                           cutSlide,
                           pasteSlides,

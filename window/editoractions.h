@@ -64,6 +64,9 @@ struct EditorActions {
     QAction* openPresentation = nullptr;
     QAction* renamePresentation = nullptr;
     QAction* deletePresentation = nullptr;
+    // Who the open presentation is shared with, in the picker's menu and
+    // the account menu.
+    QAction* sharePresentation = nullptr;
 
     // The ribbon's "Zarovu" group, also in the slide list's menu; Duplicate
     // (Ctrl+D) and Delete keep their keys to the slide list, where the canvas
