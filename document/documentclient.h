@@ -22,8 +22,8 @@ struct DocEntry {
     // For a presentation another account shares with this one: the owner's
     // name and this account's role there ("edit" or "view"); empty for
     // one's own.
-    QString owner;
-    QString role;
+    QString owner = {};
+    QString role = {};
 
     bool viewOnly() const { return role == QLatin1String("view"); }
 };

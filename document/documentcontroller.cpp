@@ -235,7 +235,8 @@ void DocumentController::onFailed(DocumentClient::Operation operation, const QSt
             resolveSaveConflict();
             break;
         }
-        if (id == m_presentation.id() && (reply.status == 403 || reply.status == 404)) {
+        if (id == m_presentation.id() && !sharedDocument().isEmpty() &&
+            (reply.status == 403 || reply.status == 404)) {
             // Unshared, or made view only, since it was opened: the edits
             // stay, kept on disk, and the list shows what is left.
             m_recovery.keepNow();
