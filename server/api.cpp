@@ -653,7 +653,13 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
     m_documents.forget(call.id); // kept for a version that is no more
     Reply reply = Reply::ok({{QStringLiteral("id"), call.id}});
     reply.version = QString::number(revision);
-    return answer(saved, reply, noDocument(), m_store.quotas());
+    reply = answer(saved, reply, noDocument(), m_store.quotas());
+    if (reply.status == 507 && role != Role::Owner)
+        reply.body.insert(QStringLiteral("detail"),
+                          QStringLiteral("This save would take the presentation's owner past the "
+                                         "room their account has on the service; nothing was "
+                                         "saved."));
+    return reply;
 }
 
 Reply Api::renameDocument(const Account& caller, const Call& call) {

@@ -13,6 +13,7 @@
 #include "testpictures.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
@@ -441,8 +442,30 @@ private slots:
             documentPath(id), ben.token,
             {{QStringLiteral("title"), QStringLiteral("Big")}, {QStringLiteral("content"), deck}});
         QCOMPARE(over.status, 507);
+        QVERIFY(over.detail().contains(QLatin1String("owner")));
         QCOMPARE(storedBytes(ben), benBefore);
         QCOMPARE(api.send("DELETE", documentPath(id), ada.token).status, 204);
+    }
+
+    // A backup carries the shares, and a restore brings them back.
+    void backupCarriesShares() {
+        const QString id = sharedDocument();
+        QVERIFY(!id.isEmpty());
+        const int shares = db->value(QStringLiteral("SELECT COUNT(*) FROM shares")).toInt();
+        QVERIFY(shares >= 2);
+        const QString dir = TestEnv::root() + QStringLiteral("/sharing-backup");
+        QVERIFY(QDir().mkpath(dir));
+        const QString file = dir + QStringLiteral("/backup.db");
+        QCOMPARE(server->command({QStringLiteral("backup"), QStringLiteral("--to"), file}), 0);
+        ServerProcess restored(QStringLiteral("sqlite:") + dir + QStringLiteral("/restored.db"));
+        QCOMPARE(restored.command({QStringLiteral("restore"), QStringLiteral("--from"), file}), 0);
+        TestDatabase back(restored.database());
+        QCOMPARE(back.value(QStringLiteral("SELECT COUNT(*) FROM shares")).toInt(), shares);
+        QCOMPARE(back.value(QStringLiteral("SELECT role FROM shares s JOIN accounts a ON a.id = "
+                                           "s.account_id WHERE s.document_id = ? AND a.email = ?"),
+                            {id, cy.email})
+                     .toString(),
+                 QStringLiteral("view"));
     }
 
     // A database as the server made it before shares existed is upgraded
