@@ -2,6 +2,7 @@
 
 #include "document/documentclient.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 QString savedAtText(const QDateTime& savedAt) {
@@ -15,4 +16,11 @@ QString namedWithTime(const QString& title, const QDateTime& savedAt) {
         QStringLiteral("“%1”").arg(title.isEmpty() ? DocumentClient::kUntitled : title);
     const QString time = savedAtText(savedAt);
     return time.isEmpty() ? named : named + QStringLiteral(" (last saved %1)").arg(time);
+}
+
+QString listedTitle(const DocEntry& entry) {
+    if (entry.owner.isEmpty())
+        return entry.title;
+    const QString title = entry.title.isEmpty() ? DocumentClient::kUntitled : entry.title;
+    return QCoreApplication::translate("DocLabels", "%1 — shared by %2").arg(title, entry.owner);
 }

@@ -56,7 +56,9 @@ void DocumentClient::listFrom(bool openFirst, const QString& after, QList<DocEnt
                         {doc.value(QStringLiteral("id")).toString(),
                          doc.value(QStringLiteral("title")).toString(),
                          QDateTime::fromString(doc.value(QStringLiteral("saved_at")).toString(),
-                                               Qt::ISODateWithMs)});
+                                               Qt::ISODateWithMs),
+                         doc.value(QStringLiteral("owner")).toString(),
+                         doc.value(QStringLiteral("role")).toString()});
                 }
                 const QString next = reply.body.value(QStringLiteral("next")).toString();
                 if (ListPaging::endsAt(next, after, pages + 1)) {

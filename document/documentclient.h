@@ -19,6 +19,13 @@ struct DocEntry {
     QString id;
     QString title;
     QDateTime savedAt;
+    // For a presentation another account shares with this one: the owner's
+    // name and this account's role there ("edit" or "view"); empty for
+    // one's own.
+    QString owner = {};
+    QString role = {};
+
+    bool viewOnly() const { return role == QLatin1String("view"); }
 };
 
 // The client of the document service: list, open, create and save, with the

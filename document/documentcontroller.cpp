@@ -45,6 +45,11 @@ QString DocumentController::title() const {
     return title.isEmpty() ? DocumentClient::kUntitled : title;
 }
 
+QString DocumentController::sharedDocument() const {
+    const QString& id = m_presentation.id();
+    return !id.isEmpty() && !listedEntry(id).owner.isEmpty() ? id : QString();
+}
+
 QString DocumentController::describeOpen() const {
     return namedWithTime(title(), listedEntry(m_presentation.id()).savedAt);
 }
@@ -83,17 +88,23 @@ void DocumentController::create() {
     m_titleForNew.reset();
     // The new Deck is no edit of the presentation open before: until the
     // service names it, nothing may be saved or recovered under that one's id.
+    m_presentation.setReadOnly(false);
     m_presentation.load(QString(), newDeckObject());
     m_documents.create(m_presentation.deck(), false);
 }
 
 void DocumentController::save() {
+    if (m_presentation.isReadOnly()) {
+        emit reported(tr("  View only: this presentation is shared with you to view, so it "
+                         "cannot be saved"));
+        return;
+    }
     // What is being typed is part of what is saved.
     commitPending();
     emit reported(QStringLiteral("  Saving…"));
     // The pictures go first, so that the Deck names only pictures the
     // service has; a Save meanwhile starts them over on the Deck as it is.
-    m_uploads.start(m_presentation.deck());
+    m_uploads.start(m_presentation.deck(), sharedDocument());
 }
 
 void DocumentController::onPicturesUploaded(const QHash<QString, QString>& names,
@@ -163,8 +174,12 @@ void DocumentController::showOpened(const QString& id, const QJsonObject& conten
         // Its file is this editor's now, kept and removed as its own.
         m_recovery.adopt(restored);
     }
+    // Shared to view only: made read-only after any edits kept from before
+    // are back, so that they stay kept.
+    const bool viewOnly = listedEntry(id).viewOnly();
+    m_presentation.setReadOnly(viewOnly);
     emit openShown();
-    emit reported(QStringLiteral("  Opened"));
+    emit reported(viewOnly ? tr("  Opened — View only") : QStringLiteral("  Opened"));
     emit opened();
 }
 
@@ -218,6 +233,20 @@ void DocumentController::onFailed(DocumentClient::Operation operation, const QSt
             // Someone else stored a newer version: the user chooses, and
             // nothing of either version is lost meanwhile.
             resolveSaveConflict();
+            break;
+        }
+        if (id == m_presentation.id() && !sharedDocument().isEmpty() &&
+            (reply.status == 403 || reply.status == 404)) {
+            // Unshared, or made view only, since it was opened: the edits
+            // stay, kept on disk, and the list shows what is left.
+            m_recovery.keepNow();
+            emit reported(reply.status == 403
+                              ? tr("  Not saved: this presentation is now shared with you to "
+                                   "view only. Your edits are kept for recovery.")
+                              : tr("  Not saved: this presentation is no longer shared with "
+                                   "you. Your edits are kept for recovery."));
+            refreshList(false);
+            finishAfterSave(false);
             break;
         }
         emit reported(QStringLiteral("  Couldn't save the presentation"));

@@ -34,8 +34,11 @@ QString hashFile(const QString& path) {
     return QString::fromLatin1(hash.result().toHex());
 }
 
-QString servicePath(const QString& hash) {
-    return QStringLiteral("/api/pictures/") + hash;
+// A picture's address, through the presentation of another account it is
+// for when there is one.
+QString servicePath(const QString& hash, const QString& documentId) {
+    const QString path = QStringLiteral("/api/pictures/") + hash;
+    return documentId.isEmpty() ? path : path + QStringLiteral("?document=") + documentId;
 }
 
 QString nameOfFile(const QString& path) {
@@ -124,7 +127,8 @@ void PictureUploads::offThread(std::function<Result()> work,
     });
 }
 
-void PictureUploads::start(const QJsonObject& deck) {
+void PictureUploads::start(const QJsonObject& deck, const QString& documentId) {
+    m_documentId = documentId;
     ++m_round;
     m_queue.clear();
     m_names.clear();
@@ -185,7 +189,7 @@ void PictureUploads::ask(const Item& item) {
     }
     ServiceConnection::Request head;
     head.verb = "HEAD";
-    head.pathAndQuery = servicePath(item.hash);
+    head.pathAndQuery = servicePath(item.hash, m_documentId);
     whenAnswered(head, [this, item](const ServiceReply& reply) {
         if (reply.status != 404) {
             fail(
@@ -229,7 +233,7 @@ void PictureUploads::ask(const Item& item) {
 void PictureUploads::send(const Item& item, const QByteArray& bytes) {
     ServiceConnection::Request put;
     put.verb = "PUT";
-    put.pathAndQuery = servicePath(item.hash);
+    put.pathAndQuery = servicePath(item.hash, m_documentId);
     put.bytes = bytes;
     const qint64 size = bytes.size();
     whenAnswered(put, [this, item, size](const ServiceReply& reply) {

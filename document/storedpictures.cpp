@@ -101,7 +101,9 @@ void StoredPictures::startWaiting() {
 void StoredPictures::start(const QString& hash) {
     // Nobody waits on a single picture: the placeholder stands in for it
     // meanwhile. A service gone silent shows as such after the shorter bound.
-    ServiceCall* call = m_connection.get(QStringLiteral("/api/pictures/") + hash,
+    const QString through =
+        m_documentId.isEmpty() ? QString() : QStringLiteral("?document=") + m_documentId;
+    ServiceCall* call = m_connection.get(QStringLiteral("/api/pictures/") + hash + through,
                                          ServiceConnection::Wait::Background, this);
     m_inFlight.insert(hash, call);
     connect(call, &ServiceCall::finished, this, [this, hash](const ServiceReply& reply) {

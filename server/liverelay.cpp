@@ -43,7 +43,7 @@ bool listen(Database& database, QObject* context, LiveEvents& live) {
             const QString type = event.value(QStringLiteral("t")).toString();
             const QString document = event.value(QStringLiteral("d")).toString();
             if (event.value(QStringLiteral("i")).toString().toLatin1() == own ||
-                !kRelayedTypes.contains(type) || !isServiceId(document))
+                !kRelayedTypes.contains(type) || !wellFormedId(document))
                 return;
             live.publish(document, type.toLatin1(), event.value(QStringLiteral("e")).toObject(),
                          true);

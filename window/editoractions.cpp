@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -137,6 +138,7 @@ void nameActions(const EditorActions& a) {
         {a.openPresentation, "openPresentation"},
         {a.renamePresentation, "renamePresentation"},
         {a.deletePresentation, "deletePresentation"},
+        {a.sharePresentation, "sharePresentation"},
         {a.newSlide, "newSlide"},
         {a.duplicateSlide, "duplicateSlide"},
         {a.deleteSlide, "deleteSlide"},
@@ -213,6 +215,10 @@ EditorActions EditorActions::make(MainWindow& window) {
         commandAction(window, {QStringLiteral("Rename…"), {}, &MainWindow::renamePresentation});
     a.renamePresentation->setShortcut(QKeySequence(Qt::Key_F2));
     a.renamePresentation->setShortcutContext(Qt::WidgetShortcut);
+    a.sharePresentation =
+        commandAction(window, {QCoreApplication::translate("EditorActions", "Share…"),
+                               {},
+                               &MainWindow::sharePresentation});
     a.deletePresentation = commandAction(
         window, {QStringLiteral("Delete presentation…"), {}, &MainWindow::deletePresentation});
 
@@ -334,6 +340,7 @@ QList<QAction*> EditorActions::all() const {
                           openPresentation,
                           renamePresentation,
                           deletePresentation,
+                          sharePresentation,
                           copySlide,
                           cutSlide,
                           pasteSlides,
@@ -366,6 +373,12 @@ void EditorActions::setEnabledFor(const Situation& s) {
              << bringForward << sendBackward << sendToBack;
     if (!s.canvasCanPaste)
         idle << pasteElements;
+    if (s.viewOnly) {
+        idle << undo << redo << renamePresentation << deletePresentation << cutSlide << pasteSlides
+             << bold << growFont << shrinkFont << color << cutElements << pasteElements
+             << duplicateElements << deleteElements << bringToFront << bringForward << sendBackward
+             << sendToBack << slideGroup() << insertGroup() << themes << backgrounds << transitions;
+    }
     const QList<QAction*> every = all();
     for (QAction* action : every)
         action->setEnabled(!idle.contains(action));
@@ -384,6 +397,7 @@ void EditorActions::follow(MainWindow& window) {
         s.exporting = !window.runningExport.isNull();
         s.anySelected = !presentation.selectedElements().isEmpty();
         s.canvasCanPaste = *canPaste;
+        s.viewOnly = presentation.isReadOnly();
         window.editorActions.setEnabledFor(s);
     };
     const auto clipboardChanged = [canPaste, update] {
@@ -393,6 +407,7 @@ void EditorActions::follow(MainWindow& window) {
     const Presentation& presentation = window.presentation();
     QObject::connect(&presentation, &Presentation::undoStateChanged, &window, update);
     QObject::connect(&presentation, &Presentation::selectionChanged, &window, update);
+    QObject::connect(&presentation, &Presentation::readOnlyChanged, &window, update);
     QObject::connect(window.canvas, &CanvasView::textEditingChanged, &window, update);
     QObject::connect(&window, &MainWindow::exportRunningChanged, &window, update);
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &window,

@@ -29,6 +29,10 @@ struct EditorActions {
         bool anySelected = false;
         // The clipboard holds something the canvas can paste.
         bool canvasCanPaste = false;
+        // The presentation is shared with the user to view only: nothing
+        // that would change it runs; showing, exporting and copying do, and
+        // Save stays to say why it stores nothing.
+        bool viewOnly = false;
     };
     // The one place an action is enabled or disabled. A command that says
     // why it refuses (a formatting command with nothing selected, Up on the
@@ -60,6 +64,9 @@ struct EditorActions {
     QAction* openPresentation = nullptr;
     QAction* renamePresentation = nullptr;
     QAction* deletePresentation = nullptr;
+    // Who the open presentation is shared with, in the picker's menu and
+    // the account menu.
+    QAction* sharePresentation = nullptr;
 
     // The ribbon's "Zarovu" group, also in the slide list's menu; Duplicate
     // (Ctrl+D) and Delete keep their keys to the slide list, where the canvas

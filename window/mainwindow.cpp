@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 MainWindow::MainWindow(Account& account, QWidget* parent)
     : QMainWindow(parent),
@@ -61,7 +62,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     docPicker->setMinimumWidth(220);
     // Its context menu, and F2 while it has the focus.
     docPicker->addActions({editorActions.renamePresentation, editorActions.deletePresentation,
-                           editorActions.openPresentation});
+                           editorActions.openPresentation, editorActions.sharePresentation});
     docPicker->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(picker, &DocPicker::renameRequested, editorActions.renamePresentation,
             &QAction::trigger);
@@ -80,8 +81,17 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
         ProfileMenu::makeButton(this, account, QStringLiteral("Zarovu"), QStringLiteral("zarovu"),
                                 QStringLiteral(ZAROVU_VERSION));
     // Quit sits last, under "Sign out": both end the session here.
-    if (auto* button = qobject_cast<QToolButton*>(accountButton); button && button->menu())
-        button->menu()->addAction(editorActions.quit);
+    if (auto* button = qobject_cast<QToolButton*>(accountButton); button && button->menu()) {
+        QMenu* menu = button->menu();
+        // The open presentation's part, under who is signed in.
+        const QList<QAction*> items = menu->actions();
+        const auto firstSeparator =
+            std::find_if(items.begin(), items.end(), [](QAction* a) { return a->isSeparator(); });
+        QAction* before = firstSeparator == items.end() ? nullptr : *firstSeparator;
+        menu->insertSection(before, tr("Presentation"));
+        menu->insertAction(before, editorActions.sharePresentation);
+        menu->addAction(editorActions.quit);
+    }
     bar->addWidget(accountButton);
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);

@@ -32,6 +32,7 @@ void MainWindow::observePresentation() {
     });
     connect(&p, &Presentation::modifiedChanged, this, &MainWindow::showModified);
     connect(&p, &Presentation::saved, this, &MainWindow::showModified);
+    connect(&p, &Presentation::readOnlyChanged, this, &MainWindow::showModified);
     connect(slideList, &QListWidget::currentRowChanged, &p, [&p](int row) {
         if (row >= 0)
             p.setCurrentSlide(row);
