@@ -187,6 +187,47 @@ private slots:
         QCOMPARE(fromState->data.value(QStringLiteral("version")).toString(), later);
     }
 
+    // Everyone the presentation is shared with has its stream: both names
+    // in the presence, saves by either reach the other, a change of the
+    // shares is told, and the stream of the one who lost it ends.
+    void sharedPresentations() {
+        const QString doc = newDocument(QStringLiteral("Together"));
+        const QString share =
+            QStringLiteral("/api/documents/") + doc + QStringLiteral("/shares/") + kBobEmail;
+        QCOMPARE(api.send("PUT", share, adaToken, R"({"role":"edit"})").status, 200);
+        const auto ada = open(doc);
+        QVERIFY(ada->next("presence"));
+        const auto bob = open(doc, {}, bobToken);
+        const auto both = ada->next("presence");
+        QVERIFY(both);
+        QCOMPARE(editorNames(*both),
+                 (QStringList{QStringLiteral("Ada Lovelace"), QStringLiteral("Bob")}));
+
+        const ApiClient::Answer saved = api.put(QStringLiteral("/api/documents/") + doc, bobToken,
+                                                saveBody(QStringLiteral("Together"), 2));
+        QCOMPARE(saved.status, 200);
+        const auto event = ada->next("saved");
+        QVERIFY(event);
+        QCOMPARE(event->data.value(QStringLiteral("by")).toObject().value(QStringLiteral("name")),
+                 QStringLiteral("Bob"));
+        QCOMPARE(event->data.value(QStringLiteral("version")).toString(), tagOf(saved.etag));
+
+        QCOMPARE(api.send("PUT", share, adaToken, R"({"role":"view"})").status, 200);
+        QVERIFY(bob->next("shares-changed"));
+        QVERIFY(ada->next("shares-changed"));
+        QCOMPARE(api.send("DELETE", share, adaToken).status, 200);
+        QVERIFY(bob->next("shares-changed"));
+        QVERIFY(bob->ends());
+        const auto alone = ada->next("presence");
+        QVERIFY(alone);
+        QCOMPARE(editorNames(*alone), QStringList{QStringLiteral("Ada Lovelace")});
+        QCOMPARE(api.send("GET",
+                          QStringLiteral("/api/documents/") + doc + QStringLiteral("/events"),
+                          bobToken)
+                     .status,
+                 404);
+    }
+
     void refused_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("bobAsks");
