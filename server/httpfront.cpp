@@ -861,18 +861,33 @@ bool HttpFront::serve() {
             Metrics::instance().connectionRefused();
     };
     const MHD_LogCallback messageHandler = libraryMessage;
+    // --max-connections is kept here rather than by the library: a pool
+    // thread of the library that reaches its share of the limit takes the
+    // listening socket out of its epoll set, which races the same step of
+    // MHD_quiesce_daemon at a stop and aborts the process. The library's own
+    // limit is set where no thread reaches its share.
+    const auto admitConnection = [](void* cls, const sockaddr*, socklen_t) -> MHD_Result {
+        if (Metrics::instance().connectionsOpen() <
+            static_cast<Impl*>(cls)->settings.maxConnections)
+            return MHD_YES;
+        Metrics::instance().connectionRefused();
+        return MHD_NO;
+    };
+    const MHD_AcceptPolicyCallback acceptPolicy = admitConnection;
+    const unsigned ioThreads = unsigned(std::max(1, d->settings.ioThreads));
+    const unsigned libraryLimit = (unsigned(d->settings.maxConnections) + 64) * ioThreads;
     const unsigned flags =
         MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
     d->daemon = MHD_start_daemon(
-        flags, 0, nullptr, nullptr, accessHandler, d.get(), MHD_OPTION_LISTEN_SOCKET, d->listenFd,
-        MHD_OPTION_THREAD_POOL_SIZE, unsigned(std::max(1, d->settings.ioThreads)),
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(kConnectionMemory), MHD_OPTION_CONNECTION_LIMIT,
-        unsigned(d->settings.maxConnections), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-        unsigned(d->settings.maxConnectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
-        unsigned(d->settings.idleTimeoutSeconds), MHD_OPTION_URI_LOG_CALLBACK, uriHandler, d.get(),
-        MHD_OPTION_NOTIFY_COMPLETED, completedHandler, d.get(), MHD_OPTION_NOTIFY_CONNECTION,
-        connectionHandler, d.get(), MHD_OPTION_EXTERNAL_LOGGER, messageHandler, nullptr,
-        MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
+        flags, 0, acceptPolicy, d.get(), accessHandler, d.get(), MHD_OPTION_LISTEN_SOCKET,
+        d->listenFd, MHD_OPTION_THREAD_POOL_SIZE, ioThreads, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        size_t(kConnectionMemory), MHD_OPTION_CONNECTION_LIMIT, libraryLimit,
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, unsigned(d->settings.maxConnectionsPerAddress),
+        MHD_OPTION_CONNECTION_TIMEOUT, unsigned(d->settings.idleTimeoutSeconds),
+        MHD_OPTION_URI_LOG_CALLBACK, uriHandler, d.get(), MHD_OPTION_NOTIFY_COMPLETED,
+        completedHandler, d.get(), MHD_OPTION_NOTIFY_CONNECTION, connectionHandler, d.get(),
+        MHD_OPTION_EXTERNAL_LOGGER, messageHandler, nullptr, MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1,
+        MHD_OPTION_END);
     if (!d->daemon)
         return false;
     d->expireWaitingEverySecond();

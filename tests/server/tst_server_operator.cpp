@@ -344,6 +344,28 @@ private slots:
         QVERIFY(during["velmora_http_connections_open"] >= kPerAddress);
     }
 
+    // Connections past --max-connections are closed at once, from any
+    // address; a server at that limit stops cleanly.
+    void connectionLimit() {
+        constexpr int kLimit = 8;
+        ServerProcess limited(QStringLiteral("sqlite:") + TestEnv::root() +
+                              QStringLiteral("/limited.db"));
+        QVERIFY(limited.start({QStringLiteral("--max-connections"), QString::number(kLimit),
+                               QStringLiteral("--io-threads"), QStringLiteral("2")}));
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < kLimit + 4; ++i) {
+            clients.push_back(std::make_unique<RawClient>());
+            const QByteArray from = "127.0.1." + QByteArray::number(i + 1);
+            if (clients.back()->connectTo(limited.port(), from.constData()))
+                clients.back()->send(request("GET /api/health"));
+        }
+        int served = 0;
+        for (auto& c : clients)
+            served += c->read(10000).status == 200 ? 1 : 0;
+        QCOMPARE(served, kLimit);
+        QVERIFY2(limited.stop(SIGTERM), "the server at its connection limit did not stop cleanly");
+    }
+
     // Open event streams are counted while they are open, and those
     // refused past the account's number.
     void eventStreams() {
