@@ -4,6 +4,7 @@
 #include "document/picturenames.h"
 #include "render/picturecache.h"
 #include "render/pictureitem.h"
+#include "render/textprompt.h"
 
 #include <QBrush>
 #include <QColor>
@@ -107,6 +108,7 @@ QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules
     if (rules == DrawRules::Canvas) {
         item->setFlags(QGraphicsItem::ItemIsSelectable);
         item->setData(0, index);
+        addTextPrompt(*item, element);
     } else {
         item->setFlags({});
     }

@@ -3,11 +3,13 @@
 #include "document/colourchoices.h"
 #include "document/editorsettings.h"
 #include "document/presentation.h"
+#include "document/slidelayouts.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -149,6 +151,7 @@ void nameActions(const EditorActions& a) {
         {a.growFont, "growFont"},
         {a.shrinkFont, "shrinkFont"},
         {a.color, "color"},
+        {a.applyThemeColours, "applyThemeColours"},
         {a.insertTextBox, "insertTextBox"},
         {a.insertRectangle, "insertRectangle"},
         {a.insertEllipse, "insertEllipse"},
@@ -247,6 +250,12 @@ EditorActions EditorActions::make(MainWindow& window) {
         window, {QStringLiteral("A-"), QStringLiteral("Shrink font"), &MainWindow::shrinkFont});
     a.color = commandAction(window, {QStringLiteral("Color"), QStringLiteral("Font/fill color"),
                                      &MainWindow::nextColor});
+    a.applyThemeColours = commandAction(
+        window, {QCoreApplication::translate("EditorActions", "Apply theme colours to text"),
+                 QCoreApplication::translate(
+                     "EditorActions",
+                     "Give text whose colour nobody chose the colour that reads on its slide"),
+                 &MainWindow::applyThemeColours});
 
     a.insertTextBox =
         commandAction(window, {QStringLiteral("Text Box"), QStringLiteral("Insert text"),
@@ -282,6 +291,15 @@ EditorActions EditorActions::make(MainWindow& window) {
          {QStringLiteral("Push"), QStringLiteral("Push"), QStringLiteral("Push")},
          {QStringLiteral("Wipe"), QStringLiteral("Wipe"), QStringLiteral("Wipe")}},
         &MainWindow::setTransition);
+    for (const SlideLayouts::Layout layout : SlideLayouts::all()) {
+        QAction* action =
+            makeAction(window, SlideLayouts::nameOf(layout),
+                       QCoreApplication::translate("EditorActions", "New slide from the %1 layout")
+                           .arg(SlideLayouts::nameOf(layout)),
+                       [&window, layout] { window.addSlideFromLayout(layout); });
+        action->setObjectName(SlideLayouts::keyOf(layout));
+        a.layouts.append(action);
+    }
 
     a.showFromStart =
         commandAction(window, {QStringLiteral("From Start"), QStringLiteral("Present from slide 1"),
@@ -341,11 +359,12 @@ QList<QAction*> EditorActions::all() const {
                           growFont,
                           shrinkFont,
                           color,
+                          applyThemeColours,
                           showFromStart,
                           showFromCurrent,
                           presenterView,
                           useSecondScreen};
-    every << slideGroup() << insertGroup() << themes << backgrounds << transitions
+    every << slideGroup() << insertGroup() << themes << backgrounds << transitions << layouts
           << elementActions();
     return every;
 }

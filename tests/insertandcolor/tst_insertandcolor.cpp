@@ -166,7 +166,8 @@ private slots:
         QVERIFY(driver.seen);
         QCOMPARE(driver.entries,
                  (QStringList{"Black", "Red", "Blue", "Green", "Purple", "White", "Office",
-                              "Berlin", "Accent", "Ion", "Madison", "More colours…"}));
+                              "Berlin", "Accent", "Ion", "Madison", "More colours…",
+                              "Apply theme colours to text"}));
         const QJsonObject element = c.elements().at(selected).toObject();
         QCOMPARE(element["style"][key].toString(), color);
         QCOMPARE(c.w.status->text(), "  Color " + color);
