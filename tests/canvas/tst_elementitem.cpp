@@ -176,6 +176,51 @@ private slots:
         QVERIFY(!buildElementItem(QJsonObject{{"type", "chart"}}, 0, rules, pictures));
         QVERIFY(!buildElementItem(QJsonObject{}, 0, rules, pictures));
     }
+    // An empty layout box shows its prompt on the canvas only, as a grey
+    // child that takes no clicks; a box with text, or a prompt that is no
+    // string, shows none.
+    void prompts_data() {
+        QTest::addColumn<QJsonObject>("element");
+        QTest::addColumn<DrawRules>("rules");
+        QTest::addColumn<QString>("shown");
+        const QJsonObject empty = TestElements::with(
+            TestElements::with(TestElements::placed("text", 60, 30, 840, 90), "text", ""), "prompt",
+            "Click to add title");
+        QTest::newRow("canvas") << empty << DrawRules::Canvas << "Click to add title";
+        QTest::newRow("show") << empty << DrawRules::Show << QString();
+        QTest::newRow("export") << empty << DrawRules::Export << QString();
+        QTest::newRow("typed into")
+            << TestElements::with(empty, "text", "Results") << DrawRules::Canvas << QString();
+        QTest::newRow("no text member")
+            << TestElements::with(TestElements::placed("text", 0, 0, 100, 40), "prompt", "Hi")
+            << DrawRules::Canvas << "Hi";
+        QTest::newRow("prompt of another type")
+            << TestElements::with(empty, "prompt", 7) << DrawRules::Canvas << QString();
+        QTest::newRow("a long prompt is cut")
+            << TestElements::with(empty, "prompt", QString(5000, 'x')) << DrawRules::Canvas
+            << QString(200, 'x');
+        QTest::newRow("a shape has none")
+            << TestElements::with(TestElements::shape(0, 0, 10, 10), "prompt", "Hi")
+            << DrawRules::Canvas << QString();
+    }
+    void prompts() {
+        QFETCH(QJsonObject, element);
+        QFETCH(DrawRules, rules);
+        QFETCH(QString, shown);
+        std::unique_ptr<QGraphicsItem> item(buildElementItem(element, 0, rules, pictures));
+        QVERIFY(item);
+        const QList<QGraphicsItem*> children = item->childItems();
+        QCOMPARE(children.size(), shown.isEmpty() ? 0 : 1);
+        if (shown.isEmpty())
+            return;
+        auto* prompt = qgraphicsitem_cast<QGraphicsTextItem*>(children.first());
+        QVERIFY(prompt);
+        QCOMPARE(prompt->toPlainText(), shown);
+        QCOMPARE(prompt->flags(), QGraphicsItem::GraphicsItemFlags());
+        QCOMPARE(prompt->acceptedMouseButtons(), Qt::NoButton);
+        QCOMPARE(prompt->scenePos(), item->scenePos());
+        QVERIFY(prompt->defaultTextColor() != QColor::fromString(readElement(element).color));
+    }
 };
 
 QTEST_MAIN(TestElementItem)

@@ -183,12 +183,18 @@ private slots:
         QTest::addColumn<QString>("text");
         for (const ColourChoices::Theme& theme : ColourChoices::themeTable())
             QTest::newRow(qPrintable(theme.name)) << theme.background << theme.text;
-        QTest::newRow("background Dark") << "#1f1f1f" << "#ffffff";
-        QTest::newRow("background Light gray") << "#f1f1f1" << "#000000";
-        QTest::newRow("a dark colour of no theme") << "#203040" << "#ffffff";
-        QTest::newRow("a light colour of no theme") << "#ffe0a0" << "#000000";
-        QTest::newRow("capitals") << "#0F2B46" << "#ffffff";
-        QTest::newRow("no colour reads as white") << "blue" << "#000000";
+        QTest::newRow("background Dark") << "#1f1f1f"
+                                         << "#ffffff";
+        QTest::newRow("background Light gray") << "#f1f1f1"
+                                               << "#000000";
+        QTest::newRow("a dark colour of no theme") << "#203040"
+                                                   << "#ffffff";
+        QTest::newRow("a light colour of no theme") << "#ffe0a0"
+                                                    << "#000000";
+        QTest::newRow("capitals") << "#0F2B46"
+                                  << "#ffffff";
+        QTest::newRow("no colour reads as white") << "blue"
+                                                  << "#000000";
     }
     void themeTextReads() {
         QFETCH(QString, background);

@@ -175,8 +175,8 @@ private slots:
         QTest::newRow("Section Header on Madison")
             << Layout::SectionHeader << "#f2efe6" << QStringList{title, text}
             << QList<bool>{false, false} << "#3b3024";
-        QTest::newRow("Blank on Accent") << Layout::Blank << "#c43e1c" << QStringList{}
-                                         << QList<bool>{} << "#ffffff";
+        QTest::newRow("Blank on Accent")
+            << Layout::Blank << "#c43e1c" << QStringList{} << QList<bool>{} << "#ffffff";
     }
     void layoutElements() {
         QFETCH(SlideLayouts::Layout, layout);
