@@ -125,6 +125,25 @@ void makeElementActions(MainWindow& window, EditorActions& a) {
                                         [](CanvasView& c) { c.selectAll(); });
 }
 
+// The theme's text colours and the new slides from a layout.
+void makeThemeActions(MainWindow& window, EditorActions& a) {
+    a.applyThemeColours = makeAction(
+        window, QCoreApplication::translate("EditorActions", "Apply theme colours to text"),
+        QCoreApplication::translate(
+            "EditorActions",
+            "Give text whose colour nobody chose the colour that reads on its slide"),
+        [&window] { window.applyThemeColours(); });
+    for (const SlideLayouts::Layout layout : SlideLayouts::all()) {
+        QAction* action =
+            makeAction(window, SlideLayouts::nameOf(layout),
+                       QCoreApplication::translate("EditorActions", "New slide from the %1 layout")
+                           .arg(SlideLayouts::nameOf(layout)),
+                       [&window, layout] { window.addSlideFromLayout(layout); });
+        action->setObjectName(SlideLayouts::keyOf(layout));
+        a.layouts.append(action);
+    }
+}
+
 // Each named action is found by its member's name.
 void nameActions(const EditorActions& a) {
     const std::pair<QAction*, const char*> named[] = {
@@ -250,12 +269,6 @@ EditorActions EditorActions::make(MainWindow& window) {
         window, {QStringLiteral("A-"), QStringLiteral("Shrink font"), &MainWindow::shrinkFont});
     a.color = commandAction(window, {QStringLiteral("Color"), QStringLiteral("Font/fill color"),
                                      &MainWindow::nextColor});
-    a.applyThemeColours = commandAction(
-        window, {QCoreApplication::translate("EditorActions", "Apply theme colours to text"),
-                 QCoreApplication::translate(
-                     "EditorActions",
-                     "Give text whose colour nobody chose the colour that reads on its slide"),
-                 &MainWindow::applyThemeColours});
 
     a.insertTextBox =
         commandAction(window, {QStringLiteral("Text Box"), QStringLiteral("Insert text"),
@@ -291,15 +304,6 @@ EditorActions EditorActions::make(MainWindow& window) {
          {QStringLiteral("Push"), QStringLiteral("Push"), QStringLiteral("Push")},
          {QStringLiteral("Wipe"), QStringLiteral("Wipe"), QStringLiteral("Wipe")}},
         &MainWindow::setTransition);
-    for (const SlideLayouts::Layout layout : SlideLayouts::all()) {
-        QAction* action =
-            makeAction(window, SlideLayouts::nameOf(layout),
-                       QCoreApplication::translate("EditorActions", "New slide from the %1 layout")
-                           .arg(SlideLayouts::nameOf(layout)),
-                       [&window, layout] { window.addSlideFromLayout(layout); });
-        action->setObjectName(SlideLayouts::keyOf(layout));
-        a.layouts.append(action);
-    }
 
     a.showFromStart =
         commandAction(window, {QStringLiteral("From Start"), QStringLiteral("Present from slide 1"),
@@ -323,6 +327,7 @@ EditorActions EditorActions::make(MainWindow& window) {
     window.addAction(a.useSecondScreen);
 
     makeElementActions(window, a);
+    makeThemeActions(window, a);
     nameActions(a);
     return a;
 }
@@ -359,13 +364,13 @@ QList<QAction*> EditorActions::all() const {
                           growFont,
                           shrinkFont,
                           color,
-                          applyThemeColours,
                           showFromStart,
                           showFromCurrent,
                           presenterView,
                           useSecondScreen};
-    every << slideGroup() << insertGroup() << themes << backgrounds << transitions << layouts
+    every << slideGroup() << insertGroup() << themes << backgrounds << transitions
           << elementActions();
+    every << applyThemeColours << layouts;
     return every;
 }
 
