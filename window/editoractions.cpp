@@ -61,6 +61,25 @@ QList<QAction*> choiceActions(MainWindow& window, const QString& group,
     return actions;
 }
 
+// The theme's text colours and the new slides from a layout.
+void makeThemeActions(MainWindow& window, EditorActions& a) {
+    a.applyThemeColours = makeAction(
+        window, QCoreApplication::translate("EditorActions", "Apply theme colours to text"),
+        QCoreApplication::translate(
+            "EditorActions",
+            "Give text whose colour nobody chose the colour that reads on its slide"),
+        [&window] { window.applyThemeColours(); });
+    for (const SlideLayouts::Layout layout : SlideLayouts::all()) {
+        QAction* action =
+            makeAction(window, SlideLayouts::nameOf(layout),
+                       QCoreApplication::translate("EditorActions", "New slide from the %1 layout")
+                           .arg(SlideLayouts::nameOf(layout)),
+                       [&window, layout] { window.addSlideFromLayout(layout); });
+        action->setObjectName(SlideLayouts::keyOf(layout));
+        a.layouts.append(action);
+    }
+}
+
 // Keys that act only while a widget showing action has the focus (the slide
 // list, the ribbon's button): on the canvas the same keys act on elements, in
 // a text field on text.
@@ -123,25 +142,6 @@ void makeElementActions(MainWindow& window, EditorActions& a) {
     a.selectAllElements = elementAction(window, QStringLiteral("Select All"),
                                         QKeySequence::keyBindings(QKeySequence::SelectAll),
                                         [](CanvasView& c) { c.selectAll(); });
-}
-
-// The theme's text colours and the new slides from a layout.
-void makeThemeActions(MainWindow& window, EditorActions& a) {
-    a.applyThemeColours = makeAction(
-        window, QCoreApplication::translate("EditorActions", "Apply theme colours to text"),
-        QCoreApplication::translate(
-            "EditorActions",
-            "Give text whose colour nobody chose the colour that reads on its slide"),
-        [&window] { window.applyThemeColours(); });
-    for (const SlideLayouts::Layout layout : SlideLayouts::all()) {
-        QAction* action =
-            makeAction(window, SlideLayouts::nameOf(layout),
-                       QCoreApplication::translate("EditorActions", "New slide from the %1 layout")
-                           .arg(SlideLayouts::nameOf(layout)),
-                       [&window, layout] { window.addSlideFromLayout(layout); });
-        action->setObjectName(SlideLayouts::keyOf(layout));
-        a.layouts.append(action);
-    }
 }
 
 // Each named action is found by its member's name.
@@ -326,8 +326,8 @@ EditorActions EditorActions::make(MainWindow& window) {
     QObject::connect(a.useSecondScreen, &QAction::toggled, &window, &setPresenterOnSecondScreen);
     window.addAction(a.useSecondScreen);
 
-    makeElementActions(window, a);
     makeThemeActions(window, a);
+    makeElementActions(window, a);
     nameActions(a);
     return a;
 }
