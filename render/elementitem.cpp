@@ -1,10 +1,11 @@
 #include "render/elementitem.h"
+// The canvas's prompts in empty layout boxes.
+#include "render/textprompt.h"
 
 #include "document/deckreader.h"
 #include "document/picturenames.h"
 #include "render/picturecache.h"
 #include "render/pictureitem.h"
-#include "render/textprompt.h"
 
 #include <QBrush>
 #include <QColor>
