@@ -4,51 +4,57 @@
 #include "document/slidelayouts.h"
 #include "render/elementitem.h"
 
-#include <QColor>
-#include <QFont>
-#include <QGraphicsTextItem>
+#include <QGraphicsItem>
+#include <QJsonArray>
 #include <QJsonObject>
-#include <QTextDocument>
-#include <QTextOption>
 
 namespace {
 
-const QColor kPromptColour(0x9a, 0x9a, 0x9a);
+const QString kPromptColour = QStringLiteral("#9a9a9a");
 // A prompt is one short line; a longer string in a Deck is cut, so it cannot
 // cost the canvas a long layout.
 constexpr qsizetype kMaxPromptLength = 200;
 
-Qt::Alignment alignmentOf(const QJsonObject& element) {
-    const QString align =
-        element.value(QStringLiteral("style")).toObject().value(QStringLiteral("align")).toString();
-    if (align == QLatin1String("center"))
-        return Qt::AlignHCenter;
-    if (align == QLatin1String("right"))
-        return Qt::AlignRight;
-    return Qt::AlignLeft;
+// element with shown as its only text, in the prompt's grey: its first
+// paragraph (a list item keeps its bullet and indent) with one run.
+QJsonObject promptedBox(QJsonObject element, const QString& shown) {
+    element.insert(QStringLiteral("text"), shown);
+    QJsonObject style = element.value(QStringLiteral("style")).toObject();
+    style.insert(QStringLiteral("color"), kPromptColour);
+    element.insert(QStringLiteral("style"), style);
+    const QJsonArray paragraphs = element.value(QStringLiteral("paragraphs")).toArray();
+    if (!paragraphs.isEmpty()) {
+        QJsonObject first = paragraphs.first().toObject();
+        first.insert(QStringLiteral("runs"),
+                     QJsonArray{QJsonObject{{QStringLiteral("text"), shown}}});
+        element.insert(QStringLiteral("paragraphs"), QJsonArray{first});
+    }
+    return element;
 }
 
 } // namespace
 
-void addTextPrompt(QGraphicsItem& textItem, const QJsonObject& element) {
-    const QJsonValue prompt = element.value(QStringLiteral("prompt"));
+bool awaitsText(const QJsonObject& element) {
     const ElementFields el = readElement(element);
-    if (el.type != QLatin1String("text") || !prompt.isString() || !el.text.isEmpty())
+    return el.type == QLatin1String("text") && el.text.isEmpty() &&
+           element.value(QStringLiteral("prompt")).isString();
+}
+
+void addTextPrompt(QGraphicsItem& textItem, const QJsonObject& element, PictureCache& pictures) {
+    if (!awaitsText(element))
         return;
-    const QString shown = SlideLayouts::promptText(prompt.toString().left(kMaxPromptLength));
+    const QString shown = SlideLayouts::promptText(
+        element.value(QStringLiteral("prompt")).toString().left(kMaxPromptLength));
     if (shown.isEmpty())
         return;
-    auto* item = new QGraphicsTextItem(&textItem);
-    item->setFont(textFontOf(el));
-    item->setTextWidth(el.w);
-    item->setDefaultTextColor(kPromptColour);
-    QTextOption option = item->document()->defaultTextOption();
-    option.setAlignment(alignmentOf(element));
-    item->document()->setDefaultTextOption(option);
-    item->setPlainText(shown);
+    // Drawn by the show's rules: no flags, no data, no prompt of its own.
+    QGraphicsItem* item =
+        buildElementItem(promptedBox(element, shown), -1, DrawRules::Show, pictures);
+    if (!item)
+        return;
+    const QPointF at = textItem.mapFromScene(item->pos());
+    item->setParentItem(&textItem);
+    item->setPos(at);
     item->setAcceptedMouseButtons(Qt::NoButton);
     item->setAcceptHoverEvents(false);
-    item->setFlags({});
-    // Placed where the box's own text would start.
-    item->setPos(textItem.mapFromScene(el.x, el.y));
 }
