@@ -45,8 +45,9 @@ const Sample kSamples[] = {{"background", {60, 480}, kBackground},
                            {"picture", {720, 440}, kPicture},
                            {"beside the text", {900, 60}, kBackground}};
 
-// An empty box of a slide layout, whose prompt only the canvas draws.
-const QRectF kPromptBox(450, 420, 140, 100);
+// An empty box of a slide layout, whose prompt only the canvas draws; clear
+// of the other elements by more than a pixel of the slide list's picture.
+const QRectF kPromptBox(460, 410, 110, 80);
 
 // A slide with a box, an ellipse, a picture of one colour, a text box and an
 // empty layout box.
@@ -60,7 +61,7 @@ QJsonObject sampleSlide(const QString& picturePath) {
     QJsonObject prompted = with(with(placed("text", kPromptBox.x(), kPromptBox.y(),
                                             kPromptBox.width(), kPromptBox.height()),
                                      "text", ""),
-                                "style", QJsonObject{{"size", 24}});
+                                "style", QJsonObject{{"size", 20}});
     prompted.insert("prompt", "Click to add text");
     return slide(kBackground.name(), {},
                  {shape(100, 100, 300, 200, kBox.name()), ellipse, picture, text, prompted});
