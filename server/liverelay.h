@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <memory>
+#include <mutex>
 
 class Database;
 class LiveEvents;
+class QObject;
 class QThread;
 
 // The events of presentations between servers on one PostgreSQL database:
 // each event of this server goes out as a NOTIFY on the worker's own
 // connection once its write is committed, and one connection of this
-// server's, on a thread of its own, LISTENs for the others'. On SQLite
+// server's, on a thread of its own, LISTENs for the others' and tells them
+// who has which presentation open here. On SQLite
 // there is one server and nothing to relay.
 class LiveRelay {
 public:
@@ -31,4 +35,8 @@ private:
     Database& m_database;
     LiveEvents& m_live;
     std::unique_ptr<QThread> m_thread;
+    // The listening thread's, while it runs: where presence is told from.
+    std::mutex m_presenceMutex;
+    QObject* m_context = nullptr;
+    QSet<QString> m_presenceDue;
 };

@@ -255,16 +255,47 @@ private slots:
     }
 
     // Two servers on one PostgreSQL database: a save through one reaches a
-    // stream on the other.
+    // stream on the other, and each server's streams show who has the
+    // presentation open on both.
     void savesReachStreamsOnAnotherServer() {
         if (server->database().startsWith(QLatin1String("sqlite:")))
             QSKIP("one server per SQLite database");
         ServerProcess other(server->database());
         QVERIFY(other.start());
         const QString doc = newDocument(QStringLiteral("Across"));
+        QCOMPARE(api.send("PUT",
+                          QStringLiteral("/api/documents/") + doc + QStringLiteral("/shares/") +
+                              kBobEmail,
+                          adaToken, R"({"role":"edit"})")
+                     .status,
+                 200);
         EventReader stream(net, eventsUrl(doc, other), adaToken);
         QCOMPARE(stream.status(), 200);
         QVERIFY(stream.next("presence"));
+        {
+            const auto bob = open(doc, {}, bobToken);
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const auto p = stream.next("presence", 50);
+                    return p && editorNames(*p).size() == 2;
+                },
+                10000));
+            // Ada's presence reaches Bob's server by its own way, maybe
+            // after Bob's first presence.
+            const QStringList both{QStringLiteral("Ada Lovelace"), QStringLiteral("Bob")};
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const auto p = bob->next("presence", 50);
+                    return p && editorNames(*p) == both;
+                },
+                10000));
+        }
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const auto p = stream.next("presence", 50);
+                return p && editorNames(*p) == QStringList{QStringLiteral("Ada Lovelace")};
+            },
+            10000));
         const ApiClient::Answer saved = save(doc, 7);
         QCOMPARE(saved.status, 200);
         const auto event = stream.next("saved");
