@@ -195,6 +195,10 @@ struct HttpFront::Impl {
     FairShare replyTurns;
     OpenStreams streams;
 
+    // Connections admitted and not yet closed, at most --max-connections.
+    std::atomic<int> admitted{0};
+    bool admitConnection();
+
     std::mutex stopMutex;
     std::condition_variable stopSignal;
     bool stopRequested = false;
@@ -243,6 +247,30 @@ struct HttpFront::Impl {
     void deliver(Request* request, const Reply& reply);
     bool deliverInTurn(Request* request, const Reply& reply, const QString& account);
 };
+
+namespace {
+
+// A connection admitted on this thread whose start the library has not
+// announced: it failed to set it up, and its place goes to the next one.
+thread_local bool admissionUnclaimed = false;
+
+} // namespace
+
+// Each admitted connection is started by the library on the thread that
+// admitted it, before that thread admits another.
+bool HttpFront::Impl::admitConnection() {
+    if (admissionUnclaimed)
+        return true;
+    int open = admitted.load();
+    do {
+        if (open >= settings.maxConnections) {
+            Metrics::instance().connectionRefused();
+            return false;
+        }
+    } while (!admitted.compare_exchange_weak(open, open + 1));
+    admissionUnclaimed = true;
+    return true;
+}
 
 void HttpFront::Impl::log(const Exchange& exchange, int status, const Route* route) {
     RequestLogEntry entry;
@@ -841,8 +869,10 @@ bool HttpFront::serve() {
             auto* state = new ConnectionState(info ? info->connect_fd : -1);
             impl->watch.add(state);
             *socketContext = state;
+            admissionUnclaimed = false;
             Metrics::instance().connectionOpened();
         } else if (auto* state = static_cast<ConnectionState*>(*socketContext)) {
+            --impl->admitted;
             Metrics::instance().connectionClosed();
             impl->watch.remove(state);
             delete state;
@@ -867,11 +897,7 @@ bool HttpFront::serve() {
     // MHD_quiesce_daemon at a stop and aborts the process. The library's own
     // limit is set where no thread reaches its share.
     const auto admitConnection = [](void* cls, const sockaddr*, socklen_t) -> MHD_Result {
-        if (Metrics::instance().connectionsOpen() <
-            static_cast<Impl*>(cls)->settings.maxConnections)
-            return MHD_YES;
-        Metrics::instance().connectionRefused();
-        return MHD_NO;
+        return static_cast<Impl*>(cls)->admitConnection() ? MHD_YES : MHD_NO;
     };
     const MHD_AcceptPolicyCallback acceptPolicy = admitConnection;
     const unsigned ioThreads = unsigned(std::max(1, d->settings.ioThreads));

@@ -28,7 +28,6 @@ public:
     void connectionOpened() { ++m_connectionsOpen; }
     void connectionClosed() { --m_connectionsOpen; }
     void connectionRefused() { ++m_connectionsRefused; }
-    std::int64_t connectionsOpen() const { return m_connectionsOpen; }
     void signInFailed() { ++m_signInFailures; }
     void signInLockedOut() { ++m_signInLockouts; }
     void quotaRefused(Quota quota) { ++m_quotaRefusals[size_t(quota)]; }
