@@ -745,6 +745,12 @@ Reply Api::openEvents(const Account& caller, const Call& call) {
     QString owner;
     if (!readable(caller, id, &role, &owner, &error))
         return error;
+    // A HEAD tells whether the stream would open, and opens none.
+    if (call.headOnly) {
+        Reply head = Reply::empty(200);
+        head.contentType = "text/event-stream";
+        return head;
+    }
     Document head;
     const Outcome found = m_store.documents.documentHead(owner, id, &head);
     if (found != Outcome::Ok)

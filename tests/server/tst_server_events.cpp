@@ -228,6 +228,22 @@ private slots:
                  404);
     }
 
+    // A HEAD of the stream answers as the stream would, and opens none: no
+    // presence comes of it.
+    void headOpensNoStream() {
+        const QString doc = newDocument(QStringLiteral("Head"));
+        const auto stream = open(doc);
+        QVERIFY(stream->next("presence"));
+        const ApiClient::Answer a = api.send(
+            "HEAD", QStringLiteral("/api/documents/") + doc + QStringLiteral("/events"), adaToken);
+        QCOMPARE(a.status, 200);
+        QCOMPARE(a.contentType, QByteArray("text/event-stream"));
+        QCOMPARE(save(doc, 1).status, 200);
+        QVERIFY(stream->next("saved"));
+        for (const EventReader::Event& e : stream->events())
+            QVERIFY(e.type != "presence" || &e == &stream->events().first());
+    }
+
     void refused_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("bobAsks");
