@@ -228,6 +228,28 @@ private slots:
                  404);
     }
 
+    // A client that missed more events than the server keeps is not handed
+    // part of them as if that were all: it gets the stored state.
+    void resumingPastWhatIsKept() {
+        const QString doc = newDocument(QStringLiteral("Many"));
+        QByteArray last;
+        {
+            const auto stream = open(doc);
+            QCOMPARE(save(doc, 0).status, 200);
+            QVERIFY(stream->next("saved"));
+            last = stream->lastId();
+        }
+        QString latest;
+        for (int i = 1; i <= 40; ++i)
+            latest = tagOf(save(doc, i).etag);
+        const auto resumed = open(doc, last);
+        const auto first = resumed->next("saved");
+        QVERIFY(first);
+        QCOMPARE(first->data.value(QStringLiteral("version")).toString(), latest);
+        QVERIFY(!first->data.contains(QStringLiteral("by")));
+        QVERIFY(resumed->next("renamed"));
+    }
+
     // A HEAD of the stream answers as the stream would, and opens none: no
     // presence comes of it.
     void headOpensNoStream() {
