@@ -400,7 +400,8 @@ void EditorActions::setEnabledFor(const Situation& s) {
         idle << undo << redo << renamePresentation << deletePresentation << cutSlide << pasteSlides
              << bold << growFont << shrinkFont << color << cutElements << pasteElements
              << duplicateElements << deleteElements << bringToFront << bringForward << sendBackward
-             << sendToBack << slideGroup() << insertGroup() << themes << backgrounds << transitions;
+             << sendToBack << slideGroup() << insertGroup() << themes << backgrounds << transitions
+             << applyThemeColours << layouts;
     }
     const QList<QAction*> every = all();
     for (QAction* action : every)

@@ -218,7 +218,8 @@ private slots:
         for (QAction* a :
              {benWindow.editorActions.newSlide, benWindow.editorActions.insertTextBox,
               benWindow.editorActions.bold, benWindow.editorActions.deleteSlide,
-              benWindow.editorActions.renamePresentation, benWindow.editorActions.pasteElements})
+              benWindow.editorActions.renamePresentation, benWindow.editorActions.pasteElements,
+              benWindow.editorActions.applyThemeColours, benWindow.editorActions.layouts.value(0)})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         for (QAction* a : {benWindow.editorActions.save, benWindow.editorActions.showFromStart,
                            benWindow.editorActions.presenterView, benWindow.editorActions.exportPdf,
