@@ -284,6 +284,16 @@ private slots:
         benWindow.recovery.store().flush();
         QVERIFY(
             TestEnv::anyFileContains(benWindow.recovery.store().directory(), "Ben's late edit"));
+        // Unshared altogether, the next save says so and still keeps them.
+        ServiceConnection::Request unshare;
+        unshare.verb = "DELETE";
+        unshare.pathAndQuery =
+            QStringLiteral("/api/documents/") + id + QStringLiteral("/shares/") + kBenEmail;
+        QVERIFY(service.send(unshare).ok);
+        benWindow.save();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            benWindow.status->text().contains(QLatin1String("no longer shared")), 10000);
+        QVERIFY(benWindow.isModified());
         // Nothing of it reached the service.
         ServiceConnection::Request read;
         read.pathAndQuery = QStringLiteral("/api/documents/") + id;
