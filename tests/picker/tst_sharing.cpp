@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -284,12 +285,23 @@ private slots:
         benWindow.recovery.store().flush();
         QVERIFY(
             TestEnv::anyFileContains(benWindow.recovery.store().directory(), "Ben's late edit"));
-        // Unshared altogether, the next save says so and still keeps them.
-        ServiceConnection::Request unshare;
-        unshare.verb = "DELETE";
-        unshare.pathAndQuery =
-            QStringLiteral("/api/documents/") + id + QStringLiteral("/shares/") + kBenEmail;
-        QVERIFY(service.send(unshare).ok);
+        // Unshared altogether (Share… from the account menu this time), the
+        // next save says so and still keeps them.
+        auto* accountButton = ada.findChild<QToolButton*>(QStringLiteral("account"));
+        QVERIFY(accountButton && accountButton->menu());
+        QVERIFY(accountButton->menu()->actions().contains(ada.editorActions.sharePresentation));
+        QVERIFY(ada.docPicker->actions().contains(ada.editorActions.sharePresentation));
+        dialog = openShareDialog(ada);
+        QVERIFY(dialog);
+        people = dialog->findChild<QTreeWidget*>(QStringLiteral("people"));
+        QTRY_COMPARE_WITH_TIMEOUT(people->topLevelItemCount(), 2, 10000);
+        people->setCurrentItem(people->topLevelItem(1));
+        auto* remove = dialog->findChild<QPushButton*>(QStringLiteral("remove"));
+        QVERIFY(remove && remove->isEnabled());
+        remove->click();
+        QTRY_COMPARE_WITH_TIMEOUT(rows(people, 1), QStringList{SignedInService::kEmail}, 10000);
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         benWindow.save();
         QTRY_VERIFY_WITH_TIMEOUT(
             benWindow.status->text().contains(QLatin1String("no longer shared")), 10000);
