@@ -52,7 +52,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     refreshList(true);
 
     editorActions = EditorActions::make(*this);
-    QToolBar* bar = addToolBar(QStringLiteral("Main"));
+    QToolBar* bar = addToolBar(tr("Main"));
     m_toolBar = bar;
     bar->addWidget(new QLabel(QStringLiteral(" Velmora Zarovu   ")));
     auto* picker = new DocPicker;
@@ -72,8 +72,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
-    auto* drive = new QPushButton(QStringLiteral("Drive"));
-    drive->setToolTip(QStringLiteral("Open from / save to your Stowra"));
+    auto* drive = new QPushButton(tr("Drive"));
+    drive->setToolTip(tr("Open from / save to your Stowra"));
     connect(drive, &QPushButton::clicked, this, command(&MainWindow::onDriveClicked));
     bar->addWidget(drive);
     QWidget* accountButton =
