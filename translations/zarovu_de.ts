@@ -500,6 +500,13 @@
     </message>
 </context>
 <context>
+    <name>InsertCommands</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+</context>
+<context>
     <name>LoginDialog</name>
     <message>
         <source>Can&apos;t reach the server. Check your connection.</source>
@@ -830,6 +837,106 @@
     </message>
 </context>
 <context>
+    <name>PicturePlaceholder</name>
+    <message>
+        <source>Picture not shown: %1 is not on this computer, and its copy on the service cannot be had: %2</source>
+        <translation>Bild nicht angezeigt: %1 ist nicht auf diesem Computer, und seine Kopie im Dienst ist nicht verfügbar: %2</translation>
+    </message>
+    <message>
+        <source>Picture not shown: “%1” is not a file on this computer</source>
+        <translation>Bild nicht angezeigt: „%1“ ist keine Datei auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Picture file missing: %1</source>
+        <translation>Bilddatei fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Picture not shown: %1 is not a picture that can be shown</source>
+        <translation>Bild nicht angezeigt: %1 ist kein Bild, das angezeigt werden kann</translation>
+    </message>
+    <message>
+        <source>Picture not shown yet: %1 is not on this computer, and its copy is being fetched from the service</source>
+        <translation>Bild noch nicht angezeigt: %1 ist nicht auf diesem Computer, seine Kopie wird aus dem Dienst geladen</translation>
+    </message>
+    <message>
+        <source>Not on the service, so other computers cannot show it: </source>
+        <translation>Nicht im Dienst, daher können andere Computer es nicht anzeigen: </translation>
+    </message>
+</context>
+<context>
+    <name>PictureUploads</name>
+    <message>
+        <source>%1 is too large for the service: %2</source>
+        <translation>%1 ist zu groß für den Dienst: %2</translation>
+    </message>
+    <message>
+        <source>, at most </source>
+        <translation>, höchstens </translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the service keeps (PNG, JPEG, GIF, BMP or WebP)</source>
+        <translation>%1 ist kein Bild, das der Dienst aufbewahrt (PNG, JPEG, GIF, BMP oder WebP)</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in the account on the service%2</source>
+        <translation>%1 passt nicht mehr in das Konto im Dienst%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is too large to upload: %2, at most %3</source>
+        <translation>%1 ist zu groß zum Hochladen: %2, höchstens %3</translation>
+    </message>
+    <message>
+        <source>the service could not be asked for %1</source>
+        <translation>der Dienst konnte nicht nach %1 gefragt werden</translation>
+    </message>
+    <message>
+        <source>%1 changed or could not be read while it was saved</source>
+        <translation>%1 hat sich beim Speichern geändert oder konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 was not uploaded%2</source>
+        <translation>%1 wurde nicht hochgeladen%2</translation>
+    </message>
+    <message>
+        <source>, but %1 not uploaded (%2)</source>
+        <translation>, aber %1 nicht hochgeladen (%2)</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; it goes up with the next save</source>
+        <translation>; es wird beim nächsten Speichern hochgeladen</translation>
+    </message>
+    <message>
+        <source>; they go up with the next save</source>
+        <translation>; sie werden beim nächsten Speichern hochgeladen</translation>
+    </message>
+    <message>
+        <source>; 1 of them goes up with the next save</source>
+        <translation>; 1 davon wird beim nächsten Speichern hochgeladen</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of them go up with the next save</source>
+        <translation>
+            <numerusform>; %n davon wird beim nächsten Speichern hochgeladen</numerusform>
+            <numerusform>; %n davon werden beim nächsten Speichern hochgeladen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PresenterView</name>
     <message>
         <source>Presenter View</source>
@@ -959,6 +1066,29 @@
     <message>
         <source>  Slide moved</source>
         <translation>  Folie verschoben</translation>
+    </message>
+</context>
+<context>
+    <name>StoredPictures</name>
+    <message>
+        <source>the service does not have it</source>
+        <translation>der Dienst hat es nicht</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation>der Dienst hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>der Dienst war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the service could not send it (status %1)</source>
+        <translation>der Dienst konnte es nicht senden (Status %1)</translation>
+    </message>
+    <message>
+        <source>what the service sent is not the picture</source>
+        <translation>was der Dienst gesendet hat, ist nicht das Bild</translation>
     </message>
 </context>
 <context>

@@ -500,6 +500,13 @@
     </message>
 </context>
 <context>
+    <name>InsertCommands</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+</context>
+<context>
     <name>LoginDialog</name>
     <message>
         <source>Can&apos;t reach the server. Check your connection.</source>
@@ -830,6 +837,106 @@
     </message>
 </context>
 <context>
+    <name>PicturePlaceholder</name>
+    <message>
+        <source>Picture not shown: %1 is not on this computer, and its copy on the service cannot be had: %2</source>
+        <translation>Imagen no mostrada: %1 no está en este equipo y no se puede obtener su copia del servicio: %2</translation>
+    </message>
+    <message>
+        <source>Picture not shown: “%1” is not a file on this computer</source>
+        <translation>Imagen no mostrada: «%1» no es un archivo de este equipo</translation>
+    </message>
+    <message>
+        <source>Picture file missing: %1</source>
+        <translation>Falta el archivo de imagen: %1</translation>
+    </message>
+    <message>
+        <source>Picture not shown: %1 is not a picture that can be shown</source>
+        <translation>Imagen no mostrada: %1 no es una imagen que se pueda mostrar</translation>
+    </message>
+    <message>
+        <source>Picture not shown yet: %1 is not on this computer, and its copy is being fetched from the service</source>
+        <translation>Imagen aún no mostrada: %1 no está en este equipo y se está obteniendo su copia del servicio</translation>
+    </message>
+    <message>
+        <source>Not on the service, so other computers cannot show it: </source>
+        <translation>No está en el servicio, así que otros equipos no pueden mostrarla: </translation>
+    </message>
+</context>
+<context>
+    <name>PictureUploads</name>
+    <message>
+        <source>%1 is too large for the service: %2</source>
+        <translation>%1 es demasiado grande para el servicio: %2</translation>
+    </message>
+    <message>
+        <source>, at most </source>
+        <translation>, como máximo </translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the service keeps (PNG, JPEG, GIF, BMP or WebP)</source>
+        <translation>%1 no es una imagen que el servicio guarde (PNG, JPEG, GIF, BMP o WebP)</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in the account on the service%2</source>
+        <translation>%1 no cabe en la cuenta del servicio%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>No se pudo leer %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to upload: %2, at most %3</source>
+        <translation>%1 es demasiado grande para subirlo: %2, como máximo %3</translation>
+    </message>
+    <message>
+        <source>the service could not be asked for %1</source>
+        <translation>no se pudo consultar al servicio por %1</translation>
+    </message>
+    <message>
+        <source>%1 changed or could not be read while it was saved</source>
+        <translation>%1 cambió o no se pudo leer mientras se guardaba</translation>
+    </message>
+    <message>
+        <source>%1 was not uploaded%2</source>
+        <translation>%1 no se subió%2</translation>
+    </message>
+    <message>
+        <source>, but %1 not uploaded (%2)</source>
+        <translation>, pero %1 sin subir (%2)</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 imagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; it goes up with the next save</source>
+        <translation>; se subirá con el próximo guardado</translation>
+    </message>
+    <message>
+        <source>; they go up with the next save</source>
+        <translation>; se subirán con el próximo guardado</translation>
+    </message>
+    <message>
+        <source>; 1 of them goes up with the next save</source>
+        <translation>; 1 de ellas se subirá con el próximo guardado</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of them go up with the next save</source>
+        <translation>
+            <numerusform>; %n de ellas se subirá con el próximo guardado</numerusform>
+            <numerusform>; %n de ellas se subirán con el próximo guardado</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PresenterView</name>
     <message>
         <source>Presenter View</source>
@@ -959,6 +1066,29 @@
     <message>
         <source>  Slide moved</source>
         <translation>  Diapositiva movida</translation>
+    </message>
+</context>
+<context>
+    <name>StoredPictures</name>
+    <message>
+        <source>the service does not have it</source>
+        <translation>el servicio no la tiene</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation>el servicio no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>no se pudo conectar con el servicio</translation>
+    </message>
+    <message>
+        <source>the service could not send it (status %1)</source>
+        <translation>el servicio no pudo enviarla (estado %1)</translation>
+    </message>
+    <message>
+        <source>what the service sent is not the picture</source>
+        <translation>lo que envió el servicio no es la imagen</translation>
     </message>
 </context>
 <context>

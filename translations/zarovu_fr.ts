@@ -500,6 +500,13 @@
     </message>
 </context>
 <context>
+    <name>InsertCommands</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+</context>
+<context>
     <name>LoginDialog</name>
     <message>
         <source>Can&apos;t reach the server. Check your connection.</source>
@@ -830,6 +837,106 @@
     </message>
 </context>
 <context>
+    <name>PicturePlaceholder</name>
+    <message>
+        <source>Picture not shown: %1 is not on this computer, and its copy on the service cannot be had: %2</source>
+        <translation>Image non affichée : %1 n’est pas sur cet ordinateur et sa copie sur le service est inaccessible : %2</translation>
+    </message>
+    <message>
+        <source>Picture not shown: “%1” is not a file on this computer</source>
+        <translation>Image non affichée : « %1 » n’est pas un fichier de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Picture file missing: %1</source>
+        <translation>Fichier image manquant : %1</translation>
+    </message>
+    <message>
+        <source>Picture not shown: %1 is not a picture that can be shown</source>
+        <translation>Image non affichée : %1 n’est pas une image affichable</translation>
+    </message>
+    <message>
+        <source>Picture not shown yet: %1 is not on this computer, and its copy is being fetched from the service</source>
+        <translation>Image pas encore affichée : %1 n’est pas sur cet ordinateur, sa copie est en cours de récupération depuis le service</translation>
+    </message>
+    <message>
+        <source>Not on the service, so other computers cannot show it: </source>
+        <translation>Absente du service, les autres ordinateurs ne peuvent donc pas l’afficher : </translation>
+    </message>
+</context>
+<context>
+    <name>PictureUploads</name>
+    <message>
+        <source>%1 is too large for the service: %2</source>
+        <translation>%1 est trop volumineux pour le service : %2</translation>
+    </message>
+    <message>
+        <source>, at most </source>
+        <translation>, au plus </translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the service keeps (PNG, JPEG, GIF, BMP or WebP)</source>
+        <translation>%1 n’est pas une image que le service conserve (PNG, JPEG, GIF, BMP ou WebP)</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in the account on the service%2</source>
+        <translation>%1 ne tient pas dans le compte sur le service%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>%1 is too large to upload: %2, at most %3</source>
+        <translation>%1 est trop volumineux pour être envoyé : %2, au plus %3</translation>
+    </message>
+    <message>
+        <source>the service could not be asked for %1</source>
+        <translation>le service n’a pas pu être interrogé sur %1</translation>
+    </message>
+    <message>
+        <source>%1 changed or could not be read while it was saved</source>
+        <translation>%1 a changé ou n’a pas pu être lu pendant l’enregistrement</translation>
+    </message>
+    <message>
+        <source>%1 was not uploaded%2</source>
+        <translation>%1 n’a pas été envoyé%2</translation>
+    </message>
+    <message>
+        <source>, but %1 not uploaded (%2)</source>
+        <translation>, mais %1 non envoyée(s) (%2)</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 image</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; it goes up with the next save</source>
+        <translation> ; elle sera envoyée au prochain enregistrement</translation>
+    </message>
+    <message>
+        <source>; they go up with the next save</source>
+        <translation> ; elles seront envoyées au prochain enregistrement</translation>
+    </message>
+    <message>
+        <source>; 1 of them goes up with the next save</source>
+        <translation> ; 1 d’entre elles sera envoyée au prochain enregistrement</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of them go up with the next save</source>
+        <translation>
+            <numerusform> ; %n d’entre elles sera envoyée au prochain enregistrement</numerusform>
+            <numerusform> ; %n d’entre elles seront envoyées au prochain enregistrement</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PresenterView</name>
     <message>
         <source>Presenter View</source>
@@ -959,6 +1066,29 @@
     <message>
         <source>  Slide moved</source>
         <translation>  Diapositive déplacée</translation>
+    </message>
+</context>
+<context>
+    <name>StoredPictures</name>
+    <message>
+        <source>the service does not have it</source>
+        <translation>le service ne l’a pas</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation>le service n’a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>le service n’a pas pu être joint</translation>
+    </message>
+    <message>
+        <source>the service could not send it (status %1)</source>
+        <translation>le service n’a pas pu l’envoyer (statut %1)</translation>
+    </message>
+    <message>
+        <source>what the service sent is not the picture</source>
+        <translation>ce que le service a envoyé n’est pas l’image</translation>
     </message>
 </context>
 <context>

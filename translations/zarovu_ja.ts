@@ -499,6 +499,13 @@
     </message>
 </context>
 <context>
+    <name>InsertCommands</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+</context>
+<context>
     <name>LoginDialog</name>
     <message>
         <source>Can&apos;t reach the server. Check your connection.</source>
@@ -829,6 +836,104 @@
     </message>
 </context>
 <context>
+    <name>PicturePlaceholder</name>
+    <message>
+        <source>Picture not shown: %1 is not on this computer, and its copy on the service cannot be had: %2</source>
+        <translation>画像は表示されていません: %1 はこのコンピューターになく、サービス上のコピーも取得できません: %2</translation>
+    </message>
+    <message>
+        <source>Picture not shown: “%1” is not a file on this computer</source>
+        <translation>画像は表示されていません:「%1」はこのコンピューター上のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Picture file missing: %1</source>
+        <translation>画像ファイルがありません: %1</translation>
+    </message>
+    <message>
+        <source>Picture not shown: %1 is not a picture that can be shown</source>
+        <translation>画像は表示されていません: %1 は表示できる画像ではありません</translation>
+    </message>
+    <message>
+        <source>Picture not shown yet: %1 is not on this computer, and its copy is being fetched from the service</source>
+        <translation>画像はまだ表示されていません: %1 はこのコンピューターになく、サービスからコピーを取得しています</translation>
+    </message>
+    <message>
+        <source>Not on the service, so other computers cannot show it: </source>
+        <translation>サービス上にないため、他のコンピューターでは表示できません: </translation>
+    </message>
+</context>
+<context>
+    <name>PictureUploads</name>
+    <message>
+        <source>%1 is too large for the service: %2</source>
+        <translation>%1 はサービスには大きすぎます: %2</translation>
+    </message>
+    <message>
+        <source>, at most </source>
+        <translation>、上限 </translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the service keeps (PNG, JPEG, GIF, BMP or WebP)</source>
+        <translation>%1 はサービスが保存できる画像 (PNG、JPEG、GIF、BMP、WebP) ではありません</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in the account on the service%2</source>
+        <translation>%1 はサービス上のアカウントに収まりません%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is too large to upload: %2, at most %3</source>
+        <translation>%1 は大きすぎてアップロードできません: %2 (上限 %3)</translation>
+    </message>
+    <message>
+        <source>the service could not be asked for %1</source>
+        <translation>%1 についてサービスに問い合わせできませんでした</translation>
+    </message>
+    <message>
+        <source>%1 changed or could not be read while it was saved</source>
+        <translation>%1 は保存中に変更されたか、読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>%1 was not uploaded%2</source>
+        <translation>%1 はアップロードされませんでした%2</translation>
+    </message>
+    <message>
+        <source>, but %1 not uploaded (%2)</source>
+        <translation>。ただし %1 はアップロードされていません (%2)</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>画像 1 枚</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>画像 %n 枚</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; it goes up with the next save</source>
+        <translation>。次回の保存時にアップロードされます</translation>
+    </message>
+    <message>
+        <source>; they go up with the next save</source>
+        <translation>。次回の保存時にアップロードされます</translation>
+    </message>
+    <message>
+        <source>; 1 of them goes up with the next save</source>
+        <translation>。そのうち 1 枚は次回の保存時にアップロードされます</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of them go up with the next save</source>
+        <translation>
+            <numerusform>。そのうち %n 枚は次回の保存時にアップロードされます</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PresenterView</name>
     <message>
         <source>Presenter View</source>
@@ -957,6 +1062,29 @@
     <message>
         <source>  Slide moved</source>
         <translation>  スライドを移動しました</translation>
+    </message>
+</context>
+<context>
+    <name>StoredPictures</name>
+    <message>
+        <source>the service does not have it</source>
+        <translation>サービスにありません</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation>サービスが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>サービスに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>the service could not send it (status %1)</source>
+        <translation>サービスが送信できませんでした (ステータス %1)</translation>
+    </message>
+    <message>
+        <source>what the service sent is not the picture</source>
+        <translation>サービスから送られたものはその画像ではありません</translation>
     </message>
 </context>
 <context>
