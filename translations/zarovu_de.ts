@@ -51,6 +51,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLineExport</name>
+    <message>
+        <source>the service refused the stored sign-in; start zarovu and sign in</source>
+        <translation>der Dienst hat die gespeicherte Anmeldung abgelehnt; starten Sie zarovu und melden Sie sich an</translation>
+    </message>
+    <message>
+        <source>the service has no such presentation</source>
+        <translation>der Dienst hat keine solche Präsentation</translation>
+    </message>
+    <message>
+        <source>the service answered with status %1</source>
+        <translation>der Dienst antwortete mit Status %1</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation type="unfinished">der Dienst hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation type="unfinished">der Dienst war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the list of presentations could not be read: %1</source>
+        <translation>die Liste der Präsentationen konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the presentation could not be opened: %1</source>
+        <translation>die Präsentation konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>the account holds no presentation</source>
+        <translation>das Konto enthält keine Präsentation</translation>
+    </message>
+    <message>
+        <source>no presentation with the id &quot;%1&quot;</source>
+        <translation>keine Präsentation mit der ID „%1“</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;</source>
+        <translation>unbekanntes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>not signed in; start zarovu and sign in first</source>
+        <translation>nicht angemeldet; starten Sie zarovu und melden Sie sich zuerst an</translation>
+    </message>
+</context>
+<context>
     <name>DeckExport</name>
     <message>
         <source>, but 1 picture could not be had and is drawn as a placeholder</source>

@@ -51,6 +51,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLineExport</name>
+    <message>
+        <source>the service refused the stored sign-in; start zarovu and sign in</source>
+        <translation>el servicio rechazó el inicio de sesión guardado; inicie zarovu e inicie sesión</translation>
+    </message>
+    <message>
+        <source>the service has no such presentation</source>
+        <translation>el servicio no tiene esa presentación</translation>
+    </message>
+    <message>
+        <source>the service answered with status %1</source>
+        <translation>el servicio respondió con el estado %1</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation type="unfinished">el servicio no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation type="unfinished">no se pudo conectar con el servicio</translation>
+    </message>
+    <message>
+        <source>the list of presentations could not be read: %1</source>
+        <translation>no se pudo leer la lista de presentaciones: %1</translation>
+    </message>
+    <message>
+        <source>the presentation could not be opened: %1</source>
+        <translation>no se pudo abrir la presentación: %1</translation>
+    </message>
+    <message>
+        <source>the account holds no presentation</source>
+        <translation>la cuenta no tiene ninguna presentación</translation>
+    </message>
+    <message>
+        <source>no presentation with the id &quot;%1&quot;</source>
+        <translation>no hay ninguna presentación con el id «%1»</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>exportado a %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;</source>
+        <translation>argumento desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>not signed in; start zarovu and sign in first</source>
+        <translation>no ha iniciado sesión; inicie zarovu e inicie sesión primero</translation>
+    </message>
+</context>
+<context>
     <name>DeckExport</name>
     <message>
         <source>, but 1 picture could not be had and is drawn as a placeholder</source>

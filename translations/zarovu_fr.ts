@@ -51,6 +51,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLineExport</name>
+    <message>
+        <source>the service refused the stored sign-in; start zarovu and sign in</source>
+        <translation>le service a refusé la connexion enregistrée ; lancez zarovu et connectez-vous</translation>
+    </message>
+    <message>
+        <source>the service has no such presentation</source>
+        <translation>le service n’a pas cette présentation</translation>
+    </message>
+    <message>
+        <source>the service answered with status %1</source>
+        <translation>le service a répondu avec le statut %1</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation type="unfinished">le service n’a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation type="unfinished">le service n’a pas pu être joint</translation>
+    </message>
+    <message>
+        <source>the list of presentations could not be read: %1</source>
+        <translation>la liste des présentations n’a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>the presentation could not be opened: %1</source>
+        <translation>la présentation n’a pas pu être ouverte : %1</translation>
+    </message>
+    <message>
+        <source>the account holds no presentation</source>
+        <translation>le compte ne contient aucune présentation</translation>
+    </message>
+    <message>
+        <source>no presentation with the id &quot;%1&quot;</source>
+        <translation>aucune présentation avec l’identifiant « %1 »</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>exporté vers %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;</source>
+        <translation>argument inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>not signed in; start zarovu and sign in first</source>
+        <translation>non connecté ; lancez zarovu et connectez-vous d’abord</translation>
+    </message>
+</context>
+<context>
     <name>DeckExport</name>
     <message>
         <source>, but 1 picture could not be had and is drawn as a placeholder</source>

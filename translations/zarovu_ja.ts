@@ -51,6 +51,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLineExport</name>
+    <message>
+        <source>the service refused the stored sign-in; start zarovu and sign in</source>
+        <translation>サービスが保存済みのサインインを拒否しました。zarovu を起動してサインインしてください</translation>
+    </message>
+    <message>
+        <source>the service has no such presentation</source>
+        <translation>サービスにそのプレゼンテーションはありません</translation>
+    </message>
+    <message>
+        <source>the service answered with status %1</source>
+        <translation>サービスがステータス %1 で応答しました</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation type="unfinished">サービスが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation type="unfinished">サービスに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>the list of presentations could not be read: %1</source>
+        <translation>プレゼンテーションの一覧を読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the presentation could not be opened: %1</source>
+        <translation>プレゼンテーションを開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the account holds no presentation</source>
+        <translation>アカウントにプレゼンテーションがありません</translation>
+    </message>
+    <message>
+        <source>no presentation with the id &quot;%1&quot;</source>
+        <translation>ID「%1」のプレゼンテーションはありません</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>%1 にエクスポートしました</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;</source>
+        <translation>不明な引数「%1」</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>not signed in; start zarovu and sign in first</source>
+        <translation>サインインしていません。先に zarovu を起動してサインインしてください</translation>
+    </message>
+</context>
+<context>
     <name>DeckExport</name>
     <message>
         <source>, but 1 picture could not be had and is drawn as a placeholder</source>
