@@ -66,11 +66,11 @@
     </message>
     <message>
         <source>the service did not answer in time</source>
-        <translation type="unfinished">der Dienst hat nicht rechtzeitig geantwortet</translation>
+        <translation>der Dienst hat nicht rechtzeitig geantwortet</translation>
     </message>
     <message>
         <source>the service could not be reached</source>
-        <translation type="unfinished">der Dienst war nicht erreichbar</translation>
+        <translation>der Dienst war nicht erreichbar</translation>
     </message>
     <message>
         <source>the list of presentations could not be read: %1</source>

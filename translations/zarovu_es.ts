@@ -66,11 +66,11 @@
     </message>
     <message>
         <source>the service did not answer in time</source>
-        <translation type="unfinished">el servicio no respondió a tiempo</translation>
+        <translation>el servicio no respondió a tiempo</translation>
     </message>
     <message>
         <source>the service could not be reached</source>
-        <translation type="unfinished">no se pudo conectar con el servicio</translation>
+        <translation>no se pudo conectar con el servicio</translation>
     </message>
     <message>
         <source>the list of presentations could not be read: %1</source>

@@ -66,11 +66,11 @@
     </message>
     <message>
         <source>the service did not answer in time</source>
-        <translation type="unfinished">le service n’a pas répondu à temps</translation>
+        <translation>le service n’a pas répondu à temps</translation>
     </message>
     <message>
         <source>the service could not be reached</source>
-        <translation type="unfinished">le service n’a pas pu être joint</translation>
+        <translation>le service n’a pas pu être joint</translation>
     </message>
     <message>
         <source>the list of presentations could not be read: %1</source>

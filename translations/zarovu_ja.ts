@@ -66,11 +66,11 @@
     </message>
     <message>
         <source>the service did not answer in time</source>
-        <translation type="unfinished">サービスが時間内に応答しませんでした</translation>
+        <translation>サービスが時間内に応答しませんでした</translation>
     </message>
     <message>
         <source>the service could not be reached</source>
-        <translation type="unfinished">サービスに接続できませんでした</translation>
+        <translation>サービスに接続できませんでした</translation>
     </message>
     <message>
         <source>the list of presentations could not be read: %1</source>
