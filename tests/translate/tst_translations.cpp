@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 namespace {
@@ -187,13 +189,23 @@ private slots:
         QCOMPARE(exportMenuTexts(w),
                  (QStringList{QStringLiteral("Als PDF exportieren …"), QStringLiteral("Drucken …"),
                               QStringLiteral("Folie als PNG exportieren …")}));
-        OpenDialog dialog({}, QString(), &w);
+        // The Open dialog: its texts in German, the time in the German way.
+        const QDateTime saved(QDate(2026, 3, 9), QTime(14, 5), Qt::LocalTime);
+        OpenDialog dialog({{QStringLiteral("a"), QStringLiteral("Quartal"), saved}}, QString(), &w);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Präsentation öffnen"));
+        auto* list = dialog.findChild<QTreeWidget*>();
+        QVERIFY(list);
+        QCOMPARE(list->headerItem()->text(1), QStringLiteral("Zuletzt gespeichert"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("09.03.26 14:05"));
         // A count in the status line takes the plural form.
         QCOMPARE(QCoreApplication::translate("SlideCommands", "  %n slides pasted", nullptr, 3),
                  QStringLiteral("  3 Folien eingefügt"));
-        // Dates follow the locale too.
-        QCOMPARE(QLocale().language(), QLocale::German);
+        // Qt's own texts, where Qt's translations are installed (scripts/setup
+        // installs them).
+        if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                          QStringLiteral("/qtbase_de.qm")))
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                     QStringLiteral("Abbrechen"));
     }
 
     // An Arabic desktop lays the window out right to left, with no
