@@ -132,7 +132,7 @@ private slots:
                  update.readAllStandardError().constData());
 
         const QStringList files = QDir(dir.path()).entryList({QStringLiteral("zarovu_*.ts")});
-        QCOMPARE(files.size(), 4);
+        QVERIFY(files.size() >= 4);
         QStringList problems;
         for (const QString& name : files) {
             QString error;
@@ -159,8 +159,12 @@ private slots:
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        QCOMPARE(UiLanguage::shipped(), (QStringList{QStringLiteral("de"), QStringLiteral("es"),
-                                                     QStringLiteral("fr"), QStringLiteral("ja")}));
+        // Every source is built into the program.
+        QStringList sources;
+        for (const QString& name : files)
+            sources.append(name.mid(7, name.size() - 10));
+        QCOMPARE(UiLanguage::shipped(), sources);
+        QVERIFY(sources.contains(QStringLiteral("de")));
     }
 
     // In the C locale nothing is translated: the texts are the English ones.
