@@ -91,7 +91,9 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     slideList->setObjectName(QStringLiteral("slideList"));
     dock->setWidget(slideList);
     dock->setFixedWidth(150);
-    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    // The slide list leads the window: on the right in a right-to-left
+    // language.
+    addDockWidget(isRightToLeft() ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea, dock);
     m_notesDock = NotesDock::add(*this, m_presentation,
                                  {editorActions.presenterView, editorActions.useSecondScreen});
 

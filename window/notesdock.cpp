@@ -76,9 +76,12 @@ QDockWidget* NotesDock::add(QMainWindow& window, Presentation& presentation,
     dock->setFeatures(QDockWidget::DockWidgetClosable);
     dock->setWidget(new NotesPane(presentation));
     dock->setTitleBarWidget(titleBar(dock, titleActions));
-    // The slide list keeps the whole left side; the notes sit under the
-    // canvas only.
-    window.setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    // The slide list keeps its whole side (the left, the right in a
+    // right-to-left language); the notes sit under the canvas only.
+    if (window.isRightToLeft())
+        window.setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    else
+        window.setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     window.addDockWidget(Qt::BottomDockWidgetArea, dock);
 
     const int height = editorSetting(kHeightKey, kDefaultHeight).toInt();

@@ -225,6 +225,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.isRightToLeft());
+        // The slide list leads, on the right.
+        QVERIFY(w.slideList->mapTo(&w, QPoint(0, 0)).x() > w.canvas->mapTo(&w, QPoint(0, 0)).x());
         const QImage mirrored = w.canvas->viewport()->grab().toImage();
         // The slide is on the picture: the comparison below is not of two
         // empty views.
