@@ -5,6 +5,8 @@
 // but never the slide.
 #include "app/uilanguage.h"
 #include "canvas/slidefixture.h"
+#include "show/presenterview.h"
+#include "show/zarovushow.h"
 #include "support/elements.h"
 #include "support/silentservice.h"
 #include "window/canvasview.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QProcess>
@@ -105,6 +108,19 @@ QStringList exportMenuTexts(MainWindow& w) {
     return texts;
 }
 
+// The presenter view's timer and clock, once w has started its show with it.
+QStringList presenterTimes(MainWindow& w) {
+    w.startPresenterView();
+    auto* presenter = w.findChild<PresenterView*>();
+    if (!presenter)
+        return {};
+    QStringList times;
+    for (const char* name : {"presenterElapsed", "presenterClock"})
+        times.append(presenter->findChild<QLabel*>(QLatin1String(name))->text());
+    presenter->close();
+    return times;
+}
+
 QJsonArray slideWithTextAndShape() {
     return {SlideFixture::slideOf(
         {TestElements::with(TestElements::textBox(QStringLiteral("Left aligned words")),
@@ -179,6 +195,13 @@ private slots:
         QCOMPARE(exportMenuTexts(w),
                  (QStringList{QStringLiteral("Export as PDF…"), QStringLiteral("Print…"),
                               QStringLiteral("Export slide as PNG…")}));
+        // The presenter's timer and clock as they always were.
+        const QStringList times = presenterTimes(w);
+        QCOMPARE(times.size(), 2);
+        QCOMPARE(times.at(0), QStringLiteral("00:00:00"));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(times.at(1)).hasMatch(),
+            qPrintable(times.at(1)));
     }
 
     // LANGUAGE=de: tabs, menus and dialogs in German, Qt's own buttons too
@@ -243,6 +266,13 @@ private slots:
         const QImage straight = w.canvas->viewport()->grab().toImage();
         QCOMPARE(mirrored.size(), straight.size());
         QVERIFY2(mirrored == straight, "the slide is drawn differently right to left");
+
+        // The presenter's timer counts in the locale's digits.
+        const QString zero = QLocale().zeroDigit();
+        QVERIFY(zero != QLatin1String("0"));
+        const QStringList times = presenterTimes(w);
+        QCOMPARE(times.size(), 2);
+        QCOMPARE(times.at(0), QString(zero + zero + ':' + zero + zero + ':' + zero + zero));
     }
 };
 
