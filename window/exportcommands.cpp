@@ -116,7 +116,8 @@ void MainWindow::exportSlidePng() {
     for (const PictureSize& s : kPictureSizes)
         filters.append(tr(s.filter));
     const QString name = exportFileName(
-        tr("%1 - slide %2").arg(exportTitle()).arg(m_presentation.currentSlide() + 1), "png");
+        tr("%1 - slide %2").arg(exportTitle(), QString::number(m_presentation.currentSlide() + 1)),
+        "png");
     askSavePath(this, tr("Export slide as PNG"), name, filters, QStringLiteral("png"),
                 [this](const QString& path, const QString& filter) {
                     QSize size = kDefaultSlidePictureSize;
