@@ -26,23 +26,28 @@ bool installFrom(QCoreApplication& app, const QLocale& locale, const QString& fi
 
 } // namespace
 
-bool UiLanguage::install(QCoreApplication& app, const QLocale& locale) {
-    // The interface languages in the user's order ("LANGUAGE=fr:de" is French,
-    // then German): the first the editor has a translation for wins, and
-    // English, the source texts, wins without one.
-    bool translated = false;
-    const QStringList languages = locale.uiLanguages();
-    for (const QString& language : languages) {
+QLocale UiLanguage::choose(const QStringList& uiLanguages) {
+    // The first language the editor has a translation for wins; English, the
+    // source texts, wins without one ("LANGUAGE=en:de" stays English).
+    for (const QString& language : uiLanguages) {
         const QLocale wanted(language);
         if (wanted.language() == QLocale::English || wanted.language() == QLocale::C)
             break;
-        if (installFrom(app, wanted, QStringLiteral("zarovu"), kTranslationsDir)) {
-            installFrom(app, wanted, QStringLiteral("qtbase"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-            translated = true;
-            break;
-        }
+        QTranslator probe;
+        if (probe.load(wanted, QStringLiteral("zarovu"), QStringLiteral("_"), kTranslationsDir))
+            return wanted;
     }
+    return QLocale(QLocale::English);
+}
+
+bool UiLanguage::install(QCoreApplication& app, const QLocale& locale) {
+    const QStringList languages = locale.uiLanguages();
+    const QLocale chosen = choose(languages);
+    const bool translated = chosen.language() != QLocale::English &&
+                            installFrom(app, chosen, QStringLiteral("zarovu"), kTranslationsDir);
+    if (translated)
+        installFrom(app, chosen, QStringLiteral("qtbase"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Only a right-to-left locale changes the direction, even without a
     // translation, so that "-reverse" still reverses any other window.
     const QLocale first = languages.isEmpty() ? locale : QLocale(languages.first());

@@ -16,6 +16,11 @@ namespace UiLanguage {
 // needs none.
 bool install(QCoreApplication& app, const QLocale& locale = QLocale::system());
 
+// The language the editor speaks to someone whose interface languages are
+// uiLanguages, best first (QLocale::uiLanguages()): English unless one of
+// them comes before English and has a translation.
+QLocale choose(const QStringList& uiLanguages);
+
 // The languages the editor ships translations of, as the suffixes of their
 // files ("de", "fr", ...).
 QStringList shipped();

@@ -6,7 +6,7 @@ set(translate_tests ${CMAKE_CURRENT_LIST_DIR})
 add_executable(tst_translations ${translate_tests}/tst_translations.cpp)
 target_link_libraries(tst_translations PRIVATE zarovu_test_support Qt6::Test zarovu_canvas_fixture)
 target_compile_definitions(tst_translations PRIVATE ZAROVU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-foreach(run IN ITEMS "c|C||sourcesAreCompleteAndCurrent;englishInCLocale"
+foreach(run IN ITEMS "c|C||sourcesAreCompleteAndCurrent;choice;englishInCLocale"
                      "de||de_DE.UTF-8|german" "ar||ar_EG.UTF-8|rightToLeft")
     string(REPLACE "|" ";" parts "${run}")
     list(GET parts 0 name)

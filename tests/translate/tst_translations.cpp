@@ -183,6 +183,28 @@ private slots:
         QVERIFY(sources.contains(QStringLiteral("de")));
     }
 
+    // Which translation a desktop's list of languages gets.
+    void choice_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QLocale::Language>("chosen");
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << QLocale::German;
+        QTest::newRow("Austrian German") << QStringList{"de-AT"} << QLocale::German;
+        QTest::newRow("Canadian French") << QStringList{"fr-CA", "fr"} << QLocale::French;
+        QTest::newRow("Japanese") << QStringList{"ja-JP"} << QLocale::Japanese;
+        QTest::newRow("Mexican Spanish") << QStringList{"es-MX"} << QLocale::Spanish;
+        QTest::newRow("untranslated, then Spanish")
+            << QStringList{"pt-BR", "pt", "es"} << QLocale::Spanish;
+        QTest::newRow("English before German") << QStringList{"en-GB", "de"} << QLocale::English;
+        QTest::newRow("untranslated only") << QStringList{"ar-EG"} << QLocale::English;
+        QTest::newRow("C") << QStringList{"C"} << QLocale::English;
+        QTest::newRow("none") << QStringList{} << QLocale::English;
+    }
+    void choice() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QLocale::Language, chosen);
+        QCOMPARE(UiLanguage::choose(uiLanguages).language(), chosen);
+    }
+
     // In the C locale nothing is translated: the texts are the English ones.
     void englishInCLocale() {
         QVERIFY(!UiLanguage::install(*QCoreApplication::instance()));
