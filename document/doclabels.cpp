@@ -13,7 +13,7 @@ QString savedAtText(const QDateTime& savedAt) {
 
 QString namedWithTime(const QString& title, const QDateTime& savedAt) {
     const QString named = QCoreApplication::translate("DocLabels", "“%1”")
-                              .arg(title.isEmpty() ? DocumentClient::kUntitled : title);
+                              .arg(title.isEmpty() ? DocumentClient::untitled() : title);
     const QString time = savedAtText(savedAt);
     return time.isEmpty()
                ? named

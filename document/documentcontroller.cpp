@@ -42,7 +42,7 @@ QString DocumentController::title() const {
     // may not be listed yet.
     const QString& id = m_presentation.id();
     const QString title = id.isEmpty() ? QString() : listedEntry(id).title;
-    return title.isEmpty() ? DocumentClient::kUntitled : title;
+    return title.isEmpty() ? DocumentClient::untitled() : title;
 }
 
 QString DocumentController::describeOpen() const {
@@ -114,7 +114,7 @@ void DocumentController::onPicturesUploaded(const QHash<QString, QString>& names
 void DocumentController::sendSave() {
     // A presentation still being created is stored under the title it is
     // created with, not under the entry of the one open before.
-    const QString title = m_documents.createPending() ? DocumentClient::kUntitled : this->title();
+    const QString title = m_documents.createPending() ? DocumentClient::untitled() : this->title();
     m_documents.save(m_presentation.id(), title, m_presentation.deck());
 }
 
@@ -353,13 +353,13 @@ std::optional<DocumentController::Renaming> DocumentController::beginRename() {
         return std::nullopt;
     }
     return Renaming{forNew, id,
-                    forNew ? m_titleForNew.value_or(DocumentClient::kUntitled) : title()};
+                    forNew ? m_titleForNew.value_or(DocumentClient::untitled()) : title()};
 }
 
 void DocumentController::finishRename(const Renaming& renaming, const QString& typed) {
     QString title = typed.trimmed();
     if (title.isEmpty())
-        title = DocumentClient::kUntitled;
+        title = DocumentClient::untitled();
     if (title == renaming.current)
         return;
     if (!renaming.forNew)

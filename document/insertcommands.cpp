@@ -23,13 +23,14 @@ QJsonObject shape(const QString& kind, int x, int y, int w, int h) {
 } // namespace
 
 QJsonObject textBox() {
-    return QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
-                       {QStringLiteral("x"), 120},
-                       {QStringLiteral("y"), 120},
-                       {QStringLiteral("w"), 500},
-                       {QStringLiteral("h"), 90},
-                       {QStringLiteral("text"), QStringLiteral("New text")},
-                       {QStringLiteral("style"), QJsonObject{{QStringLiteral("size"), 32}}}};
+    return QJsonObject{
+        {QStringLiteral("type"), QStringLiteral("text")},
+        {QStringLiteral("x"), 120},
+        {QStringLiteral("y"), 120},
+        {QStringLiteral("w"), 500},
+        {QStringLiteral("h"), 90},
+        {QStringLiteral("text"), QCoreApplication::translate("InsertCommands", "New text")},
+        {QStringLiteral("style"), QJsonObject{{QStringLiteral("size"), 32}}}};
 }
 
 QJsonObject rectangle() {

@@ -167,6 +167,13 @@
     </message>
 </context>
 <context>
+    <name>DocumentClient</name>
+    <message>
+        <source>Untitled presentation</source>
+        <translation>Unbenannte Präsentation</translation>
+    </message>
+</context>
+<context>
     <name>DocumentController</name>
     <message>
         <source>  Saving… (pictures %1 of %2)</source>
@@ -563,6 +570,10 @@
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
         <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>Neuer Text</translation>
     </message>
 </context>
 <context>

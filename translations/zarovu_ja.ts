@@ -166,6 +166,13 @@
     </message>
 </context>
 <context>
+    <name>DocumentClient</name>
+    <message>
+        <source>Untitled presentation</source>
+        <translation>無題のプレゼンテーション</translation>
+    </message>
+</context>
+<context>
     <name>DocumentController</name>
     <message>
         <source>  Saving… (pictures %1 of %2)</source>
@@ -562,6 +569,10 @@
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
         <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>新しいテキスト</translation>
     </message>
 </context>
 <context>

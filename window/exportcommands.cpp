@@ -69,7 +69,7 @@ void askSavePath(QWidget* parent, const QString& caption, const QString& name,
 
 QString MainWindow::exportTitle() const {
     const QString& title = m_presentation.title();
-    return title.trimmed().isEmpty() ? DocumentClient::kUntitled : title;
+    return title.trimmed().isEmpty() ? DocumentClient::untitled() : title;
 }
 
 void MainWindow::exportPdf() {

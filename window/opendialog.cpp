@@ -57,7 +57,7 @@ void OpenDialog::setEntries(const QList<DocEntry>& entries) {
     m_list->clear();
     QTreeWidgetItem* wasCurrent = nullptr;
     for (const DocEntry& entry : entries) {
-        const QString title = entry.title.isEmpty() ? DocumentClient::kUntitled : entry.title;
+        const QString title = entry.title.isEmpty() ? DocumentClient::untitled() : entry.title;
         auto* item = new QTreeWidgetItem(m_list, {title, savedAtText(entry.savedAt)});
         item->setData(TitleColumn, Qt::UserRole, entry.id);
         item->setToolTip(TitleColumn, title);
