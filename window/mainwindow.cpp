@@ -83,6 +83,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     if (auto* button = qobject_cast<QToolButton*>(accountButton); button && button->menu())
         button->menu()->addAction(editorActions.quit);
     bar->addWidget(accountButton);
+    addLayoutsBar();
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);
     auto* list = new SlideListView;
