@@ -564,6 +564,18 @@
         <source>Export as PDF, print, or save the slide as a picture</source>
         <translation>Als PDF exportieren, drucken oder die Folie als Bild speichern</translation>
     </message>
+    <message>
+        <source>Apply theme colours to text</source>
+        <translation>Designfarben auf Text anwenden</translation>
+    </message>
+    <message>
+        <source>Give text whose colour nobody chose the colour that reads on its slide</source>
+        <translation>Text ohne selbst gewählte Farbe erhält die Farbe, die auf seiner Folie lesbar ist</translation>
+    </message>
+    <message>
+        <source>New slide from the %1 layout</source>
+        <translation>Neue Folie mit dem Layout %1</translation>
+    </message>
 </context>
 <context>
     <name>InsertCommands</name>
@@ -828,6 +840,26 @@
     <message>
         <source>  The slides on the clipboard could not be read</source>
         <translation>  Die Folien in der Zwischenablage konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>  Text already has the theme colours</source>
+        <translation>  Der Text hat bereits die Designfarben</translation>
+    </message>
+    <message>
+        <source>  Theme colours applied to text</source>
+        <translation>  Designfarben auf Text angewendet</translation>
+    </message>
+    <message>
+        <source>New Slide from Layout</source>
+        <translation>Neue Folie aus Layout</translation>
+    </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Layouts</translation>
+    </message>
+    <message>
+        <source>Add a slide from a layout after the current one</source>
+        <translation>Nach der aktuellen Folie eine Folie aus einem Layout hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1168,41 @@
     <message>
         <source>  Slide moved</source>
         <translation>  Folie verschoben</translation>
+    </message>
+</context>
+<context>
+    <name>SlideLayouts</name>
+    <message>
+        <source>Click to add title</source>
+        <translation>Titel durch Klicken hinzufügen</translation>
+    </message>
+    <message>
+        <source>Click to add subtitle</source>
+        <translation>Untertitel durch Klicken hinzufügen</translation>
+    </message>
+    <message>
+        <source>Click to add text</source>
+        <translation>Text durch Klicken hinzufügen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titelfolie</translation>
+    </message>
+    <message>
+        <source>Title and Content</source>
+        <translation>Titel und Inhalt</translation>
+    </message>
+    <message>
+        <source>Two Content</source>
+        <translation>Zwei Inhalte</translation>
+    </message>
+    <message>
+        <source>Section Header</source>
+        <translation>Abschnittsüberschrift</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Leer</translation>
     </message>
 </context>
 <context>

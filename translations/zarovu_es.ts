@@ -564,6 +564,18 @@
         <source>Export as PDF, print, or save the slide as a picture</source>
         <translation>Exportar como PDF, imprimir o guardar la diapositiva como imagen</translation>
     </message>
+    <message>
+        <source>Apply theme colours to text</source>
+        <translation>Aplicar los colores del tema al texto</translation>
+    </message>
+    <message>
+        <source>Give text whose colour nobody chose the colour that reads on its slide</source>
+        <translation>Dar al texto cuyo color nadie eligió el color que se lee bien en su diapositiva</translation>
+    </message>
+    <message>
+        <source>New slide from the %1 layout</source>
+        <translation>Nueva diapositiva con el diseño %1</translation>
+    </message>
 </context>
 <context>
     <name>InsertCommands</name>
@@ -828,6 +840,26 @@
     <message>
         <source>  The slides on the clipboard could not be read</source>
         <translation>  No se pudieron leer las diapositivas del portapapeles</translation>
+    </message>
+    <message>
+        <source>  Text already has the theme colours</source>
+        <translation>  El texto ya tiene los colores del tema</translation>
+    </message>
+    <message>
+        <source>  Theme colours applied to text</source>
+        <translation>  Colores del tema aplicados al texto</translation>
+    </message>
+    <message>
+        <source>New Slide from Layout</source>
+        <translation>Nueva diapositiva desde diseño</translation>
+    </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Diseños</translation>
+    </message>
+    <message>
+        <source>Add a slide from a layout after the current one</source>
+        <translation>Añadir una diapositiva desde un diseño después de la actual</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1168,41 @@
     <message>
         <source>  Slide moved</source>
         <translation>  Diapositiva movida</translation>
+    </message>
+</context>
+<context>
+    <name>SlideLayouts</name>
+    <message>
+        <source>Click to add title</source>
+        <translation>Haga clic para agregar título</translation>
+    </message>
+    <message>
+        <source>Click to add subtitle</source>
+        <translation>Haga clic para agregar subtítulo</translation>
+    </message>
+    <message>
+        <source>Click to add text</source>
+        <translation>Haga clic para agregar texto</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Diapositiva de título</translation>
+    </message>
+    <message>
+        <source>Title and Content</source>
+        <translation>Título y objetos</translation>
+    </message>
+    <message>
+        <source>Two Content</source>
+        <translation>Dos objetos</translation>
+    </message>
+    <message>
+        <source>Section Header</source>
+        <translation>Encabezado de sección</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>En blanco</translation>
     </message>
 </context>
 <context>

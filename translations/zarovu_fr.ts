@@ -564,6 +564,18 @@
         <source>Export as PDF, print, or save the slide as a picture</source>
         <translation>Exporter en PDF, imprimer ou enregistrer la diapositive comme image</translation>
     </message>
+    <message>
+        <source>Apply theme colours to text</source>
+        <translation>Appliquer les couleurs du thème au texte</translation>
+    </message>
+    <message>
+        <source>Give text whose colour nobody chose the colour that reads on its slide</source>
+        <translation>Donner au texte dont personne n’a choisi la couleur celle qui se lit bien sur sa diapositive</translation>
+    </message>
+    <message>
+        <source>New slide from the %1 layout</source>
+        <translation>Nouvelle diapositive avec la disposition %1</translation>
+    </message>
 </context>
 <context>
     <name>InsertCommands</name>
@@ -828,6 +840,26 @@
     <message>
         <source>  The slides on the clipboard could not be read</source>
         <translation>  Les diapositives du presse-papiers n’ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>  Text already has the theme colours</source>
+        <translation>  Le texte a déjà les couleurs du thème</translation>
+    </message>
+    <message>
+        <source>  Theme colours applied to text</source>
+        <translation>  Couleurs du thème appliquées au texte</translation>
+    </message>
+    <message>
+        <source>New Slide from Layout</source>
+        <translation>Nouvelle diapositive à partir d’une disposition</translation>
+    </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Dispositions</translation>
+    </message>
+    <message>
+        <source>Add a slide from a layout after the current one</source>
+        <translation>Ajouter une diapositive à partir d’une disposition après l’actuelle</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1168,41 @@
     <message>
         <source>  Slide moved</source>
         <translation>  Diapositive déplacée</translation>
+    </message>
+</context>
+<context>
+    <name>SlideLayouts</name>
+    <message>
+        <source>Click to add title</source>
+        <translation>Cliquez pour ajouter un titre</translation>
+    </message>
+    <message>
+        <source>Click to add subtitle</source>
+        <translation>Cliquez pour ajouter un sous-titre</translation>
+    </message>
+    <message>
+        <source>Click to add text</source>
+        <translation>Cliquez pour ajouter du texte</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Diapositive de titre</translation>
+    </message>
+    <message>
+        <source>Title and Content</source>
+        <translation>Titre et contenu</translation>
+    </message>
+    <message>
+        <source>Two Content</source>
+        <translation>Deux contenus</translation>
+    </message>
+    <message>
+        <source>Section Header</source>
+        <translation>Titre de section</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vide</translation>
     </message>
 </context>
 <context>

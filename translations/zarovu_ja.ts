@@ -563,6 +563,18 @@
         <source>Export as PDF, print, or save the slide as a picture</source>
         <translation>PDF としてエクスポート、印刷、またはスライドを画像として保存</translation>
     </message>
+    <message>
+        <source>Apply theme colours to text</source>
+        <translation>テーマの色をテキストに適用</translation>
+    </message>
+    <message>
+        <source>Give text whose colour nobody chose the colour that reads on its slide</source>
+        <translation>色が選ばれていないテキストに、スライド上で読みやすい色を付けます</translation>
+    </message>
+    <message>
+        <source>New slide from the %1 layout</source>
+        <translation>%1 レイアウトで新しいスライド</translation>
+    </message>
 </context>
 <context>
     <name>InsertCommands</name>
@@ -827,6 +839,26 @@
     <message>
         <source>  The slides on the clipboard could not be read</source>
         <translation>  クリップボードのスライドを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>  Text already has the theme colours</source>
+        <translation>  テキストにはすでにテーマの色が付いています</translation>
+    </message>
+    <message>
+        <source>  Theme colours applied to text</source>
+        <translation>  テーマの色をテキストに適用しました</translation>
+    </message>
+    <message>
+        <source>New Slide from Layout</source>
+        <translation>レイアウトから新しいスライド</translation>
+    </message>
+    <message>
+        <source>Layouts</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message>
+        <source>Add a slide from a layout after the current one</source>
+        <translation>現在のスライドの後にレイアウトからスライドを追加</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1164,41 @@
     <message>
         <source>  Slide moved</source>
         <translation>  スライドを移動しました</translation>
+    </message>
+</context>
+<context>
+    <name>SlideLayouts</name>
+    <message>
+        <source>Click to add title</source>
+        <translation>クリックしてタイトルを入力</translation>
+    </message>
+    <message>
+        <source>Click to add subtitle</source>
+        <translation>クリックしてサブタイトルを入力</translation>
+    </message>
+    <message>
+        <source>Click to add text</source>
+        <translation>クリックしてテキストを入力</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル スライド</translation>
+    </message>
+    <message>
+        <source>Title and Content</source>
+        <translation>タイトルとコンテンツ</translation>
+    </message>
+    <message>
+        <source>Two Content</source>
+        <translation>2 つのコンテンツ</translation>
+    </message>
+    <message>
+        <source>Section Header</source>
+        <translation>セクション見出し</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>白紙</translation>
     </message>
 </context>
 <context>
