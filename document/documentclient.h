@@ -49,7 +49,10 @@ class DocumentClient : public QObject {
 public:
     enum class Operation { List, Open, Create, Save, Rename, Delete };
 
+    // The title a new presentation gets: kUntitled in English, translated
+    // by untitled().
     static const QString kUntitled;
+    static QString untitled();
 
     explicit DocumentClient(ServiceConnection& connection, QObject* parent = nullptr);
 

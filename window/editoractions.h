@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 
 class MainWindow;
@@ -14,6 +15,9 @@ class QToolButton;
 // its tip. Each action's object name is its member's name, or for a group
 // of choices the group and the caption ("transitionFade").
 struct EditorActions {
+    Q_DECLARE_TR_FUNCTIONS(EditorActions)
+
+public:
     // Owned by window, which holds every one, so a shortcut works whichever
     // ribbon tab is shown.
     static EditorActions make(MainWindow& window);

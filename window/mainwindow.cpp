@@ -53,7 +53,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     refreshList(true);
 
     editorActions = EditorActions::make(*this);
-    QToolBar* bar = addToolBar(QStringLiteral("Main"));
+    QToolBar* bar = addToolBar(tr("Main"));
     m_toolBar = bar;
     bar->addWidget(new QLabel(QStringLiteral(" Velmora Zarovu   ")));
     auto* picker = new DocPicker;
@@ -73,8 +73,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
-    auto* drive = new QPushButton(QStringLiteral("Drive"));
-    drive->setToolTip(QStringLiteral("Open from / save to your Stowra"));
+    auto* drive = new QPushButton(tr("Drive"));
+    drive->setToolTip(tr("Open from / save to your Stowra"));
     connect(drive, &QPushButton::clicked, this, command(&MainWindow::onDriveClicked));
     bar->addWidget(drive);
     QWidget* accountButton =
@@ -102,7 +102,9 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     slideList->setObjectName(QStringLiteral("slideList"));
     dock->setWidget(slideList);
     dock->setFixedWidth(150);
-    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    // The slide list leads the window: on the right in a right-to-left
+    // language.
+    addDockWidget(isRightToLeft() ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea, dock);
     m_notesDock = NotesDock::add(*this, m_presentation,
                                  {editorActions.presenterView, editorActions.useSecondScreen});
 

@@ -26,18 +26,18 @@ OpenDialog::OpenDialog(const QList<DocEntry>& entries, const QString& openId, QW
     : QDialog(parent), m_filter(new QLineEdit), m_sharedOnly(new QCheckBox(tr("Shared with me"))),
       m_list(new QTreeWidget), m_openId(openId) {
     m_sharedOnly->setObjectName(QStringLiteral("sharedOnly"));
-    setWindowTitle(QStringLiteral("Open presentation"));
+    setWindowTitle(tr("Open presentation"));
     resize(560, 440);
     m_filter->setObjectName(QStringLiteral("filter"));
-    m_filter->setPlaceholderText(QStringLiteral("Type to filter by title"));
-    m_filter->setAccessibleName(QStringLiteral("Filter"));
+    m_filter->setPlaceholderText(tr("Type to filter by title"));
+    m_filter->setAccessibleName(tr("Filter"));
     m_filter->setClearButtonEnabled(true);
     m_list->setObjectName(QStringLiteral("presentations"));
-    m_list->setAccessibleName(QStringLiteral("Presentations"));
+    m_list->setAccessibleName(tr("Presentations"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setTextElideMode(Qt::ElideMiddle);
-    m_list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Last saved")});
+    m_list->setHeaderLabels({tr("Title"), tr("Last saved")});
     m_list->header()->setSectionResizeMode(TitleColumn, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(SavedColumn, QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(false);
@@ -69,7 +69,7 @@ void OpenDialog::setEntries(const QList<DocEntry>& entries) {
     QTreeWidgetItem* wasCurrent = nullptr;
     for (const DocEntry& entry : entries) {
         const QString title = entry.title.isEmpty() && entry.owner.isEmpty()
-                                  ? DocumentClient::kUntitled
+                                  ? DocumentClient::untitled()
                                   : listedTitle(entry);
         auto* item = new QTreeWidgetItem(m_list, {title, savedAtText(entry.savedAt)});
         item->setData(TitleColumn, Qt::UserRole, entry.id);

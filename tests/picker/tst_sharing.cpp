@@ -9,6 +9,7 @@
 #include "document/serviceconnection.h"
 #include "document/storedpictures.h"
 #include "support/elements.h"
+#include "support/pictures.h"
 #include "support/signedinservice.h"
 #include "support/testenv.h"
 #include "window/mainwindow.h"
@@ -29,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -92,7 +94,29 @@ private slots:
     }
 
     void twoPeopleOnOnePresentation() {
-        const QString id = create(QStringLiteral("Q3 review"), QStringLiteral("q3"));
+        // Ada's presentation shows a picture she keeps on the service.
+        const QByteArray adaPicture = pngOf(QSize(24, 16), QColor(0xc4, 0x3e, 0x1c));
+        QVERIFY(service.putPicture(adaPicture));
+        const QString adaHash = QString::fromLatin1(
+            QCryptographicHash::hash(adaPicture, QCryptographicHash::Sha256).toHex());
+        QJsonObject deck = TestElements::markedDeck(QStringLiteral("q3"));
+        QJsonArray slides = deck.value("zarovu").toArray();
+        QJsonObject first = slides.at(0).toObject();
+        first.insert("elements", QJsonArray{QJsonObject{
+                                     {"type", "image"},
+                                     {"x", 10},
+                                     {"y", 10},
+                                     {"w", 240},
+                                     {"h", 160},
+                                     {"src", "file:///nowhere/on/this/computer.png"},
+                                     {"picture", QString(QStringLiteral("sha256:") + adaHash)}}});
+        slides.replace(0, first);
+        deck.insert("zarovu", slides);
+        ServiceConnection::Request made;
+        made.verb = "POST";
+        made.pathAndQuery = QStringLiteral("/api/documents");
+        made.body = QJsonObject{{"app", "zarovu"}, {"title", "Q3 review"}, {"content", deck}};
+        const QString id = service.send(made).body.value("id").toString();
         QVERIFY(!id.isEmpty());
         MainWindow ada(service.account());
         waitOpen(ada, id);
@@ -137,6 +161,7 @@ private slots:
         QVERIFY(pictureFile.open(QIODevice::ReadOnly));
         const QString hash = QString::fromLatin1(
             QCryptographicHash::hash(pictureFile.readAll(), QCryptographicHash::Sha256).toHex());
+        QVERIFY(QDir(StoredPictures::defaultDirectory()).removeRecursively());
         MainWindow benWindow(*ben);
         waitOpen(benWindow, id);
         if (QTest::currentTestFailed())
@@ -144,6 +169,8 @@ private slots:
         QCOMPARE(pickerTexts(benWindow),
                  QStringList{QStringLiteral("Q3 review — shared by Ada Lovelace")});
         QVERIFY(!benWindow.presentation().isReadOnly());
+        // Her picture came to Ben through the presentation.
+        QTRY_VERIFY_WITH_TIMEOUT(!benWindow.storedPictures->cached(adaHash).isEmpty(), 10000);
 
         // Ben adds a slide and a picture, and saves.
         benWindow.editorActions.newSlide->trigger();
@@ -164,6 +191,8 @@ private slots:
         ada.refreshList(false);
         ada.openDoc(id);
         QTRY_COMPARE_WITH_TIMEOUT(ada.presentation().slides().size(), 2, 10000);
+        QCOMPARE(ada.presentation().slides().at(0)["elements"][0]["picture"].toString(),
+                 QStringLiteral("sha256:") + adaHash);
         const QJsonObject picture = ada.presentation().slides().at(1)["elements"][0].toObject();
         QCOMPARE(picture.value("picture").toString(), QStringLiteral("sha256:") + hash);
         ada.storedPictures->fetch(hash);
@@ -190,7 +219,8 @@ private slots:
         for (QAction* a :
              {benWindow.editorActions.newSlide, benWindow.editorActions.insertTextBox,
               benWindow.editorActions.bold, benWindow.editorActions.deleteSlide,
-              benWindow.editorActions.renamePresentation, benWindow.editorActions.pasteElements})
+              benWindow.editorActions.renamePresentation, benWindow.editorActions.pasteElements,
+              benWindow.editorActions.applyThemeColours, benWindow.editorActions.layouts.value(0)})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         for (QAction* a : {benWindow.editorActions.save, benWindow.editorActions.showFromStart,
                            benWindow.editorActions.presenterView, benWindow.editorActions.exportPdf,
@@ -215,9 +245,9 @@ private slots:
             auto* sharedOnly = open.findChild<QCheckBox*>(QStringLiteral("sharedOnly"));
             QVERIFY(tree && sharedOnly);
             QCOMPARE(tree->topLevelItemCount(), 3);
-            QCOMPARE(
-                tree->topLevelItem(0)->text(0).endsWith(QStringLiteral(" — shared by Ada Lovelace")),
-                true);
+            QCOMPARE(tree->topLevelItem(0)->text(0).endsWith(
+                         QStringLiteral(" — shared by Ada Lovelace")),
+                     true);
             sharedOnly->setChecked(true);
             QVERIFY(!tree->topLevelItem(0)->isHidden() && !tree->topLevelItem(1)->isHidden());
             QVERIFY(tree->topLevelItem(2)->isHidden());
@@ -255,6 +285,27 @@ private slots:
         benWindow.recovery.store().flush();
         QVERIFY(
             TestEnv::anyFileContains(benWindow.recovery.store().directory(), "Ben's late edit"));
+        // Unshared altogether (Share… from the account menu this time), the
+        // next save says so and still keeps them.
+        auto* accountButton = ada.findChild<QToolButton*>(QStringLiteral("account"));
+        QVERIFY(accountButton && accountButton->menu());
+        QVERIFY(accountButton->menu()->actions().contains(ada.editorActions.sharePresentation));
+        QVERIFY(ada.docPicker->actions().contains(ada.editorActions.sharePresentation));
+        dialog = openShareDialog(ada);
+        QVERIFY(dialog);
+        people = dialog->findChild<QTreeWidget*>(QStringLiteral("people"));
+        QTRY_COMPARE_WITH_TIMEOUT(people->topLevelItemCount(), 2, 10000);
+        people->setCurrentItem(people->topLevelItem(1));
+        auto* remove = dialog->findChild<QPushButton*>(QStringLiteral("remove"));
+        QVERIFY(remove && remove->isEnabled());
+        remove->click();
+        QTRY_COMPARE_WITH_TIMEOUT(rows(people, 1), QStringList{SignedInService::kEmail}, 10000);
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benWindow.save();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            benWindow.status->text().contains(QLatin1String("no longer shared")), 10000);
+        QVERIFY(benWindow.isModified());
         // Nothing of it reached the service.
         ServiceConnection::Request read;
         read.pathAndQuery = QStringLiteral("/api/documents/") + id;
