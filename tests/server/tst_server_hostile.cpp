@@ -360,7 +360,7 @@ private slots:
     void cleanupTestCase() {
         // The server stops cleanly with a stream open (once it has noticed
         // that the account's earlier streams are closed).
-        QVERIFY(retryFor(5 * kKeepAliveMs + kDeadlineSlackMs, [&] {
+        QVERIFY(retryFor(kAnsweredWithinMs, [&] {
             return openStream(&openAtStop, port(), doc, token, "127.0.0.30") == 200;
         }));
         if (budgeted)
@@ -1039,7 +1039,7 @@ private slots:
         checkPrompt();
         // One of the account's streams closes: another opens, once noticed.
         streams.front()->close();
-        QVERIFY(retryFor(5 * kKeepAliveMs + kDeadlineSlackMs, [&] {
+        QVERIFY(retryFor(kAnsweredWithinMs, [&] {
             RawClient next;
             return openStream(&next, port(), doc, token, "127.0.0.22") == 200;
         }));
