@@ -6,6 +6,7 @@
 #include "server/database.h"
 #include "server/httpfront.h"
 #include "server/listensocket.h"
+#include "server/liverelay.h"
 #include "server/log.h"
 #include "server/metricslistener.h"
 #include "server/servesettings.h"
@@ -164,6 +165,17 @@ int runServer(const ServeSettings& settings) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
+    // Several servers may share a PostgreSQL database: each hears the
+    // others' events (on a thread that inherits the mask above).
+    LiveRelay relay(*database, api.live());
+    if (!database->isSqlite()) {
+        QString problem;
+        if (!relay.start(&problem)) {
+            say(problem);
+            return 1;
+        }
+    }
+
     HttpFront http(api, settings.front);
     const int port = http.bind();
     if (port < 0) {
@@ -300,6 +312,7 @@ int userAdd(const QStringList& args) {
     case Outcome::OverFiles:
     case Outcome::OverPictures:
     case Outcome::NoAccount:
+    case Outcome::Forbidden:
     case Outcome::Failed:
         break;
     }

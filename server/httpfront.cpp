@@ -195,6 +195,10 @@ struct HttpFront::Impl {
     FairShare replyTurns;
     OpenStreams streams;
 
+    // Connections admitted and not yet closed, at most --max-connections.
+    std::atomic<int> admitted{0};
+    bool admitConnection();
+
     std::mutex stopMutex;
     std::condition_variable stopSignal;
     bool stopRequested = false;
@@ -243,6 +247,30 @@ struct HttpFront::Impl {
     void deliver(Request* request, const Reply& reply);
     bool deliverInTurn(Request* request, const Reply& reply, const QString& account);
 };
+
+namespace {
+
+// A connection admitted on this thread whose start the library has not
+// announced: it failed to set it up, and its place goes to the next one.
+thread_local bool admissionUnclaimed = false;
+
+} // namespace
+
+// Each admitted connection is started by the library on the thread that
+// admitted it, before that thread admits another.
+bool HttpFront::Impl::admitConnection() {
+    if (admissionUnclaimed)
+        return true;
+    int open = admitted.load();
+    do {
+        if (open >= settings.maxConnections) {
+            Metrics::instance().connectionRefused();
+            return false;
+        }
+    } while (!admitted.compare_exchange_weak(open, open + 1));
+    admissionUnclaimed = true;
+    return true;
+}
 
 void HttpFront::Impl::log(const Exchange& exchange, int status, const Route* route) {
     RequestLogEntry entry;
@@ -378,6 +406,12 @@ void HttpFront::Impl::openStream(Request* request, const StreamOpening& opening)
     if (!stream) {
         deliver(request, refusal);
         return;
+    }
+    // The system's buffer for the socket is bounded too, rather than grown
+    // for a client that does not read.
+    if (request->connection) {
+        const int bytes = int(settings.streams.buffer);
+        ::setsockopt(request->connection->fd, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
     }
     request->memory.release();
     request->answerStream(stream);
@@ -835,8 +869,10 @@ bool HttpFront::serve() {
             auto* state = new ConnectionState(info ? info->connect_fd : -1);
             impl->watch.add(state);
             *socketContext = state;
+            admissionUnclaimed = false;
             Metrics::instance().connectionOpened();
         } else if (auto* state = static_cast<ConnectionState*>(*socketContext)) {
+            --impl->admitted;
             Metrics::instance().connectionClosed();
             impl->watch.remove(state);
             delete state;
@@ -855,18 +891,29 @@ bool HttpFront::serve() {
             Metrics::instance().connectionRefused();
     };
     const MHD_LogCallback messageHandler = libraryMessage;
+    // --max-connections is kept here rather than by the library: a pool
+    // thread of the library that reaches its share of the limit takes the
+    // listening socket out of its epoll set, which races the same step of
+    // MHD_quiesce_daemon at a stop and aborts the process. The library's own
+    // limit is set where no thread reaches its share.
+    const auto admitConnection = [](void* cls, const sockaddr*, socklen_t) -> MHD_Result {
+        return static_cast<Impl*>(cls)->admitConnection() ? MHD_YES : MHD_NO;
+    };
+    const MHD_AcceptPolicyCallback acceptPolicy = admitConnection;
+    const unsigned ioThreads = unsigned(std::max(1, d->settings.ioThreads));
+    const unsigned libraryLimit = (unsigned(d->settings.maxConnections) + 64) * ioThreads;
     const unsigned flags =
         MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
     d->daemon = MHD_start_daemon(
-        flags, 0, nullptr, nullptr, accessHandler, d.get(), MHD_OPTION_LISTEN_SOCKET, d->listenFd,
-        MHD_OPTION_THREAD_POOL_SIZE, unsigned(std::max(1, d->settings.ioThreads)),
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(kConnectionMemory), MHD_OPTION_CONNECTION_LIMIT,
-        unsigned(d->settings.maxConnections), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-        unsigned(d->settings.maxConnectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
-        unsigned(d->settings.idleTimeoutSeconds), MHD_OPTION_URI_LOG_CALLBACK, uriHandler, d.get(),
-        MHD_OPTION_NOTIFY_COMPLETED, completedHandler, d.get(), MHD_OPTION_NOTIFY_CONNECTION,
-        connectionHandler, d.get(), MHD_OPTION_EXTERNAL_LOGGER, messageHandler, nullptr,
-        MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
+        flags, 0, acceptPolicy, d.get(), accessHandler, d.get(), MHD_OPTION_LISTEN_SOCKET,
+        d->listenFd, MHD_OPTION_THREAD_POOL_SIZE, ioThreads, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        size_t(kConnectionMemory), MHD_OPTION_CONNECTION_LIMIT, libraryLimit,
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, unsigned(d->settings.maxConnectionsPerAddress),
+        MHD_OPTION_CONNECTION_TIMEOUT, unsigned(d->settings.idleTimeoutSeconds),
+        MHD_OPTION_URI_LOG_CALLBACK, uriHandler, d.get(), MHD_OPTION_NOTIFY_COMPLETED,
+        completedHandler, d.get(), MHD_OPTION_NOTIFY_CONNECTION, connectionHandler, d.get(),
+        MHD_OPTION_EXTERNAL_LOGGER, messageHandler, nullptr, MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1,
+        MHD_OPTION_END);
     if (!d->daemon)
         return false;
     d->expireWaitingEverySecond();

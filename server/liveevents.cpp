@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <chrono>
 
 LiveEvents::LiveEvents(LiveLimits limits) : m_limits(limits), m_instance(newRequestId().left(12)) {}
 
@@ -13,6 +14,26 @@ void LiveEvents::setRelay(Relay relay) {
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_relay = std::move(relay);
 }
+
+void LiveEvents::setPresenceRelay(PresenceRelay relay) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_presenceRelay = std::move(relay);
+}
+
+namespace {
+
+qint64 steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// How long what another server told is kept without being told again.
+qint64 keptFor(qint64 everyMs) {
+    return 2 * everyMs + 5000;
+}
+
+} // namespace
 
 quint64 LiveEvents::lastSequence() const {
     const std::lock_guard<std::mutex> lock(m_mutex);
@@ -88,7 +109,18 @@ void LiveEvents::publish(const QString& document, const QByteArray& type, const 
 bool LiveEvents::subscribe(const QString& document, EventSink* sink, const Viewer& viewer,
                            const QByteArray& lastEventId, quint64 afterSequence,
                            const QList<std::pair<QByteArray, QJsonObject>>& catchUp) {
-    const std::lock_guard<std::mutex> lock(m_mutex);
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!subscribeLocked(document, sink, viewer, lastEventId, afterSequence, catchUp))
+            return false;
+    }
+    tellPresence(document);
+    return true;
+}
+
+bool LiveEvents::subscribeLocked(const QString& document, EventSink* sink, const Viewer& viewer,
+                                 const QByteArray& lastEventId, quint64 afterSequence,
+                                 const QList<std::pair<QByteArray, QJsonObject>>& catchUp) {
     if (m_closed)
         return false;
     Room& room = roomLocked(document);
@@ -110,17 +142,82 @@ bool LiveEvents::subscribe(const QString& document, EventSink* sink, const Viewe
         }
     }
     room.streams.insert(sink, viewer);
-    presenceLocked(document, room);
+    presenceLocked(room);
     return true;
 }
 
 void LiveEvents::unsubscribe(const QString& document, EventSink* sink) {
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_rooms.find(document);
+        if (it == m_rooms.end() || !it->streams.remove(sink))
+            return;
+        presenceLocked(*it);
+        forgetIdleRoomsLocked();
+    }
+    tellPresence(document);
+}
+
+QList<Viewer> LiveEvents::editorsHere(const QString& document, qint64* everyMs) {
     const std::lock_guard<std::mutex> lock(m_mutex);
+    *everyMs = m_presenceEveryMs;
     const auto it = m_rooms.find(document);
-    if (it == m_rooms.end() || !it->streams.remove(sink))
+    if (it == m_rooms.end())
+        return {};
+    it->toldAt = steadyMs();
+    return it->streams.values();
+}
+
+void LiveEvents::tellPresence(const QString& document) {
+    PresenceRelay relay;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        relay = m_presenceRelay;
+    }
+    if (relay)
+        relay(document);
+}
+
+void LiveEvents::peerPresence(const QByteArray& instance, const QString& document,
+                              const QList<Viewer>& editors, qint64 everyMs) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (instance == m_instance)
         return;
-    presenceLocked(document, *it);
+    Room& room = roomLocked(document);
+    if (editors.isEmpty())
+        room.elsewhere.remove(instance);
+    else
+        room.elsewhere.insert(instance, {editors, steadyMs() + keptFor(everyMs)});
+    presenceLocked(room);
     forgetIdleRoomsLocked();
+}
+
+void LiveEvents::refreshPresence(qint64 everyMs) {
+    QStringList due;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_presenceEveryMs = everyMs;
+        const qint64 now = steadyMs();
+        for (auto it = m_rooms.begin(); it != m_rooms.end(); ++it) {
+            Room& room = *it;
+            bool changed = false;
+            for (auto told = room.elsewhere.begin(); told != room.elsewhere.end();) {
+                if (told->until < now) {
+                    told = room.elsewhere.erase(told);
+                    changed = true;
+                } else {
+                    ++told;
+                }
+            }
+            if (changed)
+                presenceLocked(room);
+            // Told again a little before the others would forget it.
+            if (!room.streams.isEmpty() && now - room.toldAt >= everyMs - everyMs / 5)
+                due.append(it.key());
+        }
+    }
+    for (const QString& document : std::as_const(due))
+        tellPresence(document);
 }
 
 void LiveEvents::closeStreamsOf(const QString& document, const QString& account) {
@@ -134,17 +231,22 @@ void LiveEvents::closeStreamsOf(const QString& document, const QString& account)
     }
 }
 
-// Who has the presentation open: one entry per account, since its first
-// stream, the earliest first.
-void LiveEvents::presenceLocked(const QString& document, const Room& room) {
-    Q_UNUSED(document);
+// Who has the presentation open, here and on the other servers: one entry
+// per account, since its first stream, the earliest first.
+void LiveEvents::presenceLocked(const Room& room) {
     QHash<QString, Viewer> byAccount;
-    for (const Viewer& v : room.streams) {
+    const auto add = [&byAccount](const Viewer& v) {
         auto it = byAccount.find(v.account);
         if (it == byAccount.end())
             byAccount.insert(v.account, v);
         else if (v.since < it->since)
             it->since = v.since;
+    };
+    for (const Viewer& v : room.streams)
+        add(v);
+    for (const Told& told : room.elsewhere) {
+        for (const Viewer& v : told.editors)
+            add(v);
     }
     QList<Viewer> editors = byAccount.values();
     std::sort(editors.begin(), editors.end(), [](const Viewer& a, const Viewer& b) {
@@ -177,6 +279,18 @@ void LiveEvents::forgetIdleRoomsLocked() {
         }
         m_rooms.erase(oldest);
         --idle;
+    }
+}
+
+void LiveEvents::forgetAll() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const quint64 from = ++m_sequence;
+    for (Room& room : m_rooms) {
+        room.recent.clear();
+        room.recentBytes = 0;
+        room.forgottenUpTo = from;
+        for (auto it = room.streams.cbegin(); it != room.streams.cend(); ++it)
+            it.key()->close();
     }
 }
 

@@ -47,6 +47,10 @@ public:
     // Hands an event of this server to the other servers; called without a lock.
     using Relay = std::function<void(const QString& document, const QByteArray& type,
                                      const QJsonObject& data)>;
+    // Has who has the presentation open on this server (editorsHere) told
+    // to the others soon; called without a lock, from any thread, so it must
+    // not block.
+    using PresenceRelay = std::function<void(const QString& document)>;
 
     explicit LiveEvents(LiveLimits limits = {});
     LiveEvents(const LiveEvents&) = delete;
@@ -55,6 +59,19 @@ public:
     // This server's own name for its events, part of every event id.
     const QByteArray& instance() const { return m_instance; }
     void setRelay(Relay relay);
+    void setPresenceRelay(PresenceRelay relay);
+
+    // Who has the presentation open on this server, to tell the others, and
+    // how often it is told again: they keep it for twice that (and a few
+    // seconds) unless it comes again.
+    QList<Viewer> editorsHere(const QString& document, qint64* everyMs);
+    // Who has the presentation open on another server, as it told.
+    void peerPresence(const QByteArray& instance, const QString& document,
+                      const QList<Viewer>& editors, qint64 everyMs);
+    // Tells the other servers again who has each presentation open here
+    // (every everyMs at most), and forgets what they told that they did
+    // not tell again in time (a server that went away).
+    void refreshPresence(qint64 everyMs);
 
     // The number of the latest event so far. Taken before the state a
     // stream starts from is read: every event after it is sent again.
@@ -79,6 +96,10 @@ public:
     // Ends the streams of document that account holds open (it lost access).
     void closeStreamsOf(const QString& document, const QString& account);
 
+    // Events may have been missed (the relay was cut off): no stream resumes
+    // from an earlier event any more, and every open one ends, so that its
+    // client opens it again and starts from what is stored.
+    void forgetAll();
     // Sends frame (a comment) to every stream.
     void pushToAll(const QByteArray& frame);
     // Closes every stream, and every one subscribed from now on.
@@ -92,8 +113,15 @@ private:
         quint64 sequence = 0;
         QByteArray frame;
     };
+    // What another server told of its streams of a presentation, and until when.
+    struct Told {
+        QList<Viewer> editors;
+        qint64 until = 0; // steady clock, ms
+    };
     struct Room {
         QHash<EventSink*, Viewer> streams;
+        QHash<QByteArray, Told> elsewhere;
+        qint64 toldAt = 0; // when this server last told the others
         std::deque<Kept> recent;
         qint64 recentBytes = 0;
         quint64 forgottenUpTo = 0; // the newest event no longer kept
@@ -101,7 +129,13 @@ private:
     };
 
     Room& roomLocked(const QString& document);
-    void presenceLocked(const QString& document, const Room& room);
+    bool subscribeLocked(const QString& document, EventSink* sink, const Viewer& viewer,
+                         const QByteArray& lastEventId, quint64 afterSequence,
+                         const QList<std::pair<QByteArray, QJsonObject>>& catchUp);
+
+    void presenceLocked(const Room& room);
+    // Has the others told who has the presentation open here; without the lock.
+    void tellPresence(const QString& document);
     void forgetIdleRoomsLocked();
     QByteArray eventId(quint64 sequence) const;
     // The sequence an id of this server names; 0 for another's or none.
@@ -115,4 +149,6 @@ private:
     quint64 m_touch = 0;
     bool m_closed = false;
     Relay m_relay;
+    PresenceRelay m_presenceRelay;
+    qint64 m_presenceEveryMs = 25 * 1000;
 };

@@ -94,6 +94,7 @@ void OpenStreams::end(EventStream* stream) {
 
 void OpenStreams::keepAlive() {
     static const QByteArray kComment = ":\n\n";
+    m_live.refreshPresence(m_limits.keepAliveMs);
     const auto now = EventStream::Clock::now();
     const std::lock_guard<std::mutex> lock(m_mutex);
     for (EventStream* s : m_streams) {

@@ -54,8 +54,8 @@ struct Route {
     using Handler = std::variant<Api::Handler, Api::SignInStart>;
 
     const char* method;
-    // With a trailing "/": the rest of the path is the id; or the id's place
-    // within the path is "{id}". An id is one path segment.
+    // With a trailing "/": the rest of the path is the id. With "{}": the
+    // id's segment there (see pathMatches in router.cpp).
     const char* path;
     Handler handler;
     Pool pool;
