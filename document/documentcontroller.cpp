@@ -593,6 +593,6 @@ void DocumentController::onDeletedElsewhere(const QString& id) {
     m_presentation.setId(QString());
     m_titleForNew = gone;
     emit entriesChanged();
-    emit reported(QStringLiteral("  Deleted elsewhere"));
+    emit reported(tr("  Deleted elsewhere"));
     emit deletedElsewhere(gone);
 }

@@ -271,6 +271,10 @@
         <source>  Not saved: this presentation is no longer shared with you. Your edits are kept for recovery.</source>
         <translation>  Nicht gespeichert: Diese Präsentation ist nicht mehr für Sie freigegeben. Ihre Änderungen werden zur Wiederherstellung aufbewahrt.</translation>
     </message>
+    <message>
+        <source>  Deleted elsewhere</source>
+        <translation>  Anderswo gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>DocumentQuestionBoxes</name>
@@ -897,6 +901,34 @@
         <source> — View only</source>
         <translation> — Nur Ansicht</translation>
     </message>
+    <message>
+        <source>“%1” was deleted elsewhere. Your edits are kept here.</source>
+        <translation>„%1“ wurde anderswo gelöscht. Ihre Änderungen bleiben hier erhalten.</translation>
+    </message>
+    <message>
+        <source>Save as new</source>
+        <translation>Als neue speichern</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Jemand</translation>
+    </message>
+    <message>
+        <source>%1 also changed 1 element you changed</source>
+        <translation>%1 hat auch 1 Element geändert, das Sie geändert haben</translation>
+    </message>
+    <message>
+        <source>%1 also changed %2 elements you changed</source>
+        <translation>%1 hat auch %2 Elemente geändert, die Sie geändert haben</translation>
+    </message>
+    <message>
+        <source>Show theirs</source>
+        <translation>Deren Fassung zeigen</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Meine behalten</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>
@@ -1076,6 +1108,13 @@
             <numerusform>; %n davon wird beim nächsten Speichern hochgeladen</numerusform>
             <numerusform>; %n davon werden beim nächsten Speichern hochgeladen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PresenceBadge</name>
+    <message>
+        <source>Also editing</source>
+        <translation>Bearbeiten ebenfalls</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@
         <source>  Not saved: this presentation is no longer shared with you. Your edits are kept for recovery.</source>
         <translation>  No se ha guardado: esta presentación ya no se comparte con usted. Sus cambios se conservan para recuperarlos.</translation>
     </message>
+    <message>
+        <source>  Deleted elsewhere</source>
+        <translation>  Eliminada en otro lugar</translation>
+    </message>
 </context>
 <context>
     <name>DocumentQuestionBoxes</name>
@@ -897,6 +901,34 @@
         <source> — View only</source>
         <translation> — Solo lectura</translation>
     </message>
+    <message>
+        <source>“%1” was deleted elsewhere. Your edits are kept here.</source>
+        <translation>«%1» se eliminó en otro lugar. Sus cambios se conservan aquí.</translation>
+    </message>
+    <message>
+        <source>Save as new</source>
+        <translation>Guardar como nueva</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Alguien</translation>
+    </message>
+    <message>
+        <source>%1 also changed 1 element you changed</source>
+        <translation>%1 también cambió 1 elemento que usted cambió</translation>
+    </message>
+    <message>
+        <source>%1 also changed %2 elements you changed</source>
+        <translation>%1 también cambió %2 elementos que usted cambió</translation>
+    </message>
+    <message>
+        <source>Show theirs</source>
+        <translation>Mostrar la suya</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Conservar la mía</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>
@@ -1076,6 +1108,13 @@
             <numerusform>; %n de ellas se subirá con el próximo guardado</numerusform>
             <numerusform>; %n de ellas se subirán con el próximo guardado</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PresenceBadge</name>
+    <message>
+        <source>Also editing</source>
+        <translation>También editando</translation>
     </message>
 </context>
 <context>

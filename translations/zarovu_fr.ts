@@ -271,6 +271,10 @@
         <source>  Not saved: this presentation is no longer shared with you. Your edits are kept for recovery.</source>
         <translation>  Non enregistrée : cette présentation n’est plus partagée avec vous. Vos modifications sont conservées pour être récupérées.</translation>
     </message>
+    <message>
+        <source>  Deleted elsewhere</source>
+        <translation>  Supprimée ailleurs</translation>
+    </message>
 </context>
 <context>
     <name>DocumentQuestionBoxes</name>
@@ -897,6 +901,34 @@
         <source> — View only</source>
         <translation> — Lecture seule</translation>
     </message>
+    <message>
+        <source>“%1” was deleted elsewhere. Your edits are kept here.</source>
+        <translation>« %1 » a été supprimée ailleurs. Vos modifications sont conservées ici.</translation>
+    </message>
+    <message>
+        <source>Save as new</source>
+        <translation>Enregistrer comme nouvelle</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Quelqu’un</translation>
+    </message>
+    <message>
+        <source>%1 also changed 1 element you changed</source>
+        <translation>%1 a aussi modifié 1 élément que vous avez modifié</translation>
+    </message>
+    <message>
+        <source>%1 also changed %2 elements you changed</source>
+        <translation>%1 a aussi modifié %2 éléments que vous avez modifiés</translation>
+    </message>
+    <message>
+        <source>Show theirs</source>
+        <translation>Afficher leur version</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Garder la mienne</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>
@@ -1076,6 +1108,13 @@
             <numerusform> ; %n d’entre elles sera envoyée au prochain enregistrement</numerusform>
             <numerusform> ; %n d’entre elles seront envoyées au prochain enregistrement</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PresenceBadge</name>
+    <message>
+        <source>Also editing</source>
+        <translation>Modifient aussi</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,10 @@
         <source>  Not saved: this presentation is no longer shared with you. Your edits are kept for recovery.</source>
         <translation>  保存されませんでした: このプレゼンテーションは共有されなくなりました。編集内容は復元用に保持されています。</translation>
     </message>
+    <message>
+        <source>  Deleted elsewhere</source>
+        <translation>  他の場所で削除されました</translation>
+    </message>
 </context>
 <context>
     <name>DocumentQuestionBoxes</name>
@@ -896,6 +900,34 @@
         <source> — View only</source>
         <translation> — 閲覧のみ</translation>
     </message>
+    <message>
+        <source>“%1” was deleted elsewhere. Your edits are kept here.</source>
+        <translation>「%1」は他の場所で削除されました。編集内容はここに残っています。</translation>
+    </message>
+    <message>
+        <source>Save as new</source>
+        <translation>新規として保存</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>誰か</translation>
+    </message>
+    <message>
+        <source>%1 also changed 1 element you changed</source>
+        <translation>%1 さんも、あなたが変更した要素を 1 個変更しました</translation>
+    </message>
+    <message>
+        <source>%1 also changed %2 elements you changed</source>
+        <translation>%1 さんも、あなたが変更した要素を %2 個変更しました</translation>
+    </message>
+    <message>
+        <source>Show theirs</source>
+        <translation>相手の版を表示</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>自分の版を保持</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>
@@ -1073,6 +1105,13 @@
         <translation>
             <numerusform>。そのうち %n 枚は次回の保存時にアップロードされます</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PresenceBadge</name>
+    <message>
+        <source>Also editing</source>
+        <translation>ほかに編集中</translation>
     </message>
 </context>
 <context>
