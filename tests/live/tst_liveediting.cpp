@@ -115,15 +115,31 @@ private slots:
         QVERIFY(service.start({"--streams-per-account", "100", "--streams-per-address", "100"}));
     }
 
-    // Each edits a slide of their own and saves in turn: neither is asked
-    // anything, the first save reaches the second editor's canvas while it
-    // still has its own edit unsaved, and both end with both edits.
+    // Two people on a presentation the first shares with the second: each
+    // sees the other beside the status line. Each edits a slide of their own
+    // and saves in turn: neither is asked anything, the first save reaches
+    // the second editor's canvas while it still has its own edit unsaved,
+    // and both end with both edits.
     void differentSlidesMergeUnasked() {
         const QString id = store(deckOf({{shape("a", 10)}, {shape("b", 10)}}));
+        const QString adaEmail = QStringLiteral("ada@firm.example");
+        QVERIFY(service.addUser(adaEmail, QStringLiteral("Ada Lovelace"), "pw-ada-12345"));
+        const QString share = documentPath(id) + QStringLiteral("/shares/") + pathSegment(adaEmail);
+        QVERIFY(service.send(request("PUT", share, QJsonObject{{"role", "edit"}})).ok);
+        Account ada(service.baseUrl());
+        ada.setToken(service.signIn(adaEmail, "pw-ada-12345"));
+        QVERIFY(!ada.token().isEmpty());
+
         MainWindow first(service.account());
-        MainWindow second(service.account());
+        MainWindow second(ada);
         QVERIFY(openListening(first, id));
         QVERIFY(openListening(second, id));
+        QTRY_COMPARE_WITH_TIMEOUT(first.presence->others(), QStringList{"Ada Lovelace"}, kWaitMs);
+        QCOMPARE(first.presence->text().trimmed(), QStringLiteral("AL"));
+        QCOMPARE(first.presence->toolTip(), QStringLiteral("Ada Lovelace"));
+        QVERIFY(!first.presence->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(second.presence->others(), QStringList{SignedInService::kName},
+                                  kWaitMs);
         QuestionAnswerer answerer(QMessageBox::Cancel);
 
         first.presentation().editCurrentSlide([](QJsonObject& slide) {
