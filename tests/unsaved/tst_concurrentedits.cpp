@@ -139,6 +139,10 @@ private slots:
         bool holding = false;
         HttpStub front;
         front.setHandler([&](const HttpStub::Request& r) {
+            // A front that hands on whole answers only: no event stream, as
+            // from a service without one.
+            if (r.rawPath.endsWith("/events"))
+                return HttpStub::json(404, R"({"detail": "Not found."})");
             HttpStub::Reply reply = forwardTo(service.baseUrl(), r);
             reply.never = holding && r.method == "PUT";
             return reply;
