@@ -91,21 +91,19 @@ class TestLiveEditing : public QObject {
         return service.send(request("GET", documentPath(id))).body.value("content").toObject();
     }
 
-    // Opens id in w and waits until its stream listens.
+    // Opens id in w, once the first listed one is open, and waits until its
+    // stream listens.
     bool openListening(MainWindow& w, const QString& id) {
-        QSignalSpy listening(w.events, &DocumentEvents::listening);
-        // The first presentation opens by itself first.
-        if (!QTest::qWaitFor([&] { return w.status->text() == QStringLiteral("  Opened"); },
-                             kWaitMs))
+        if (!QTest::qWaitFor([&] { return !w.presentation().id().isEmpty(); }, kWaitMs))
             return false;
         w.openDoc(id);
-        return QTest::qWaitFor([&] { return w.presentation().id() == id; }, kWaitMs) &&
-               QTest::qWaitFor(
-                   [&] {
-                       return !listening.isEmpty() && listening.last().at(0).toString() == id &&
-                              w.events->isListening();
-                   },
-                   kWaitMs);
+        return QTest::qWaitFor(
+            [&] {
+                return w.presentation().id() == id &&
+                       w.status->text() == QStringLiteral("  Opened") &&
+                       w.events->watched() == id && w.events->isListening();
+            },
+            kWaitMs);
     }
 
 private slots:
