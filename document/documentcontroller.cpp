@@ -534,11 +534,9 @@ void DocumentController::onFetched(const QString& id, const QJsonObject& content
             return;
         // What is being typed is one of these edits.
         commitPending();
-        const bool hadEdits = m_presentation.isModified();
         // A version that is no presentation is left to the next save, which
         // asks about it.
-        if (takeStored(content) && !hadEdits)
-            emit updatedElsewhere(m_savedBy);
+        takeStored(content);
         return;
     }
     commitPending();

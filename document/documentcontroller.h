@@ -43,7 +43,8 @@ public:
 // for an empty answer, so it can neither replace the open presentation nor
 // make Save write over a stored one. Nothing here waits for an answer: the
 // questions go out through DocumentQuestions and the work goes on when they
-// come back.
+// come back. What someone else stores meanwhile (heard through the events,
+// or met by a save) is merged with the edits here rather than asked about.
 class DocumentController : public QObject {
     Q_OBJECT
 
@@ -126,8 +127,6 @@ signals:
     // saved it, empty when unknown) changed the members of conflicts
     // differently, and these edits kept their value.
     void mergeConflicts(const QString& by, const QList<DeckConflict>& conflicts);
-    // Someone else stored a version that was taken in without edits here to merge.
-    void updatedElsewhere(const QString& by);
     // The open presentation was deleted elsewhere: it is on screen still,
     // its edits kept, and a Save stores it as a new presentation.
     void deletedElsewhere(const QString& title);
