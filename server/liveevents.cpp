@@ -28,11 +28,6 @@ qint64 steadyMs() {
         .count();
 }
 
-// How long what another server told is kept without being told again.
-qint64 keptFor(qint64 everyMs) {
-    return 2 * everyMs + 5000;
-}
-
 } // namespace
 
 quint64 LiveEvents::lastSequence() const {
@@ -187,7 +182,7 @@ void LiveEvents::peerPresence(const QByteArray& instance, const QString& documen
     if (editors.isEmpty())
         room.elsewhere.remove(instance);
     else
-        room.elsewhere.insert(instance, {editors, steadyMs() + keptFor(everyMs)});
+        room.elsewhere.insert(instance, {editors, steadyMs() + 2 * everyMs + m_limits.peerSlackMs});
     presenceLocked(room);
     forgetIdleRoomsLocked();
 }

@@ -35,6 +35,9 @@ struct LiveLimits {
     qint64 ringBytes = 32 * 1024; // and their bytes at most
     int keptWithoutStreams = 256; // presentations kept with no stream open
     int editorsShown = 100;       // entries of a presence event at most
+    // What another server told of its streams is kept for twice the time it
+    // tells it again in, and this much more.
+    qint64 peerSlackMs = 5000;
 };
 
 // The events of presentations, handed to every open stream of each: what
