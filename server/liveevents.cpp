@@ -215,15 +215,22 @@ void LiveEvents::refreshPresence(qint64 everyMs) {
         tellPresence(document);
 }
 
-void LiveEvents::closeStreamsOf(const QString& document, const QString& account) {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_rooms.constFind(document);
-    if (it == m_rooms.cend())
-        return;
-    for (auto s = it->streams.cbegin(); s != it->streams.cend(); ++s) {
-        if (s->account == account)
-            s.key()->close();
+void LiveEvents::closeStreamsOf(const QString& document, const QString& account, bool fromPeer) {
+    Relay relay;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!fromPeer)
+            relay = m_relay;
+        const auto it = m_rooms.constFind(document);
+        if (it != m_rooms.cend()) {
+            for (auto s = it->streams.cbegin(); s != it->streams.cend(); ++s) {
+                if (s->account == account)
+                    s.key()->close();
+            }
+        }
     }
+    if (relay)
+        relay(document, kLostAccess, {{QStringLiteral("account"), account}});
 }
 
 // Who has the presentation open, here and on the other servers: one entry

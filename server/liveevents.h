@@ -96,8 +96,11 @@ public:
                    const QByteArray& lastEventId, quint64 afterSequence,
                    const QList<std::pair<QByteArray, QJsonObject>>& catchUp);
     void unsubscribe(const QString& document, EventSink* sink);
-    // Ends the streams of document that account holds open (it lost access).
-    void closeStreamsOf(const QString& document, const QString& account);
+    // Ends the streams of document that account holds open (it lost
+    // access), here and, unless it came from another server, on the others.
+    void closeStreamsOf(const QString& document, const QString& account, bool fromPeer = false);
+    // What the relay hands on for closeStreamsOf: {"account"}.
+    static constexpr const char* kLostAccess = "lost-access";
 
     // Events may have been missed (the relay was cut off): no stream resumes
     // from an earlier event any more, and every open one ends, so that its
