@@ -8,7 +8,9 @@
 class Presentation;
 
 // Finding and replacing text across a Deck: the "text" of every text box and
-// every slide's speaker notes.
+// every slide's speaker notes. In a text box with "paragraphs" the
+// replacement goes into the runs, in the formatting of the run each match
+// begins in, and "text" stays their plain text.
 
 struct FindOptions {
     bool matchCase = false;
