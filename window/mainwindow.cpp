@@ -7,8 +7,11 @@
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
 #include "render/pictureitem.h"
+#include "spelling/spellingsession.h"
+#include "window/canvasspelling.h"
 #include "window/canvasview.h"
 #include "window/docpicker.h"
+#include "window/findbar.h"
 #include "window/notesdock.h"
 #include "window/slidelistview.h"
 #include "window/statuslabel.h"
@@ -105,6 +108,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
                         editorActions.bringForward, editorActions.sendBackward,
                         editorActions.sendToBack, editorActions.selectAllElements});
     view = canvas;
+    new CanvasSpelling(*canvas, m_presentation, SpellingSession::shared());
     connect(canvas, &CanvasView::reported, status, &QLabel::setText);
     view->setBackgroundBrush(QBrush(QColor(QStringLiteral("#e9ebee"))));
 
@@ -113,6 +117,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildRibbon(), 0);
+    findBar = new FindBar(*this);
+    layout->addWidget(findBar, 0);
     layout->addWidget(view, 1);
     setCentralWidget(central);
 
