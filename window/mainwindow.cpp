@@ -12,6 +12,7 @@
 #include "window/canvasview.h"
 #include "window/docpicker.h"
 #include "window/findbar.h"
+#include "window/languagemenu.h"
 #include "window/notesdock.h"
 #include "window/slidelistview.h"
 #include "window/statuslabel.h"
@@ -72,6 +73,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     bar->addAction(editorActions.newDeck);
     bar->addAction(editorActions.save);
     bar->addWidget(editorActions.makeExportButton());
+    bar->addWidget(
+        LanguageMenu::makeButton(m_presentation, SpellingSession::shared().dictionaries()));
     status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
