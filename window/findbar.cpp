@@ -28,6 +28,9 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
     return b;
 }
 
+// Between the bar and the canvas's edges, in pixels.
+constexpr int kMargin = 8;
+
 bool isReturn(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
@@ -35,7 +38,7 @@ bool isReturn(const QKeyEvent* key) {
 } // namespace
 
 FindBar::FindBar(MainWindow& window)
-    : QFrame(&window), m_window(window), m_finder(window.presentation()) {
+    : QFrame(window.canvas), m_window(window), m_finder(window.presentation()) {
     setObjectName(QStringLiteral("findBar"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
@@ -108,12 +111,23 @@ FindBar::FindBar(MainWindow& window)
     });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { followFocus(now); });
+    window.canvas->installEventFilter(this);
     hide();
+}
+
+void FindBar::place() {
+    // At the canvas's top right corner, over the slide's margin as far as
+    // the canvas is wide enough.
+    QWidget* canvas = parentWidget();
+    const int width = std::min(std::max(sizeHint().width(), 520), canvas->width() - 2 * kMargin);
+    setGeometry(canvas->width() - width - kMargin, kMargin, width, sizeHint().height());
+    raise();
 }
 
 void FindBar::open(bool replacing) {
     m_replaceRow->setVisible(replacing);
     show();
+    place();
     // A selection in the text box being typed in is what the user looks for.
     if (QTextEdit* editor = m_window.canvas->textEditor()) {
         const QString selected = editor->textCursor().selectedText();
@@ -127,13 +141,15 @@ void FindBar::open(bool replacing) {
 }
 
 void FindBar::close() {
-    hide();
-    // The text box showing the match stays open to be typed in.
+    // The text box showing the match stays open to be typed in. The focus
+    // goes there before the bar hides, which would hand it on to the next
+    // widget in the window.
+    m_openedBox = false;
     if (QTextEdit* editor = m_window.canvas->textEditor())
         editor->setFocus(Qt::OtherFocusReason);
     else
         m_window.canvas->setFocus(Qt::OtherFocusReason);
-    m_openedBox = false;
+    hide();
 }
 
 QString FindBar::statusText() const {
@@ -252,7 +268,9 @@ void FindBar::followFocus(QWidget* now) {
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    if (watched == parent() && event->type() == QEvent::Resize && isVisible())
+        place();
+    if (event->type() == QEvent::KeyPress && (watched == m_find || watched == m_replace)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
             close();

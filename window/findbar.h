@@ -11,12 +11,11 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
-// The bar over the canvas that finds text across every slide's text boxes
-// and speaker notes, and replaces it. It stays open while the user edits:
-// Return and Shift+Return step to the next and previous match, each shown
-// selected on its slide (the slide made current, the text box opened with
-// the match selected in it, or the match selected in the notes), Escape
-// closes it. Each replacement, and "Replace All", is one undo step.
+// The bar floating over the canvas's top right corner that finds text across every slide's text
+// boxes and speaker notes, and replaces it. It stays open while the user edits: Return and
+// Shift+Return step to the next and previous match, each shown selected on its slide (the slide
+// made current, the text box opened with the match selected in it, or the match selected in the
+// notes), Escape closes it. Each replacement, and "Replace All", is one undo step.
 class FindBar : public QFrame {
     Q_OBJECT
 
@@ -45,6 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void place();
     void search();
     void showStatus();
     // Selects the current match's characters where it is shown.

@@ -78,6 +78,7 @@ QToolButton* LanguageMenu::makeButton(Presentation& presentation,
         "LanguageMenu", "The language the presentation is written in, for spelling"));
     button->setAccessibleName(QCoreApplication::translate("LanguageMenu", "Language"));
     button->setPopupMode(QToolButton::InstantPopup);
+    button->setAutoRaise(true);
     button->setMenu(make(presentation, installed, button));
     const auto showName = [button, &presentation] {
         const QString tag = presentation.deck().value(kLanguage).toString().trimmed();

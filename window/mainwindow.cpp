@@ -73,8 +73,6 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     bar->addAction(editorActions.newDeck);
     bar->addAction(editorActions.save);
     bar->addWidget(editorActions.makeExportButton());
-    bar->addWidget(
-        LanguageMenu::makeButton(m_presentation, SpellingSession::shared().dictionaries()));
     status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
@@ -120,10 +118,13 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildRibbon(), 0);
-    findBar = new FindBar(*this);
-    layout->addWidget(findBar, 0);
     layout->addWidget(view, 1);
     setCentralWidget(central);
+    findBar = new FindBar(*this);
+    // The language spelling checks against, at the end of the ribbon's tabs.
+    m_ribbon->setCornerWidget(
+        LanguageMenu::makeButton(m_presentation, SpellingSession::shared().dictionaries()),
+        Qt::TopRightCorner);
 
     observePresentation();
     followControllerInPicker();
