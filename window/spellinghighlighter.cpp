@@ -27,7 +27,13 @@ SpellingHighlighter::SpellingHighlighter(SpellingSession& session, QTextDocument
     connect(document, &QTextDocument::contentsChange, this, &SpellingHighlighter::textEdited);
 }
 
-SpellingHighlighter::~SpellingHighlighter() = default;
+SpellingHighlighter::~SpellingHighlighter() {
+    // The base class clears the underlines as it goes, which reports a
+    // change of the document that must not reach this part of it, gone by
+    // then.
+    if (document())
+        disconnect(document(), nullptr, this, nullptr);
+}
 
 void SpellingHighlighter::setLanguage(const QString& tag) {
     if (m_language == tag)

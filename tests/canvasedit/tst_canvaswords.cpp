@@ -285,6 +285,20 @@ private slots:
         QCOMPARE(wavyWords(t.editor->document()), QStringList{"wrod"});
     }
 
+    void highlighterGoesBeforeItsEditor() {
+        TypingWindow t(box("Teh slide"), "en-US");
+        QVERIFY(t.shown->wait(10000));
+        // Taking the underlines away is a change of the document it no
+        // longer hears of.
+        delete t.spelling->highlighter();
+        QCOMPARE(wavyWords(t.editor->document()), QStringList());
+        t.editor->moveCursor(QTextCursor::End);
+        CanvasWindow::type(t.editor, "x");
+        t.c.w.canvas->commitText();
+        QCOMPARE(t.c.w.presentation().slides().at(0)["elements"][0]["text"].toString(),
+                 QStringLiteral("Teh slidex"));
+    }
+
     void correctionsMenu() {
         TypingWindow t(box("The speling slide"), "en-US");
         QVERIFY(t.shown->wait(10000));

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+class MainWindow;
+
+struct TypingTimes {
+    std::vector<double> keys;      // milliseconds of each key with its repaint
+    std::vector<double> underline; // milliseconds from each key until its underlines show
+};
+
+// Puts a slide with one text box of paragraphs paragraphs, some words
+// misspelt, in front of the window, types runs keys into the middle of it,
+// and times each key and, with spelling on, the check that follows it.
+// Undoes nothing: the slide is the bench's own.
+TypingTimes timeTyping(MainWindow& w, int paragraphs, int runs, bool spelling);
