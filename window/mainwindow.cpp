@@ -87,6 +87,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     if (auto* button = qobject_cast<QToolButton*>(accountButton); button && button->menu())
         button->menu()->addAction(editorActions.quit);
     bar->addWidget(accountButton);
+    addLayoutsBar();
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);
     auto* list = new SlideListView;
@@ -141,7 +142,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     // the commit (or Escape) is done, so typed text is never off the disk.
     recovery.setPending([this] { return canvas->deckWithTyping(); });
     connect(canvas, &CanvasView::typingChanged, &recovery, &RecoveryKeeper::pendingChanged);
-    connect(canvas, &CanvasView::textEditingChanged, &recovery, &RecoveryKeeper::pendingChanged,
+    connect(canvas, &CanvasView::textEditingChanged, &recovery, &RecoveryKeeper::pendingEnded,
             Qt::QueuedConnection);
     addPaneKeys();
     orderFocusChain();
