@@ -35,6 +35,8 @@ constexpr int kShowSteps = 200;
 constexpr int kDragMoves = 400;
 constexpr int kTypingParagraphs = 30;
 constexpr int kTypedKeys = 200;
+constexpr int kSpelledBoxes = 20;
+constexpr int kSpelledRedraws = 200;
 // One frame at 60 Hz: a drag that keeps within it follows the mouse, and a
 // slide painted within it appears at once.
 constexpr double kFrameMs = 16.0;
@@ -196,7 +198,9 @@ int main(int argc, char** argv) {
     const DragTimes drag = timeDrag(w, 0, kDragMoves);
     const TypingTimes plainTyping = timeTyping(w, kTypingParagraphs, kTypedKeys, false);
     const TypingTimes spelledTyping = timeTyping(w, kTypingParagraphs, kTypedKeys, true);
-    if (plainTyping.keys.empty() || spelledTyping.keys.empty()) {
+    const SlideSpellingTimes slideSpelling = timeSpelledRedraws(w, kSpelledBoxes, kSpelledRedraws);
+    if (plainTyping.keys.empty() || spelledTyping.keys.empty() ||
+        slideSpelling.underlined.empty()) {
         std::fprintf(stderr, "bench-canvas: no text box opened for typing\n");
         return 1;
     }
@@ -239,5 +243,13 @@ int main(int argc, char** argv) {
                 *std::max_element(spelledTyping.keys.begin(), spelledTyping.keys.end()),
                 spelledTyping.underline.empty() ? 0.0 : median(spelledTyping.underline),
                 spelledTyping.underline.size(), kTypedKeys, median(plainTyping.keys));
+    const double underlinedRedraw = median(slideSpelling.underlined);
+    std::printf("canvas redraw of %d text boxes with misspelt words: underlines on, median %.2f "
+                "ms, max %.2f ms (budget %.0f ms: %s); underlines off, median %.2f ms; first "
+                "check shown after %.2f ms\n",
+                kSpelledBoxes, underlinedRedraw,
+                *std::max_element(slideSpelling.underlined.begin(), slideSpelling.underlined.end()),
+                kFrameMs, underlinedRedraw < kFrameMs ? "within" : "OVER",
+                median(slideSpelling.plain), slideSpelling.coldUnderlines);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "window/canvasspelling.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
+#include "window/slidespelling.h"
 #include "window/spellinghighlighter.h"
 
 #include <QApplication>
@@ -86,5 +87,47 @@ TypingTimes timeTyping(MainWindow& w, int paragraphs, int runs, bool spelling) {
         }
     }
     w.canvas->cancelText();
+    return times;
+}
+
+SlideSpellingTimes timeSpelledRedraws(MainWindow& w, int boxes, int runs) {
+    QJsonArray elements;
+    for (int i = 0; i < boxes; ++i)
+        elements.append(QJsonObject{
+            {"type", "text"},
+            {"x", 20 + (i % 4) * 235},
+            {"y", 20 + (i / 4) * 100},
+            {"w", 225},
+            {"text", QStringLiteral("Box %1 holds a mispelt word and a few more").arg(i)},
+            {"style", QJsonObject{{"size", 12}}}});
+    w.presentation().setDeck(QJsonObject{
+        {"language", "en-US"}, {"zarovu", QJsonArray{QJsonObject{{"elements", elements}}}}});
+    SlideSpellingTimes times;
+    auto* canvasSpelling = w.canvas->findChild<CanvasSpelling*>();
+    if (!canvasSpelling)
+        return times;
+    SlideSpelling& slides = canvasSpelling->slides();
+    bool shown = false;
+    QObject guard;
+    QObject::connect(&slides, &SlideSpelling::underlined, &guard, [&shown] { shown = true; });
+    QElapsedTimer timer;
+    timer.start();
+    shown = false;
+    slides.underlineSlide();
+    if (waitFor(shown)) {
+        w.view->viewport()->repaint();
+        times.coldUnderlines = msSince(timer);
+    }
+    for (bool on : {true, false}) {
+        slides.setEnabled(on);
+        for (int i = 0; i < runs; ++i) {
+            timer.start();
+            w.renderSlide();
+            slides.underlineSlide();
+            w.view->viewport()->repaint();
+            (on ? times.underlined : times.plain).push_back(msSince(timer));
+        }
+    }
+    slides.setEnabled(true);
     return times;
 }

@@ -5,6 +5,7 @@
 #include "spelling/dictionaries.h"
 #include "spelling/textlanguages.h"
 #include "window/canvasview.h"
+#include "window/slidespelling.h"
 #include "window/spellinghighlighter.h"
 #include "window/spellingmenu.h"
 #include "window/textboxeditor.h"
@@ -22,6 +23,7 @@ CanvasSpelling::CanvasSpelling(CanvasView& canvas, Presentation& presentation,
                                SpellingSession& session)
     : QObject(&canvas), m_canvas(canvas), m_presentation(presentation), m_session(session) {
     connect(&canvas, &CanvasView::textEditingChanged, this, &CanvasSpelling::follow);
+    m_slides = new SlideSpelling(canvas, presentation, session);
     // A language chosen while typing applies at once.
     connect(&presentation, &Presentation::deckChanged, this, [this] {
         if (m_highlighter)

@@ -7,9 +7,12 @@
 #include "window/findbar.h"
 #include "window/languagemenu.h"
 #include "window/notespane.h"
+#include "window/slidespelling.h"
 #include "window/spellinghighlighter.h"
 
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -139,6 +142,17 @@ struct TypingWindow {
     QTextEdit* editor = nullptr;
     std::unique_ptr<QSignalSpy> shown;
 };
+
+// The words underlined in each text box drawn on the canvas, by element.
+QMap<int, QStringList> wavyOnSlide(const MainWindow& w) {
+    QMap<int, QStringList> words;
+    const QList<QGraphicsItem*> items = w.scene->items();
+    for (QGraphicsItem* item : items) {
+        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item))
+            words.insert(item->data(0).toInt(), wavyWords(text->document()));
+    }
+    return words;
+}
 
 } // namespace
 
@@ -297,6 +311,37 @@ private slots:
         t.c.w.canvas->commitText();
         QCOMPARE(t.c.w.presentation().slides().at(0)["elements"][0]["text"].toString(),
                  QStringLiteral("Teh slidex"));
+    }
+
+    void boxesNotTypedInAreUnderlined() {
+        CanvasWindow c{{}};
+        const QJsonObject french{{"text", "bibliothèque"}, {"language", "fr"}};
+        const QJsonArray first{box("Vrbzk first slide"), placed("shape", 0, 0, 10, 10),
+                               richBox({{QJsonObject{{"text", "A "}}, french}})};
+        const QJsonArray second{box("All words right")};
+        Presentation& p = c.w.presentation();
+        p.load("doc", {{"language", "en-US"},
+                       {"zarovu", QJsonArray{QJsonObject{{"elements", first}},
+                                             QJsonObject{{"elements", second}}}}});
+        auto& slides = c.w.canvas->findChild<CanvasSpelling*>()->slides();
+        QSignalSpy underlined(&slides, &SlideSpelling::underlined);
+        slides.underlineSlide();
+        QVERIFY(underlined.wait(10000));
+        const QMap<int, QStringList> expected{{0, {"Vrbzk"}}, {2, {}}};
+        QCOMPARE(wavyOnSlide(c.w), expected);
+
+        // Drawn again, a text checked before is underlined at once.
+        p.setCurrentSlide(1);
+        p.setCurrentSlide(0);
+        QCOMPARE(wavyOnSlide(c.w), expected);
+
+        // Ignored, the word goes from the slide too.
+        SpellingSession::shared().ignoreAll("Vrbzk");
+        QTRY_COMPARE_WITH_TIMEOUT(wavyOnSlide(c.w), (QMap<int, QStringList>{{0, {}}, {2, {}}}),
+                                  10000);
+        slides.setEnabled(false);
+        p.setCurrentSlide(1);
+        QCOMPARE(wavyOnSlide(c.w), (QMap<int, QStringList>{{0, {}}}));
     }
 
     void correctionsMenu() {
