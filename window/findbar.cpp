@@ -150,6 +150,8 @@ void FindBar::close() {
     else
         m_window.canvas->setFocus(Qt::OtherFocusReason);
     hide();
+    // A closed bar does not search the Deck again after every edit.
+    m_finder.setQuery(QString(), {});
 }
 
 QString FindBar::statusText() const {
