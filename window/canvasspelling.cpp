@@ -64,8 +64,12 @@ QMenu* CanvasSpelling::createContextMenu(const QPoint& pos) {
 }
 
 bool CanvasSpelling::eventFilter(QObject* watched, QEvent* event) {
+    // Only a right-click asks the canvas for its editor: the editor's
+    // viewport also reports events while the canvas is being taken down.
+    if (event->type() != QEvent::ContextMenu)
+        return QObject::eventFilter(watched, event);
     QTextEdit* editor = m_canvas.textEditor();
-    if (event->type() == QEvent::ContextMenu && editor && watched == editor->viewport()) {
+    if (editor && watched == editor->viewport()) {
         auto* click = static_cast<QContextMenuEvent*>(event);
         QMenu* menu = createContextMenu(click->pos());
         if (!menu)
