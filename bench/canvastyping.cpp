@@ -5,6 +5,7 @@
 #include "window/mainwindow.h"
 #include "window/slidespelling.h"
 #include "window/spellinghighlighter.h"
+#include "window/textboxeditor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

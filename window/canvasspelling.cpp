@@ -15,10 +15,6 @@
 #include <QMenu>
 #include <QTextCursor>
 
-QTextEdit* CanvasView::textEditor() const {
-    return textEdit.editor;
-}
-
 CanvasSpelling::CanvasSpelling(CanvasView& canvas, Presentation& presentation,
                                SpellingSession& session)
     : QObject(&canvas), m_canvas(canvas), m_presentation(presentation), m_session(session) {

@@ -14,7 +14,6 @@ class PictureCache;
 class Presentation;
 class QAction;
 class QMimeData;
-class QTextEdit;
 class TextBoxEditor;
 
 // The view of the editor canvas. It draws the presentation's current slide,
@@ -54,9 +53,8 @@ public:
     // what was typed.
     void cancelText();
     bool isEditingText() const;
-    // The open in-place editor; null when none is open
-    // (window/canvasspelling.cpp).
-    QTextEdit* textEditor() const;
+    // The in-place editor while text is typed, else nullptr.
+    TextBoxEditor* textEditor() const;
     // The Deck as a commit of the text being typed would make it; an empty
     // object when no editor is open or the typing changed nothing.
     QJsonObject deckWithTyping() const;

@@ -4,6 +4,7 @@
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 #include "window/notespane.h"
+#include "window/textboxeditor.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,6 +9,7 @@
 #include "window/notespane.h"
 #include "window/slidespelling.h"
 #include "window/spellinghighlighter.h"
+#include "window/textboxeditor.h"
 
 #include <QCheckBox>
 #include <QGraphicsScene>
