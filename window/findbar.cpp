@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -226,6 +227,10 @@ void FindBar::showCurrent() {
         auto* notes = m_window.findChild<NotesPane*>();
         if (!notes)
             return;
+        // A match in hidden notes is shown where it can be seen.
+        if (auto* dock = m_window.findChild<QDockWidget*>(QStringLiteral("notesDock"));
+            dock && dock->isHidden())
+            dock->show();
         cursor = QTextCursor(notes->document());
         cursor.setPosition(match->offset);
         cursor.setPosition(match->offset + match->length, QTextCursor::KeepAnchor);

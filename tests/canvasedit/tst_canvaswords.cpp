@@ -12,6 +12,7 @@
 #include "window/textboxeditor.h"
 
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLineEdit>
@@ -165,6 +166,9 @@ private slots:
         FindWindow f(threeSlides());
         QVERIFY(f.bar->isVisible());
         QCOMPARE(QApplication::focusWidget(), f.bar->findField());
+        // The notes are hidden: a match there shows them.
+        auto* notesDock = f.c.w.findChild<QDockWidget*>("notesDock");
+        notesDock->hide();
         f.find("velmora");
         QCOMPARE(f.bar->statusText(), QStringLiteral("6 matches"));
         using Shown = std::tuple<int, int, QString>;
@@ -173,6 +177,7 @@ private slots:
         for (int i = 0; i < order.size(); ++i) {
             f.key(Qt::Key_Return);
             QCOMPARE(f.shown(), order.at(i));
+            QCOMPARE(notesDock->isVisible(), i >= 2);
             QCOMPARE(f.bar->statusText(), QStringLiteral("%1 of 6").arg(i + 1));
             // The typing goes on in the bar, while the match stays shown.
             QCOMPARE(QApplication::focusWidget(), f.bar->findField());
