@@ -17,7 +17,7 @@ NotesPane::NotesPane(Presentation& presentation, QWidget* parent)
     : QPlainTextEdit(parent), m_presentation(presentation),
       m_spelling(new SpellingHighlighter(SpellingSession::shared(), document())) {
     setObjectName(QStringLiteral("notesPane"));
-    setPlaceholderText(QStringLiteral("Click to add speaker notes"));
+    setPlaceholderText(tr("Click to add speaker notes"));
     // Undo belongs to the presentation, so that the notes and the slides
     // share one history.
     setUndoRedoEnabled(false);
