@@ -53,11 +53,13 @@ QString LanguageMenu::nameOf(const QString& tag) {
     const QLocale locale(tag);
     if (locale.language() == QLocale::C || tag.isEmpty())
         return tag;
-    const QString language = QLocale::languageToString(locale.language());
+    // Each language in its own words, as a speaker of it looks for it
+    // whatever language the editor speaks.
+    const QString language = locale.nativeLanguageName();
     // Only a tag that names a region gets one: "fr" is French alone.
     if (!tag.contains(QLatin1Char('-')) && !tag.contains(QLatin1Char('_')))
         return language;
-    return QStringLiteral("%1 (%2)").arg(language, QLocale::territoryToString(locale.territory()));
+    return QStringLiteral("%1 (%2)").arg(language, locale.nativeTerritoryName());
 }
 
 QMenu* LanguageMenu::make(Presentation& presentation, const QList<Dictionary>& installed,

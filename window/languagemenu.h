@@ -19,8 +19,8 @@ QToolButton* makeButton(Presentation& presentation, const QList<Dictionary>& ins
 // The menu alone, with the current choice checked; built anew each time it
 // opens, so it follows undo.
 QMenu* make(Presentation& presentation, const QList<Dictionary>& installed, QWidget* parent);
-// How a language tag is shown: "French (France)"; the tag itself when Qt
-// knows no such language.
+// How a language tag is shown, in that language: "français (France)"; the
+// tag itself when Qt knows no such language.
 QString nameOf(const QString& tag);
 
 } // namespace LanguageMenu

@@ -405,7 +405,8 @@ private slots:
                 french = a;
         }
         QVERIFY(french);
-        QCOMPARE(french->text(), QStringLiteral("French"));
+        QCOMPARE(french->text(), QStringLiteral("français"));
+        QCOMPARE(LanguageMenu::nameOf("de-DE"), QStringLiteral("Deutsch (Deutschland)"));
         french->trigger();
         QCOMPARE(p.deck()["language"].toString(), QStringLiteral("fr"));
         QCOMPARE(p.undoSteps(), 1);
