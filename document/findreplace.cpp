@@ -259,6 +259,8 @@ QJsonObject replaceAllMatches(const QJsonObject& deck, const QString& needle,
 
 bool replaceOne(Presentation& presentation, const TextMatch& match, const QString& needle,
                 const QString& replacement, const FindOptions& options) {
+    if (presentation.isReadOnly())
+        return false;
     const std::optional<QJsonObject> next =
         replaceMatch(presentation.deck(), match, needle, replacement, options);
     if (!next)
@@ -269,6 +271,8 @@ bool replaceOne(Presentation& presentation, const TextMatch& match, const QStrin
 
 int replaceAll(Presentation& presentation, const QString& needle, const QString& replacement,
                const FindOptions& options) {
+    if (presentation.isReadOnly())
+        return 0;
     int count = 0;
     const QJsonObject next =
         replaceAllMatches(presentation.deck(), needle, replacement, options, &count);

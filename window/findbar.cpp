@@ -106,6 +106,7 @@ FindBar::FindBar(MainWindow& window)
     connect(m_replaceAll, &QPushButton::clicked, this, &FindBar::replaceAll);
     connect(closeButton, &QToolButton::clicked, this, &FindBar::close);
     connect(&m_finder, &TextFinder::matchesChanged, this, &FindBar::showStatus);
+    connect(&window.presentation(), &Presentation::readOnlyChanged, this, &FindBar::showStatus);
     connect(&m_finder, &TextFinder::currentChanged, this, [this] {
         showStatus();
         if (!m_stepping)
@@ -181,8 +182,10 @@ void FindBar::showStatus() {
     else
         text = tr("%1 matches").arg(count);
     m_status->setText(text);
-    m_replaceOne->setEnabled(count > 0);
-    m_replaceAll->setEnabled(count > 0);
+    // Nothing is replaced in a presentation shared to view only.
+    const bool editable = !m_window.presentation().isReadOnly();
+    m_replaceOne->setEnabled(count > 0 && editable);
+    m_replaceAll->setEnabled(count > 0 && editable);
 }
 
 void FindBar::next() {

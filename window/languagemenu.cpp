@@ -31,6 +31,8 @@ void fill(QMenu* menu, Presentation& presentation, const QList<Dictionary>& inst
         action->setCheckable(true);
         action->setChecked(tag == current);
         action->setData(tag);
+        // A presentation shared to view only keeps its language.
+        action->setEnabled(!presentation.isReadOnly());
         group->addAction(action);
         QObject::connect(action, &QAction::triggered, menu,
                          [&presentation, tag] { choose(presentation, tag); });

@@ -238,6 +238,10 @@ private slots:
         QCOMPARE(p.slides().at(2)["notes"].toString(), QStringLiteral("Nova's notes"));
         p.undo();
         QCOMPARE(p.deck(), threeSlides());
+        // Shared to view only, nothing can be replaced.
+        p.setReadOnly(true);
+        QVERIFY(!f.bar->findChild<QPushButton*>("replaceAll")->isEnabled());
+        QVERIFY(!f.bar->findChild<QPushButton*>("replaceOne")->isEnabled());
     }
 
     void replaceOneAndMoveOn() {
@@ -418,6 +422,10 @@ private slots:
         QCOMPARE(p.undoSteps(), 2);
         p.undo();
         QCOMPARE(p.deck()["language"].toString(), QStringLiteral("fr"));
+        p.setReadOnly(true);
+        std::unique_ptr<QMenu> viewOnly(
+            LanguageMenu::make(p, SpellingSession::shared().dictionaries(), nullptr));
+        QVERIFY(!viewOnly->actions().first()->isEnabled());
     }
 };
 

@@ -270,6 +270,14 @@ private slots:
         QVERIFY(!replaceOne(presentation, match, "plans", "aims", {}));
         QCOMPARE(replaceAll(presentation, "absent", "x", {}), 0);
         QCOMPARE(presentation.undoSteps(), 1);
+
+        // Shared to view only: nothing is replaced, and nothing said to be.
+        presentation.setReadOnly(true);
+        const QJsonObject before = presentation.deck();
+        QCOMPARE(replaceAll(presentation, "velmora", "Nova", {}), 0);
+        QVERIFY(!replaceOne(presentation, findInDeck(before, "velmora", {}).first(), "velmora",
+                            "Nova", {}));
+        QCOMPARE(presentation.deck(), before);
     }
 };
 
