@@ -234,25 +234,30 @@ void FindBar::showCurrent() {
         if (auto* dock = m_window.findChild<QDockWidget*>(QStringLiteral("notesDock"));
             dock && dock->isHidden())
             dock->show();
+        const int end = notes->document()->characterCount() - 1;
         cursor = QTextCursor(notes->document());
-        cursor.setPosition(match->offset);
-        cursor.setPosition(match->offset + match->length, QTextCursor::KeepAnchor);
+        cursor.setPosition(std::min(match->offset, end));
+        cursor.setPosition(std::min(match->offset + match->length, end), QTextCursor::KeepAnchor);
         notes->setTextCursor(cursor);
         notes->ensureCursorVisible();
         return;
     }
     CanvasView& canvas = *m_window.canvas;
+    const Presentation& presentation = m_window.presentation();
+    // A text box open for typing shows only a match of its own.
+    if (canvas.isEditingText() && (presentation.currentSlide() != match->slide ||
+                                   presentation.selectedElement() != match->element))
+        return;
     if (!canvas.isEditingText()) {
         if (!canvas.editText())
             return;
         m_openedBox = true;
     }
     QTextEdit* editor = canvas.textEditor();
+    const int end = editor->document()->characterCount() - 1;
     cursor = QTextCursor(editor->document());
-    cursor.setPosition(std::min(match->offset, editor->document()->characterCount() - 1));
-    cursor.setPosition(
-        std::min(match->offset + match->length, editor->document()->characterCount() - 1),
-        QTextCursor::KeepAnchor);
+    cursor.setPosition(std::min(match->offset, end));
+    cursor.setPosition(std::min(match->offset + match->length, end), QTextCursor::KeepAnchor);
     editor->setTextCursor(cursor);
     // The text box keeps showing the match while the user goes on typing
     // in the bar: the bar takes the focus back as a popup would, which the
