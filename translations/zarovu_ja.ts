@@ -599,6 +599,89 @@
         <source>Share…</source>
         <translation>共有…</translation>
     </message>
+    <message>
+        <source>Find…</source>
+        <translation>検索…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>置換…</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>置換後の文字列</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>単語単位</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+Return)</source>
+        <translation>前の一致 (Shift+Return)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Next match (Return)</source>
+        <translation>次の一致 (Return)</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>すべて置換</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>閉じる (Esc)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2 件</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 件</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 件</translation>
+    </message>
+    <message>
+        <source>1 replaced</source>
+        <translation>1 件を置換</translation>
+    </message>
+    <message>
+        <source>%1 replaced</source>
+        <translation>%1 件を置換</translation>
+    </message>
 </context>
 <context>
     <name>InsertCommands</name>
@@ -609,6 +692,25 @@
     <message>
         <source>New text</source>
         <translation>新しいテキスト</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Desktop language</source>
+        <translation>デスクトップの言語</translation>
+    </message>
+    <message>
+        <source>No dictionaries installed</source>
+        <translation>辞書がインストールされていません</translation>
+    </message>
+    <message>
+        <source>The language the presentation is written in, for spelling</source>
+        <translation>プレゼンテーションの言語 (スペルチェック用)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
     </message>
 </context>
 <context>
@@ -913,14 +1015,6 @@
     <message>
         <source>Click to add speaker notes</source>
         <translation>クリックして発表者ノートを追加</translation>
-    </message>
-    <message>
-        <source>Ignore All</source>
-        <translation>すべて無視</translation>
-    </message>
-    <message>
-        <source>Add to Dictionary</source>
-        <translation>辞書に追加</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1407,17 @@
     <message>
         <source>Blank</source>
         <translation>白紙</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingMenu</name>
+    <message>
+        <source>Ignore All</source>
+        <translation>すべて無視</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>辞書に追加</translation>
     </message>
 </context>
 <context>

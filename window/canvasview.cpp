@@ -526,6 +526,10 @@ bool CanvasView::isEditingText() const {
     return textEdit.editor;
 }
 
+TextBoxEditor* CanvasView::textEditor() const {
+    return textEdit.editor;
+}
+
 void CanvasView::closeEditor() {
     TextBoxEditor* editor = textEdit.editor;
     textEdit.editor = nullptr;

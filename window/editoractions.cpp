@@ -5,6 +5,7 @@
 #include "document/presentation.h"
 #include "document/slidelayouts.h"
 #include "window/canvasview.h"
+#include "window/findbar.h"
 #include "window/mainwindow.h"
 
 #include <QAction>
@@ -149,6 +150,21 @@ void makeElementActions(MainWindow& window, EditorActions& a) {
                                         [](CanvasView& c) { c.selectAll(); });
 }
 
+void makeFindActions(MainWindow& window, EditorActions& a) {
+    const auto openBar = [&window](const QString& text, QKeySequence key, bool replacing) {
+        auto* action = new QAction(text, &window);
+        action->setShortcut(key);
+        QObject::connect(action, &QAction::triggered, &window,
+                         [&window, replacing] { window.findBar->open(replacing); });
+        window.addAction(action);
+        return action;
+    };
+    a.find = openBar(QCoreApplication::translate("EditorActions", "Find…"),
+                     QKeySequence(Qt::CTRL | Qt::Key_F), false);
+    a.findReplace = openBar(QCoreApplication::translate("EditorActions", "Replace…"),
+                            QKeySequence(Qt::CTRL | Qt::Key_H), true);
+}
+
 // Each named action is found by its member's name.
 void nameActions(const EditorActions& a) {
     const std::pair<QAction*, const char*> named[] = {
@@ -196,6 +212,8 @@ void nameActions(const EditorActions& a) {
         {a.sendBackward, "sendBackward"},
         {a.sendToBack, "sendToBack"},
         {a.selectAllElements, "selectAllElements"},
+        {a.find, "find"},
+        {a.findReplace, "findReplace"},
     };
     for (const auto& [action, name] : named)
         action->setObjectName(QLatin1String(name));
@@ -329,6 +347,7 @@ EditorActions EditorActions::make(MainWindow& window) {
 
     makeThemeActions(window, a);
     makeElementActions(window, a);
+    makeFindActions(window, a);
     nameActions(a);
     return a;
 }
@@ -369,7 +388,9 @@ QList<QAction*> EditorActions::all() const {
                           showFromStart,
                           showFromCurrent,
                           presenterView,
-                          useSecondScreen};
+                          useSecondScreen,
+                          find,
+                          findReplace};
     every << slideGroup() << insertGroup() << themes << backgrounds << transitions
           << elementActions();
     every << applyThemeColours << layouts;

@@ -133,4 +133,9 @@ public:
     QAction* sendToBack = nullptr;
     QAction* selectAllElements = nullptr;
     QList<QAction*> elementActions() const;
+
+    // The find bar over the canvas (Ctrl+F), with its replace row (Ctrl+H).
+    // They leave text being typed open, so its selection can be looked for.
+    QAction* find = nullptr;
+    QAction* findReplace = nullptr;
 };

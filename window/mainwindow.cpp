@@ -7,8 +7,12 @@
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
 #include "render/pictureitem.h"
+#include "spelling/spellingsession.h"
+#include "window/canvasspelling.h"
 #include "window/canvasview.h"
 #include "window/docpicker.h"
+#include "window/findbar.h"
+#include "window/languagemenu.h"
 #include "window/notesdock.h"
 #include "window/slidelistview.h"
 #include "window/statuslabel.h"
@@ -118,6 +122,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
                         editorActions.bringForward, editorActions.sendBackward,
                         editorActions.sendToBack, editorActions.selectAllElements});
     view = canvas;
+    new CanvasSpelling(*canvas, m_presentation, SpellingSession::shared());
     connect(canvas, &CanvasView::reported, status, &QLabel::setText);
     view->setBackgroundBrush(QBrush(QColor(QStringLiteral("#e9ebee"))));
 
@@ -128,6 +133,11 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     layout->addWidget(buildRibbon(), 0);
     layout->addWidget(view, 1);
     setCentralWidget(central);
+    findBar = new FindBar(*this);
+    // The language spelling checks against, at the end of the ribbon's tabs.
+    m_ribbon->setCornerWidget(
+        LanguageMenu::makeButton(m_presentation, SpellingSession::shared().dictionaries()),
+        Qt::TopRightCorner);
 
     observePresentation();
     followControllerInPicker();

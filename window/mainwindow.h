@@ -28,6 +28,7 @@
 class Account;
 class CanvasView;
 class DeckExport;
+class FindBar;
 class QCloseEvent;
 class QComboBox;
 class QDialog;
@@ -241,6 +242,8 @@ public:
     QGraphicsView* view;
     // The same view: fits the slide and edits on it (window/canvasview.cpp).
     CanvasView* canvas;
+    // Finding and replacing over the canvas (window/findbar.cpp).
+    FindBar* findBar = nullptr;
     QLabel* status;
     QLabel* transLabel;
     int colorIdx;

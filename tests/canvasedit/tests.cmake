@@ -22,3 +22,7 @@ zarovu_add_test(NAME tst_canvaszoom SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvas
     LIBS zarovu_canvasedit_fixture)
 zarovu_add_test(NAME tst_snapdrags SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_snapdrags.cpp
     LIBS zarovu_canvasedit_fixture)
+# Words on the canvas: the find bar across slides and notes, spelling in the
+# text box being typed in, and the presentation's language.
+zarovu_add_test(NAME tst_canvaswords SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvaswords.cpp
+    LIBS zarovu_canvasedit_fixture)
