@@ -15,16 +15,6 @@
 
 namespace {
 
-Qt::Alignment alignmentFlag(const QString& align) {
-    if (align == QLatin1String("center"))
-        return Qt::AlignHCenter;
-    if (align == QLatin1String("right"))
-        return Qt::AlignRight;
-    if (align == QLatin1String("justify"))
-        return Qt::AlignJustify;
-    return Qt::AlignLeft;
-}
-
 QString alignmentName(Qt::Alignment flag) {
     if (flag & Qt::AlignHCenter)
         return QStringLiteral("center");
@@ -33,14 +23,6 @@ QString alignmentName(Qt::Alignment flag) {
     if (flag & Qt::AlignJustify)
         return QStringLiteral("justify");
     return QStringLiteral("left");
-}
-
-QTextListFormat::Style listStyle(const TextParagraph& p) {
-    if (p.list == QLatin1String("number"))
-        return QTextListFormat::ListDecimal;
-    static constexpr std::array<QTextListFormat::Style, 3> bullets = {
-        QTextListFormat::ListDisc, QTextListFormat::ListCircle, QTextListFormat::ListSquare};
-    return bullets[size_t(p.level) % bullets.size()];
 }
 
 // How far each list level moves in, in slide units: room for a marker of
@@ -55,6 +37,24 @@ double rounded(double v) {
 }
 
 } // namespace
+
+Qt::Alignment alignmentFlag(const QString& align) {
+    if (align == QLatin1String("center"))
+        return Qt::AlignHCenter;
+    if (align == QLatin1String("right"))
+        return Qt::AlignRight;
+    if (align == QLatin1String("justify"))
+        return Qt::AlignJustify;
+    return Qt::AlignLeft;
+}
+
+QTextListFormat::Style listStyleFor(const QString& kind, int level) {
+    if (kind == QLatin1String("number"))
+        return QTextListFormat::ListDecimal;
+    static constexpr std::array<QTextListFormat::Style, 3> bullets = {
+        QTextListFormat::ListDisc, QTextListFormat::ListCircle, QTextListFormat::ListSquare};
+    return bullets[size_t(qMax(0, level)) % bullets.size()];
+}
 
 QTextCharFormat runFormat(const TextRun& run, double scale) {
     QTextCharFormat f;
@@ -137,7 +137,7 @@ void writeRichDocument(QTextDocument& doc, const QList<TextParagraph>& paragraph
             const int level = qBound(0, p.level, kMaxListLevel);
             std::fill(open.begin() + level + 1, open.end(), nullptr);
             QTextList*& list = open[size_t(level)];
-            const QTextListFormat::Style style = listStyle(p);
+            const QTextListFormat::Style style = listStyleFor(p.list, p.level);
             const bool drawn = markers == Markers::Drawn && p.list == QLatin1String("bullet");
             if (list &&
                 bulletStyleOf(list->format()) == (p.list == QLatin1String("bullet")

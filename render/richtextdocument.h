@@ -26,6 +26,12 @@ enum class Markers { Drawn, Layout };
 void writeRichDocument(QTextDocument& doc, const QList<TextParagraph>& paragraphs, double scale = 1,
                        Markers markers = Markers::Drawn);
 
+// The alignment flag of "left", "center", "right" or "justify".
+Qt::Alignment alignmentFlag(const QString& align);
+// The list style of an item of kind ("bullet", "number") at level: bullets
+// change shape from level to level.
+QTextListFormat::Style listStyleFor(const QString& kind, int level);
+
 // The bullet style a list of doc stands for, whoever paints its markers;
 // ListStyleUndefined for a numbered list or none.
 QTextListFormat::Style bulletStyleOf(const QTextListFormat& list);

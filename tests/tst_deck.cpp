@@ -1,6 +1,7 @@
 #include "document/deck.h"
 #include "document/deckreader.h"
 #include "document/richtext.h"
+#include "support/paragraphs.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -32,30 +33,7 @@ const char* kBlankDeck = R"({"theme": "office", "zarovu": [
 const char* kWrongTypes = R"({"type": 1, "x": "5", "shape": null,
     "style": {"size": "40", "bold": "true", "color": 3, "fill": []}})";
 
-// A compact picture of paragraphs: "list level align:" then each run's text
-// with its flags (b i u s), size, colour, font and link.
-QString described(const QList<TextParagraph>& paragraphs) {
-    QStringList out;
-    for (const TextParagraph& p : paragraphs) {
-        QString line = p.list + QString::number(p.level) + p.align + QLatin1Char(':');
-        for (const TextRun& r : p.runs) {
-            QString flags;
-            if (r.bold)
-                flags += 'b';
-            if (r.italic)
-                flags += 'i';
-            if (r.underline)
-                flags += 'u';
-            if (r.strike)
-                flags += 's';
-            line += QLatin1Char('[') + r.text + QLatin1Char('|') + flags +
-                    (r.size > 0 ? QString::number(r.size) : QString()) + r.color + r.font + r.link +
-                    QLatin1Char(']');
-        }
-        out << line;
-    }
-    return out.join(QLatin1Char('/'));
-}
+using TestParagraphs::described;
 
 const char* kRich0 = R"({"text": "a\nb", "style": {"size": 30, "bold": true}})";
 const char* kRich1 = "{\"text\": \"a\", \"style\": {\"";
@@ -260,7 +238,7 @@ private slots:
                                 << "bullet0:[a|]/bullet2:[b|]/number1right:[c|]" << true;
         QTest::newRow("mixed runs")
             << QByteArray(kRich9)
-            << "0:[Big |40#ff0000][bold|b][ words|iusNowhere Sanshttps://example.org/a]" << true;
+            << "0:[Big |40#ff0000][bold|b][ words|iusNowhere Sans@https://example.org/a]" << true;
         QTest::newRow("text wins") << QByteArray(kRich10) << QString() << false;
         QTest::newRow("text wins on a missing line") << QByteArray(kRich11) << QString() << false;
         QTest::newRow("hostile values")

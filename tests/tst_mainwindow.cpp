@@ -58,9 +58,11 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
         QCOMPARE(w.size(), QSize(1080, 700));
 
+        // The main bar, and below it the text formatting bar.
         const QList<QToolBar*> bars = w.findChildren<QToolBar*>();
-        QCOMPARE(bars.size(), 1);
-        QToolBar* bar = bars.first();
+        QCOMPARE(bars.size(), 2);
+        QToolBar* bar = bars.first()->objectName() == "formatBar" ? bars.last() : bars.first();
+        QVERIFY(w.findChild<QToolBar*>("formatBar"));
         QCOMPARE(bar->windowTitle(), QStringLiteral("Main"));
         const QList<QAction*> actions = bar->actions();
         QCOMPARE(actions.size(), 8);

@@ -488,7 +488,7 @@ bool CanvasView::editText() {
 
     auto* editor = new TextBoxEditor(viewport());
     textEdit.editor = editor;
-    editor->setPlainText(readElement(textEdit.original).text);
+    editor->load(textEdit.original, slideScale());
     editor->selectAll();
     connect(editor, &TextBoxEditor::commitRequested, this, &CanvasView::commitText);
     connect(editor, &TextBoxEditor::cancelRequested, this, &CanvasView::cancelText);
@@ -523,6 +523,10 @@ bool CanvasView::isEditingText() const {
     return textEdit.editor;
 }
 
+TextBoxEditor* CanvasView::textEditor() const {
+    return textEdit.editor;
+}
+
 void CanvasView::closeEditor() {
     TextBoxEditor* editor = textEdit.editor;
     textEdit.editor = nullptr;
@@ -538,14 +542,14 @@ void CanvasView::closeEditor() {
 QJsonObject CanvasView::deckWithTyping() const {
     if (!textEdit.editor)
         return {};
-    const QString text = textEdit.editor->toPlainText();
+    const QJsonObject edited = textEdit.editor->typedInto(textEdit.original);
     // Written only into the element the editor was opened on, as it was
     // then: a Deck replaced meanwhile is not written into.
     QJsonObject next = presentation.deck();
     bool typed = false;
     editElement(next, textEdit.cur, textEdit.index, [&](QJsonObject& el) {
-        if (el == textEdit.original && readElement(el).text != text) {
-            el.insert(QStringLiteral("text"), text);
+        if (el == textEdit.original && el != edited) {
+            el = edited;
             typed = true;
         }
     });

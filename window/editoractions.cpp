@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <memory>
 
+void makeTextActions(MainWindow& window, EditorActions& a); // window/textactions.cpp
+
 namespace {
 
 // A command that takes no value.
@@ -248,6 +250,8 @@ EditorActions EditorActions::make(MainWindow& window) {
     a.color = commandAction(window, {QStringLiteral("Color"), QStringLiteral("Font/fill color"),
                                      &MainWindow::nextColor});
 
+    makeTextActions(window, a);
+
     a.insertTextBox =
         commandAction(window, {QStringLiteral("Text Box"), QStringLiteral("Insert text"),
                                &MainWindow::insertTextBox});
@@ -345,7 +349,7 @@ QList<QAction*> EditorActions::all() const {
                           showFromCurrent,
                           presenterView,
                           useSecondScreen};
-    every << slideGroup() << insertGroup() << themes << backgrounds << transitions
+    every << slideGroup() << insertGroup() << textGroup() << themes << backgrounds << transitions
           << elementActions();
     return every;
 }

@@ -9,6 +9,7 @@
 #include "render/pictureitem.h"
 #include "window/canvasview.h"
 #include "window/docpicker.h"
+#include "window/formatbar.h"
 #include "window/notesdock.h"
 #include "window/slidelistview.h"
 #include "window/statuslabel.h"
@@ -104,6 +105,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
                         editorActions.deleteElements, editorActions.bringToFront,
                         editorActions.bringForward, editorActions.sendBackward,
                         editorActions.sendToBack, editorActions.selectAllElements});
+    // The formatting keys act while the canvas (or its text editor) has the focus.
+    canvas->addActions(editorActions.textGroup());
     view = canvas;
     connect(canvas, &CanvasView::reported, status, &QLabel::setText);
     view->setBackgroundBrush(QBrush(QColor(QStringLiteral("#e9ebee"))));
@@ -114,6 +117,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(buildRibbon(), 0);
     layout->addWidget(view, 1);
+    addToolBarBreak();
+    addToolBar(new FormatBar(*this));
     setCentralWidget(central);
 
     observePresentation();

@@ -23,3 +23,7 @@ zarovu_add_test(NAME tst_canvaszoom SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvas
     LIBS zarovu_canvasedit_fixture)
 zarovu_add_test(NAME tst_snapdrags SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_snapdrags.cpp
     LIBS zarovu_canvasedit_fixture)
+# Rich text on the canvas: the formatting keys, the formatting bar and the
+# clipboard's rich text.
+zarovu_add_test(NAME tst_richtextediting
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_richtextediting.cpp LIBS zarovu_canvasedit_fixture)
