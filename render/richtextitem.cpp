@@ -9,12 +9,26 @@
 #include <QTextLayout>
 #include <QTextList>
 
+namespace {
+
+QString bulletCharacter(QTextListFormat::Style style) {
+    switch (style) {
+    case QTextListFormat::ListCircle:
+        return QStringLiteral("\u25e6");
+    case QTextListFormat::ListSquare:
+        return QStringLiteral("\u25aa");
+    default:
+        return QStringLiteral("\u2022");
+    }
+}
+
+} // namespace
+
 void RichTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                          QWidget* widget) {
     QGraphicsTextItem::paint(painter, option, widget);
     const QTextDocument* doc = document();
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const QTextList* list = block.textList();
         if (!list || list->format().style() != QTextListFormat::ListStyleUndefined)
@@ -23,25 +37,23 @@ void RichTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         const QTextLayout* layout = block.layout();
         if (style == QTextListFormat::ListStyleUndefined || !layout || layout->lineCount() == 0)
             continue;
-        // Placed as the document places its own markers: left of the first
-        // line by a space, centred on the line's height.
+        // A character, so that an exported page keeps the bullet as text;
+        // placed as the document places its own markers, a space left of
+        // the first line, on its baseline.
         const QTextCharFormat format = block.charFormat();
-        const QFontMetricsF metrics(format.font());
-        const double side = metrics.lineSpacing() / 3;
-        const QPointF lineTop = layout->position() + layout->lineAt(0).naturalTextRect().topLeft();
-        const QRectF r(lineTop.x() - metrics.horizontalAdvance(QLatin1Char(' ')) - side,
-                       lineTop.y() + metrics.height() / 2 - side / 2, side, side);
-        const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush)
-                                  ? format.foreground().color()
-                                  : defaultTextColor();
-        painter->setPen(style == QTextListFormat::ListCircle ? QPen(colour, side / 8)
-                                                             : QPen(Qt::NoPen));
-        painter->setBrush(style == QTextListFormat::ListCircle ? QBrush(Qt::NoBrush)
-                                                               : QBrush(colour));
-        if (style == QTextListFormat::ListSquare)
-            painter->drawRect(r);
-        else
-            painter->drawEllipse(r);
+        const QFont font = format.font();
+        const QFontMetricsF metrics(font);
+        const QString bullet = bulletCharacter(style);
+        const QTextLine line = layout->lineAt(0);
+        const QPointF lineTop = layout->position() + line.naturalTextRect().topLeft();
+        const QPointF baseline(lineTop.x() - metrics.horizontalAdvance(QLatin1Char(' ')) -
+                                   metrics.horizontalAdvance(bullet),
+                               lineTop.y() + line.ascent());
+        painter->setFont(font);
+        painter->setPen(format.hasProperty(QTextFormat::ForegroundBrush)
+                            ? format.foreground().color()
+                            : defaultTextColor());
+        painter->drawText(baseline, bullet);
     }
     painter->restore();
 }
