@@ -2,7 +2,7 @@
 
 #include "render/richtextdocument.h"
 
-#include <QFontMetricsF>
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -41,19 +41,22 @@ void RichTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         // placed as the document places its own markers, a space left of
         // the first line, on its baseline.
         const QTextCharFormat format = block.charFormat();
-        const QFont font = format.font();
-        const QFontMetricsF metrics(font);
-        const QString bullet = bulletCharacter(style);
+        // Laid out as the document lays out its text, for its own device,
+        // so that a page of another resolution draws it at the same size.
+        QTextLayout marker(bulletCharacter(style), format.font(),
+                           doc->documentLayout()->paintDevice());
+        marker.beginLayout();
+        QTextLine markerLine = marker.createLine();
+        marker.endLayout();
         const QTextLine line = layout->lineAt(0);
         const QPointF lineTop = layout->position() + line.naturalTextRect().topLeft();
-        const QPointF baseline(lineTop.x() - metrics.horizontalAdvance(QLatin1Char(' ')) -
-                                   metrics.horizontalAdvance(bullet),
-                               lineTop.y() + line.ascent());
-        painter->setFont(font);
+        const double space = markerLine.naturalTextWidth() / 2;
         painter->setPen(format.hasProperty(QTextFormat::ForegroundBrush)
                             ? format.foreground().color()
                             : defaultTextColor());
-        painter->drawText(baseline, bullet);
+        // On the first line's baseline, a half bullet's width left of it.
+        marker.draw(painter, QPointF(lineTop.x() - space - markerLine.naturalTextWidth(),
+                                     lineTop.y() + line.ascent() - markerLine.ascent()));
     }
     painter->restore();
 }

@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolBar>
@@ -55,6 +57,9 @@ const char* kPastedHtml =
     "<ul><li><u>First</u><ul><li>Second</li></ul></li></ul>"
     "<p><a href='https://example.org/x'>click me</a> or <a href='javascript:evil'>not</a>"
     "<img src='file:///etc/passwd'></p></body></html>";
+
+const char* kXClipHtml = "<meta charset='utf-8'><b>Loud</b> and <em>soft</em>"
+                         "<ol><li>one</li><li>two</li></ol>";
 
 } // namespace
 
@@ -219,6 +224,33 @@ private slots:
         // The pasted words take the box's size and colour, not the page's.
         QVERIFY(!element["paragraphs"][0]["runs"][1].toObject().contains("size"));
         QVERIFY(!element["paragraphs"][0]["runs"][1].toObject().contains("color"));
+    }
+
+    // From another program through the X clipboard; runs on a private X
+    // server only (tst_richtextediting_xclip), skipped elsewhere.
+    void pasteFromTheXClipboard() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        if (QStandardPaths::findExecutable("xclip").isEmpty())
+            QSKIP("needs xclip");
+        CanvasWindow c(oneBox("Start"));
+        QProcess xclip;
+        // In the foreground, so that it is ours to end when the test is done.
+        xclip.start("xclip", {"-quiet", "-selection", "clipboard", "-t", "text/html", "-i"});
+        QVERIFY(xclip.waitForStarted(5000));
+        xclip.write(kXClipHtml);
+        xclip.closeWriteChannel();
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::clipboard()->mimeData()->hasHtml(), 10000);
+        TextBoxEditor* editor = openEditor(c);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        commit(editor);
+        QTRY_VERIFY(!c.w.canvas->isEditingText());
+        xclip.kill();
+        xclip.waitForFinished(5000);
+        QCOMPARE(described(c.elements().at(0).toObject()),
+                 "0:[Start|][Loud|b][ and |][soft|i]/number0:[one|]/number0:[two|]");
     }
 
     void copyGivesHtmlAndPlainText() {
