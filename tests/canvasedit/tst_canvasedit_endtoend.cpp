@@ -20,6 +20,20 @@
 #include <QTest>
 #include <QTextCursor>
 
+namespace {
+
+// Inserts a text box on the current slide and opens its editor.
+TextBoxEditor* editNewTextBox(MainWindow& w) {
+    w.insertTextBox();
+    w.presentation().select(0);
+    w.renderSlide();
+    w.view->setFocus();
+    QTest::keyClick(w.view, Qt::Key_F2);
+    return w.findChild<TextBoxEditor*>();
+}
+
+} // namespace
+
 class TestCanvasEditEndToEnd : public QObject {
     Q_OBJECT
 
@@ -38,12 +52,7 @@ private slots:
             // A new account: its first presentation is created.
             QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty(), 10000);
             id = w.presentation().id();
-            w.insertTextBox();
-            w.presentation().select(0);
-            w.renderSlide();
-            w.view->setFocus();
-            QTest::keyClick(w.view, Qt::Key_F2);
-            auto* editor = w.findChild<TextBoxEditor*>();
+            TextBoxEditor* editor = editNewTextBox(w);
             QVERIFY(editor);
             QTRY_VERIFY(editor->hasFocus());
             CanvasWindow::type(editor, typed);
@@ -73,12 +82,7 @@ private slots:
             // A fresh deck of its own, on top of what the first case saved.
             w.newDeck();
             QTRY_VERIFY_WITH_TIMEOUT(w.presentation().slides().size() == 1, 10000);
-            w.insertTextBox();
-            w.presentation().select(0);
-            w.renderSlide();
-            w.view->setFocus();
-            QTest::keyClick(w.view, Qt::Key_F2);
-            auto* editor = w.findChild<TextBoxEditor*>();
+            TextBoxEditor* editor = editNewTextBox(w);
             QVERIFY(editor);
             QTRY_VERIFY(editor->hasFocus());
             CanvasWindow::type(editor, "Harvest bold and italic");
