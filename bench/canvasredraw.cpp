@@ -9,6 +9,7 @@
 
 #include "canvasdrag.h"
 #include "document/account.h"
+#include "richtyping.h"
 #include "showstep.h"
 #include "window/mainwindow.h"
 
@@ -32,6 +33,7 @@ constexpr int kWarmRuns = 300;
 constexpr int kUncachedRuns = 15;
 constexpr int kShowSteps = 200;
 constexpr int kDragMoves = 400;
+constexpr int kTypedKeys = 200;
 // One frame at 60 Hz: a drag that keeps within it follows the mouse, and a
 // slide painted within it appears at once.
 constexpr double kFrameMs = 16.0;
@@ -191,6 +193,11 @@ int main(int argc, char** argv) {
     }
 
     const DragTimes drag = timeDrag(w, 0, kDragMoves);
+    const std::vector<double> typing = timeRichTyping(w, kTypedKeys);
+    if (typing.empty()) {
+        std::fprintf(stderr, "bench-canvas: the rich text box did not open for typing\n");
+        return 1;
+    }
 
     const double warmMedian = median(warm);
     const double uncachedMedian = median(uncached);
@@ -221,5 +228,10 @@ int main(int argc, char** argv) {
                 kDragMoves, median(drag.moves), dragP95, dragMax, kFrameMs,
                 dragP95 <= kFrameMs ? "within" : "OVER", drag.rebuiltWhileDragging ? "YES" : "no",
                 drag.release);
+    const double typingMedian = median(typing);
+    std::printf("typing in a box of 30 rich paragraphs: %d keys, median %.2f ms, max %.2f ms "
+                "(budget %.0f ms a key: %s)\n",
+                kTypedKeys, typingMedian, *std::max_element(typing.begin(), typing.end()), kFrameMs,
+                typingMedian < kFrameMs ? "within" : "OVER");
     return 0;
 }

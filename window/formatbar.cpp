@@ -39,9 +39,11 @@ QStringList presentationFonts(const QJsonArray& slides) {
                     .toObject()
                     .value(QLatin1String("font"))
                     .toString());
-            for (const TextParagraph& p : storedParagraphs(element))
-                for (const TextRun& run : p.runs)
-                    add(run.font);
+            // Read as stored: a font of paragraphs that are not drawn is
+            // still one the presentation names.
+            for (const QJsonValue& p : element.value(QLatin1String("paragraphs")).toArray())
+                for (const QJsonValue& run : p[QLatin1String("runs")].toArray())
+                    add(run[QLatin1String("font")].toString());
         }
     }
     return out;
@@ -153,7 +155,10 @@ FormatBar::FormatBar(MainWindow& window)
             window.formatText({Change::Kind::Size, {}, sizeBox->itemData(index).toDouble()});
     });
     Presentation& presentation = window.presentation();
-    connect(&presentation, &Presentation::deckChanged, this, &FormatBar::follow);
+    connect(&presentation, &Presentation::deckChanged, this, [this] {
+        fillFonts();
+        follow();
+    });
     connect(&presentation, &Presentation::selectionChanged, this, &FormatBar::follow);
     connect(window.canvas, &CanvasView::textEditingChanged, this, [this](bool editing) {
         if (TextBoxEditor* editor = this->window.canvas->textEditor(); editing && editor) {
@@ -214,7 +219,6 @@ void FormatBar::showFont(const QString& family) {
 }
 
 void FormatBar::follow() {
-    fillFonts();
     const Presentation& presentation = window.presentation();
     Shown s;
     if (const TextBoxEditor* editor = window.canvas->textEditor()) {
