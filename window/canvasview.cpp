@@ -511,6 +511,8 @@ void CanvasView::layoutEditor() {
     // The box bounded, so that its place and width in pixels are whole numbers.
     const QRectF box = CanvasGeometry::boxOf(textEdit.original);
     const double scale = slideScale();
+    // A zoom while typing: the typed text follows at the new size.
+    textEdit.editor->rescale(scale);
     const QFont font = textFontOf(el, scale);
     const QPoint topLeft = viewportTransform().map(box.topLeft()).toPoint();
     // A box too narrow to type into is widened while it is edited.

@@ -91,6 +91,21 @@ void TextBoxEditor::load(const QJsonObject& element, double scale) {
     document()->clearUndoRedoStacks();
 }
 
+void TextBoxEditor::rescale(double scale) {
+    if (scale == m_scale || !(scale > 0))
+        return;
+    const QTextCursor before = textCursor();
+    const int anchor = before.anchor(), position = before.position();
+    const QList<TextParagraph> typed = readRichDocument(*document(), m_scale);
+    m_scale = scale;
+    writeRichDocument(*document(), typed, scale, Markers::Layout);
+    document()->clearUndoRedoStacks();
+    QTextCursor after(document());
+    after.setPosition(qMin(anchor, document()->characterCount() - 1));
+    after.setPosition(qMin(position, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    setTextCursor(after);
+}
+
 QJsonObject TextBoxEditor::typedInto(const QJsonObject& element) const {
     return TextFormatting::elementWithParagraphs(element, readRichDocument(*document(), m_scale));
 }

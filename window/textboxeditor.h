@@ -25,6 +25,9 @@ public:
     // view of scale; the editor's undo starts there.
     void load(const QJsonObject& element, double scale);
     double scale() const { return m_scale; }
+    // Writes the text again for a view of scale, the cursor where it was.
+    // The editor's undo starts again there.
+    void rescale(double scale);
     // element with the text as typed: plain text when the typing left it
     // plain, else with its paragraphs.
     QJsonObject typedInto(const QJsonObject& element) const;

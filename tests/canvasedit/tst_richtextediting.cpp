@@ -273,6 +273,29 @@ private slots:
         QVERIFY2(html.contains("font-size:28pt"), qPrintable(html));
     }
 
+    // A zoom while typing redraws the text at the new scale; the sizes
+    // written back are the slide's.
+    void zoomWhileTypingKeepsSizes() {
+        const QJsonObject big{
+            {"paragraphs", QJsonArray{QJsonObject{
+                               {"runs", QJsonArray{QJsonObject{{"text", "Big"}, {"size", 40}}}}}}}};
+        CanvasWindow c(oneBox("Big", big));
+        TextBoxEditor* editor = openEditor(c);
+        QVERIFY(editor);
+        const double before = c.w.canvas->slideScale();
+        c.w.findChild<QAction*>("zoomIn")->trigger();
+        QVERIFY(c.w.canvas->slideScale() > before);
+        QCOMPARE(editor->scale(), c.w.canvas->slideScale());
+        QCOMPARE(editor->currentCharFormat().fontPointSize(), 40 * c.w.canvas->slideScale());
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, "ger");
+        commit(editor);
+        QTRY_VERIFY(!c.w.canvas->isEditingText());
+        const QJsonObject element = c.elements().at(0).toObject();
+        QCOMPARE(element["text"].toString(), "Bigger");
+        QCOMPARE(element["paragraphs"][0]["runs"][0]["size"].toDouble(), 40.0);
+    }
+
     // Plain typing into a plain box keeps it plain.
     void plainStaysPlain() {
         CanvasWindow c(oneBox("Plain"));
