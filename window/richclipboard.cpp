@@ -2,6 +2,7 @@
 
 #include "render/richtextdocument.h"
 
+#include <QJsonObject>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,6 +24,16 @@ QString htmlOfParagraphs(const QList<TextParagraph>& paragraphs) {
     QTextDocument doc;
     writeRichDocument(doc, paragraphs, 1, Markers::Layout);
     return doc.toHtml();
+}
+
+QString htmlOfTextElements(const QJsonArray& elements) {
+    QList<TextParagraph> all;
+    for (const QJsonValue& v : elements) {
+        const QJsonObject element = v.toObject();
+        if (element.value(QLatin1String("type")).toString() == QLatin1String("text"))
+            all << paragraphsOf(element);
+    }
+    return all.isEmpty() ? QString() : htmlOfParagraphs(all);
 }
 
 QList<TextParagraph> pastedParagraphs(const QString& html) {

@@ -2,6 +2,7 @@
 
 #include "document/richtext.h"
 
+#include <QJsonArray>
 #include <QList>
 #include <QString>
 
@@ -9,6 +10,10 @@
 
 // paragraphs as an HTML document: lists, flags, sizes, colours and links.
 QString htmlOfParagraphs(const QList<TextParagraph>& paragraphs);
+
+// The text of the text elements among elements, one after another, as HTML;
+// empty when there are none.
+QString htmlOfTextElements(const QJsonArray& elements);
 
 // What a paste of html keeps: the paragraphs with their lists and levels,
 // and of each run its text, bold, italic, underline, strikethrough and an

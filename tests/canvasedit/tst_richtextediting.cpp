@@ -271,6 +271,14 @@ private slots:
         QVERIFY2(html.contains("<ul") && html.contains("font-weight:700"), qPrintable(html));
         // At the slide's sizes, not the view's.
         QVERIFY2(html.contains("font-size:28pt"), qPrintable(html));
+        QTest::keyClick(editor, Qt::Key_Escape);
+
+        // The box itself copied on the canvas: its rich text goes too.
+        c.select(0);
+        c.w.findChild<QAction*>("copyElements")->trigger();
+        const QString boxHtml = QApplication::clipboard()->mimeData()->html();
+        QVERIFY2(boxHtml.contains("<ul") && boxHtml.contains("font-weight:700"),
+                 qPrintable(boxHtml));
     }
 
     // A zoom while typing redraws the text at the new scale; the sizes

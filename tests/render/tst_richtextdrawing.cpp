@@ -4,6 +4,7 @@
 #include "render/textfonts.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGraphicsScene>
 #include <QImage>
@@ -101,6 +102,17 @@ const char* kOverflow = R"({"type": "text", "x": 100, "y": 100, "w": 300, "h": 8
     "text": "Far too much text for this small box, which shrinks it until the whole of it fits",
     "style": {"size": 40, "fit": "shrink"}})";
 
+const char* kHostile = R"({"type": "text", "x": 10, "y": 10, "w": 500, "h": 200,
+    "text": "x\ny\nz", "paragraphs": [
+      {"runs": [{"text": "x", "link": "javascript:void", "font": "Nowhere Sans"}],
+       "list": "bullet", "level": 1e9},
+      {"runs": [{"text": "y", "color": "not a colour"}], "list": "star", "level": -3},
+      {"runs": [{"text": "z", "size": -5}], "list": "number", "level": "deep"}]})";
+
+const char* kHuge = R"({"type": "text", "x": 10, "y": 10, "w": 500, "h": 200, "text": "ab",
+    "style": {"lineSpacing": 5, "fit": "shrink", "size": 1e9},
+    "paragraphs": [{"runs": [{"text": "a", "size": 3999}, {"text": "b"}]}]})";
+
 } // namespace
 
 class TestRichTextDrawing : public QObject {
@@ -127,6 +139,38 @@ private slots:
         const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
         QVERIFY2(!reference.isNull(), qPrintable(path));
         QCOMPARE(image, reference);
+    }
+
+    // Hostile and odd decks draw, within the box's bounds where they fit,
+    // without a hang: 10,000 runs, a huge level, an unknown list kind, a
+    // script link, a missing font, a mismatched text.
+    void hostileDecksDraw_data() {
+        QTest::addColumn<QJsonObject>("element");
+        QJsonArray runs;
+        QString text;
+        for (int i = 0; i < 10000; ++i) {
+            runs.append(QJsonObject{{"text", "w "}, {"bold", i % 2 == 0}, {"size", 8 + i % 30}});
+            text += "w ";
+        }
+        QTest::newRow("10,000 runs")
+            << QJsonObject{{"type", "text"},
+                           {"x", 0},
+                           {"y", 0},
+                           {"w", 960},
+                           {"h", 540},
+                           {"text", text},
+                           {"style", QJsonObject{{"fit", "shrink"}}},
+                           {"paragraphs", QJsonArray{QJsonObject{{"runs", runs}}}}};
+        QTest::newRow("hostile values") << parse(kHostile);
+        QTest::newRow("huge sizes") << parse(kHuge);
+    }
+    void hostileDecksDraw() {
+        QFETCH(QJsonObject, element);
+        QElapsedTimer timer;
+        timer.start();
+        const QImage image = drawn(textSlide({element}));
+        QVERIFY(!image.isNull());
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void listsNumberAndIndent() {
