@@ -58,12 +58,14 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
         QCOMPARE(w.size(), QSize(1080, 700));
 
-        // The main bar, and below it the text formatting bar.
+        // The main tool bar, the new slides' "Layouts", and the text
+        // formatting bar.
         const QList<QToolBar*> bars = w.findChildren<QToolBar*>();
-        QCOMPARE(bars.size(), 2);
-        QToolBar* bar = bars.first()->objectName() == "formatBar" ? bars.last() : bars.first();
+        QCOMPARE(bars.size(), 3);
+        QToolBar* bar = bars.first();
         QVERIFY(w.findChild<QToolBar*>("formatBar"));
         QCOMPARE(bar->windowTitle(), QStringLiteral("Main"));
+        QCOMPARE(bars.at(1)->windowTitle(), QStringLiteral("Layouts"));
         const QList<QAction*> actions = bar->actions();
         QCOMPARE(actions.size(), 8);
 

@@ -1,11 +1,13 @@
 #include "document/designcommands.h"
 
 #include "document/editorsettings.h"
+#include "document/themetext.h"
 #include "show/presentershow.h"
 #include "show/zarovushow.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 
@@ -15,17 +17,30 @@ void MainWindow::applyTheme(const QString& color) {
     QJsonObject next = m_presentation.deck();
     next.insert(QStringLiteral("zarovu"), edited);
     m_presentation.change(next);
-    status->setText(QStringLiteral("  Theme applied to all slides"));
+    status->setText(tr("  Theme applied to all slides"));
+}
+
+void MainWindow::applyThemeColours() {
+    QJsonArray edited = m_presentation.slides();
+    if (ThemeText::applyThemeColours(edited) == 0) {
+        status->setText(tr("  Text already has the theme colours"));
+        return;
+    }
+    QJsonObject next = m_presentation.deck();
+    next.insert(QStringLiteral("zarovu"), edited);
+    m_presentation.change(next);
+    status->setText(tr("  Theme colours applied to text"));
 }
 
 void MainWindow::setBackground(const QString& color) {
     withCur([&color](QJsonObject& slide) { slide.insert(QStringLiteral("bg"), color); });
-    status->setText(QStringLiteral("  Background set"));
+    status->setText(tr("  Background set"));
 }
 
 void MainWindow::setTransition(const QString& name) {
     withCur([&name](QJsonObject& slide) { slide.insert(QStringLiteral("transition"), name); });
-    status->setText(QStringLiteral("  Transition: ") + name);
+    status->setText(tr("  Transition: %1")
+                        .arg(QCoreApplication::translate("Transition", name.toUtf8().constData())));
 }
 
 void MainWindow::showFromStart() {

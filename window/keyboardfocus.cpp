@@ -50,8 +50,10 @@ void MainWindow::cycleFocus(bool forward) {
 
 void MainWindow::orderFocusChain() {
     QList<QWidget*> chain;
-    if (m_toolBar) {
-        for (QWidget* part : m_toolBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QToolBar* bar : {m_toolBar, m_layoutsBar}) {
+        if (!bar)
+            continue;
+        for (QWidget* part : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (part->focusPolicy() & Qt::TabFocus)
                 chain.append(part);
         }
@@ -80,10 +82,10 @@ void MainWindow::orderFocusChain() {
 }
 
 void MainWindow::addPaneKeys() {
-    auto* nextPane = new QAction(QStringLiteral("Next Pane"), this);
+    auto* nextPane = new QAction(tr("Next Pane"), this);
     nextPane->setShortcut(QKeySequence(Qt::Key_F6));
     connect(nextPane, &QAction::triggered, this, [this] { cycleFocus(true); });
-    auto* previousPane = new QAction(QStringLiteral("Previous Pane"), this);
+    auto* previousPane = new QAction(tr("Previous Pane"), this);
     previousPane->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
     connect(previousPane, &QAction::triggered, this, [this] { cycleFocus(false); });
     addActions({nextPane, previousPane});

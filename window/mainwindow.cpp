@@ -30,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 MainWindow::MainWindow(Account& account, QWidget* parent)
     : QMainWindow(parent),
@@ -53,7 +54,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     refreshList(true);
 
     editorActions = EditorActions::make(*this);
-    QToolBar* bar = addToolBar(QStringLiteral("Main"));
+    QToolBar* bar = addToolBar(tr("Main"));
     m_toolBar = bar;
     bar->addWidget(new QLabel(QStringLiteral(" Velmora Zarovu   ")));
     auto* picker = new DocPicker;
@@ -62,7 +63,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     docPicker->setMinimumWidth(220);
     // Its context menu, and F2 while it has the focus.
     docPicker->addActions({editorActions.renamePresentation, editorActions.deletePresentation,
-                           editorActions.openPresentation});
+                           editorActions.openPresentation, editorActions.sharePresentation});
     docPicker->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(picker, &DocPicker::renameRequested, editorActions.renamePresentation,
             &QAction::trigger);
@@ -73,17 +74,27 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
-    auto* drive = new QPushButton(QStringLiteral("Drive"));
-    drive->setToolTip(QStringLiteral("Open from / save to your Stowra"));
+    auto* drive = new QPushButton(tr("Drive"));
+    drive->setToolTip(tr("Open from / save to your Stowra"));
     connect(drive, &QPushButton::clicked, this, command(&MainWindow::onDriveClicked));
     bar->addWidget(drive);
     QWidget* accountButton =
         ProfileMenu::makeButton(this, account, QStringLiteral("Zarovu"), QStringLiteral("zarovu"),
                                 QStringLiteral(ZAROVU_VERSION));
     // Quit sits last, under "Sign out": both end the session here.
-    if (auto* button = qobject_cast<QToolButton*>(accountButton); button && button->menu())
-        button->menu()->addAction(editorActions.quit);
+    if (auto* button = qobject_cast<QToolButton*>(accountButton); button && button->menu()) {
+        QMenu* menu = button->menu();
+        // The open presentation's part, under who is signed in.
+        const QList<QAction*> items = menu->actions();
+        const auto firstSeparator =
+            std::find_if(items.begin(), items.end(), [](QAction* a) { return a->isSeparator(); });
+        QAction* before = firstSeparator == items.end() ? nullptr : *firstSeparator;
+        menu->insertSection(before, tr("Presentation"));
+        menu->insertAction(before, editorActions.sharePresentation);
+        menu->addAction(editorActions.quit);
+    }
     bar->addWidget(accountButton);
+    addLayoutsBar();
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);
     auto* list = new SlideListView;
@@ -92,7 +103,9 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     slideList->setObjectName(QStringLiteral("slideList"));
     dock->setWidget(slideList);
     dock->setFixedWidth(150);
-    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    // The slide list leads the window: on the right in a right-to-left
+    // language.
+    addDockWidget(isRightToLeft() ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea, dock);
     m_notesDock = NotesDock::add(*this, m_presentation,
                                  {editorActions.presenterView, editorActions.useSecondScreen});
 
@@ -117,8 +130,10 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(buildRibbon(), 0);
     layout->addWidget(view, 1);
-    addToolBarBreak();
-    addToolBar(new FormatBar(*this));
+    // The text formatting bar starts a second row, the layouts beside it.
+    auto* formatBar = new FormatBar(*this);
+    insertToolBarBreak(m_layoutsBar);
+    insertToolBar(m_layoutsBar, formatBar);
     setCentralWidget(central);
 
     observePresentation();
@@ -136,7 +151,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     // the commit (or Escape) is done, so typed text is never off the disk.
     recovery.setPending([this] { return canvas->deckWithTyping(); });
     connect(canvas, &CanvasView::typingChanged, &recovery, &RecoveryKeeper::pendingChanged);
-    connect(canvas, &CanvasView::textEditingChanged, &recovery, &RecoveryKeeper::pendingChanged,
+    connect(canvas, &CanvasView::textEditingChanged, &recovery, &RecoveryKeeper::pendingEnded,
             Qt::QueuedConnection);
     addPaneKeys();
     orderFocusChain();
