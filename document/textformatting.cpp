@@ -66,6 +66,32 @@ QJsonObject runOver(const TextRun& run, const TextRun& base) {
     return out;
 }
 
+// The members of object that the model does not know, such as those other
+// clients or other parts of the editor keep there.
+QJsonObject othersOf(const QJsonObject& object, std::initializer_list<const char*> known) {
+    QJsonObject out = object;
+    for (const char* key : known)
+        out.remove(QLatin1String(key));
+    return out;
+}
+
+// The other members of the stored run at offset of its paragraph's text
+// (the last run's for the end), to go on in the run typed there.
+QJsonObject runOthersAt(const QJsonArray& storedRuns, qsizetype offset) {
+    qsizetype start = 0;
+    QJsonObject last;
+    for (const QJsonValue& v : storedRuns) {
+        const QJsonObject run = v.toObject();
+        last = run;
+        const qsizetype end = start + run.value(QStringLiteral("text")).toString().size();
+        if (offset < end)
+            break;
+        start = end;
+    }
+    return othersOf(
+        last, {"text", "bold", "italic", "underline", "strike", "size", "color", "font", "link"});
+}
+
 } // namespace
 
 void removeRunKey(QJsonObject& element, const QString& key) {
@@ -133,18 +159,34 @@ QJsonObject elementWithParagraphs(QJsonObject element, const QList<TextParagraph
     bare.insert(QStringLiteral("text"), QString());
     const TextParagraph base = paragraphsOf(bare).first();
     const TextRun& baseRun = base.runs.first();
+    // Members of the stored paragraphs and runs the model does not know go
+    // on by position: a paragraph's with the paragraph at its index, a run's
+    // with the runs typed over its place.
+    const QJsonArray before = storedParagraphs(element).isEmpty()
+                                  ? QJsonArray()
+                                  : element.value(kParagraphsMember).toArray();
     bool plain = true;
     QJsonArray stored;
-    for (const TextParagraph& p : paragraphs) {
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const TextParagraph& p = paragraphs.at(i);
+        const QJsonObject old = before.at(i).toObject();
+        const QJsonArray oldRuns = old.value(QStringLiteral("runs")).toArray();
         QJsonArray runs;
+        qsizetype offset = 0;
         for (const TextRun& run : p.runs) {
             if (run.text.isEmpty())
                 continue;
-            const QJsonObject written = runOver(run, baseRun);
+            QJsonObject written = runOthersAt(oldRuns, offset);
+            const QJsonObject look = runOver(run, baseRun);
+            for (auto it = look.begin(); it != look.end(); ++it)
+                written.insert(it.key(), it.value());
             plain = plain && written.size() == 1;
             runs.append(written);
+            offset += run.text.size();
         }
-        QJsonObject paragraph{{QStringLiteral("runs"), runs}};
+        QJsonObject paragraph = othersOf(old, {"runs", "align", "list", "level"});
+        plain = plain && paragraph.isEmpty();
+        paragraph.insert(QStringLiteral("runs"), runs);
         if (!p.align.isEmpty() &&
             p.align != (base.align.isEmpty() ? QStringLiteral("left") : base.align)) {
             paragraph.insert(QStringLiteral("align"), p.align);

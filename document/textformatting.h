@@ -32,7 +32,9 @@ void setBoxShrink(QJsonObject& element, bool shrink);
 // The element with the text of paragraphs, whose runs are each filled in
 // (as an editor reads them back): plain text alone when they hold nothing
 // the box's own style does not already say, otherwise "paragraphs" whose
-// runs and paragraphs name only what differs from the box.
+// runs and paragraphs name only what differs from the box. Members of the
+// stored paragraphs and runs that the model does not know are kept, by
+// position.
 QJsonObject elementWithParagraphs(QJsonObject element, const QList<TextParagraph>& paragraphs);
 
 // One command of the formatting bar or of its keys, for a whole box or for

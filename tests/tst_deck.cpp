@@ -1,6 +1,7 @@
 #include "document/deck.h"
 #include "document/deckreader.h"
 #include "document/richtext.h"
+#include "document/textformatting.h"
 #include "support/paragraphs.h"
 
 #include <QJsonDocument>
@@ -68,6 +69,10 @@ const char* kRich16 = R"({"theme": "office", "zarovu": [{"elements": [
             {"type": "text", "text": "new", "paragraphs": [{"runs": [{"text": "old"}]}]},
             {"type": "text", "text": "kept", "paragraphs": [{"runs": [{"text": "kept"}]}]},
             {"type": "chart"}]}]})";
+
+const char* kTagged = R"({"type": "text", "text": "Hallo Welt\nsecond", "paragraphs": [
+    {"runs": [{"text": "Hallo Welt", "language": "de"}], "note": "kept"},
+    {"runs": [{"text": "second", "color": "#123456", "themeColor": "#123456"}]}]})";
 
 } // namespace
 
@@ -286,6 +291,34 @@ private slots:
         QJsonObject written;
         setParagraphs(written, stored);
         QCOMPARE(written.value("text").toString(), text);
+    }
+
+    // What an editor writes back keeps the members of runs and paragraphs it
+    // does not know, by position, and is plain text when it holds nothing
+    // more than the box's style.
+    void typedParagraphsKeepOtherMembers() {
+        const QJsonObject element = parse(kTagged);
+        QList<TextParagraph> typed = paragraphsOf(element);
+        // "Hallo Welt" with "Welt" made bold, typed over the first run.
+        TextRun welt = typed[0].runs[0];
+        typed[0].runs[0].text = "Hallo ";
+        welt.text = "Welt";
+        welt.bold = true;
+        typed[0].runs.insert(1, welt);
+        const QJsonObject written = TextFormatting::elementWithParagraphs(element, typed);
+        QCOMPARE(written["text"].toString(), "Hallo Welt\nsecond");
+        const QJsonArray runs = written["paragraphs"][0]["runs"].toArray();
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[0]["language"].toString(), "de");
+        QCOMPARE(runs[1]["language"].toString(), "de");
+        QCOMPARE(runs[1]["bold"].toBool(), true);
+        QCOMPARE(written["paragraphs"][0]["note"].toString(), "kept");
+        QCOMPARE(written["paragraphs"][1]["runs"][0]["themeColor"].toString(), "#123456");
+
+        QJsonObject plainBox = parse(R"({"type": "text", "text": "a", "style": {"size": 30}})");
+        const QJsonObject same =
+            TextFormatting::elementWithParagraphs(plainBox, paragraphsOf(plainBox));
+        QCOMPARE(same, plainBox);
     }
 
     void staleParagraphsAreDroppedAndOthersKept() {
