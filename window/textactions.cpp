@@ -17,10 +17,6 @@ using TextFormatting::Change;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TextActions", text);
-}
-
 QAction* textAction(MainWindow& window, const QString& caption, const QString& tip,
                     const char* name, const Change& change, QList<QKeySequence> keys = {}) {
     auto* action = new QAction(caption, &window);
@@ -49,23 +45,36 @@ void makeTextActions(MainWindow& window, EditorActions& a) {
         return QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | digit),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | shifted)};
     };
-    a.textBold = checkable(
-        textAction(window, tr("B"), tr("Bold (Ctrl+B)"), "textBold", {K::Bold}, ctrl(Qt::Key_B)));
-    a.textItalic = checkable(textAction(window, tr("I"), tr("Italic (Ctrl+I)"), "textItalic",
-                                        {K::Italic}, ctrl(Qt::Key_I)));
-    a.textUnderline = checkable(textAction(window, tr("U"), tr("Underline (Ctrl+U)"),
-                                           "textUnderline", {K::Underline}, ctrl(Qt::Key_U)));
-    a.textStrike =
-        checkable(textAction(window, tr("S"), tr("Strikethrough"), "textStrike", {K::Strike}));
-    a.bullets = checkable(textAction(window, tr("Bullets"), tr("Bullets (Ctrl+Shift+8)"), "bullets",
-                                     {K::Bullets}, ctrlShift(Qt::Key_8, Qt::Key_Asterisk)));
+    a.textBold = checkable(textAction(window, QCoreApplication::translate("TextActions", "B"),
+                                      QCoreApplication::translate("TextActions", "Bold (Ctrl+B)"),
+                                      "textBold", {K::Bold}, ctrl(Qt::Key_B)));
+    a.textItalic =
+        checkable(textAction(window, QCoreApplication::translate("TextActions", "I"),
+                             QCoreApplication::translate("TextActions", "Italic (Ctrl+I)"),
+                             "textItalic", {K::Italic}, ctrl(Qt::Key_I)));
+    a.textUnderline =
+        checkable(textAction(window, QCoreApplication::translate("TextActions", "U"),
+                             QCoreApplication::translate("TextActions", "Underline (Ctrl+U)"),
+                             "textUnderline", {K::Underline}, ctrl(Qt::Key_U)));
+    a.textStrike = checkable(textAction(window, QCoreApplication::translate("TextActions", "S"),
+                                        QCoreApplication::translate("TextActions", "Strikethrough"),
+                                        "textStrike", {K::Strike}));
+    a.bullets =
+        checkable(textAction(window, QCoreApplication::translate("TextActions", "Bullets"),
+                             QCoreApplication::translate("TextActions", "Bullets (Ctrl+Shift+8)"),
+                             "bullets", {K::Bullets}, ctrlShift(Qt::Key_8, Qt::Key_Asterisk)));
     a.numbering =
-        checkable(textAction(window, tr("Numbering"), tr("Numbering (Ctrl+Shift+7)"), "numbering",
-                             {K::Numbering}, ctrlShift(Qt::Key_7, Qt::Key_Ampersand)));
-    a.decreaseIndent = textAction(window, tr("Decrease indent"), tr("Decrease indent (Shift+Tab)"),
-                                  "decreaseIndent", {K::Outdent});
-    a.increaseIndent = textAction(window, tr("Increase indent"), tr("Increase indent (Tab)"),
-                                  "increaseIndent", {K::Indent});
+        checkable(textAction(window, QCoreApplication::translate("TextActions", "Numbering"),
+                             QCoreApplication::translate("TextActions", "Numbering (Ctrl+Shift+7)"),
+                             "numbering", {K::Numbering}, ctrlShift(Qt::Key_7, Qt::Key_Ampersand)));
+    a.decreaseIndent =
+        textAction(window, QCoreApplication::translate("TextActions", "Decrease indent"),
+                   QCoreApplication::translate("TextActions", "Decrease indent (Shift+Tab)"),
+                   "decreaseIndent", {K::Outdent});
+    a.increaseIndent =
+        textAction(window, QCoreApplication::translate("TextActions", "Increase indent"),
+                   QCoreApplication::translate("TextActions", "Increase indent (Tab)"),
+                   "increaseIndent", {K::Indent});
     auto* aligns = new QActionGroup(&window);
     const auto align = [&](const QString& caption, const QString& tip, const char* name,
                            const char* value, Qt::Key key) {
@@ -74,24 +83,32 @@ void makeTextActions(MainWindow& window, EditorActions& a) {
         aligns->addAction(action);
         return action;
     };
-    a.alignLeft = align(tr("Left"), tr("Align left (Ctrl+L)"), "alignLeft", "left", Qt::Key_L);
-    a.alignCenter = align(tr("Center"), tr("Center (Ctrl+E)"), "alignCenter", "center", Qt::Key_E);
-    a.alignRight = align(tr("Right"), tr("Align right (Ctrl+R)"), "alignRight", "right", Qt::Key_R);
-    a.alignJustify =
-        align(tr("Justify"), tr("Justify (Ctrl+J)"), "alignJustify", "justify", Qt::Key_J);
+    a.alignLeft = align(QCoreApplication::translate("TextActions", "Left"),
+                        QCoreApplication::translate("TextActions", "Align left (Ctrl+L)"),
+                        "alignLeft", "left", Qt::Key_L);
+    a.alignCenter = align(QCoreApplication::translate("TextActions", "Center"),
+                          QCoreApplication::translate("TextActions", "Center (Ctrl+E)"),
+                          "alignCenter", "center", Qt::Key_E);
+    a.alignRight = align(QCoreApplication::translate("TextActions", "Right"),
+                         QCoreApplication::translate("TextActions", "Align right (Ctrl+R)"),
+                         "alignRight", "right", Qt::Key_R);
+    a.alignJustify = align(QCoreApplication::translate("TextActions", "Justify"),
+                           QCoreApplication::translate("TextActions", "Justify (Ctrl+J)"),
+                           "alignJustify", "justify", Qt::Key_J);
     auto* spacings = new QActionGroup(&window);
     for (const char* spacing : {"1.0", "1.15", "1.5", "2.0"}) {
         const QString caption = QLatin1String(spacing);
-        QAction* action =
-            checkable(textAction(window, caption, tr("Line spacing"),
-                                 QByteArray("lineSpacing" + QByteArray(spacing)).constData(),
-                                 {K::LineSpacing, {}, caption.toDouble()}));
+        QAction* action = checkable(
+            textAction(window, caption, QCoreApplication::translate("TextActions", "Line spacing"),
+                       QByteArray("lineSpacing" + QByteArray(spacing)).constData(),
+                       {K::LineSpacing, {}, caption.toDouble()}));
         spacings->addAction(action);
         a.lineSpacings.append(action);
     }
-    a.shrinkOnOverflow =
-        checkable(textAction(window, tr("Shrink text on overflow"), tr("Shrink text on overflow"),
-                             "shrinkOnOverflow", {K::Shrink}));
+    a.shrinkOnOverflow = checkable(
+        textAction(window, QCoreApplication::translate("TextActions", "Shrink text on overflow"),
+                   QCoreApplication::translate("TextActions", "Shrink text on overflow"),
+                   "shrinkOnOverflow", {K::Shrink}));
 }
 
 QList<QAction*> EditorActions::textGroup() const {
