@@ -10,6 +10,7 @@
 #include "canvasdrag.h"
 #include "canvastyping.h"
 #include "document/account.h"
+#include "richtyping.h"
 #include "showstep.h"
 #include "window/mainwindow.h"
 
@@ -199,8 +200,9 @@ int main(int argc, char** argv) {
     const TypingTimes plainTyping = timeTyping(w, kTypingParagraphs, kTypedKeys, false);
     const TypingTimes spelledTyping = timeTyping(w, kTypingParagraphs, kTypedKeys, true);
     const SlideSpellingTimes slideSpelling = timeSpelledRedraws(w, kSpelledBoxes, kSpelledRedraws);
+    const std::vector<double> typing = timeRichTyping(w, kTypedKeys);
     if (plainTyping.keys.empty() || spelledTyping.keys.empty() ||
-        slideSpelling.underlined.empty()) {
+        slideSpelling.underlined.empty() || typing.empty()) {
         std::fprintf(stderr, "bench-canvas: no text box opened for typing\n");
         return 1;
     }
@@ -251,5 +253,10 @@ int main(int argc, char** argv) {
                 *std::max_element(slideSpelling.underlined.begin(), slideSpelling.underlined.end()),
                 kFrameMs, underlinedRedraw < kFrameMs ? "within" : "OVER",
                 median(slideSpelling.plain), slideSpelling.coldUnderlines);
+    const double typingMedian = median(typing);
+    std::printf("typing in a box of 30 rich paragraphs: %d keys, median %.2f ms, max %.2f ms "
+                "(budget %.0f ms a key: %s)\n",
+                kTypedKeys, typingMedian, *std::max_element(typing.begin(), typing.end()), kFrameMs,
+                typingMedian < kFrameMs ? "within" : "OVER");
     return 0;
 }

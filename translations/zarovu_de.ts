@@ -685,6 +685,37 @@
     </message>
 </context>
 <context>
+    <name>FormatBar</name>
+    <message>
+        <source>Text formatting</source>
+        <translation>Textformatierung</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Zeilenabstand</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this computer: a similar font is shown</source>
+        <translation>%1 ist auf diesem Computer nicht installiert: Eine ähnliche Schrift wird gezeigt</translation>
+    </message>
+</context>
+<context>
     <name>InsertCommands</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
@@ -1445,6 +1476,113 @@
     <message>
         <source>what the service sent is not the picture</source>
         <translation>was der Dienst gesendet hat, ist nicht das Bild</translation>
+    </message>
+</context>
+<context>
+    <name>TextActions</name>
+    <message>
+        <source>B</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Bold (Ctrl+B)</source>
+        <translation>Fett (Strg+B)</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Italic (Ctrl+I)</source>
+        <translation>Kursiv (Strg+I)</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Underline (Ctrl+U)</source>
+        <translation>Unterstrichen (Strg+U)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Bullets</source>
+        <translation>Aufzählung</translation>
+    </message>
+    <message>
+        <source>Bullets (Ctrl+Shift+8)</source>
+        <translation>Aufzählung (Strg+Umschalt+8)</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <source>Numbering (Ctrl+Shift+7)</source>
+        <translation>Nummerierung (Strg+Umschalt+7)</translation>
+    </message>
+    <message>
+        <source>Decrease indent</source>
+        <translation>Einzug verkleinern</translation>
+    </message>
+    <message>
+        <source>Decrease indent (Shift+Tab)</source>
+        <translation>Einzug verkleinern (Umschalt+Tab)</translation>
+    </message>
+    <message>
+        <source>Increase indent</source>
+        <translation>Einzug vergrößern</translation>
+    </message>
+    <message>
+        <source>Increase indent (Tab)</source>
+        <translation>Einzug vergrößern (Tab)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Align left (Ctrl+L)</source>
+        <translation>Linksbündig (Strg+L)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Center (Ctrl+E)</source>
+        <translation>Zentriert (Strg+E)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Align right (Ctrl+R)</source>
+        <translation>Rechtsbündig (Strg+R)</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
+        <source>Justify (Ctrl+J)</source>
+        <translation>Blocksatz (Strg+J)</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Zeilenabstand</translation>
+    </message>
+    <message>
+        <source>Shrink text on overflow</source>
+        <translation>Text bei Überlauf verkleinern</translation>
     </message>
 </context>
 <context>

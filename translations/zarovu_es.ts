@@ -685,6 +685,37 @@
     </message>
 </context>
 <context>
+    <name>FormatBar</name>
+    <message>
+        <source>Text formatting</source>
+        <translation>Formato de texto</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Interlineado</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this computer: a similar font is shown</source>
+        <translation>%1 no está instalada en este equipo: se muestra una fuente parecida</translation>
+    </message>
+</context>
+<context>
     <name>InsertCommands</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
@@ -1445,6 +1476,113 @@
     <message>
         <source>what the service sent is not the picture</source>
         <translation>lo que envió el servicio no es la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>TextActions</name>
+    <message>
+        <source>B</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Bold (Ctrl+B)</source>
+        <translation>Negrita (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Italic (Ctrl+I)</source>
+        <translation>Cursiva (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Underline (Ctrl+U)</source>
+        <translation>Subrayado (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>Bullets</source>
+        <translation>Viñetas</translation>
+    </message>
+    <message>
+        <source>Bullets (Ctrl+Shift+8)</source>
+        <translation>Viñetas (Ctrl+Mayús+8)</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numeración</translation>
+    </message>
+    <message>
+        <source>Numbering (Ctrl+Shift+7)</source>
+        <translation>Numeración (Ctrl+Mayús+7)</translation>
+    </message>
+    <message>
+        <source>Decrease indent</source>
+        <translation>Reducir sangría</translation>
+    </message>
+    <message>
+        <source>Decrease indent (Shift+Tab)</source>
+        <translation>Reducir sangría (Mayús+Tab)</translation>
+    </message>
+    <message>
+        <source>Increase indent</source>
+        <translation>Aumentar sangría</translation>
+    </message>
+    <message>
+        <source>Increase indent (Tab)</source>
+        <translation>Aumentar sangría (Tab)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Align left (Ctrl+L)</source>
+        <translation>Alinear a la izquierda (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Center (Ctrl+E)</source>
+        <translation>Centrar (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Align right (Ctrl+R)</source>
+        <translation>Alinear a la derecha (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justificado</translation>
+    </message>
+    <message>
+        <source>Justify (Ctrl+J)</source>
+        <translation>Justificar (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Interlineado</translation>
+    </message>
+    <message>
+        <source>Shrink text on overflow</source>
+        <translation>Reducir el texto si no cabe</translation>
     </message>
 </context>
 <context>

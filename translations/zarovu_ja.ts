@@ -684,6 +684,37 @@
     </message>
 </context>
 <context>
+    <name>FormatBar</name>
+    <message>
+        <source>Text formatting</source>
+        <translation>テキストの書式</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>フォントサイズ</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>文字の色</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>行間</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this computer: a similar font is shown</source>
+        <translation>%1 はこのコンピューターにインストールされていません。似たフォントで表示します</translation>
+    </message>
+</context>
+<context>
     <name>InsertCommands</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
@@ -1441,6 +1472,113 @@
     <message>
         <source>what the service sent is not the picture</source>
         <translation>サービスから送られたものはその画像ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>TextActions</name>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold (Ctrl+B)</source>
+        <translation>太字 (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic (Ctrl+I)</source>
+        <translation>斜体 (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Underline (Ctrl+U)</source>
+        <translation>下線 (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>取り消し線</translation>
+    </message>
+    <message>
+        <source>Bullets</source>
+        <translation>箇条書き</translation>
+    </message>
+    <message>
+        <source>Bullets (Ctrl+Shift+8)</source>
+        <translation>箇条書き (Ctrl+Shift+8)</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>段落番号</translation>
+    </message>
+    <message>
+        <source>Numbering (Ctrl+Shift+7)</source>
+        <translation>段落番号 (Ctrl+Shift+7)</translation>
+    </message>
+    <message>
+        <source>Decrease indent</source>
+        <translation>インデントを減らす</translation>
+    </message>
+    <message>
+        <source>Decrease indent (Shift+Tab)</source>
+        <translation>インデントを減らす (Shift+Tab)</translation>
+    </message>
+    <message>
+        <source>Increase indent</source>
+        <translation>インデントを増やす</translation>
+    </message>
+    <message>
+        <source>Increase indent (Tab)</source>
+        <translation>インデントを増やす (Tab)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align left (Ctrl+L)</source>
+        <translation>左揃え (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Center (Ctrl+E)</source>
+        <translation>中央揃え (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Align right (Ctrl+R)</source>
+        <translation>右揃え (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>両端揃え</translation>
+    </message>
+    <message>
+        <source>Justify (Ctrl+J)</source>
+        <translation>両端揃え (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>行間</translation>
+    </message>
+    <message>
+        <source>Shrink text on overflow</source>
+        <translation>はみ出すときは文字を縮小</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <memory>
 
+void makeTextActions(MainWindow& window, EditorActions& a); // window/textactions.cpp
+
 namespace {
 
 // A command that takes no value.
@@ -257,8 +259,7 @@ EditorActions EditorActions::make(MainWindow& window) {
         commandAction(window, {tr("Rename…"), {}, &MainWindow::renamePresentation});
     a.renamePresentation->setShortcut(QKeySequence(Qt::Key_F2));
     a.renamePresentation->setShortcutContext(Qt::WidgetShortcut);
-    a.sharePresentation =
-        commandAction(window, {tr("Share…"), {}, &MainWindow::sharePresentation});
+    a.sharePresentation = commandAction(window, {tr("Share…"), {}, &MainWindow::sharePresentation});
     a.deletePresentation =
         commandAction(window, {tr("Delete presentation…"), {}, &MainWindow::deletePresentation});
 
@@ -287,6 +288,8 @@ EditorActions EditorActions::make(MainWindow& window) {
     a.shrinkFont =
         commandAction(window, {QStringLiteral("A-"), tr("Shrink font"), &MainWindow::shrinkFont});
     a.color = commandAction(window, {tr("Color"), tr("Font/fill color"), &MainWindow::nextColor});
+
+    makeTextActions(window, a);
 
     a.insertTextBox =
         commandAction(window, {tr("Text Box"), tr("Insert text"), &MainWindow::insertTextBox});
@@ -391,7 +394,7 @@ QList<QAction*> EditorActions::all() const {
                           useSecondScreen,
                           find,
                           findReplace};
-    every << slideGroup() << insertGroup() << themes << backgrounds << transitions
+    every << slideGroup() << insertGroup() << textGroup() << themes << backgrounds << transitions
           << elementActions();
     every << applyThemeColours << layouts;
     return every;

@@ -26,6 +26,10 @@
 #include <optional>
 
 class Account;
+class FormatBar;
+namespace TextFormatting {
+struct Change;
+}
 class CanvasView;
 class DeckExport;
 class FindBar;
@@ -169,6 +173,12 @@ public:
     void applyColor(const QString& color);
     void chooseColor();
     QMenu* buildColorMenu(QWidget* parent);
+    // The same colours, each handed to choose instead.
+    QMenu* buildColorMenu(QWidget* parent, const std::function<void(const QString&)>& choose);
+    // A formatting command of the formatting bar or its keys: on the
+    // characters being typed, else on every selected text box as one undo
+    // step (window/textactions.cpp).
+    void formatText(const TextFormatting::Change& change);
     // Insert commands (window/insertcommands.cpp)
     void insertTextBox();
     void insertRectangle();
