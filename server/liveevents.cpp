@@ -28,11 +28,6 @@ qint64 steadyMs() {
         .count();
 }
 
-// How long what another server told is kept without being told again.
-qint64 keptFor(qint64 everyMs) {
-    return 2 * everyMs + 5000;
-}
-
 } // namespace
 
 quint64 LiveEvents::lastSequence() const {
@@ -187,7 +182,7 @@ void LiveEvents::peerPresence(const QByteArray& instance, const QString& documen
     if (editors.isEmpty())
         room.elsewhere.remove(instance);
     else
-        room.elsewhere.insert(instance, {editors, steadyMs() + keptFor(everyMs)});
+        room.elsewhere.insert(instance, {editors, steadyMs() + 2 * everyMs + m_limits.peerSlackMs});
     presenceLocked(room);
     forgetIdleRoomsLocked();
 }
@@ -220,15 +215,22 @@ void LiveEvents::refreshPresence(qint64 everyMs) {
         tellPresence(document);
 }
 
-void LiveEvents::closeStreamsOf(const QString& document, const QString& account) {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_rooms.constFind(document);
-    if (it == m_rooms.cend())
-        return;
-    for (auto s = it->streams.cbegin(); s != it->streams.cend(); ++s) {
-        if (s->account == account)
-            s.key()->close();
+void LiveEvents::closeStreamsOf(const QString& document, const QString& account, bool fromPeer) {
+    Relay relay;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!fromPeer)
+            relay = m_relay;
+        const auto it = m_rooms.constFind(document);
+        if (it != m_rooms.cend()) {
+            for (auto s = it->streams.cbegin(); s != it->streams.cend(); ++s) {
+                if (s->account == account)
+                    s.key()->close();
+            }
+        }
     }
+    if (relay)
+        relay(document, kLostAccess, {{QStringLiteral("account"), account}});
 }
 
 // Who has the presentation open, here and on the other servers: one entry

@@ -35,6 +35,9 @@ struct LiveLimits {
     qint64 ringBytes = 32 * 1024; // and their bytes at most
     int keptWithoutStreams = 256; // presentations kept with no stream open
     int editorsShown = 100;       // entries of a presence event at most
+    // What another server told of its streams is kept for twice the time it
+    // tells it again in, and this much more.
+    qint64 peerSlackMs = 5000;
 };
 
 // The events of presentations, handed to every open stream of each: what
@@ -93,8 +96,11 @@ public:
                    const QByteArray& lastEventId, quint64 afterSequence,
                    const QList<std::pair<QByteArray, QJsonObject>>& catchUp);
     void unsubscribe(const QString& document, EventSink* sink);
-    // Ends the streams of document that account holds open (it lost access).
-    void closeStreamsOf(const QString& document, const QString& account);
+    // Ends the streams of document that account holds open (it lost
+    // access), here and, unless it came from another server, on the others.
+    void closeStreamsOf(const QString& document, const QString& account, bool fromPeer = false);
+    // What the relay hands on for closeStreamsOf: {"account"}.
+    static constexpr const char* kLostAccess = "lost-access";
 
     // Events may have been missed (the relay was cut off): no stream resumes
     // from an earlier event any more, and every open one ends, so that its

@@ -108,7 +108,10 @@ bool listen(Database& database, QObject* context, LiveEvents& live) {
             const QJsonObject data = event.value(QStringLiteral("e")).toObject();
             if (instance == own || !wellFormedId(document))
                 return;
-            if (type == QLatin1String("presence"))
+            if (type == QLatin1String(LiveEvents::kLostAccess))
+                live.closeStreamsOf(document, data.value(QStringLiteral("account")).toString(),
+                                    true);
+            else if (type == QLatin1String("presence"))
                 live.peerPresence(instance, document, editorsOf(data),
                                   data.value(QStringLiteral("every")).toInteger());
             else if (kRelayedTypes.contains(type))

@@ -217,7 +217,7 @@ std::vector<OptionReading> serveOptions(ServeSettings* s) {
         {declare("stream-buffer", "bytes",
                  "Bytes an event stream holds for a client that does not read, at most.",
                  QStringLiteral("65536")),
-         count(4096, 16 * 1024 * 1024, &f.streams.buffer)},
+         count(16 * 1024, 16 * 1024 * 1024, &f.streams.buffer)},
     };
     const std::vector<OptionReading> quotas = quotaOptions(&s->quotas);
     options.insert(options.end(), quotas.begin(), quotas.end());

@@ -112,9 +112,8 @@ velmora_postgresql_test(tst_server_sharing)
 # PostgreSQL (there also across two servers on one database).
 zarovu_add_test(NAME tst_server_events
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_events.cpp
-            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
             ${ZAROVU_SERVER_TESTS}/eventreader.cpp ${ZAROVU_SERVER_TESTS}/eventreader.h
-    LIBS zarovu_e2e_support Qt6::Network
+    LIBS velmora_server_test_clients zarovu_e2e_support Qt6::Network
     TIMEOUT 120)
 velmora_postgresql_test(tst_server_events)
 

@@ -334,6 +334,20 @@ private slots:
                 return p && editorNames(*p) == QStringList{QStringLiteral("Ada Lovelace")};
             },
             10000));
+        // Unshared through one server, Bob's stream on the other ends.
+        {
+            EventReader bob(net, eventsUrl(doc, other), bobToken);
+            QCOMPARE(bob.status(), 200);
+            QVERIFY(bob.next("presence"));
+            QCOMPARE(api.send("DELETE",
+                              QStringLiteral("/api/documents/") + doc + QStringLiteral("/shares/") +
+                                  kBobEmail,
+                              adaToken)
+                         .status,
+                     200);
+            QVERIFY(bob.next("shares-changed"));
+            QVERIFY(bob.ends());
+        }
         const ApiClient::Answer saved = save(doc, 7);
         QCOMPARE(saved.status, 200);
         const auto event = stream.next("saved");
