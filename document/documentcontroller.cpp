@@ -588,8 +588,8 @@ void DocumentController::onDeletedElsewhere(const QString& id) {
                                    [&](const DocEntry& entry) { return entry.id == id; }),
                     m_entries.end());
     // Nothing on the service holds this Deck now: it stays on screen as
-    // edits not saved anywhere, which the recovery file keeps and a Save
-    // stores as a new presentation.
+    // edits saved nowhere, so leaving it asks about them, and a Save stores
+    // it as a new presentation under the old title.
     m_presentation.markStored(QJsonObject());
     m_presentation.setId(QString());
     m_titleForNew = gone;
