@@ -32,6 +32,15 @@ public:
 
     // Starts over on deck; a round still under way ends without a word.
     void start(const QJsonObject& deck);
+    // A picture held in memory rather than in a file: name is what the user
+    // knows it by ("image3.png").
+    struct Held {
+        QString name;
+        QByteArray bytes;
+    };
+    // Starts over on pictures, each of which finished() then names by its
+    // own "sha256:<hash>" in place of a "src".
+    void startHeld(const QList<Held>& pictures);
     bool isRunning() const { return m_running; }
 
 signals:
@@ -56,9 +65,12 @@ private:
     };
     struct Item {
         QString src;
-        QString path;
+        QString path; // for a held picture, its name
         QString hash;
+        QByteArray held; // a held picture's bytes; empty for a file
+        qint64 size() const;
     };
+    void begin();
 
     void next();
     void ask(const Item& item);

@@ -1,8 +1,11 @@
 #include "export/deckexport.h"
 
+#include "document/deck.h"
 #include "document/exportplan.h"
 #include "export/exportedslide.h"
 #include "export/exporttarget.h"
+#include "export/filepictures.h"
+#include "interchange/presentationexport.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -52,8 +55,13 @@ DeckExport::DeckExport(const QJsonArray& slides, QList<int> pages,
 }
 
 DeckExport::~DeckExport() {
-    if (opened)
+    if (opened && target)
         target->discard();
+}
+
+void DeckExport::setStoredPictures(StoredPictures* pictureStore) {
+    stored = pictureStore;
+    pictures.setStoredPictures(pictureStore);
 }
 
 DeckExport* DeckExport::toPdf(const QJsonArray& slides, const QString& path, const QString& title,
@@ -70,6 +78,15 @@ DeckExport* DeckExport::toPrinter(const QJsonArray& slides, std::unique_ptr<QPri
 DeckExport* DeckExport::toPng(const QJsonObject& slide, QSize size, const QString& path,
                               QObject* parent) {
     return new DeckExport(QJsonArray{slide}, {0}, pngTarget(path, size), parent);
+}
+
+DeckExport* DeckExport::toPresentationFile(const QJsonObject& deck, FileFormat format,
+                                           const QString& path, const QString& title,
+                                           const QString& creator, QObject* parent) {
+    const QJsonArray slides = slidesOf(deck);
+    auto* job = new DeckExport(slides, everySlide(slides), nullptr, parent);
+    job->file = std::make_unique<File>(File{deck, format, path, title, creator});
+    return job;
 }
 
 void DeckExport::start() {
@@ -101,6 +118,8 @@ void DeckExport::step() {
         return;
     if (cancelled)
         return end(Result::Cancelled);
+    if (file)
+        return stepFile();
     QString error;
     if (!opened) {
         if (pages.isEmpty())
@@ -142,8 +161,36 @@ void DeckExport::step() {
     end(Result::Done);
 }
 
+void DeckExport::stepFile() {
+    if (!filePictures) {
+        if (pages.isEmpty())
+            return end(Result::Failed, QStringLiteral("there is nothing to export"));
+        filePictures = std::make_unique<FilePictures>(slides);
+        connect(filePictures.get(), &FilePictures::ready, this, &DeckExport::schedule);
+        filePictures->gather(stored);
+    }
+    if (!filePictures->isReady())
+        return; // ready() schedules the next step
+    ExportInfo info;
+    info.title = file->title;
+    info.creator = file->creator;
+    info.pictureBytes = [pictures = filePictures.get()](const QJsonObject& element) {
+        return pictures->bytesOf(element);
+    };
+    // Written whole under a temporary name and renamed into place.
+    const ExportResult written = file->format == FileFormat::Pptx
+                                     ? exportPptx(file->deck, info, file->path)
+                                     : exportOdp(file->deck, info, file->path);
+    if (!written.error.isEmpty())
+        return end(Result::Failed, written.error);
+    missing = written.picturesLeftOut;
+    next = int(pages.size());
+    emit progressed(next, next);
+    end(Result::Done);
+}
+
 void DeckExport::end(Result result, const QString& error) {
-    if (result != Result::Done && opened) {
+    if (result != Result::Done && opened && target) {
         target->discard();
         opened = false;
     }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -133,6 +134,9 @@ void nameActions(const EditorActions& a) {
         {a.exportPdf, "exportPdf"},
         {a.print, "print"},
         {a.exportPng, "exportPng"},
+        {a.exportPptx, "exportPptx"},
+        {a.exportOdp, "exportOdp"},
+        {a.importPresentation, "importPresentation"},
         {a.quit, "quit"},
         {a.openPresentation, "openPresentation"},
         {a.renamePresentation, "renamePresentation"},
@@ -202,6 +206,23 @@ EditorActions EditorActions::make(MainWindow& window) {
     a.exportPng = commandAction(window, {QStringLiteral("Export slide as PNG…"),
                                          QStringLiteral("Save the current slide as a picture"),
                                          &MainWindow::exportSlidePng});
+    a.exportPptx = commandAction(
+        window, {QCoreApplication::translate("EditorActions", "Export as PowerPoint (.pptx)…"),
+                 QCoreApplication::translate("EditorActions",
+                                             "Save the presentation for other editors, as .pptx"),
+                 &MainWindow::exportPptx});
+    a.exportOdp = commandAction(
+        window, {QCoreApplication::translate("EditorActions", "Export as OpenDocument (.odp)…"),
+                 QCoreApplication::translate("EditorActions",
+                                             "Save the presentation for other editors, as .odp"),
+                 &MainWindow::exportOdp});
+    a.importPresentation = commandAction(
+        window,
+        {QCoreApplication::translate("EditorActions", "Import presentation…"),
+         QCoreApplication::translate("EditorActions",
+                                     "Make a .pptx or .odp file a new presentation on the service"),
+         &MainWindow::importPresentation});
+    a.importPresentation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     a.quit = commandAction(
         window, {QStringLiteral("Quit"), QStringLiteral("Quit Velmora Zarovu"), &MainWindow::quit});
     a.quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -330,6 +351,9 @@ QList<QAction*> EditorActions::all() const {
                           exportPdf,
                           print,
                           exportPng,
+                          exportPptx,
+                          exportOdp,
+                          importPresentation,
                           quit,
                           openPresentation,
                           renamePresentation,
@@ -360,7 +384,7 @@ void EditorActions::setEnabledFor(const Situation& s) {
         idle << redo;
     // One export at a time.
     if (s.exporting)
-        idle << exportPdf << print << exportPng;
+        idle << exportPdf << print << exportPng << exportPptx << exportOdp;
     if (!s.anySelected)
         idle << cutElements << copyElements << duplicateElements << deleteElements << bringToFront
              << bringForward << sendBackward << sendToBack;
@@ -404,10 +428,13 @@ QToolButton* EditorActions::makeExportButton() const {
     auto* button = new QToolButton;
     button->setObjectName(QStringLiteral("export"));
     button->setText(QStringLiteral("Export"));
-    button->setToolTip(QStringLiteral("Export as PDF, print, or save the slide as a picture"));
+    button->setToolTip(QStringLiteral(
+        "Export as PDF, print, save the slide as a picture, or export for other editors"));
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
     menu->addActions({exportPdf, print, exportPng});
+    menu->addSeparator();
+    menu->addActions({exportPptx, exportOdp});
     button->setMenu(menu);
     return button;
 }

@@ -61,7 +61,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     docPicker->setMinimumWidth(220);
     // Its context menu, and F2 while it has the focus.
     docPicker->addActions({editorActions.renamePresentation, editorActions.deletePresentation,
-                           editorActions.openPresentation});
+                           editorActions.openPresentation, editorActions.importPresentation});
     docPicker->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(picker, &DocPicker::renameRequested, editorActions.renamePresentation,
             &QAction::trigger);
@@ -80,8 +80,10 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
         ProfileMenu::makeButton(this, account, QStringLiteral("Zarovu"), QStringLiteral("zarovu"),
                                 QStringLiteral(ZAROVU_VERSION));
     // Quit sits last, under "Sign out": both end the session here.
-    if (auto* button = qobject_cast<QToolButton*>(accountButton); button && button->menu())
+    if (auto* button = qobject_cast<QToolButton*>(accountButton); button && button->menu()) {
+        button->menu()->addAction(editorActions.importPresentation);
         button->menu()->addAction(editorActions.quit);
+    }
     bar->addWidget(accountButton);
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);
@@ -135,6 +137,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
             Qt::QueuedConnection);
     addPaneKeys();
     orderFocusChain();
+    // A .pptx or .odp file dropped anywhere on the window is imported.
+    setAcceptDrops(true);
 }
 
 MainWindow::~MainWindow() {
