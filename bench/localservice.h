@@ -24,6 +24,11 @@ void useOwnDirectories(const QString& root);
 // writes them, with a line of text each (about 200 bytes of JSON per box).
 QJsonObject benchDeck(int slides, int elements);
 
+class MainWindow;
+// Milliseconds from window.openDoc(id) to the canvas's first paint after the
+// window applied the reply; -1 when it did not open within a minute.
+double timeOpen(MainWindow& window, const QString& id);
+
 // The median and the largest of values (which must not be empty).
 double median(QList<double> values);
 double largest(const QList<double>& values);
