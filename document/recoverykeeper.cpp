@@ -23,6 +23,11 @@ QJsonObject RecoveryKeeper::pendingDeck() const {
     return m_pending ? m_pending() : QJsonObject();
 }
 
+void RecoveryKeeper::pendingChanged() {
+    if (!m_timer.isActive())
+        follow();
+}
+
 void RecoveryKeeper::follow() {
     if (m_presentation.isModified() || !pendingDeck().isEmpty()) {
         if (!m_timer.isActive())

@@ -35,8 +35,12 @@ public:
     // pending gives the Deck with the edit still being made, or an empty
     // object when there is none; it is read at each write.
     void setPending(std::function<QJsonObject()> pending);
-    // The pending edit began, changed or ended.
-    void pendingChanged() { follow(); }
+    // The pending edit changed, as at each key typed. Reading the pending
+    // Deck copies the whole presentation, so while a write is already due it
+    // is left to that write to read it.
+    void pendingChanged();
+    // The pending edit began or ended.
+    void pendingEnded() { follow(); }
     // Edits restored from entry, which this keeper's store now owns (see
     // RecoveryStore::adopt); removed like its own once no longer modified.
     void adopt(const RecoveryStore::Entry& entry);

@@ -133,7 +133,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     // the commit (or Escape) is done, so typed text is never off the disk.
     recovery.setPending([this] { return canvas->deckWithTyping(); });
     connect(canvas, &CanvasView::typingChanged, &recovery, &RecoveryKeeper::pendingChanged);
-    connect(canvas, &CanvasView::textEditingChanged, &recovery, &RecoveryKeeper::pendingChanged,
+    connect(canvas, &CanvasView::textEditingChanged, &recovery, &RecoveryKeeper::pendingEnded,
             Qt::QueuedConnection);
     addPaneKeys();
     orderFocusChain();

@@ -14,8 +14,7 @@ zarovu_add_test(NAME tst_canvasedit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvas
     LIBS zarovu_canvasedit_fixture)
 zarovu_add_test(NAME tst_textboxediting SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_textboxediting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../unsaved/questionanswerer.h
-    ${CMAKE_CURRENT_LIST_DIR}/../ribbon/ribbonfinder.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../ribbon/ribbonfinder.h LIBS zarovu_canvasedit_fixture)
+    LIBS zarovu_canvasedit_fixture zarovu_ribbon_finder)
 zarovu_add_test(NAME tst_canvasedit_endtoend
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_canvasedit_endtoend.cpp
     LIBS zarovu_canvasedit_fixture zarovu_e2e_fixture TIMEOUT 180)

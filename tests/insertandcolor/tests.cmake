@@ -6,5 +6,4 @@ zarovu_add_test(NAME tst_insertplacement SOURCES ${insertandcolor_tests}/tst_ins
     LIBS zarovu_document)
 zarovu_add_test(NAME tst_insertandcolor SOURCES ${insertandcolor_tests}/tst_insertandcolor.cpp
     ${insertandcolor_tests}/../support/popupdriver.h
-    ${insertandcolor_tests}/../ribbon/ribbonfinder.cpp
-    ${insertandcolor_tests}/../ribbon/ribbonfinder.h LIBS zarovu_canvasedit_fixture)
+    LIBS zarovu_canvasedit_fixture zarovu_ribbon_finder)

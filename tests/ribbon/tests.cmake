@@ -6,6 +6,6 @@ zarovu_add_test(NAME tst_slidecommands SOURCES ${ribbon_tests}/tst_slidecommands
 zarovu_add_test(NAME tst_formatcommands SOURCES ${ribbon_tests}/tst_formatcommands.cpp
     LIBS zarovu_document)
 zarovu_add_test(NAME tst_ribbon SOURCES ${ribbon_tests}/tst_ribbon.cpp
-    ${ribbon_tests}/ribbonfinder.cpp ${ribbon_tests}/ribbonfinder.h LIBS zarovu_client)
+    LIBS zarovu_client zarovu_ribbon_finder)
 zarovu_add_test(NAME tst_ribboncommands SOURCES ${ribbon_tests}/tst_ribboncommands.cpp
-    ${ribbon_tests}/ribbonfinder.cpp ${ribbon_tests}/ribbonfinder.h LIBS zarovu_client)
+    LIBS zarovu_client zarovu_ribbon_finder)

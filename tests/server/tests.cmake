@@ -14,9 +14,7 @@ zarovu_add_test(NAME tst_server_shares
 
 zarovu_add_test(NAME tst_server_http
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_http.cpp
-            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
-            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
-    LIBS zarovu_e2e_support Qt6::Network
+    LIBS velmora_server_test_clients zarovu_e2e_support Qt6::Network
     TIMEOUT 240)
 
 # A suite again on PostgreSQL, as NAME_postgresql: the wrapper starts a cluster
@@ -35,33 +33,28 @@ velmora_postgresql_test(tst_server_http)
 # Hostile clients on raw sockets against the real binary with small limits.
 zarovu_add_test(NAME tst_server_hostile
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_hostile.cpp
-            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
-    LIBS zarovu_e2e_support
+    LIBS velmora_server_test_clients zarovu_e2e_support
     TIMEOUT 240)
 
 # One account's large reads on many connections beside another's reads.
 zarovu_add_test(NAME tst_server_fairreads
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_fairreads.cpp
-            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
-    LIBS zarovu_e2e_support
+    LIBS velmora_server_test_clients zarovu_e2e_support
     TIMEOUT 240)
 
 # Per-account limits against the real binary, on SQLite and on PostgreSQL.
 zarovu_add_test(NAME tst_server_limits
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_limits.cpp
-            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
-            ${ZAROVU_SERVER_TESTS}/testdatabase.cpp ${ZAROVU_SERVER_TESTS}/testdatabase.h
-    LIBS zarovu_e2e_support velmora_server_core Qt6::Network
+    LIBS velmora_server_test_clients velmora_server_test_database zarovu_e2e_support
+         velmora_server_core Qt6::Network
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_limits)
 
 # The picture store against the real binary, on SQLite and on PostgreSQL.
 zarovu_add_test(NAME tst_server_pictures
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_pictures.cpp
-            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
-            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
-            ${ZAROVU_SERVER_TESTS}/testdatabase.cpp ${ZAROVU_SERVER_TESTS}/testdatabase.h
-    LIBS zarovu_e2e_support velmora_server_core Qt6::Network
+    LIBS velmora_server_test_clients velmora_server_test_database zarovu_e2e_support
+         velmora_server_core Qt6::Network
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_pictures)
 
@@ -69,9 +62,8 @@ velmora_postgresql_test(tst_server_pictures)
 # the real binary; on PostgreSQL also back into PostgreSQL.
 zarovu_add_test(NAME tst_server_backup
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_backup.cpp
-            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
-            ${ZAROVU_SERVER_TESTS}/testdatabase.cpp ${ZAROVU_SERVER_TESTS}/testdatabase.h
-    LIBS zarovu_e2e_support velmora_server_core Qt6::Network
+    LIBS velmora_server_test_clients velmora_server_test_database zarovu_e2e_support
+         velmora_server_core Qt6::Network
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_backup)
 
@@ -87,16 +79,14 @@ target_compile_definitions(tst_server_settings PRIVATE VELMORA_VERSION="${PROJEC
 # What the operator sees from outside: metrics on their own listener.
 zarovu_add_test(NAME tst_server_operator
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_operator.cpp
-            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
-    LIBS zarovu_e2e_support
+    LIBS velmora_server_test_clients zarovu_e2e_support
     TIMEOUT 240)
 
 # Reads of presentations through two servers on one database, one keeping
 # replies and one not: the same answers, 304, never a stale one.
 zarovu_add_test(NAME tst_server_reads
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_reads.cpp
-            ${ZAROVU_SERVER_TESTS}/rawclient.cpp ${ZAROVU_SERVER_TESTS}/rawclient.h
-    LIBS zarovu_e2e_support
+    LIBS velmora_server_test_clients zarovu_e2e_support
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_reads)
 
@@ -104,8 +94,7 @@ velmora_postgresql_test(tst_server_reads)
 # on PostgreSQL.
 zarovu_add_test(NAME tst_server_renamedelete
     SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_renamedelete.cpp
-            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
-    LIBS zarovu_e2e_support Qt6::Network
+    LIBS velmora_server_test_clients zarovu_e2e_support Qt6::Network
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_renamedelete)
 

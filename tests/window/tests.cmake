@@ -10,8 +10,7 @@ zarovu_add_test(NAME tst_windowplacement SOURCES ${window_tests}/tst_windowplace
 
 # Where the keyboard's focus goes: inserts, the notes, Tab and F6.
 zarovu_add_test(NAME tst_keyboardfocus SOURCES ${window_tests}/tst_keyboardfocus.cpp
-    ${window_tests}/../ribbon/ribbonfinder.cpp ${window_tests}/../ribbon/ribbonfinder.h
-    LIBS zarovu_canvasedit_fixture)
+    LIBS zarovu_canvasedit_fixture zarovu_ribbon_finder)
 
 # Which of the editor's actions are enabled in which situation.
 zarovu_add_test(NAME tst_actionstates SOURCES ${window_tests}/tst_actionstates.cpp
