@@ -1,6 +1,7 @@
 #include "document/account.h"
 #include "document/documentcontroller.h"
 #include "interchange/serviceimport.h"
+#include "window/canvasview.h"
 #include "window/mainwindow.h"
 
 #include <QDragEnterEvent>
@@ -8,11 +9,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QStringBuilder>
 #include <QUrl>
+#include <functional>
 #include <utility>
 
 // Presentations of other editors brought onto the service: chosen in a file
@@ -35,6 +38,42 @@ QString droppedPresentation(const QMimeData* data) {
     }
     return {};
 }
+
+// Takes the drags of .pptx and .odp files on the widgets it watches, and
+// hands a dropped one to import.
+class PresentationDrops : public QObject {
+public:
+    PresentationDrops(QObject* parent, std::function<void(const QString&)> import)
+        : QObject(parent), import(std::move(import)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (droppedPresentation(drag->mimeData()).isEmpty())
+                break;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString path = droppedPresentation(drop->mimeData());
+            if (path.isEmpty())
+                break;
+            drop->acceptProposedAction();
+            import(path);
+            return true;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(const QString&)> import;
+};
 
 } // namespace
 
@@ -97,17 +136,13 @@ void MainWindow::openImported(const QString& id, const QString& title, const QSt
         });
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedPresentation(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-    else
-        QMainWindow::dragEnterEvent(event);
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    const QString path = droppedPresentation(event->mimeData());
-    if (path.isEmpty())
-        return QMainWindow::dropEvent(event);
-    event->acceptProposedAction();
-    runCommand([this, path] { importPresentationFrom(path); });
+void MainWindow::acceptPresentationDrops() {
+    setAcceptDrops(true);
+    auto* filter = new PresentationDrops(this, [this](const QString& path) {
+        runCommand([this, path] { importPresentationFrom(path); });
+    });
+    // The canvas and the slide list take drags of their own: a presentation
+    // file is taken before they see it; elsewhere it reaches the window.
+    for (QWidget* target : {static_cast<QWidget*>(this), canvas->viewport(), slideList->viewport()})
+        target->installEventFilter(filter);
 }

@@ -137,8 +137,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
             Qt::QueuedConnection);
     addPaneKeys();
     orderFocusChain();
-    // A .pptx or .odp file dropped anywhere on the window is imported.
-    setAcceptDrops(true);
+    acceptPresentationDrops();
 }
 
 MainWindow::~MainWindow() {

@@ -29,8 +29,6 @@
 class Account;
 class CanvasView;
 class QCloseEvent;
-class QDragEnterEvent;
-class QDropEvent;
 class ServiceImport;
 class QComboBox;
 class QDialog;
@@ -249,8 +247,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -287,6 +283,8 @@ private:
     // Import (window/importcommands.cpp): made on the first import; the
     // summary waits for the imported presentation (by id) to be open.
     void openImported(const QString& id, const QString& title, const QString& summary);
+    // A .pptx or .odp file dropped anywhere on the window is imported.
+    void acceptPresentationDrops();
     ServiceImport* importer = nullptr;
     std::pair<QString, QString> importedSummary;
     // Export (window/exportcommands.cpp)

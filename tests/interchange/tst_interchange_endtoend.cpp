@@ -16,6 +16,7 @@
 #include "support/pictures.h"
 #include "support/signedinservice.h"
 #include "support/storeanswers.h"
+#include "window/canvasview.h"
 #include "window/mainwindow.h"
 
 #include <QDir>
@@ -255,16 +256,19 @@ private slots:
         const QString before = w->presentation().id();
         const qsizetype count = listed().size();
         if (dropped) {
+            // Onto the canvas, which takes no files itself: the drag goes on
+            // to the window, and the drop with it.
             QMimeData data;
             data.setUrls({QUrl::fromLocalFile(path)});
+            QWidget* canvas = w->canvas->viewport();
             QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton,
                                   Qt::NoModifier);
             enter.setAccepted(false);
-            QCoreApplication::sendEvent(w.get(), &enter);
+            QCoreApplication::sendEvent(canvas, &enter);
             QVERIFY(enter.isAccepted());
             QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton,
                             Qt::NoModifier);
-            QCoreApplication::sendEvent(w.get(), &drop);
+            QCoreApplication::sendEvent(canvas, &drop);
         } else {
             QVERIFY(w->importPresentationFrom(path));
         }
