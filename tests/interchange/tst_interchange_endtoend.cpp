@@ -1,10 +1,12 @@
 // Presentations of other editors against our real velmora-server: a file
 // written by odfpy imported through the window (chosen or dropped) and from
 // the command line appears on the service with its pictures; a hostile file
-// creates nothing; a deck of 20 slides whose pictures are kept only on the
+// (not a presentation, cut off, a zip bomb, a DOCTYPE, ...) creates nothing
+// on the service; a deck of 20 slides whose pictures are kept only on the
 // service is exported from the window and read back by odfpy, and its .pptx
 // goes through LibreOffice to .odp and back into our import with its text,
 // order and pictures.
+#include "archives.h"
 #include "document/account.h"
 #include "document/documentclient.h"
 #include "document/documentcontroller.h"
@@ -222,6 +224,33 @@ private slots:
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write(rich.read(rich.size() / 2));
         cut.close();
+        // Archives made to harm: each must be refused before anything is
+        // sent to the service.
+        const QByteArray page = "<draw:page/>";
+        const QByteArray picturePage =
+            "<draw:page><draw:frame svg:width=\"1cm\" svg:height=\"1cm\"><draw:image "
+            "xlink:href=\"Pictures/a.png\"/></draw:frame></draw:page>";
+        QByteArray shapes = "<draw:page>";
+        for (int i = 0; i < 6000; ++i)
+            shapes += "<draw:rect svg:width=\"1cm\" svg:height=\"1cm\"/>";
+        shapes += "</draw:page>";
+        const std::pair<const char*, QByteArray> hostile[] = {
+            {"bomb.odp", odpWith(page + "<!--" + QByteArray(8 << 20, ' ') + "-->")},
+            {"climbs.odp", odpWith(page, {{QStringLiteral("../../evil.png"), "x"}})},
+            {"doctype.odp",
+             zipOf({{QStringLiteral("content.xml"),
+                     QByteArray("<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaa\">]>") +
+                         kOdpHead + "<draw:page>&a;</draw:page>" + kOdpTail}})},
+            {"shapes.odp", odpWith(shapes)},
+            {"lying.odp",
+             odpWith(picturePage, {{QStringLiteral("Pictures/a.png"), "GIF89a not a png at all"}})},
+        };
+        for (const auto& [name, bytes] : hostile) {
+            QVERIFY(!bytes.isEmpty());
+            QFile out(file(name));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
 
         QVERIFY(service.start());
         const QByteArray red = pngOf(kPictureSize, QColor(0xc4, 0x3e, 0x1c));
@@ -288,6 +317,11 @@ private slots:
         QTest::newRow("a renamed PDF") << "renamed.pptx";
         QTest::newRow("cut off") << "cut.odp";
         QTest::newRow("no such file") << "missing.odp";
+        QTest::newRow("a zip bomb") << "bomb.odp";
+        QTest::newRow("a member named outside") << "climbs.odp";
+        QTest::newRow("a DOCTYPE") << "doctype.odp";
+        QTest::newRow("too many shapes") << "shapes.odp";
+        QTest::newRow("a picture whose header lies") << "lying.odp";
     }
 
     void windowRefusesHostileFiles() {
