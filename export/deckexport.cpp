@@ -7,11 +7,18 @@
 #include "export/filepictures.h"
 #include "interchange/presentationexport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QPainter>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QTimer>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -57,6 +64,10 @@ DeckExport::DeckExport(const QJsonArray& slides, QList<int> pages,
 DeckExport::~DeckExport() {
     if (opened && target)
         target->discard();
+    // A file being written is finished and then left out.
+    writer.waitForDone();
+    if (file && !file->partial.isEmpty())
+        QFile::remove(file->partial);
 }
 
 void DeckExport::setStoredPictures(StoredPictures* pictureStore) {
@@ -85,7 +96,7 @@ DeckExport* DeckExport::toPresentationFile(const QJsonObject& deck, FileFormat f
                                            const QString& creator, QObject* parent) {
     const QJsonArray slides = slidesOf(deck);
     auto* job = new DeckExport(slides, everySlide(slides), nullptr, parent);
-    job->file = std::make_unique<File>(File{deck, format, path, title, creator});
+    job->file = std::make_unique<File>(File{deck, format, path, title, creator, {}});
     return job;
 }
 
@@ -100,7 +111,9 @@ void DeckExport::cancel() {
     if (!running)
         return;
     cancelled = true;
-    schedule();
+    // A file being written is dropped once the write ends.
+    if (!writing)
+        schedule();
 }
 
 void DeckExport::schedule() {
@@ -162,6 +175,8 @@ void DeckExport::step() {
 }
 
 void DeckExport::stepFile() {
+    if (writing)
+        return; // the write ends the export
     if (!filePictures) {
         if (pages.isEmpty())
             return end(Result::Failed, QStringLiteral("there is nothing to export"));
@@ -171,18 +186,47 @@ void DeckExport::stepFile() {
     }
     if (!filePictures->isReady())
         return; // ready() schedules the next step
+    // Written off the window's thread, pictures and all, under a name of its
+    // own beside the file; put in place only when whole and not cancelled.
+    writing = true;
+    const QFileInfo target(file->path);
+    file->partial = target.dir().filePath(
+        QStringLiteral(".%1.%2.part")
+            .arg(target.fileName(), QString::number(QRandomGenerator::global()->generate(), 16)));
     ExportInfo info;
     info.title = file->title;
     info.creator = file->creator;
-    info.pictureBytes = [pictures = filePictures.get()](const QJsonObject& element) {
-        return pictures->bytesOf(element);
-    };
-    // Written whole under a temporary name and renamed into place.
-    const ExportResult written = file->format == FileFormat::Pptx
-                                     ? exportPptx(file->deck, info, file->path)
-                                     : exportOdp(file->deck, info, file->path);
-    if (!written.error.isEmpty())
-        return end(Result::Failed, written.error);
+    info.pictureBytes = filePictures->reader();
+    writer.start([this, deck = file->deck, format = file->format, partial = file->partial, info] {
+        const ExportResult written = format == FileFormat::Pptx ? exportPptx(deck, info, partial)
+                                                                : exportOdp(deck, info, partial);
+        QMetaObject::invokeMethod(
+            this, [this, written] { fileWritten(written); }, Qt::QueuedConnection);
+    });
+}
+
+void DeckExport::fileWritten(const ExportResult& written) {
+    writing = false;
+    if (!written.error.isEmpty()) {
+        QFile::remove(file->partial);
+        // Said of the file the user chose.
+        QString error = written.error;
+        error.replace(QFileInfo(file->partial).fileName(), QFileInfo(file->path).fileName());
+        return end(Result::Failed, error);
+    }
+    if (cancelled) {
+        QFile::remove(file->partial);
+        return end(Result::Cancelled);
+    }
+    // Over the file that was there, at once: never a moment without one.
+    if (std::rename(QFile::encodeName(file->partial).constData(),
+                    QFile::encodeName(file->path).constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(file->partial);
+        return end(Result::Failed, QStringLiteral("%1 could not be put in place: %2")
+                                       .arg(QFileInfo(file->path).fileName(), why));
+    }
+    file->partial.clear();
     missing = written.picturesLeftOut;
     next = int(pages.size());
     emit progressed(next, next);

@@ -9,8 +9,10 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QThreadPool>
 #include <memory>
 
+struct ExportResult;
 class ExportedSlide;
 class FilePictures;
 class StoredPictures;
@@ -88,16 +90,19 @@ private:
     void end(Result result, const QString& error = {});
     // The presentation file's step: its pictures gathered, then written.
     void stepFile();
+    void fileWritten(const ExportResult& written);
 
     // Set for a presentation file, whose pages are its slides.
     struct File {
         QJsonObject deck;
         FileFormat format;
         QString path, title, creator;
+        QString partial; // where it is being written, until put in place
     };
     std::unique_ptr<File> file;
     std::unique_ptr<FilePictures> filePictures;
     StoredPictures* stored = nullptr;
+    bool writing = false;
 
     QJsonArray slides;
     QList<int> pages; // the slide on each page
@@ -112,4 +117,6 @@ private:
     bool opened = false;
     bool cancelled = false;
     bool scheduled = false;
+    // Last, so it is destroyed first: its destructor waits for the write.
+    QThreadPool writer;
 };

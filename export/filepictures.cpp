@@ -22,6 +22,25 @@ QByteArray pictureFile(const QString& path) {
     return file.read(kMaxPictureFileBytes);
 }
 
+// The bytes of a picture element: its own file, else the service's copy of
+// its picture kept at kept's path for its hash; empty when neither is had.
+QByteArray bytesFor(const QJsonObject& element, const QHash<QString, QString>& kept) {
+    const QString src = element.value(QStringLiteral("src")).toString();
+    if (!src.isEmpty()) {
+        const QByteArray own = pictureFile(QUrl(src, QUrl::TolerantMode).toLocalFile());
+        if (!own.isEmpty())
+            return own;
+    }
+    const QString hash = pictureHashOf(element.value(QStringLiteral("picture")).toString());
+    const auto at = kept.constFind(hash);
+    if (hash.isEmpty() || at == kept.cend())
+        return {};
+    // The copy was checked against its hash when it was fetched; it is
+    // checked again in case the cache was touched since.
+    const QByteArray bytes = pictureFile(*at);
+    return pictureHashOfBytes(bytes) == hash ? bytes : QByteArray();
+}
+
 } // namespace
 
 FilePictures::FilePictures(const QJsonArray& slides, QObject* parent)
@@ -55,6 +74,9 @@ void FilePictures::gather(StoredPictures* stored) {
 void FilePictures::tellIfReady() {
     if (isReady() && !m_told) {
         m_told = true;
+        // What is kept stays as it is from now on.
+        if (m_stored)
+            m_stored->disconnect(this);
         emit ready();
     }
 }
@@ -69,18 +91,9 @@ void FilePictures::settle(const QString& hash) {
 }
 
 QByteArray FilePictures::bytesOf(const QJsonObject& element) const {
-    const QString src = element.value(QStringLiteral("src")).toString();
-    if (!src.isEmpty()) {
-        const QByteArray own = pictureFile(QUrl(src, QUrl::TolerantMode).toLocalFile());
-        if (!own.isEmpty())
-            return own;
-    }
-    const QString hash = pictureHashOf(element.value(QStringLiteral("picture")).toString());
-    const auto kept = m_kept.constFind(hash);
-    if (hash.isEmpty() || kept == m_kept.cend())
-        return {};
-    // The copy was checked against its hash when it was fetched; it is
-    // checked again in case the cache was touched since.
-    const QByteArray bytes = pictureFile(*kept);
-    return pictureHashOfBytes(bytes) == hash ? bytes : QByteArray();
+    return bytesFor(element, m_kept);
+}
+
+std::function<QByteArray(const QJsonObject&)> FilePictures::reader() const {
+    return [kept = m_kept](const QJsonObject& element) { return bytesFor(element, kept); };
 }

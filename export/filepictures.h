@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <functional>
 
 class StoredPictures;
 
@@ -25,9 +26,11 @@ public:
     void gather(StoredPictures* stored);
     bool isReady() const { return m_gathered && m_waiting.isEmpty(); }
 
-    // The bytes of a picture element; empty when they cannot be had. Reads
-    // files only, so it may run on any thread once ready.
+    // The bytes of a picture element; empty when they cannot be had.
     QByteArray bytesOf(const QJsonObject& element) const;
+    // The same as a function of its own, for another thread: it reads files
+    // only, and holds what it needs once ready.
+    std::function<QByteArray(const QJsonObject&)> reader() const;
 
 signals:
     void ready();

@@ -435,6 +435,43 @@ private slots:
         }
     }
 
+    // A file that was there stays whole until the new one replaces it, and
+    // a cancelled or failed export leaves nothing of its own behind.
+    void windowExportReplacesOrLeavesNothing() {
+        const auto w = openWindow();
+        QVERIFY(w);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("kept.odp"));
+        const auto exportTo = [&w](const QString& to, bool cancel) {
+            DeckExport* job = w->exportPresentationTo(to, DeckExport::FileFormat::Odp);
+            if (!job)
+                return DeckExport::Result::Failed;
+            QSignalSpy finished(job, &DeckExport::finished);
+            if (cancel)
+                job->cancel();
+            if (!finished.wait(30000))
+                return DeckExport::Result::Failed;
+            return finished.at(0).at(0).value<DeckExport::Result>();
+        };
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::WriteOnly));
+        before.write("the file that was there");
+        before.close();
+        QCOMPARE(exportTo(path, true), DeckExport::Result::Cancelled);
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the file that was there"));
+        kept.close();
+        QCOMPARE(exportTo(path, false), DeckExport::Result::Done);
+        QVERIFY(importPresentationFile(path).error.isEmpty());
+        QCOMPARE(exportTo(out.filePath(QStringLiteral("missing/new.odp")), false),
+                 DeckExport::Result::Failed);
+        QVERIFY2(w->status->text().startsWith(QLatin1String("  Export failed: new.odp ")),
+                 qPrintable(w->status->text()));
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("kept.odp")});
+    }
+
     void commandLineExports_data() {
         QTest::addColumn<QString>("option");
         QTest::newRow("pptx") << "--export-pptx";
