@@ -153,8 +153,9 @@ std::optional<CommandLineExport> parseExportArguments(const QStringList& argumen
             if (option != o.option)
                 continue;
             if (!request.file.isEmpty()) {
-                error = QStringLiteral("only one of --export-pdf, --export-pptx and --export-odp "
-                                       "may be given");
+                error = QCoreApplication::translate(
+                    "CommandLineExport",
+                    "only one of --export-pdf, --export-pptx and --export-odp may be given");
                 return std::nullopt;
             }
             value = &request.file;

@@ -4,12 +4,17 @@
 #include "document/account.h"
 #include "interchange/serviceimport.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <cstdio>
 
 namespace {
 
 const QString kImportOption = QStringLiteral("--import");
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("CommandLineImport", text);
+}
 
 } // namespace
 
@@ -19,7 +24,7 @@ bool asksForImport(const QStringList& arguments) {
 
 std::optional<QString> parseImportArguments(const QStringList& arguments, QString& error) {
     if (arguments.size() != 2 || arguments.at(0) != kImportOption || arguments.at(1).isEmpty()) {
-        error = QStringLiteral("usage: zarovu --import FILE");
+        error = tr("usage: zarovu --import FILE");
         return std::nullopt;
     }
     return arguments.at(1);
@@ -27,7 +32,7 @@ std::optional<QString> parseImportArguments(const QStringList& arguments, QStrin
 
 int runCommandLineImport(Account& account, const QString& file) {
     if (account.token().isEmpty()) {
-        reportOnCommandLine(QStringLiteral("not signed in; start zarovu and sign in first"));
+        reportOnCommandLine(tr("not signed in; start zarovu and sign in first"));
         return 1;
     }
     QEventLoop loop;
@@ -40,7 +45,7 @@ int runCommandLineImport(Account& account, const QString& file) {
                          loop.exit(0);
                      });
     QObject::connect(&import, &ServiceImport::failed, &loop, [&loop, &file](const QString& error) {
-        reportOnCommandLine(QStringLiteral("%1 was not imported: %2").arg(file, error));
+        reportOnCommandLine(tr("%1 was not imported: %2").arg(file, error));
         loop.exit(1);
     });
     import.start(file);

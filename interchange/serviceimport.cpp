@@ -128,7 +128,6 @@ void ServiceImport::create() {
                                {QStringLiteral("title"), m_title},
                                {QStringLiteral("content"), m_deck}};
     ServiceCall* call = m_connection.send(request, this);
-    m_create = call;
     const quint64 round = m_round;
     connect(call, &ServiceCall::finished, this, [this, round](const ServiceReply& reply) {
         if (round != m_round)

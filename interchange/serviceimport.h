@@ -8,7 +8,6 @@
 #include <QString>
 #include <QThreadPool>
 
-class ServiceCall;
 class ServiceConnection;
 struct ImportResult;
 
@@ -54,7 +53,6 @@ private:
     QJsonObject m_deck;
     QString m_title;
     QString m_summary;
-    QPointer<ServiceCall> m_create;
     bool m_running = false;
     quint64 m_round = 0;
     QThreadPool m_reader; // last: its destructor waits for the read
