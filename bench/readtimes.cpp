@@ -9,7 +9,7 @@
 // server answers, for BENCH_SECONDS (default 20) s. Meanwhile a bystander
 // account reads its own small presentation every 20 ms on one connection.
 // All come from 127.0.0.1, so the server takes up to 1,000 connections of
-// one address.
+// one address. BENCH_SERVER_ARGS adds options of the server's own.
 // The lines are
 //   reads: bystander alone n, p50 P ms, p99 Q ms
 //   reads: A accounts x C connections x M MB: bystander n (f failed), p50 P ms,
@@ -208,9 +208,11 @@ int main(int argc, char** argv) {
     const QString logFile = qEnvironmentVariable("BENCH_SERVER_LOG", dir.path() + "/server.log");
     serve.setProcessChannelMode(QProcess::MergedChannels);
     serve.setStandardOutputFile(logFile);
-    serve.start(server, {"serve", "--listen", "127.0.0.1:0", "--database", database,
-                         "--memory-budget", QString::number(budget), "--write-limit", "100000",
-                         "--max-connections-per-address", "1000"});
+    QStringList serveArgs = {"serve", "--listen", "127.0.0.1:0", "--database", database,
+                             "--memory-budget", QString::number(budget), "--write-limit", "100000",
+                             "--max-connections-per-address", "1000"};
+    serveArgs += qEnvironmentVariable("BENCH_SERVER_ARGS").split(u' ', Qt::SkipEmptyParts);
+    serve.start(server, serveArgs);
     QElapsedTimer started;
     started.start();
     QFile log(logFile);

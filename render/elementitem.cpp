@@ -1,4 +1,6 @@
 #include "render/elementitem.h"
+// The canvas's prompts in empty layout boxes.
+#include "render/textprompt.h"
 
 #include "document/deckreader.h"
 #include "document/picturenames.h"
@@ -92,6 +94,10 @@ QGraphicsItem* pictureItem(const ElementFields& el, const QString& storedHash, D
 
 QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules rules,
                                 PictureCache& pictures, const PictureResolution& resolution) {
+    // An empty layout box shows on the canvas alone, with its prompt.
+    if (rules != DrawRules::Canvas && awaitsText(element))
+        return nullptr;
+
     const ElementFields el = readElement(element);
     QGraphicsItem* item = nullptr;
     if (el.type == QLatin1String("text"))
@@ -107,6 +113,7 @@ QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules
     if (rules == DrawRules::Canvas) {
         item->setFlags(QGraphicsItem::ItemIsSelectable);
         item->setData(0, index);
+        addTextPrompt(*item, element, pictures);
     } else {
         item->setFlags({});
     }

@@ -25,9 +25,9 @@ enum class DrawRules { Canvas, Show, Export };
 
 // The item that draws element, the one at index in its slide's "elements",
 // or nullptr when the element draws nothing (an unknown type, a box too large
-// to draw a picture in). Pictures are read through
-// pictures at resolution; one that is still being decoded is drawn once its scene shows what
-// pictures decode (showDecodedPictures). The caller owns the item.
+// to draw a picture in, an empty layout box anywhere but on the canvas).
+// Pictures are read through pictures at resolution; one that is still being decoded is drawn once
+// its scene shows what pictures decode (showDecodedPictures). The caller owns the item.
 QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules rules,
                                 PictureCache& pictures, const PictureResolution& resolution = {});
 

@@ -11,7 +11,7 @@ constexpr int kMaxEmailBytes = 254;
 // Entries of a list page when the request names no limit, and at most.
 constexpr int kDefaultPageSize = 200;
 constexpr int kMaxPageSize = 1000;
-constexpr qint64 kDefaultDocumentCacheBytes = 64 * 1024 * 1024;
+constexpr qint64 kDefaultDocumentCacheBytes = 256 * 1024 * 1024;
 
 struct ApiSettings {
     QString latestVersion;

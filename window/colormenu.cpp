@@ -75,5 +75,7 @@ QMenu* MainWindow::buildColorMenu(QWidget* parent) {
     menu->addSeparator();
     QAction* more = menu->addAction(QStringLiteral("More colours…"));
     connect(more, &QAction::triggered, this, command(&MainWindow::chooseColor));
+    menu->addSeparator();
+    menu->addAction(editorActions.applyThemeColours);
     return menu;
 }

@@ -1,6 +1,7 @@
 #include "document/designcommands.h"
 
 #include "document/editorsettings.h"
+#include "document/themetext.h"
 #include "show/presentershow.h"
 #include "show/zarovushow.h"
 #include "window/canvasview.h"
@@ -16,6 +17,18 @@ void MainWindow::applyTheme(const QString& color) {
     next.insert(QStringLiteral("zarovu"), edited);
     m_presentation.change(next);
     status->setText(QStringLiteral("  Theme applied to all slides"));
+}
+
+void MainWindow::applyThemeColours() {
+    QJsonArray edited = m_presentation.slides();
+    if (ThemeText::applyThemeColours(edited) == 0) {
+        status->setText(tr("  Text already has the theme colours"));
+        return;
+    }
+    QJsonObject next = m_presentation.deck();
+    next.insert(QStringLiteral("zarovu"), edited);
+    m_presentation.change(next);
+    status->setText(tr("  Theme colours applied to text"));
 }
 
 void MainWindow::setBackground(const QString& color) {

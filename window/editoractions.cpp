@@ -3,6 +3,7 @@
 #include "document/colourchoices.h"
 #include "document/editorsettings.h"
 #include "document/presentation.h"
+#include "document/slidelayouts.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
@@ -58,6 +59,25 @@ QList<QAction*> choiceActions(MainWindow& window, const QString& group,
         actions.append(action);
     }
     return actions;
+}
+
+// The theme's text colours and the new slides from a layout.
+void makeThemeActions(MainWindow& window, EditorActions& a) {
+    a.applyThemeColours = makeAction(
+        window, QCoreApplication::translate("EditorActions", "Apply theme colours to text"),
+        QCoreApplication::translate(
+            "EditorActions",
+            "Give text whose colour nobody chose the colour that reads on its slide"),
+        [&window] { window.applyThemeColours(); });
+    for (const SlideLayouts::Layout layout : SlideLayouts::all()) {
+        QAction* action =
+            makeAction(window, SlideLayouts::nameOf(layout),
+                       QCoreApplication::translate("EditorActions", "New slide from the %1 layout")
+                           .arg(SlideLayouts::nameOf(layout)),
+                       [&window, layout] { window.addSlideFromLayout(layout); });
+        action->setObjectName(SlideLayouts::keyOf(layout));
+        a.layouts.append(action);
+    }
 }
 
 // Keys that act only while a widget showing action has the focus (the slide
@@ -153,6 +173,7 @@ void nameActions(const EditorActions& a) {
         {a.growFont, "growFont"},
         {a.shrinkFont, "shrinkFont"},
         {a.color, "color"},
+        {a.applyThemeColours, "applyThemeColours"},
         {a.insertTextBox, "insertTextBox"},
         {a.insertRectangle, "insertRectangle"},
         {a.insertEllipse, "insertEllipse"},
@@ -325,6 +346,7 @@ EditorActions EditorActions::make(MainWindow& window) {
     QObject::connect(a.useSecondScreen, &QAction::toggled, &window, &setPresenterOnSecondScreen);
     window.addAction(a.useSecondScreen);
 
+    makeThemeActions(window, a);
     makeElementActions(window, a);
     nameActions(a);
     return a;
@@ -371,6 +393,7 @@ QList<QAction*> EditorActions::all() const {
                           useSecondScreen};
     every << slideGroup() << insertGroup() << themes << backgrounds << transitions
           << elementActions();
+    every << applyThemeColours << layouts;
     return every;
 }
 

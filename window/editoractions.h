@@ -85,6 +85,9 @@ struct EditorActions {
     QAction* growFont = nullptr;
     QAction* shrinkFont = nullptr;
     QAction* color = nullptr;
+    // In the colour drop-down: text nobody coloured takes the colour that
+    // reads on its slide's background, on every slide, as one undo step.
+    QAction* applyThemeColours = nullptr;
 
     QAction* insertTextBox = nullptr;
     QAction* insertRectangle = nullptr;
@@ -98,6 +101,9 @@ struct EditorActions {
     QList<QAction*> themes;
     QList<QAction*> backgrounds;
     QList<QAction*> transitions;
+    // A new slide from each layout (SlideLayouts::all), after the current
+    // one; in the slide list's menu and the "Layouts" tool bar.
+    QList<QAction*> layouts;
 
     // The show (F5, Shift+F5).
     QAction* showFromStart = nullptr;

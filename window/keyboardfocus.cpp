@@ -50,8 +50,10 @@ void MainWindow::cycleFocus(bool forward) {
 
 void MainWindow::orderFocusChain() {
     QList<QWidget*> chain;
-    if (m_toolBar) {
-        for (QWidget* part : m_toolBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QToolBar* bar : {m_toolBar, m_layoutsBar}) {
+        if (!bar)
+            continue;
+        for (QWidget* part : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (part->focusPolicy() & Qt::TabFocus)
                 chain.append(part);
         }

@@ -85,6 +85,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
         button->menu()->addAction(editorActions.quit);
     }
     bar->addWidget(accountButton);
+    addLayoutsBar();
 
     auto* dock = new QDockWidget(QStringLiteral("Zarovu"), this);
     auto* list = new SlideListView;

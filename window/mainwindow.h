@@ -6,6 +6,7 @@
 #include "document/presentation.h"
 #include "document/recoverykeeper.h"
 #include "document/recoverystore.h"
+#include "document/slidelayouts.h"
 #include "document/storedpictures.h"
 #include "export/deckexport.h"
 #include "render/picturecache.h"
@@ -140,6 +141,12 @@ public:
     void deleteSlide();
     void moveSlideUp();
     void moveSlideDown();
+    // A slide of layout after the current one, on its background, one undo
+    // step (window/slidecommands.cpp).
+    void addSlideFromLayout(SlideLayouts::Layout layout);
+    // The layouts' menu, "New Slide from Layout", for the slide list's menu
+    // and the "Layouts" tool bar's button (window/layoutsbar.cpp).
+    QMenu* buildLayoutMenu(QWidget* parent);
     // Copies inserted right after the current slide; the slide at from moved
     // to index to. Each one undo step (window/slidecommands.cpp).
     void insertSlides(const QJsonArray& copies);
@@ -169,6 +176,9 @@ public:
     // Design, transition and show commands (window/designcommands.cpp)
     void applyTheme(const QString& color);
     void setBackground(const QString& color);
+    // Text of every slide whose colour nobody chose takes the colour that
+    // reads on its slide's background (document/themetext.h).
+    void applyThemeColours();
     void setTransition(const QString& name);
     void showFromStart();
     void showFromCurrent();
@@ -302,6 +312,9 @@ private:
     void orderFocusChain();
     void addPaneKeys();
     QToolBar* m_toolBar = nullptr;
+    // The "Layouts" tool bar beside the main one (window/layoutsbar.cpp).
+    void addLayoutsBar();
+    QToolBar* m_layoutsBar = nullptr;
     QTabWidget* m_ribbon = nullptr;
 
     // Makes the actions, some of which run the handlers above.

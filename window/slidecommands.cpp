@@ -1,4 +1,5 @@
 #include "document/slidecommands.h"
+#include "document/slidelayouts.h"
 #include "document/slidetransfer.h"
 
 #include "window/mainwindow.h"
@@ -44,6 +45,12 @@ void MainWindow::moveSlideUp() {
 
 void MainWindow::moveSlideDown() {
     run(*this, SlideCommands::moveDown);
+}
+
+void MainWindow::addSlideFromLayout(SlideLayouts::Layout layout) {
+    run(*this, [layout](QJsonArray& slides, int& cur) {
+        return SlideLayouts::insert(slides, cur, layout);
+    });
 }
 
 void MainWindow::insertSlides(const QJsonArray& copies) {

@@ -63,7 +63,9 @@ void MainWindow::setUpSlideList() {
         auto* menu = new QMenu(slideList);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->setObjectName(QStringLiteral("slideListMenu"));
-        menu->addActions({a.newSlide, a.duplicateSlide, a.deleteSlide});
+        menu->addAction(a.newSlide);
+        menu->addMenu(buildLayoutMenu(menu));
+        menu->addActions({a.duplicateSlide, a.deleteSlide});
         menu->addSeparator();
         menu->addActions({a.copySlide, a.pasteSlides});
         menu->popup(slideList->viewport()->mapToGlobal(pos));

@@ -9,6 +9,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,6 +176,61 @@ private slots:
         QFETCH(DrawRules, rules);
         QVERIFY(!buildElementItem(QJsonObject{{"type", "chart"}}, 0, rules, pictures));
         QVERIFY(!buildElementItem(QJsonObject{}, 0, rules, pictures));
+    }
+    // An empty layout box shows its prompt on the canvas only, as a grey
+    // child that takes no clicks, and draws nothing anywhere else; a box with
+    // text, or a prompt that is no string, is an ordinary box.
+    void prompts_data() {
+        QTest::addColumn<QJsonObject>("element");
+        QTest::addColumn<DrawRules>("rules");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<QString>("shown");
+        const QJsonObject empty = TestElements::with(
+            TestElements::with(TestElements::placed("text", 60, 30, 840, 90), "text", ""), "prompt",
+            "Click to add title");
+        QTest::newRow("canvas") << empty << DrawRules::Canvas << true << "Click to add title";
+        QTest::newRow("show") << empty << DrawRules::Show << false << QString();
+        QTest::newRow("export") << empty << DrawRules::Export << false << QString();
+        QTest::newRow("typed into")
+            << TestElements::with(empty, "text", "Results") << DrawRules::Show << true << QString();
+        QTest::newRow("no text member")
+            << TestElements::with(TestElements::placed("text", 0, 0, 100, 40), "prompt", "Hi")
+            << DrawRules::Canvas << true << "Hi";
+        QTest::newRow("a bulleted body")
+            << TestElements::with(
+                   empty, "paragraphs",
+                   QJsonArray{QJsonObject{{"list", "bullet"},
+                                          {"runs", QJsonArray{QJsonObject{{"text", ""}}}}}})
+            << DrawRules::Canvas << true << "Click to add title";
+        QTest::newRow("prompt of another type")
+            << TestElements::with(empty, "prompt", 7) << DrawRules::Show << true << QString();
+        QTest::newRow("a long prompt is cut")
+            << TestElements::with(empty, "prompt", QString(5000, 'x')) << DrawRules::Canvas << true
+            << QString(200, 'x');
+        QTest::newRow("a shape has none")
+            << TestElements::with(TestElements::shape(0, 0, 10, 10), "prompt", "Hi")
+            << DrawRules::Show << true << QString();
+    }
+    void prompts() {
+        QFETCH(QJsonObject, element);
+        QFETCH(DrawRules, rules);
+        QFETCH(QString, shown);
+        std::unique_ptr<QGraphicsItem> item(buildElementItem(element, 0, rules, pictures));
+        QTEST(bool(item), "drawn");
+        if (!item)
+            return;
+        const QList<QGraphicsItem*> children = item->childItems();
+        QCOMPARE(children.size(), shown.isEmpty() ? 0 : 1);
+        if (shown.isEmpty())
+            return;
+        auto* prompt = dynamic_cast<QGraphicsTextItem*>(children.first());
+        QVERIFY(prompt);
+        QCOMPARE(prompt->toPlainText(), shown);
+        QCOMPARE(prompt->flags(), QGraphicsItem::GraphicsItemFlags());
+        QCOMPARE(prompt->acceptedMouseButtons(), Qt::NoButton);
+        QCOMPARE(prompt->scenePos(), item->scenePos());
+        QCOMPARE(prompt->defaultTextColor(), QColor(0x9a, 0x9a, 0x9a));
+        QCOMPARE(prompt->font(), static_cast<QGraphicsTextItem*>(item.get())->font());
     }
 };
 

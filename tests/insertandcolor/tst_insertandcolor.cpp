@@ -1,15 +1,21 @@
 // Inserting from the ribbon selects the new element beside the ones it would
 // hide; a printable key on a selected text box starts typing into it; the
-// "Color" button's drop-down writes the chosen colour.
+// "Color" button's drop-down writes the chosen colour, and its "Apply theme
+// colours to text" recolours what nobody coloured; new slides from a layout
+// follow the theme.
 #include "canvasedit/canvaswindow.h"
+#include "document/deck.h"
 #include "document/formatcommands.h"
+#include "document/slidelayouts.h"
 #include "ribbon/ribbonfinder.h"
 #include "support/popupdriver.h"
 #include "window/textboxeditor.h"
 
 #include <QAccessible>
 #include <QColorDialog>
+#include <QJsonDocument>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -49,6 +55,24 @@ void openColorMenu(MainWindow& w) {
     QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
     QTest::mouseClick(button, Qt::LeftButton, {},
                       QPoint(button->width() - 3, button->height() / 2));
+}
+
+// Two slides after the Berlin theme: a new text box (no colour), a text box
+// coloured by the user, a rectangle, and a box whose runs hold a colour the
+// theme gave and one the user gave.
+const char* kBerlinDeck = R"({"theme": "office", "zarovu": [
+  {"bg": "#1f1f1f", "elements": [
+    {"type": "text", "text": "New text", "style": {"size": 32}},
+    {"type": "text", "text": "mine", "style": {"color": "#c43e1c"}},
+    {"type": "shape", "shape": "rect", "style": {"fill": "#000000"}}]},
+  {"bg": "#1f1f1f", "transition": "Fade", "elements": [
+    {"type": "text", "text": "ab", "style": {"color": "#000000", "themeColor": "#000000"},
+     "paragraphs": [{"list": "bullet", "runs": [
+       {"text": "a", "color": "#000000", "themeColor": "#000000"},
+       {"text": "b", "color": "#7a3e9d"}]}]}]}]})";
+
+QString colourOf(const QJsonArray& slides, int slide, int element) {
+    return slides.at(slide)["elements"][element]["style"]["color"].toString();
 }
 
 } // namespace
@@ -164,9 +188,9 @@ private slots:
         PopupDriver driver(choice);
         openColorMenu(c.w);
         QVERIFY(driver.seen);
-        QCOMPARE(driver.entries,
-                 (QStringList{"Black", "Red", "Blue", "Green", "Purple", "White", "Office",
-                              "Berlin", "Accent", "Ion", "Madison", "More colours…"}));
+        QCOMPARE(driver.entries, (QStringList{"Black", "Red", "Blue", "Green", "Purple", "White",
+                                              "Office", "Berlin", "Accent", "Ion", "Madison",
+                                              "More colours…", "Apply theme colours to text"}));
         const QJsonObject element = c.elements().at(selected).toObject();
         QCOMPARE(element["style"][key].toString(), color);
         QCOMPARE(c.w.status->text(), "  Color " + color);
@@ -232,6 +256,113 @@ private slots:
         actions->doAction(QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(driver.seen);
         QTRY_COMPARE(c.elements().at(1)["style"]["fill"].toString(), QStringLiteral("#ffffff"));
+    }
+    // Text nobody coloured takes the theme's colour on every slide, as one
+    // undo step; colours a user chose, and shapes, stay.
+    void applyThemeColoursFromTheDropDown() {
+        CanvasWindow c({kText});
+        const QJsonObject before = QJsonDocument::fromJson(kBerlinDeck).object();
+        c.w.presentation().setDeck(before);
+        PopupDriver driver("Apply theme colours to text");
+        openColorMenu(c.w);
+        QVERIFY(driver.seen);
+        QCOMPARE(c.w.status->text(), QStringLiteral("  Theme colours applied to text"));
+        const QJsonArray slides = c.w.presentation().slides();
+        QCOMPARE(colourOf(slides, 0, 0), QStringLiteral("#ffffff"));
+        QCOMPARE(colourOf(slides, 0, 1), QStringLiteral("#c43e1c"));
+        QCOMPARE(slides.at(0)["elements"][2]["style"].toObject(),
+                 QJsonObject({{"fill", "#000000"}}));
+        QCOMPARE(colourOf(slides, 1, 0), QStringLiteral("#ffffff"));
+        const QJsonArray runs = slides.at(1)["elements"][0]["paragraphs"][0]["runs"].toArray();
+        QCOMPARE(runs.at(0)["color"].toString(), QStringLiteral("#ffffff"));
+        QCOMPARE(runs.at(1)["color"].toString(), QStringLiteral("#7a3e9d"));
+        QCOMPARE(c.w.presentation().undoSteps(), 1);
+        QCOMPARE(c.w.colorIdx, 0);
+
+        c.w.undo();
+        QCOMPARE(c.w.presentation().deck(), before);
+
+        // Nothing left to recolour: no step, and the status says so.
+        c.w.redo();
+        c.w.editorActions.applyThemeColours->trigger();
+        QCOMPARE(c.w.presentation().undoSteps(), 1);
+        QCOMPARE(c.w.status->text(), QStringLiteral("  Text already has the theme colours"));
+    }
+
+    // Slides added from a layout after a theme keep the theme's background
+    // and read in its text colour, from the "Layouts" tool bar and from the
+    // slide list's menu; New Slide itself still adds the white slide it
+    // always has.
+    void layoutsFollowTheTheme_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Berlin, Title and Content") << "Berlin"
+                                                   << "Title and Content"
+                                                   << "#1f1f1f"
+                                                   << "#ffffff";
+        QTest::newRow("Ion, Title") << "Ion"
+                                    << "Title"
+                                    << "#0f2b46"
+                                    << "#ffffff";
+        QTest::newRow("Madison, Section Header") << "Madison"
+                                                 << "Section Header"
+                                                 << "#f2efe6"
+                                                 << "#3b3024";
+        QTest::newRow("Accent, Blank") << "Accent"
+                                       << "Blank"
+                                       << "#c43e1c" << QString();
+    }
+    void layoutsFollowTheTheme() {
+        QFETCH(QString, theme);
+        QFETCH(QString, layout);
+        QFETCH(QString, background);
+        QFETCH(QString, text);
+        CanvasWindow c({kText});
+        QVERIFY(click(c.w, "Design", theme));
+        auto* button = c.w.findChild<QToolButton*>("layoutButton");
+        QVERIFY(button);
+        {
+            PopupDriver driver(layout);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTRY_VERIFY(driver.seen);
+            QCOMPARE(driver.entries, (QStringList{"Title", "Title and Content", "Two Content",
+                                                  "Section Header", "Blank"}));
+        }
+        QTRY_COMPARE(c.w.presentation().slides().size(), 2);
+        QCOMPARE(c.w.presentation().currentSlide(), 1);
+        QCOMPARE(c.w.status->text(), QStringLiteral("  Slide added"));
+        const QJsonObject added = c.w.presentation().slides().at(1).toObject();
+        QCOMPARE(added["bg"].toString(), background);
+        for (const QJsonValue& el : added["elements"].toArray())
+            QCOMPARE(el["style"]["color"].toString(), text);
+
+        // The slide list's menu offers the same layouts (the menu goes once
+        // closed, so it is read while shown).
+        QString submenuTitle;
+        QList<QAction*> offered;
+        {
+            WhenShown<QMenu> listMenu([&](QMenu* menu) {
+                for (QAction* action : menu->actions()) {
+                    if (action->menu()) {
+                        submenuTitle = action->menu()->title();
+                        offered = action->menu()->actions();
+                    }
+                }
+                menu->close();
+            });
+            QWidget* vp = c.w.slideList->viewport();
+            const QPoint at = c.w.slideList->visualItemRect(c.w.slideList->item(1)).center();
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, vp->mapToGlobal(at));
+            QApplication::sendEvent(vp, &menuEvent);
+            QTRY_VERIFY(listMenu.seen() && !offered.isEmpty());
+        }
+        QCOMPARE(submenuTitle, QStringLiteral("New Slide from Layout"));
+        QCOMPARE(offered, c.w.editorActions.layouts);
+
+        c.w.editorActions.newSlide->trigger();
+        QCOMPARE(c.w.presentation().slides().last().toObject(), newSlide());
     }
 };
 

@@ -45,7 +45,12 @@ const Sample kSamples[] = {{"background", {60, 480}, kBackground},
                            {"picture", {720, 440}, kPicture},
                            {"beside the text", {900, 60}, kBackground}};
 
-// A slide with a box, an ellipse, a picture of one colour and a text box.
+// An empty box of a slide layout, whose prompt only the canvas draws; clear
+// of the other elements by more than a pixel of the slide list's picture.
+const QRectF kPromptBox(460, 410, 110, 80);
+
+// A slide with a box, an ellipse, a picture of one colour, a text box and an
+// empty layout box.
 QJsonObject sampleSlide(const QString& picturePath) {
     QJsonObject ellipse = shape(500, 50, 300, 300, kEllipse.name());
     ellipse.insert("shape", "ellipse");
@@ -53,8 +58,13 @@ QJsonObject sampleSlide(const QString& picturePath) {
                                      QUrl::fromLocalFile(picturePath).toString());
     const QJsonObject text = with(with(placed("text", 60, 360, 400, 60), "text", "Quarterly"),
                                   "style", QJsonObject{{"size", 40}});
+    QJsonObject prompted = with(with(placed("text", kPromptBox.x(), kPromptBox.y(),
+                                            kPromptBox.width(), kPromptBox.height()),
+                                     "text", ""),
+                                "style", QJsonObject{{"size", 20}});
+    prompted.insert("prompt", "Click to add text");
     return slide(kBackground.name(), {},
-                 {shape(100, 100, 300, 200, kBox.name()), ellipse, picture, text});
+                 {shape(100, 100, 300, 200, kBox.name()), ellipse, picture, text, prompted});
 }
 
 // What a view shows at a point of its slide.
@@ -80,12 +90,20 @@ class TestSlidePlaces : public QObject {
     // The colour of each sample in one place, after that place drew it.
     using Colours = QList<QColor>;
     QMap<QString, Colours> seen;
+    // How many points of kPromptBox, on a grid, show something other than
+    // the background.
+    QMap<QString, int> promptInk;
 
     void record(const QString& place, const std::function<QColor(QPointF)>& colourAt) {
         Colours colours;
         for (const Sample& sample : kSamples)
             colours.append(colourAt(sample.at));
         seen.insert(place, colours);
+        int ink = 0;
+        for (double x = kPromptBox.left(); x < kPromptBox.right(); x += 2)
+            for (double y = kPromptBox.top(); y < kPromptBox.bottom(); y += 2)
+                ink += PdfReader::near(colourAt(QPointF(x, y)), kBackground, 3) ? 0 : 1;
+        promptInk.insert(place, ink);
     }
 
     bool exportTo(DeckExport* job) {
@@ -107,7 +125,8 @@ private slots:
     // The canvas, the show, the presenter's preview, the slide list's
     // thumbnail, the PDF page and the PNG of one slide show the same colours
     // wherever their rules agree: everywhere on this slide, which has nothing
-    // selected and a picture every place can show.
+    // selected and a picture every place can show. Only the canvas shows the
+    // prompt of the empty layout box.
     void everyPlaceDrawsTheSlideAlike() {
         MainWindow w(silent.account);
         const QJsonObject theSlide = sampleSlide(picturePath);
@@ -169,6 +188,12 @@ private slots:
             }
         }
         QCOMPARE(seen.size(), 6);
+        for (auto place = promptInk.cbegin(); place != promptInk.cend(); ++place) {
+            if (place.key() == QLatin1String("canvas"))
+                QVERIFY2(place.value() > 10, qPrintable(QString::number(place.value())));
+            else
+                QVERIFY2(place.value() == 0, qPrintable(place.key()));
+        }
     }
 
     // A thumbnail follows an edit of its own slide; the other slides keep the

@@ -1,5 +1,8 @@
+#include "document/colourchoices.h"
 #include "document/formatcommands.h"
+#include "document/themetext.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -172,6 +175,139 @@ private slots:
     void paletteIndexStaysInRange() {
         QFETCH(int, colorIdx);
         QTEST(FormatCommands::nextPaletteIndex(colorIdx), "next");
+    }
+    // Every theme, and every background the Design tab gives, has a text
+    // colour that reads on it as body text does.
+    void themeTextReads_data() {
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QString>("text");
+        for (const ColourChoices::Theme& theme : ColourChoices::themeTable())
+            QTest::newRow(qPrintable(theme.name)) << theme.background << theme.text;
+        QTest::newRow("background Dark") << "#1f1f1f"
+                                         << "#ffffff";
+        QTest::newRow("background Light gray") << "#f1f1f1"
+                                               << "#000000";
+        QTest::newRow("a dark colour of no theme") << "#203040"
+                                                   << "#ffffff";
+        QTest::newRow("a light colour of no theme") << "#ffe0a0"
+                                                    << "#000000";
+        QTest::newRow("capitals") << "#0F2B46"
+                                  << "#ffffff";
+        QTest::newRow("no colour reads as white") << "blue"
+                                                  << "#000000";
+    }
+    void themeTextReads() {
+        QFETCH(QString, background);
+        QFETCH(QString, text);
+        QCOMPARE(ColourChoices::textColourOn(background), text);
+        if (background.startsWith('#'))
+            QVERIFY2(ColourChoices::contrastRatio(background, text) >= 4.5,
+                     qPrintable(QString::number(ColourChoices::contrastRatio(background, text))));
+    }
+
+    void contrastRatio() {
+        QCOMPARE(ColourChoices::contrastRatio("#000000", "#ffffff"), 21.0);
+        QCOMPARE(ColourChoices::contrastRatio("#ffffff", "#000000"), 21.0);
+        QCOMPARE(ColourChoices::contrastRatio("#777777", "#777777"), 1.0);
+        QCOMPARE(ColourChoices::contrastRatio("#77777", "#777777"), 0.0);
+        // Black titles on the dark themes: what the theme colours are for.
+        QVERIFY(ColourChoices::contrastRatio("#1f1f1f", "#000000") < 1.5);
+    }
+
+    // Each row is one slide of the given background holding the element
+    // before; after is the element once the theme's colours are applied.
+    void themeColours_data() {
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<int>("changed");
+
+        QTest::newRow("new text box on Berlin")
+            << "#1f1f1f" << QByteArray("{'type':'text','text':'a','style':{'size':32}}")
+            << QByteArray("{'type':'text','text':'a','style':{'size':32,'color':'#ffffff',"
+                          "'themeColor':'#ffffff'}}")
+            << 1;
+        QTest::newRow("no style at all")
+            << "#0f2b46" << QByteArray("{'type':'text'}")
+            << QByteArray("{'type':'text','style':{'color':'#ffffff','themeColor':'#ffffff'}}")
+            << 1;
+        QTest::newRow("default black on white needs nothing")
+            << "#ffffff" << QByteArray("{'type':'text','style':{'size':32}}")
+            << QByteArray("{'type':'text','style':{'size':32}}") << 0;
+        QTest::newRow("theme's white back to black on Office")
+            << "#ffffff"
+            << QByteArray("{'type':'text','style':{'color':'#ffffff','themeColor':'#ffffff'}}")
+            << QByteArray("{'type':'text','style':{'color':'#000000','themeColor':'#000000'}}")
+            << 1;
+        QTest::newRow("a colour the user chose")
+            << "#1f1f1f" << QByteArray("{'type':'text','style':{'color':'#000000'}}")
+            << QByteArray("{'type':'text','style':{'color':'#000000'}}") << 0;
+        QTest::newRow("chosen after the theme gave one")
+            << "#ffffff"
+            << QByteArray("{'type':'text','style':{'color':'#c43e1c','themeColor':'#ffffff'}}")
+            << QByteArray("{'type':'text','style':{'color':'#c43e1c','themeColor':'#ffffff'}}")
+            << 0;
+        QTest::newRow("a colour of another type")
+            << "#1f1f1f" << QByteArray("{'type':'text','style':{'color':5}}")
+            << QByteArray("{'type':'text','style':{'color':5}}") << 0;
+        QTest::newRow("a style of another type")
+            << "#1f1f1f" << QByteArray("{'type':'text','style':'bold'}")
+            << QByteArray("{'type':'text','style':'bold'}") << 0;
+        QTest::newRow("shapes keep their fill")
+            << "#1f1f1f" << QByteArray("{'type':'shape','style':{'fill':'#c43e1c'}}")
+            << QByteArray("{'type':'shape','style':{'fill':'#c43e1c'}}") << 0;
+        QTest::newRow("runs: the theme's, the user's and none")
+            << "#1f1f1f"
+            << QByteArray("{'type':'text','text':'abc','style':{'color':'#2b579a'},"
+                          "'paragraphs':[{'list':'bullet','runs':[{'text':'a','color':'#000000',"
+                          "'themeColor':'#000000'},{'text':'b','color':'#000000'},{'text':'c'}]}]}")
+            << QByteArray("{'type':'text','text':'abc','style':{'color':'#2b579a'},"
+                          "'paragraphs':[{'list':'bullet','runs':[{'text':'a','color':'#ffffff',"
+                          "'themeColor':'#ffffff'},{'text':'b','color':'#000000'},{'text':'c'}]}]}")
+            << 1;
+        QTest::newRow("paragraphs of another type")
+            << "#1f1f1f"
+            << QByteArray("{'type':'text','style':{'color':'#2b579a'},'paragraphs':[7,{'runs':5}]}")
+            << QByteArray("{'type':'text','style':{'color':'#2b579a'},'paragraphs':[7,{'runs':5}]}")
+            << 0;
+    }
+    void themeColours() {
+        QFETCH(QString, background);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QJsonArray slides{QJsonObject{{"bg", background}, {"elements", QJsonArray{parse(before)}}},
+                          "not a slide"};
+        QTEST(ThemeText::applyThemeColours(slides), "changed");
+        QCOMPARE(slides.at(0).toObject().value("elements").toArray().at(0).toObject(),
+                 parse(after));
+        QCOMPARE(slides.at(1), QJsonValue("not a slide"));
+        // Applied again, nothing more changes.
+        QCOMPARE(ThemeText::applyThemeColours(slides), 0);
+    }
+
+    // Each slide takes the colour of its own background.
+    void themeColoursPerSlide() {
+        const QJsonObject plain = parse("{'type':'text','text':'t'}");
+        QJsonArray slides{QJsonObject{{"bg", "#1f1f1f"}, {"elements", QJsonArray{plain, plain}}},
+                          QJsonObject{{"elements", QJsonArray{plain}}},
+                          QJsonObject{{"bg", "#f2efe6"}, {"elements", QJsonArray{plain}}}};
+        QCOMPARE(ThemeText::applyThemeColours(slides), 3);
+        const auto colourOf = [&slides](int slide, int element) {
+            return slides.at(slide)
+                .toObject()
+                .value("elements")
+                .toArray()
+                .at(element)
+                .toObject()
+                .value("style")
+                .toObject()
+                .value("color")
+                .toString();
+        };
+        QCOMPARE(colourOf(0, 0), QStringLiteral("#ffffff"));
+        QCOMPARE(colourOf(0, 1), QStringLiteral("#ffffff"));
+        QCOMPARE(colourOf(1, 0), QString());
+        QCOMPARE(colourOf(2, 0), QStringLiteral("#3b3024"));
     }
 };
 

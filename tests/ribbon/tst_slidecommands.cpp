@@ -1,6 +1,9 @@
 #include "document/deck.h"
 #include "document/slidecommands.h"
+#include "document/slidelayouts.h"
+#include "document/themetext.h"
 
+#include <QRectF>
 #include <QTest>
 
 namespace {
@@ -147,6 +150,94 @@ private slots:
         editElement(deck, 1, 0, [](QJsonObject& el) { el.insert("text", "changed"); });
         QCOMPARE(slidesOf(deck).at(0)["elements"][0]["text"].toString(), QStringLiteral("hello"));
         QCOMPARE(slidesOf(deck).at(1)["elements"][0]["text"].toString(), QStringLiteral("changed"));
+    }
+    // Each layout's boxes: empty text boxes, each with its prompt, inside
+    // the slide, the body boxes bulleted, all in the text colour of the
+    // theme of the slide they are added after.
+    void layoutElements_data() {
+        using SlideLayouts::Layout;
+        QTest::addColumn<SlideLayouts::Layout>("layout");
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QStringList>("prompts");
+        QTest::addColumn<QList<bool>>("bulleted");
+        QTest::addColumn<QString>("colour");
+        const QString title = SlideLayouts::kTitlePrompt;
+        const QString text = SlideLayouts::kTextPrompt;
+        QTest::newRow("Title on Office")
+            << Layout::Title << "#ffffff" << QStringList{title, SlideLayouts::kSubtitlePrompt}
+            << QList<bool>{false, false} << "#000000";
+        QTest::newRow("Title and Content on Berlin")
+            << Layout::TitleAndContent << "#1f1f1f" << QStringList{title, text}
+            << QList<bool>{false, true} << "#ffffff";
+        QTest::newRow("Two Content on Ion")
+            << Layout::TwoContent << "#0f2b46" << QStringList{title, text, text}
+            << QList<bool>{false, true, true} << "#ffffff";
+        QTest::newRow("Section Header on Madison")
+            << Layout::SectionHeader << "#f2efe6" << QStringList{title, text}
+            << QList<bool>{false, false} << "#3b3024";
+        QTest::newRow("Blank on Accent")
+            << Layout::Blank << "#c43e1c" << QStringList{} << QList<bool>{} << "#ffffff";
+    }
+    void layoutElements() {
+        QFETCH(SlideLayouts::Layout, layout);
+        QFETCH(QString, background);
+        QFETCH(QStringList, prompts);
+        QFETCH(QList<bool>, bulleted);
+        QFETCH(QString, colour);
+
+        QJsonArray slides = slidesNamed("PQ");
+        QJsonObject p = slides.at(0).toObject();
+        p.insert("bg", background);
+        p.insert("transition", "Fade");
+        slides.replace(0, p);
+        int cur = 0;
+        const SlideCommands::Outcome outcome = SlideLayouts::insert(slides, cur, layout);
+        QVERIFY(outcome.changed);
+        QCOMPARE(outcome.status, QStringLiteral("  Slide added"));
+        QCOMPARE(idsOf(slides), QStringLiteral("P*Q"));
+        QCOMPARE(cur, 1);
+
+        const QJsonObject made = slides.at(1).toObject();
+        QCOMPARE(made.value("bg").toString(), background);
+        QCOMPARE(made.value("transition").toString(), QStringLiteral("None"));
+        const QJsonArray elements = made.value("elements").toArray();
+        QCOMPARE(elements.size(), prompts.size());
+        for (qsizetype i = 0; i < elements.size(); ++i) {
+            const QJsonObject el = elements.at(i).toObject();
+            QCOMPARE(el.value("type").toString(), QStringLiteral("text"));
+            QCOMPARE(el.value("prompt").toString(), prompts.at(i));
+            QVERIFY(el.contains("text"));
+            QCOMPARE(el.value("text").toString(), QString());
+            const QRectF box(el.value("x").toDouble(), el.value("y").toDouble(),
+                             el.value("w").toDouble(), el.value("h").toDouble());
+            QVERIFY(!box.isEmpty());
+            QVERIFY(QRectF(0, 0, 960, 540).contains(box));
+            const QJsonObject style = el.value("style").toObject();
+            QCOMPARE(style.value("color").toString(), colour);
+            QVERIFY(ThemeText::followsTheme(style));
+            QVERIFY(style.value("size").toDouble() >= 20);
+            const QJsonArray paragraphs = el.value("paragraphs").toArray();
+            QCOMPARE(!paragraphs.isEmpty(), bulleted.at(i));
+            for (const QJsonValue& paragraph : paragraphs) {
+                QCOMPARE(paragraph["list"].toString(), QStringLiteral("bullet"));
+                // Their plain text is the box's "text", so they are used.
+                QString plain;
+                for (const QJsonValue& run : paragraph["runs"].toArray())
+                    plain += run["text"].toString();
+                QCOMPARE(plain, el.value("text").toString());
+            }
+        }
+    }
+
+    // Without a current slide (which the window never has) the layout's
+    // slide goes last, on white.
+    void layoutWithoutCurrentSlide() {
+        QJsonArray slides = slidesNamed("P");
+        int cur = 5;
+        SlideLayouts::insert(slides, cur, SlideLayouts::Layout::Blank);
+        QCOMPARE(idsOf(slides), QStringLiteral("P*"));
+        QCOMPARE(cur, 1);
+        QCOMPARE(slides.at(1).toObject(), newSlide());
     }
 };
 

@@ -1,6 +1,8 @@
 // The server's shares of memory and of its workers, on their own: who gets
-// room, who waits and who is turned away.
+// room, who waits and who is turned away; and which replies to reads of
+// presentations stay kept.
 
+#include "server/documentcache.h"
 #include "server/fairshare.h"
 #include "server/memorybudget.h"
 
@@ -15,6 +17,10 @@ struct Entry {
     QString account;
     qint64 bytes;
 };
+
+QString deckId(int i) {
+    return QStringLiteral("deck%1").arg(i);
+}
 
 } // namespace
 
@@ -169,6 +175,38 @@ private slots:
         fair.done(QStringLiteral("k")); // one too many: ignored
         post(QStringLiteral("k"), QStringLiteral("f"));
         QCOMPARE(started.size(), 6);
+    }
+
+    // Five presentations read in turn where four fit: those kept stay kept
+    // while they are read, and the fifth is answered without being kept,
+    // instead of each one pushing out the next to be read.
+    void documentCacheKeepsHotReplies() {
+        const std::string reply(3000, 'x'); // below the size that is compressed
+        DocumentCache cache(4 * 3000, 1h);
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 5; ++i)
+                if (!cache.find(deckId(i), 1, QStringLiteral("T")))
+                    cache.keep(deckId(i), 1, QStringLiteral("T"), reply);
+        }
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(cache.find(deckId(i), 1, QStringLiteral("T")), qPrintable(deckId(i)));
+        QVERIFY(!cache.find(deckId(4), 1, QStringLiteral("T")));
+        QCOMPARE(cache.bytes(), 4 * 3000);
+    }
+
+    // Once cold, the least recently read goes first, as a newer version of
+    // one kept replaces it.
+    void documentCacheLetsColdRepliesGo() {
+        const std::string reply(3000, 'x');
+        DocumentCache cache(4 * 3000, 0ms);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(cache.keep(deckId(i), 1, QStringLiteral("T"), reply));
+        QVERIFY(!cache.find(deckId(0), 1, QStringLiteral("T")));
+        QVERIFY(cache.find(deckId(4), 1, QStringLiteral("T")));
+        QVERIFY(cache.keep(deckId(4), 2, QStringLiteral("T"), reply));
+        QVERIFY(!cache.find(deckId(4), 1, QStringLiteral("T")));
+        QVERIFY(cache.find(deckId(4), 2, QStringLiteral("T")));
+        QCOMPARE(cache.bytes(), 4 * 3000);
     }
 };
 

@@ -318,8 +318,8 @@ private slots:
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, vp->mapToGlobal(at));
         QApplication::sendEvent(vp, &menuEvent);
         QTRY_VERIFY(driver.seen);
-        QCOMPARE(driver.entries,
-                 (QStringList{"New Slide", "Duplicate", "Delete", "Copy", "Paste"}));
+        QCOMPARE(driver.entries, (QStringList{"New Slide", "New Slide from Layout", "Duplicate",
+                                              "Delete", "Copy", "Paste"}));
         QTEST(s.ids(), "after");
         QTEST(s.w.presentation().currentSlide(), "current");
         if (choice == QLatin1String("Copy"))
