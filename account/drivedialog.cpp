@@ -11,14 +11,28 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const QString DriveDialog::kEmpty = QStringLiteral("No files in your Stowra yet.");
-const QString DriveDialog::kUnreachable =
-    QStringLiteral("Couldn't reach your Stowra. Try again later.");
-const QString DriveDialog::kSaved = QStringLiteral("  Saved to Stowra");
-const QString DriveDialog::kSaveFailed = QStringLiteral("  Couldn't save to Stowra");
-const QString DriveDialog::kSaveFirstFailed =
-    QStringLiteral("  Couldn't save to Stowra: the presentation wasn't saved");
-const QString DriveDialog::kImportFailed = QStringLiteral("  Couldn't open the file from Stowra");
+const QString DriveDialog::kEmpty =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("DriveDialog", "No files in your Stowra yet."));
+const QString DriveDialog::kUnreachable = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("DriveDialog", "Couldn't reach your Stowra. Try again later."));
+const QString DriveDialog::kSaved =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("DriveDialog", "  Saved to Stowra"));
+const QString DriveDialog::kSaveFailed =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("DriveDialog", "  Couldn't save to Stowra"));
+const QString DriveDialog::kSaveFirstFailed = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("DriveDialog", "  Couldn't save to Stowra: the presentation wasn't saved"));
+const QString DriveDialog::kImportFailed =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("DriveDialog", "  Couldn't open the file from Stowra"));
+
+namespace {
+
+// The texts above are the English ones, which tests compare; what is shown is
+// their translation.
+QString translated(const QString& text) {
+    return DriveDialog::tr(text.toUtf8().constData());
+}
+
+} // namespace
 
 DriveDialog* DriveDialog::show(QWidget* parent, ServiceConnection& service, const QString& appId,
                                const QString& docId, const QString& title,
@@ -80,7 +94,7 @@ void DriveDialog::ask() {
         row->setData(Qt::UserRole, file.id);
     }
     if (list->count() == 0) {
-        auto* label = new QLabel(m_files ? kEmpty : kUnreachable, dialog);
+        auto* label = new QLabel(translated(m_files ? kEmpty : kUnreachable), dialog);
         label->setObjectName(QStringLiteral("empty"));
         label->setWordWrap(true);
         layout->addWidget(label, 0);
@@ -90,9 +104,9 @@ void DriveDialog::ask() {
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
-    QPushButton* open = buttons->addButton(QStringLiteral("Open"), QDialogButtonBox::AcceptRole);
+    QPushButton* open = buttons->addButton(tr("Open"), QDialogButtonBox::AcceptRole);
     QPushButton* save =
-        buttons->addButton(QStringLiteral("Save current to Drive"), QDialogButtonBox::ActionRole);
+        buttons->addButton(tr("Save current to Drive"), QDialogButtonBox::ActionRole);
     save->setEnabled(!m_docId.isEmpty());
     layout->addWidget(buttons);
 
@@ -160,7 +174,7 @@ void DriveDialog::importFile(const QString& fileId) {
         // Opening the import may take the window, and this with it.
         const QPointer<DriveDialog> self(this);
         if (id.isEmpty())
-            report(kImportFailed);
+            report(translated(kImportFailed));
         else if (m_onImported)
             m_onImported(id);
         if (self)
@@ -170,7 +184,7 @@ void DriveDialog::importFile(const QString& fileId) {
 
 void DriveDialog::onSavedFirst(bool stored) {
     if (!stored) {
-        report(kSaveFirstFailed);
+        report(translated(kSaveFirstFailed));
         end();
         return;
     }
@@ -180,7 +194,7 @@ void DriveDialog::onSavedFirst(bool stored) {
 void DriveDialog::saveToStowra() {
     ServiceCall* call = m_service.send(Drive::saveRequest(m_docId, m_title), this);
     connect(call, &ServiceCall::finished, this, [this](const ServiceReply& reply) {
-        report(reply.accepted() ? kSaved : kSaveFailed);
+        report(translated(reply.accepted() ? kSaved : kSaveFailed));
         end();
     });
 }

@@ -30,8 +30,8 @@ Header addHeader(QMenu* menu, const QString& accent) {
     auto* header = new QWidget(menu);
     auto* layout = new QVBoxLayout(header);
     layout->setContentsMargins(12, 8, 12, 8);
-    Header labels{new QLabel(QStringLiteral("<b>User</b>"), header), new QLabel(header),
-                  new QLabel(header)};
+    Header labels{new QLabel(QCoreApplication::translate("ProfileMenu", "<b>User</b>"), header),
+                  new QLabel(header), new QLabel(header)};
     labels.name->setObjectName(QStringLiteral("accountName"));
     labels.email->setObjectName(QStringLiteral("accountEmail"));
     labels.plan->setObjectName(QStringLiteral("accountPlan"));
@@ -63,7 +63,7 @@ void addTheme(QMenu* menu, QToolButton* button, QLabel* plan, const QString& set
     auto* block = new QWidget(menu);
     auto* layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QStringLiteral("Theme"), block);
+    auto* caption = new QLabel(QCoreApplication::translate("ProfileMenu", "Theme"), block);
     caption->setStyleSheet(QStringLiteral("color:#777;font-size:10px;margin-left:12px;"));
     layout->addWidget(caption);
 
@@ -112,7 +112,7 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, Account& account, const QStrin
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("account"));
     button->setText(QStringLiteral("U"));
-    button->setToolTip(QStringLiteral("Account"));
+    button->setToolTip(tr("Account"));
     button->setCursor(Qt::PointingHandCursor);
     button->setPopupMode(QToolButton::InstantPopup);
 
@@ -126,18 +126,17 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, Account& account, const QStrin
     auto* menu = new QMenu(button);
     const Header header = addHeader(menu, accent);
     menu->addSeparator();
-    QObject::connect(menu->addAction(QStringLiteral("Profile settings")), &QAction::triggered,
-                     button,
+    QObject::connect(menu->addAction(tr("Profile settings")), &QAction::triggered, button,
                      [] { QDesktopServices::openUrl(QUrl(QStringLiteral(ZAROVU_PORTAL_URL))); });
     const QPointer<QWidget> owner(parent);
-    QObject::connect(menu->addAction(QStringLiteral("Check for updates")), &QAction::triggered,
-                     button, [owner, &account, appId, clientVersion] {
+    QObject::connect(menu->addAction(tr("Check for updates")), &QAction::triggered, button,
+                     [owner, &account, appId, clientVersion] {
                          if (owner)
                              UpdateCheck::start(owner, account, appId, clientVersion);
                      });
     addTheme(menu, button, header.plan, settingsApp);
     menu->addSeparator();
-    QObject::connect(menu->addAction(QStringLiteral("Sign out")), &QAction::triggered, button,
+    QObject::connect(menu->addAction(tr("Sign out")), &QAction::triggered, button,
                      [&account] { account.requestSignOut(); });
     button->setMenu(menu);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -11,6 +12,9 @@ class QWidget;
 // offers the account portal, the update check, the accent colours and
 // sign-out. No instances.
 class ProfileMenu {
+    Q_DECLARE_TR_FUNCTIONS(ProfileMenu)
+
+public:
 public:
     ProfileMenu() = delete;
 

@@ -43,18 +43,17 @@ void UpdateCheck::start(QWidget* parent, Account& account, const QString& appId,
             const QString offered = reply.body.value(QStringLiteral("version")).toString();
             switch (updateStatus(offered, clientVersion)) {
             case UpdateStatus::Unknown:
-                tell(parent, QMessageBox::Warning,
-                     QStringLiteral("Couldn't check for updates right now."));
+                tell(parent, QMessageBox::Warning, tr("Couldn't check for updates right now."));
                 return;
             case UpdateStatus::Latest:
                 tell(parent, QMessageBox::Information,
-                     QStringLiteral("You're on the latest version (v%1).").arg(clientVersion));
+                     tr("You're on the latest version (v%1).").arg(clientVersion));
                 return;
             case UpdateStatus::Available:
                 break;
             }
             ask(parent, QMessageBox::Question,
-                QStringLiteral("Update available: v%1 (you have v%2).\n\nDownload now?")
+                tr("Update available: v%1 (you have v%2).\n\nDownload now?")
                     .arg(offered, clientVersion),
                 QMessageBox::Yes | QMessageBox::No,
                 [parent, &account, appId](QMessageBox::StandardButton answer) {
@@ -75,7 +74,6 @@ void UpdateCheck::askForDownload(QWidget* parent, Account& account, const QStrin
                                            reply.body.value(QStringLiteral("url")).toString())
                          : std::nullopt;
             if (!address || !QDesktopServices::openUrl(*address))
-                tell(parent, QMessageBox::Warning,
-                     QStringLiteral("Couldn't start the download right now."));
+                tell(parent, QMessageBox::Warning, tr("Couldn't start the download right now."));
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class Account;
@@ -11,6 +12,9 @@ class QWidget;
 // handled only while parent lives; account must outlive parent. No
 // instances.
 class UpdateCheck {
+    Q_DECLARE_TR_FUNCTIONS(UpdateCheck)
+
+public:
 public:
     UpdateCheck() = delete;
 

@@ -8,6 +8,7 @@
 #include "document/storedpictures.h"
 #include "export/deckexport.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QStringBuilder>
 #include <cstdio>
@@ -28,14 +29,20 @@ const ExportOption kExportOptions[] = {
 
 QString failureText(const ServiceReply& reply) {
     if (reply.status == 401)
-        return QStringLiteral("the service refused the stored sign-in; start zarovu and sign in");
+        return QCoreApplication::translate(
+            "CommandLineExport",
+            "the service refused the stored sign-in; start zarovu and sign in");
     if (reply.status == 404)
-        return QStringLiteral("the service has no such presentation");
+        return QCoreApplication::translate("CommandLineExport",
+                                           "the service has no such presentation");
     if (reply.status != 0)
-        return QStringLiteral("the service answered with status %1").arg(reply.status);
+        return QCoreApplication::translate("CommandLineExport",
+                                           "the service answered with status %1")
+            .arg(reply.status);
     if (reply.failure == ServiceReply::Failure::TimedOut)
-        return QStringLiteral("the service did not answer in time");
-    return QStringLiteral("the service could not be reached");
+        return QCoreApplication::translate("CommandLineExport",
+                                           "the service did not answer in time");
+    return QCoreApplication::translate("CommandLineExport", "the service could not be reached");
 }
 
 void report(const QString& message) {
@@ -57,9 +64,12 @@ public:
             &client, &DocumentClient::failed, this,
             [this](DocumentClient::Operation operation, const QString&, const ServiceReply& reply) {
                 fail((operation == DocumentClient::Operation::List
-                          ? QStringLiteral("the list of presentations could not be read: ")
-                          : QStringLiteral("the presentation could not be opened: ")) %
-                     failureText(reply));
+                          ? QCoreApplication::translate(
+                                "CommandLineExport",
+                                "the list of presentations could not be read: %1")
+                          : QCoreApplication::translate("CommandLineExport",
+                                                        "the presentation could not be opened: %1"))
+                         .arg(failureText(reply)));
             });
         client.list(false);
     }
@@ -74,8 +84,11 @@ private:
             }
         }
         fail(request.document.isEmpty()
-                 ? QStringLiteral("the account holds no presentation")
-                 : QStringLiteral("no presentation with the id \"%1\"").arg(request.document));
+                 ? QCoreApplication::translate("CommandLineExport",
+                                               "the account holds no presentation")
+                 : QCoreApplication::translate("CommandLineExport",
+                                               "no presentation with the id \"%1\"")
+                       .arg(request.document));
     }
 
     void onOpened(const QString& id, const QJsonObject& content) {
@@ -101,17 +114,20 @@ private:
         // Pictures whose files are not here come from the service, as in the
         // window.
         job->setStoredPictures(&stored);
-        connect(job, &DeckExport::finished, this,
-                [this, job](DeckExport::Result result, const QString& error) {
-                    if (result == DeckExport::Result::Done) {
-                        // The file is whole; what it lacks is said all the same.
-                        if (job->missingPictures() > 0)
-                            report(QStringLiteral("exported to ") % request.file %
-                                   missingPicturesNote(job->missingPictures()));
-                        return loop.exit(0);
-                    }
-                    fail(QStringLiteral("%1 could not be written: %2").arg(request.file, error));
-                });
+        connect(
+            job, &DeckExport::finished, this,
+            [this, job](DeckExport::Result result, const QString& error) {
+                if (result == DeckExport::Result::Done) {
+                    // The file is whole; what it lacks is said all the same.
+                    if (job->missingPictures() > 0)
+                        report(QCoreApplication::translate("CommandLineExport", "exported to %1")
+                                   .arg(request.file) %
+                               missingPicturesNote(job->missingPictures()));
+                    return loop.exit(0);
+                }
+                fail(QCoreApplication::translate("CommandLineExport", "%1 could not be written: %2")
+                         .arg(request.file, error));
+            });
         job->start();
     }
 
@@ -162,11 +178,13 @@ std::optional<CommandLineExport> parseExportArguments(const QStringList& argumen
             request.format = o.format;
         }
         if (!value) {
-            error = QStringLiteral("unknown argument \"%1\"").arg(option);
+            error = QCoreApplication::translate("CommandLineExport", "unknown argument \"%1\"")
+                        .arg(option);
             return std::nullopt;
         }
         if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
-            error = option % QStringLiteral(" needs a value");
+            error =
+                QCoreApplication::translate("CommandLineExport", "%1 needs a value").arg(option);
             return std::nullopt;
         }
         *value = arguments.at(++i);
@@ -181,7 +199,8 @@ std::optional<CommandLineExport> parseExportArguments(const QStringList& argumen
 
 int runCommandLineExport(Account& account, const CommandLineExport& request) {
     if (account.token().isEmpty()) {
-        report(QStringLiteral("not signed in; start zarovu and sign in first"));
+        report(QCoreApplication::translate("CommandLineExport",
+                                           "not signed in; start zarovu and sign in first"));
         return 1;
     }
     QEventLoop loop;

@@ -10,31 +10,33 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kUnreachable = QStringLiteral("Can't reach the server. Check your connection.");
-const QString kNoAnswer = QStringLiteral("The server didn't answer in time. Try again.");
+const char* const kUnreachable =
+    QT_TRANSLATE_NOOP("LoginDialog", "Can't reach the server. Check your connection.");
+const char* const kNoAnswer =
+    QT_TRANSLATE_NOOP("LoginDialog", "The server didn't answer in time. Try again.");
 } // namespace
 
 LoginDialog::LoginDialog(Account& account, QWidget* parent) : QDialog(parent), account(account) {
-    setWindowTitle(QStringLiteral("Sign in - Velmora Zarovu"));
+    setWindowTitle(tr("Sign in - Velmora Zarovu"));
     setMinimumWidth(380);
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading =
-        new QLabel(QStringLiteral("<b style='font-size:16px;color:#C43E1C'>Velmora Zarovu</b><br>"
-                                  "Sign in with your Orvane organization account"),
-                   this);
+    auto* heading = new QLabel(
+        QStringLiteral("<b style='font-size:16px;color:#C43E1C'>Velmora Zarovu</b><br>") %
+            tr("Sign in with your Orvane organization account"),
+        this);
     heading->setWordWrap(true);
     layout->addWidget(heading);
 
     emailEdit = new QLineEdit(this);
     emailEdit->setObjectName(QStringLiteral("email"));
-    emailEdit->setPlaceholderText(QStringLiteral("Work email"));
+    emailEdit->setPlaceholderText(tr("Work email"));
     layout->addWidget(emailEdit);
 
     passwordEdit = new QLineEdit(this);
     passwordEdit->setObjectName(QStringLiteral("password"));
     passwordEdit->setEchoMode(QLineEdit::Password);
-    passwordEdit->setPlaceholderText(QStringLiteral("Password"));
+    passwordEdit->setPlaceholderText(tr("Password"));
     layout->addWidget(passwordEdit);
 
     errorLabel = new QLabel(this);
@@ -43,7 +45,7 @@ LoginDialog::LoginDialog(Account& account, QWidget* parent) : QDialog(parent), a
     errorLabel->setWordWrap(true);
     layout->addWidget(errorLabel);
 
-    signInButton = new QPushButton(QStringLiteral("Sign in"), this);
+    signInButton = new QPushButton(tr("Sign in"), this);
     signInButton->setObjectName(QStringLiteral("signIn"));
     signInButton->setStyleSheet(
         QStringLiteral("background:#C43E1C;color:white;padding:8px;font-weight:600;"));
@@ -70,12 +72,12 @@ void LoginDialog::doLogin() {
     if (attempting)
         return;
     if (emailEdit->text().isEmpty() || passwordEdit->text().isEmpty()) {
-        errorLabel->setText(QStringLiteral("Enter your email and password."));
+        errorLabel->setText(tr("Enter your email and password."));
         return;
     }
     attempting = true;
     signInButton->setEnabled(false);
-    errorLabel->setText(QStringLiteral("Signing in..."));
+    errorLabel->setText(tr("Signing in..."));
 
     // The call ends by itself within the connection's bound, or at once when
     // the dialog is closed meanwhile; the dialog stays responsive throughout.
@@ -109,9 +111,9 @@ void LoginDialog::onAnswered(const ServiceReply& answer) {
     if (!detail.isEmpty())
         errorLabel->setText(detail);
     else if (answer.failure == ServiceReply::Failure::TimedOut)
-        errorLabel->setText(kNoAnswer);
+        errorLabel->setText(tr(kNoAnswer));
     else
-        errorLabel->setText(kUnreachable);
+        errorLabel->setText(tr(kUnreachable));
     signInButton->setEnabled(true);
     attempting = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 
@@ -13,6 +14,9 @@ struct ServiceReply;
 // Exchanges a work e-mail and password for a bearer token. Accepted means
 // the account (and its credential store, when there is one) holds it.
 class LoginDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(LoginDialog)
+
+public:
 public:
     LoginDialog(Account& account, QWidget* parent);
     ~LoginDialog() override;

@@ -4,6 +4,7 @@
 #include "app/keyringsession.h"
 #include "app/logindialog.h"
 #include "app/startup.h"
+#include "app/uilanguage.h"
 #include "document/account.h"
 #include "document/editorsettings.h"
 #include "document/lastopened.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora Zarovu"));
+    UiLanguage::install(app);
     StartupTrace::mark("application made");
     if (exporting)
         return exportFromCommandLine(arguments);

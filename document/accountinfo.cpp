@@ -1,5 +1,6 @@
 #include "document/accountinfo.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -35,7 +36,9 @@ QString AccountInfo::emailMarkup() const {
 }
 
 QString AccountInfo::planLine() const {
-    return velmoraIncluded ? plan + QStringLiteral("  \u00b7  Velmora included") : plan;
+    return velmoraIncluded
+               ? plan + QCoreApplication::translate("AccountInfo", "  \u00b7  Velmora included")
+               : plan;
 }
 
 QString initialsOf(QString name, const QString& email) {

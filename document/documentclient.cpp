@@ -7,7 +7,12 @@
 #include <QJsonArray>
 #include <utility>
 
-const QString DocumentClient::kUntitled = QStringLiteral("Untitled presentation");
+const QString DocumentClient::kUntitled =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("DocumentClient", "Untitled presentation"));
+
+QString DocumentClient::untitled() {
+    return tr(kUntitled.toUtf8().constData());
+}
 
 namespace {
 
@@ -56,7 +61,9 @@ void DocumentClient::listFrom(bool openFirst, const QString& after, QList<DocEnt
                         {doc.value(QStringLiteral("id")).toString(),
                          doc.value(QStringLiteral("title")).toString(),
                          QDateTime::fromString(doc.value(QStringLiteral("saved_at")).toString(),
-                                               Qt::ISODateWithMs)});
+                                               Qt::ISODateWithMs),
+                         doc.value(QStringLiteral("owner")).toString(),
+                         doc.value(QStringLiteral("role")).toString()});
                 }
                 const QString next = reply.body.value(QStringLiteral("next")).toString();
                 if (ListPaging::endsAt(next, after, pages + 1)) {
@@ -138,7 +145,7 @@ void DocumentClient::create(const QJsonObject& content, bool bySave) {
     request.verb = "POST";
     request.pathAndQuery = QStringLiteral("/api/documents");
     request.body = QJsonObject{{QStringLiteral("app"), QStringLiteral("zarovu")},
-                               {QStringLiteral("title"), kUntitled},
+                               {QStringLiteral("title"), untitled()},
                                {QStringLiteral("content"), content}};
     ServiceCall* call = m_connection.send(request, this);
     connect(call, &ServiceCall::finished, this,

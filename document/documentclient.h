@@ -19,6 +19,13 @@ struct DocEntry {
     QString id;
     QString title;
     QDateTime savedAt;
+    // For a presentation another account shares with this one: the owner's
+    // name and this account's role there ("edit" or "view"); empty for
+    // one's own.
+    QString owner = {};
+    QString role = {};
+
+    bool viewOnly() const { return role == QLatin1String("view"); }
 };
 
 // The client of the document service: list, open, create and save, with the
@@ -42,7 +49,10 @@ class DocumentClient : public QObject {
 public:
     enum class Operation { List, Open, Create, Save, Rename, Delete };
 
+    // The title a new presentation gets: kUntitled in English, translated
+    // by untitled().
     static const QString kUntitled;
+    static QString untitled();
 
     explicit DocumentClient(ServiceConnection& connection, QObject* parent = nullptr);
 

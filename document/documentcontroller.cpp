@@ -26,7 +26,7 @@ DocumentController::DocumentController(Presentation& presentation, DocumentClien
     connect(&documents, &DocumentClient::removed, this, &DocumentController::onRemoved);
     connect(&uploads, &PictureUploads::progress, this, [this](int done, int total) {
         if (total > 0)
-            emit reported(QStringLiteral("  Saving… (pictures %1 of %2)").arg(done).arg(total));
+            emit reported(tr("  Saving… (pictures %1 of %2)").arg(done).arg(total));
     });
     connect(&uploads, &PictureUploads::finished, this, &DocumentController::onPicturesUploaded);
     connect(&presentation, &Presentation::titleChanged, this, &DocumentController::titleChanged);
@@ -42,7 +42,12 @@ QString DocumentController::title() const {
     // may not be listed yet.
     const QString& id = m_presentation.id();
     const QString title = id.isEmpty() ? QString() : listedEntry(id).title;
-    return title.isEmpty() ? DocumentClient::kUntitled : title;
+    return title.isEmpty() ? DocumentClient::untitled() : title;
+}
+
+QString DocumentController::sharedDocument() const {
+    const QString& id = m_presentation.id();
+    return !id.isEmpty() && !listedEntry(id).owner.isEmpty() ? id : QString();
 }
 
 QString DocumentController::describeOpen() const {
@@ -72,7 +77,7 @@ void DocumentController::refreshList(bool openFirst) {
 }
 
 void DocumentController::open(const QString& id) {
-    emit reported(QStringLiteral("  Opening…"));
+    emit reported(tr("  Opening…"));
     // The Deck the user agreed to leave; an edit made to it before the reply
     // arrives is asked about then.
     m_presentation.mark();
@@ -83,17 +88,23 @@ void DocumentController::create() {
     m_titleForNew.reset();
     // The new Deck is no edit of the presentation open before: until the
     // service names it, nothing may be saved or recovered under that one's id.
+    m_presentation.setReadOnly(false);
     m_presentation.load(QString(), newDeckObject());
     m_documents.create(m_presentation.deck(), false);
 }
 
 void DocumentController::save() {
+    if (m_presentation.isReadOnly()) {
+        emit reported(tr("  View only: this presentation is shared with you to view, so it "
+                         "cannot be saved"));
+        return;
+    }
     // What is being typed is part of what is saved.
     commitPending();
-    emit reported(QStringLiteral("  Saving…"));
+    emit reported(tr("  Saving…"));
     // The pictures go first, so that the Deck names only pictures the
     // service has; a Save meanwhile starts them over on the Deck as it is.
-    m_uploads.start(m_presentation.deck());
+    m_uploads.start(m_presentation.deck(), sharedDocument());
 }
 
 void DocumentController::onPicturesUploaded(const QHash<QString, QString>& names,
@@ -114,12 +125,12 @@ void DocumentController::onPicturesUploaded(const QHash<QString, QString>& names
 void DocumentController::sendSave() {
     // A presentation still being created is stored under the title it is
     // created with, not under the entry of the one open before.
-    const QString title = m_documents.createPending() ? DocumentClient::kUntitled : this->title();
+    const QString title = m_documents.createPending() ? DocumentClient::untitled() : this->title();
     m_documents.save(m_presentation.id(), title, m_presentation.deck());
 }
 
 void DocumentController::reportSaved() {
-    emit reported(QStringLiteral("  Saved") %
+    emit reported(tr("  Saved") %
                   picturesNotUploadedNote(m_picturesRefused, m_picturesNotUploaded));
 }
 
@@ -150,7 +161,7 @@ void DocumentController::onOpened(const QString& id, const QJsonObject& content)
                     [this] {
                         m_pendingRestore.reset();
                         emit openShown();
-                        emit reported(QStringLiteral("  Not opened: “%1” kept").arg(title()));
+                        emit reported(tr("  Not opened: “%1” kept").arg(title()));
                     });
 }
 
@@ -163,8 +174,12 @@ void DocumentController::showOpened(const QString& id, const QJsonObject& conten
         // Its file is this editor's now, kept and removed as its own.
         m_recovery.adopt(restored);
     }
+    // Shared to view only: made read-only after any edits kept from before
+    // are back, so that they stay kept.
+    const bool viewOnly = listedEntry(id).viewOnly();
+    m_presentation.setReadOnly(viewOnly);
     emit openShown();
-    emit reported(QStringLiteral("  Opened"));
+    emit reported(viewOnly ? tr("  Opened — View only") : tr("  Opened"));
     emit opened();
 }
 
@@ -201,16 +216,16 @@ void DocumentController::onFailed(DocumentClient::Operation operation, const QSt
     switch (operation) {
     case DocumentClient::Operation::List:
         // Not an empty account: keep the list and create nothing.
-        emit reported(QStringLiteral("  Can't reach the service"));
+        emit reported(tr("  Can't reach the service"));
         break;
     case DocumentClient::Operation::Open:
-        emit reported(QStringLiteral("  Couldn't open the presentation"));
+        emit reported(tr("  Couldn't open the presentation"));
         emit openShown();
         break;
     case DocumentClient::Operation::Create:
         // No id: no later Save may write over the presentation open before.
         m_presentation.setId(QString());
-        emit reported(QStringLiteral("  Couldn't create the presentation"));
+        emit reported(tr("  Couldn't create the presentation"));
         finishAfterSave(false);
         break;
     case DocumentClient::Operation::Save:
@@ -220,18 +235,32 @@ void DocumentController::onFailed(DocumentClient::Operation operation, const QSt
             resolveSaveConflict();
             break;
         }
-        emit reported(QStringLiteral("  Couldn't save the presentation"));
+        if (id == m_presentation.id() && !sharedDocument().isEmpty() &&
+            (reply.status == 403 || reply.status == 404)) {
+            // Unshared, or made view only, since it was opened: the edits
+            // stay, kept on disk, and the list shows what is left.
+            m_recovery.keepNow();
+            emit reported(reply.status == 403
+                              ? tr("  Not saved: this presentation is now shared with you to "
+                                   "view only. Your edits are kept for recovery.")
+                              : tr("  Not saved: this presentation is no longer shared with "
+                                   "you. Your edits are kept for recovery."));
+            refreshList(false);
+            finishAfterSave(false);
+            break;
+        }
+        emit reported(tr("  Couldn't save the presentation"));
         if (id == m_presentation.id())
             finishAfterSave(false);
         break;
     case DocumentClient::Operation::Rename:
         // The list goes back to the title the service holds.
         m_unsavedTitles.remove(id);
-        emit reported(QStringLiteral("  Couldn't rename the presentation"));
+        emit reported(tr("  Couldn't rename the presentation"));
         refreshList(false);
         break;
     case DocumentClient::Operation::Delete:
-        emit reported(QStringLiteral("  Couldn't delete the presentation"));
+        emit reported(tr("  Couldn't delete the presentation"));
         refreshList(false);
         break;
     }
@@ -285,15 +314,15 @@ void DocumentController::resolveSaveConflict() {
     const auto answered = [this](DocumentQuestions::SaveConflict answer) {
         switch (answer) {
         case DocumentQuestions::SaveConflict::SaveAsNew:
-            emit reported(QStringLiteral("  Saving…"));
+            emit reported(tr("  Saving…"));
             m_documents.create(m_presentation.deck(), true);
             return;
         case DocumentQuestions::SaveConflict::Overwrite:
-            emit reported(QStringLiteral("  Saving…"));
+            emit reported(tr("  Saving…"));
             m_documents.overwrite(m_presentation.id(), title(), m_presentation.deck());
             return;
         case DocumentQuestions::SaveConflict::Cancel:
-            emit reported(QStringLiteral("  Not saved: changed elsewhere"));
+            emit reported(tr("  Not saved: changed elsewhere"));
             finishAfterSave(false);
             return;
         }
@@ -349,17 +378,17 @@ std::optional<DocumentController::Renaming> DocumentController::beginRename() {
     const bool forNew = m_documents.createPending();
     const QString id = m_presentation.id();
     if (!forNew && id.isEmpty()) {
-        emit reported(QStringLiteral("  No presentation is open"));
+        emit reported(tr("  No presentation is open"));
         return std::nullopt;
     }
     return Renaming{forNew, id,
-                    forNew ? m_titleForNew.value_or(DocumentClient::kUntitled) : title()};
+                    forNew ? m_titleForNew.value_or(DocumentClient::untitled()) : title()};
 }
 
 void DocumentController::finishRename(const Renaming& renaming, const QString& typed) {
     QString title = typed.trimmed();
     if (title.isEmpty())
-        title = DocumentClient::kUntitled;
+        title = DocumentClient::untitled();
     if (title == renaming.current)
         return;
     if (!renaming.forNew)
@@ -382,26 +411,26 @@ void DocumentController::storeTitle(const QString& id, const QString& title) {
         syncTitle();
     else
         emit entriesChanged();
-    emit reported(QStringLiteral("  Renaming…"));
+    emit reported(tr("  Renaming…"));
     m_documents.rename(id, title);
 }
 
 void DocumentController::onRenamed(const QString& id, const QString& title, bool stored) {
     if (!stored) {
         // The title stays on the list, and so goes with the next save.
-        emit reported(QStringLiteral("  Renamed; the title is stored with the next save"));
+        emit reported(tr("  Renamed; the title is stored with the next save"));
         return;
     }
     if (m_unsavedTitles.value(id) == title)
         m_unsavedTitles.remove(id);
-    emit reported(QStringLiteral("  Renamed"));
+    emit reported(tr("  Renamed"));
     refreshList(false);
 }
 
 void DocumentController::remove() {
     const QString id = m_presentation.id();
     if (id.isEmpty() || m_documents.createPending()) {
-        emit reported(QStringLiteral("  No presentation is open"));
+        emit reported(tr("  No presentation is open"));
         return;
     }
     if (!m_questions)
@@ -409,7 +438,7 @@ void DocumentController::remove() {
     m_questions->askDelete(title(), [this, id](bool confirmed) {
         if (!confirmed)
             return;
-        emit reported(QStringLiteral("  Deleting…"));
+        emit reported(tr("  Deleting…"));
         m_documents.remove(id);
     });
 }
@@ -428,7 +457,7 @@ void DocumentController::onRemoved(const QString& id) {
         m_entries.removeAt(index);
     }
     emit entriesChanged();
-    emit reported(QStringLiteral("  Deleted"));
+    emit reported(tr("  Deleted"));
     if (id == m_presentation.id()) {
         // Its edits went with it: nothing of it is saved, kept or asked
         // about while the next one is on its way.

@@ -66,6 +66,9 @@ public:
     // its title, which follows the list and renames.
     QString openId() const;
     QString title() const;
+    // The open presentation's id when another account shares it with this
+    // one; empty otherwise.
+    QString sharedDocument() const;
     // The open presentation named with its last-saved time, for questions.
     QString describeOpen() const;
     // Milliseconds since the list was last asked for; -1 before the first.

@@ -1,5 +1,6 @@
 #include "document/exportplan.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -71,7 +72,9 @@ QString missingPicturesNote(int missing) {
     if (missing <= 0)
         return {};
     if (missing == 1)
-        return QStringLiteral(", but 1 picture could not be had and is drawn as a placeholder");
-    return QStringLiteral(", but %1 pictures could not be had and are drawn as placeholders")
-        .arg(missing);
+        return QCoreApplication::translate(
+            "DeckExport", ", but 1 picture could not be had and is drawn as a placeholder");
+    return QCoreApplication::translate(
+        "DeckExport", ", but %n pictures could not be had and are drawn as placeholders", nullptr,
+        missing);
 }

@@ -1,5 +1,6 @@
 #include "document/insertcommands.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -22,13 +23,14 @@ QJsonObject shape(const QString& kind, int x, int y, int w, int h) {
 } // namespace
 
 QJsonObject textBox() {
-    return QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
-                       {QStringLiteral("x"), 120},
-                       {QStringLiteral("y"), 120},
-                       {QStringLiteral("w"), 500},
-                       {QStringLiteral("h"), 90},
-                       {QStringLiteral("text"), QStringLiteral("New text")},
-                       {QStringLiteral("style"), QJsonObject{{QStringLiteral("size"), 32}}}};
+    return QJsonObject{
+        {QStringLiteral("type"), QStringLiteral("text")},
+        {QStringLiteral("x"), 120},
+        {QStringLiteral("y"), 120},
+        {QStringLiteral("w"), 500},
+        {QStringLiteral("h"), 90},
+        {QStringLiteral("text"), QCoreApplication::translate("InsertCommands", "New text")},
+        {QStringLiteral("style"), QJsonObject{{QStringLiteral("size"), 32}}}};
 }
 
 QJsonObject rectangle() {
@@ -64,17 +66,17 @@ QJsonObject picture(const QString& path, QSize pictureSize) {
                                   double(box.height()) / pictureSize.height());
     const int w = std::clamp(int(std::lround(pictureSize.width() * scale)), 1, box.width());
     const int h = std::clamp(int(std::lround(pictureSize.height() * scale)), 1, box.height());
-    element.insert(QStringLiteral("x"), element.value(QStringLiteral("x")).toInt() +
-                                            (box.width() - w) / 2);
-    element.insert(QStringLiteral("y"), element.value(QStringLiteral("y")).toInt() +
-                                            (box.height() - h) / 2);
+    element.insert(QStringLiteral("x"),
+                   element.value(QStringLiteral("x")).toInt() + (box.width() - w) / 2);
+    element.insert(QStringLiteral("y"),
+                   element.value(QStringLiteral("y")).toInt() + (box.height() - h) / 2);
     element.insert(QStringLiteral("w"), w);
     element.insert(QStringLiteral("h"), h);
     return element;
 }
 
 QString pictureFilter() {
-    return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif)");
+    return QCoreApplication::translate("InsertCommands", "Images (*.png *.jpg *.jpeg *.bmp *.gif)");
 }
 
 } // namespace InsertCommands

@@ -3,6 +3,7 @@
 #include "document/picturenames.h"
 #include "document/serviceconnection.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -34,8 +35,11 @@ QString hashFile(const QString& path) {
     return QString::fromLatin1(hash.result().toHex());
 }
 
-QString servicePath(const QString& hash) {
-    return QStringLiteral("/api/pictures/") + hash;
+// A picture's address, through the presentation of another account it is
+// for when there is one.
+QString servicePath(const QString& hash, const QString& documentId) {
+    const QString path = QStringLiteral("/api/pictures/") + hash;
+    return documentId.isEmpty() ? path : path + QStringLiteral("?document=") + documentId;
 }
 
 QString nameOfFile(const QString& path) {
@@ -64,9 +68,11 @@ qint64 largestTaken(const QString& detail) {
 
 // largest -1: the service did not say.
 QString tooLarge(const QString& name, qint64 size, qint64 largest) {
-    QString why = QStringLiteral("%1 is too large for the service: %2").arg(name, sizeText(size));
+    QString why =
+        QCoreApplication::translate("PictureUploads", "%1 is too large for the service: %2")
+            .arg(name, sizeText(size));
     if (largest >= 0)
-        why += QStringLiteral(", at most ") + sizeText(largest);
+        why += QCoreApplication::translate("PictureUploads", ", at most ") + sizeText(largest);
     return why;
 }
 
@@ -78,17 +84,21 @@ QString lastingRefusal(const ServiceReply& reply, const QString& name, qint64 si
     case 413: {
         const qint64 bound = largestTaken(detail);
         QString why =
-            QStringLiteral("%1 is too large for the service: %2").arg(name, sizeText(size));
+            QCoreApplication::translate("PictureUploads", "%1 is too large for the service: %2")
+                .arg(name, sizeText(size));
         if (bound >= 0)
-            why += QStringLiteral(", at most ") + sizeText(bound);
+            why += QCoreApplication::translate("PictureUploads", ", at most ") + sizeText(bound);
         return why;
     }
     case 415:
-        return QStringLiteral("%1 is not a picture the service keeps (PNG, JPEG, GIF, BMP or "
-                              "WebP)")
+        return QCoreApplication::translate(
+                   "PictureUploads",
+                   "%1 is not a picture the service keeps (PNG, JPEG, GIF, BMP or "
+                   "WebP)")
             .arg(name);
     case 507:
-        return QStringLiteral("%1 does not fit in the account on the service%2")
+        return QCoreApplication::translate("PictureUploads",
+                                           "%1 does not fit in the account on the service%2")
             .arg(name, detail.isEmpty() ? QString() : QStringLiteral(": ") + detail);
     default:
         return {};
@@ -128,8 +138,9 @@ qint64 PictureUploads::Item::size() const {
     return held.isEmpty() ? QFileInfo(path).size() : held.size();
 }
 
-void PictureUploads::start(const QJsonObject& deck) {
+void PictureUploads::start(const QJsonObject& deck, const QString& documentId) {
     begin();
+    m_documentId = documentId;
     for (const QString& src : pictureSources(deck)) {
         const QString path = localPath(src);
         if (!path.isEmpty() && QFileInfo(path).isFile())
@@ -143,6 +154,7 @@ void PictureUploads::start(const QJsonObject& deck) {
 
 void PictureUploads::startHeld(const QList<Held>& pictures) {
     begin();
+    m_documentId.clear(); // one's own presentation's pictures
     for (const Held& picture : pictures) {
         if (picture.bytes.isEmpty())
             continue;
@@ -187,7 +199,8 @@ void PictureUploads::next() {
         [path] { return hashFile(path); },
         [this, item, stamp](const QString& hash) mutable {
             if (hash.isEmpty()) {
-                fail(QStringLiteral("%1 could not be read").arg(nameOfFile(item.path)));
+                fail(QCoreApplication::translate("PictureUploads", "%1 could not be read")
+                         .arg(nameOfFile(item.path)));
                 return;
             }
             m_hashes.insert(item.path, {stamp, hash});
@@ -205,17 +218,19 @@ void PictureUploads::ask(const Item& item) {
     }
     if (item.size() > kMaxUploadBytes) {
         refuse(item,
-               QStringLiteral("%1 is too large to upload: %2, at most %3")
+               QCoreApplication::translate("PictureUploads",
+                                           "%1 is too large to upload: %2, at most %3")
                    .arg(nameOfFile(item.path), sizeText(item.size()), sizeText(kMaxUploadBytes)));
         return;
     }
     ServiceConnection::Request head;
     head.verb = "HEAD";
-    head.pathAndQuery = servicePath(item.hash);
+    head.pathAndQuery = servicePath(item.hash, m_documentId);
     whenAnswered(head, [this, item](const ServiceReply& reply) {
         if (reply.status != 404) {
-            fail(
-                QStringLiteral("the service could not be asked for %1").arg(nameOfFile(item.path)));
+            fail(QCoreApplication::translate("PictureUploads",
+                                             "the service could not be asked for %1")
+                     .arg(nameOfFile(item.path)));
             return;
         }
         // A service that names its largest picture is not sent a larger
@@ -246,8 +261,9 @@ void PictureUploads::ask(const Item& item) {
             [this, item](const QByteArray& bytes) {
                 if (bytes.isEmpty()) {
                     m_hashes.remove(item.path);
-                    fail(QStringLiteral("%1 changed or could not be read while it was "
-                                        "saved")
+                    fail(QCoreApplication::translate("PictureUploads",
+                                                     "%1 changed or could not be read while it was "
+                                                     "saved")
                              .arg(nameOfFile(item.path)));
                     return;
                 }
@@ -259,7 +275,7 @@ void PictureUploads::ask(const Item& item) {
 void PictureUploads::send(const Item& item, const QByteArray& bytes) {
     ServiceConnection::Request put;
     put.verb = "PUT";
-    put.pathAndQuery = servicePath(item.hash);
+    put.pathAndQuery = servicePath(item.hash, m_documentId);
     put.bytes = bytes;
     const qint64 size = bytes.size();
     whenAnswered(put, [this, item, size](const ServiceReply& reply) {
@@ -269,7 +285,7 @@ void PictureUploads::send(const Item& item, const QByteArray& bytes) {
             return;
         }
         const QString detail = reply.body.value(QStringLiteral("detail")).toString();
-        fail(QStringLiteral("%1 was not uploaded%2")
+        fail(QCoreApplication::translate("PictureUploads", "%1 was not uploaded%2")
                  .arg(nameOfFile(item.path),
                       detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));
     });
@@ -313,17 +329,22 @@ QString picturesNotUploadedNote(const QStringList& refused, const QStringList& f
     const qsizetype count = refused.size() + failed.size();
     if (count == 0)
         return {};
-    QString note = QStringLiteral(", but %1 not uploaded (%2)")
-                       .arg(count == 1 ? QStringLiteral("1 picture")
-                                       : QStringLiteral("%1 pictures").arg(count),
+    QString note = QCoreApplication::translate("PictureUploads", ", but %1 not uploaded (%2)")
+                       .arg(count == 1 ? QCoreApplication::translate("PictureUploads", "1 picture")
+                                       : QCoreApplication::translate(
+                                             "PictureUploads", "%n pictures", nullptr, int(count)),
                             (refused + failed).join(QStringLiteral("; ")));
     if (failed.isEmpty())
         return note;
     if (refused.isEmpty())
-        return note + (count == 1 ? QStringLiteral("; it goes up with the next save")
-                                  : QStringLiteral("; they go up with the next save"));
-    return note +
-           (failed.size() == 1
-                ? QStringLiteral("; 1 of them goes up with the next save")
-                : QStringLiteral("; %1 of them go up with the next save").arg(failed.size()));
+        return note + (count == 1 ? QCoreApplication::translate("PictureUploads",
+                                                                "; it goes up with the next save")
+                                  : QCoreApplication::translate("PictureUploads",
+                                                                "; they go up with the next save"));
+    return note + (failed.size() == 1
+                       ? QCoreApplication::translate("PictureUploads",
+                                                     "; 1 of them goes up with the next save")
+                       : QCoreApplication::translate("PictureUploads",
+                                                     "; %n of them go up with the next save",
+                                                     nullptr, int(failed.size())));
 }

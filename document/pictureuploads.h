@@ -31,7 +31,9 @@ public:
     ~PictureUploads() override;
 
     // Starts over on deck; a round still under way ends without a word.
-    void start(const QJsonObject& deck);
+    // documentId names the presentation of another account the pictures
+    // are for (they are stored with its owner's); empty for one's own.
+    void start(const QJsonObject& deck, const QString& documentId = {});
     // A picture held in memory rather than in a file: name is what the user
     // knows it by ("image3.png").
     struct Held {
@@ -89,6 +91,7 @@ private:
     void offThread(std::function<Result()> work, std::function<void(const Result&)> then);
 
     ServiceConnection& m_connection;
+    QString m_documentId;
     QHash<QString, Hashed> m_hashes; // by path
     QList<Item> m_queue;
     Item m_current;

@@ -8,6 +8,8 @@ Presentation::Presentation(QObject* parent)
       m_modified(m_deck != m_saved) {}
 
 void Presentation::change(const QJsonObject& next, int touched) {
+    if (m_readOnly)
+        return;
     if (next == m_deck)
         return;
     m_run.clear();
@@ -17,6 +19,8 @@ void Presentation::change(const QJsonObject& next, int touched) {
 
 void Presentation::changeAndSelect(const QJsonObject& next, int touched,
                                    const QList<int>& selection) {
+    if (m_readOnly)
+        return;
     const DeckHistory::State after = withSelection(next, selection);
     if (next == m_deck) {
         apply(after, std::nullopt);
@@ -28,6 +32,8 @@ void Presentation::changeAndSelect(const QJsonObject& next, int touched,
 }
 
 void Presentation::changeInRun(const QJsonObject& next, int touched, const QString& run) {
+    if (m_readOnly)
+        return;
     if (next == m_deck)
         return;
     // The step before the run began is recorded already: the run's later
@@ -39,6 +45,8 @@ void Presentation::changeInRun(const QJsonObject& next, int touched, const QStri
 }
 
 void Presentation::recordDropped(const QJsonObject& next) {
+    if (m_readOnly)
+        return;
     if (next == m_deck)
         return;
     m_run.clear();
@@ -77,6 +85,8 @@ bool Presentation::editSelectedElements(const SlideEdit& fn) {
 }
 
 void Presentation::changeSlides(const QJsonArray& slides, int current) {
+    if (m_readOnly)
+        return;
     m_run.clear();
     QJsonObject next = m_deck;
     next.insert(QStringLiteral("zarovu"), slides);
@@ -121,12 +131,16 @@ bool Presentation::isSelected(int element) const {
 }
 
 void Presentation::undo() {
+    if (m_readOnly)
+        return;
     m_run.clear();
     if (const auto before = m_history.undo(state()))
         restore(*before);
 }
 
 void Presentation::redo() {
+    if (m_readOnly)
+        return;
     m_run.clear();
     if (const auto after = m_history.redo(state()))
         restore(*after);
@@ -218,4 +232,11 @@ void Presentation::updateModified() {
         return;
     m_modified = modified;
     emit modifiedChanged(modified);
+}
+
+void Presentation::setReadOnly(bool readOnly) {
+    if (readOnly == m_readOnly)
+        return;
+    m_readOnly = readOnly;
+    emit readOnlyChanged(readOnly);
 }

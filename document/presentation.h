@@ -40,6 +40,10 @@ public:
     // True while the Deck differs from what the service last stored.
     bool isModified() const { return m_modified; }
     const QJsonObject& savedContent() const { return m_saved; }
+    // A presentation shared with the user to view only: no edit, undo or
+    // redo changes it (edits restored before it was made read-only stay).
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
     int undoSteps() const { return m_history.undoSteps(); }
@@ -113,6 +117,7 @@ signals:
     void saved();
     void idChanged(const QString& id);
     void titleChanged(const QString& title);
+    void readOnlyChanged(bool readOnly);
 
 private:
     DeckHistory::State state() const { return {m_deck, m_cur, m_selEl, m_alsoSelected}; }
@@ -138,4 +143,5 @@ private:
     QJsonObject m_marked;
     // The run the last edit belonged to; empty when it was none.
     QString m_run;
+    bool m_readOnly = false;
 };

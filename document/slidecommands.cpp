@@ -1,5 +1,7 @@
 #include "document/slidecommands.h"
 
+#include <QCoreApplication>
+
 #include "document/deck.h"
 
 namespace SlideCommands {
@@ -25,7 +27,7 @@ void exchange(QJsonArray& slides, int a, int b) {
 Outcome append(QJsonArray& slides, int& cur) {
     slides.append(newSlide());
     cur = int(slides.size()) - 1;
-    return {true, QStringLiteral("  Slide added")};
+    return {true, QCoreApplication::translate("SlideCommands", "  Slide added")};
 }
 
 Outcome duplicate(QJsonArray& slides, int& cur) {
@@ -33,38 +35,38 @@ Outcome duplicate(QJsonArray& slides, int& cur) {
         return kNoCurrentSlide;
     slides.insert(cur + 1, slides.at(cur));
     ++cur;
-    return {true, QStringLiteral("  Duplicated")};
+    return {true, QCoreApplication::translate("SlideCommands", "  Duplicated")};
 }
 
 Outcome remove(QJsonArray& slides, int& cur) {
     if (slides.size() <= 1)
-        return {false, QStringLiteral("  Can't delete last slide")};
+        return {false, QCoreApplication::translate("SlideCommands", "  Can't delete last slide")};
     if (!names(slides, cur))
         return kNoCurrentSlide;
     slides.removeAt(cur);
     if (cur >= slides.size())
         cur = int(slides.size()) - 1;
-    return {true, QStringLiteral("  Deleted")};
+    return {true, QCoreApplication::translate("SlideCommands", "  Deleted")};
 }
 
 Outcome moveUp(QJsonArray& slides, int& cur) {
     if (cur <= 0)
-        return {false, QStringLiteral("  Already first")};
+        return {false, QCoreApplication::translate("SlideCommands", "  Already first")};
     if (!names(slides, cur))
         return kNoCurrentSlide;
     exchange(slides, cur - 1, cur);
     --cur;
-    return {true, QStringLiteral("  Moved up")};
+    return {true, QCoreApplication::translate("SlideCommands", "  Moved up")};
 }
 
 Outcome moveDown(QJsonArray& slides, int& cur) {
     if (cur >= slides.size() - 1)
-        return {false, QStringLiteral("  Already last")};
+        return {false, QCoreApplication::translate("SlideCommands", "  Already last")};
     if (!names(slides, cur))
         return kNoCurrentSlide;
     exchange(slides, cur, cur + 1);
     ++cur;
-    return {true, QStringLiteral("  Moved down")};
+    return {true, QCoreApplication::translate("SlideCommands", "  Moved down")};
 }
 
 } // namespace SlideCommands

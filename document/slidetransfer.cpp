@@ -2,6 +2,7 @@
 
 #include "document/deckreader.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QStringList>
 
@@ -40,14 +41,16 @@ QString plainText(const QJsonArray& slides) {
 
 SlideCommands::Outcome paste(QJsonArray& slides, int& cur, const QJsonArray& copies) {
     if (copies.isEmpty())
-        return {false, QStringLiteral("  No slides to paste")};
+        return {false, QCoreApplication::translate("SlideCommands", "  No slides to paste")};
     // With no current slide the copies go to the end.
     int at = (cur >= 0 && cur < slides.size()) ? cur + 1 : int(slides.size());
     for (const QJsonValue& slide : copies)
         slides.insert(at++, slide);
     cur = at - 1;
-    return {true, copies.size() == 1 ? QStringLiteral("  Slide pasted")
-                                     : QStringLiteral("  %1 slides pasted").arg(copies.size())};
+    return {true, copies.size() == 1
+                      ? QCoreApplication::translate("SlideCommands", "  Slide pasted")
+                      : QCoreApplication::translate("SlideCommands", "  %n slides pasted", nullptr,
+                                                    int(copies.size()))};
 }
 
 SlideCommands::Outcome move(QJsonArray& slides, int& cur, int from, int to) {
@@ -58,7 +61,7 @@ SlideCommands::Outcome move(QJsonArray& slides, int& cur, int from, int to) {
     slides.removeAt(from);
     slides.insert(to, slide);
     cur = to;
-    return {true, QStringLiteral("  Slide moved")};
+    return {true, QCoreApplication::translate("SlideCommands", "  Slide moved")};
 }
 
 int movedIndex(int from, int gap) {

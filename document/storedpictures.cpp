@@ -4,6 +4,7 @@
 #include "document/picturenames.h"
 #include "document/serviceconnection.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -101,23 +102,31 @@ void StoredPictures::startWaiting() {
 void StoredPictures::start(const QString& hash) {
     // Nobody waits on a single picture: the placeholder stands in for it
     // meanwhile. A service gone silent shows as such after the shorter bound.
-    ServiceCall* call = m_connection.get(QStringLiteral("/api/pictures/") + hash,
+    const QString through =
+        m_documentId.isEmpty() ? QString() : QStringLiteral("?document=") + m_documentId;
+    ServiceCall* call = m_connection.get(QStringLiteral("/api/pictures/") + hash + through,
                                          ServiceConnection::Wait::Background, this);
     m_inFlight.insert(hash, call);
     connect(call, &ServiceCall::finished, this, [this, hash](const ServiceReply& reply) {
         if (reply.status == 404) {
-            failed(hash, QStringLiteral("the service does not have it"), true);
+            failed(hash,
+                   QCoreApplication::translate("StoredPictures", "the service does not have it"),
+                   true);
             return;
         }
         if (reply.status == 0 && !reply.accepted()) {
             lost(hash, reply.failure == ServiceReply::Failure::TimedOut
-                           ? QStringLiteral("the service did not answer in time")
-                           : QStringLiteral("the service could not be reached"));
+                           ? QCoreApplication::translate("StoredPictures",
+                                                         "the service did not answer in time")
+                           : QCoreApplication::translate("StoredPictures",
+                                                         "the service could not be reached"));
             return;
         }
         if (!reply.accepted()) {
             failed(hash,
-                   QStringLiteral("the service could not send it (status %1)").arg(reply.status),
+                   QCoreApplication::translate("StoredPictures",
+                                               "the service could not send it (status %1)")
+                       .arg(reply.status),
                    false);
             return;
         }
@@ -146,7 +155,10 @@ void StoredPictures::start(const QString& hash) {
 
 void StoredPictures::received(const QString& hash, bool stored) {
     if (!stored) {
-        failed(hash, QStringLiteral("what the service sent is not the picture"), false);
+        failed(hash,
+               QCoreApplication::translate("StoredPictures",
+                                           "what the service sent is not the picture"),
+               false);
         return;
     }
     m_inFlight.remove(hash);

@@ -63,6 +63,10 @@ public:
     int fetchesInFlight() const { return int(m_inFlight.size()); }
     int fetchesWaiting() const { return int(m_waiting.size()); }
 
+    // The presentation of another account whose pictures are fetched next,
+    // through it; empty for one's own.
+    void setDocument(const QString& documentId) { m_documentId = documentId; }
+
     void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
     qint64 maxBytes() const { return m_maxBytes; }
 
@@ -88,6 +92,7 @@ private:
     void trim();
 
     ServiceConnection& m_connection;
+    QString m_documentId;
     QString m_dir;
     qint64 m_maxBytes = kDefaultMaxBytes;
     QHash<QString, QPointer<ServiceCall>> m_inFlight;

@@ -136,7 +136,7 @@ void DeckExport::step() {
     QString error;
     if (!opened) {
         if (pages.isEmpty())
-            return end(Result::Failed, QStringLiteral("there is nothing to export"));
+            return end(Result::Failed, tr("there is nothing to export"));
         opened = true;
         if (!target->open(error))
             return end(Result::Failed, error);

@@ -2,6 +2,7 @@
 
 #include "export/deckexport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -22,7 +23,7 @@ class PagedTarget : public ExportTarget {
 public:
     bool beginPage(int page, QPainter*& out, QRectF& slideRect, QString& error) override {
         if (page > 0 && !device->newPage()) {
-            error = QStringLiteral("no new page could be started");
+            error = QCoreApplication::translate("DeckExport", "no new page could be started");
             return false;
         }
         out = &painter;
@@ -40,7 +41,7 @@ protected:
     bool startPainting(QPagedPaintDevice* on, QString& error) {
         device = on;
         if (!painter.begin(device)) {
-            error = QStringLiteral("the output could not be started");
+            error = QCoreApplication::translate("DeckExport", "the output could not be started");
             return false;
         }
         return true;
@@ -131,14 +132,15 @@ public:
 
     bool finish(QString& error) override {
         if (!painter.end() || printer->printerState() == QPrinter::Error) {
-            error = QStringLiteral("the printer reported an error");
+            error = QCoreApplication::translate("DeckExport", "the printer reported an error");
             return false;
         }
         if (!partPath.isEmpty()) {
             // rename() replaces the file that was there in one step.
             if (std::rename(QFile::encodeName(partPath).constData(),
                             QFile::encodeName(destination).constData()) != 0) {
-                error = QStringLiteral("the file could not be put in place");
+                error =
+                    QCoreApplication::translate("DeckExport", "the file could not be put in place");
                 return false;
             }
             partPath.clear();
@@ -171,12 +173,13 @@ public:
 
     bool open(QString& error) override {
         if (image.isNull()) {
-            error = QStringLiteral("a picture of that size cannot be made");
+            error =
+                QCoreApplication::translate("DeckExport", "a picture of that size cannot be made");
             return false;
         }
         image.fill(Qt::white);
         if (!painter.begin(&image)) {
-            error = QStringLiteral("the picture could not be drawn");
+            error = QCoreApplication::translate("DeckExport", "the picture could not be drawn");
             return false;
         }
         return true;
@@ -184,7 +187,7 @@ public:
 
     bool beginPage(int page, QPainter*& out, QRectF& slideRect, QString& error) override {
         if (page > 0) {
-            error = QStringLiteral("a picture holds one slide");
+            error = QCoreApplication::translate("DeckExport", "a picture holds one slide");
             return false;
         }
         out = &painter;

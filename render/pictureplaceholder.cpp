@@ -1,6 +1,7 @@
 #include "render/pictureplaceholder.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -70,20 +71,29 @@ void paintPicturePlaceholder(QPainter& painter, const QRectF& box) {
 QString picturePlaceholderTip(const QString& src, const QString& storedProblem) {
     const QString path = QUrl(src, QUrl::TolerantMode).toLocalFile();
     if (!storedProblem.isEmpty())
-        return QStringLiteral("Picture not shown: %1 is not on this computer, and its copy on "
-                              "the service cannot be had: %2")
+        return QCoreApplication::translate(
+                   "PicturePlaceholder",
+                   "Picture not shown: %1 is not on this computer, and its copy on "
+                   "the service cannot be had: %2")
             .arg(path.isEmpty() ? src : path, storedProblem);
     if (path.isEmpty())
-        return QStringLiteral("Picture not shown: “%1” is not a file on this computer").arg(src);
+        return QCoreApplication::translate("PicturePlaceholder",
+                                           "Picture not shown: “%1” is not a file on this computer")
+            .arg(src);
     if (!QFileInfo::exists(path))
-        return QStringLiteral("Picture file missing: %1").arg(path);
-    return QStringLiteral("Picture not shown: %1 is not a picture that can be shown").arg(path);
+        return QCoreApplication::translate("PicturePlaceholder", "Picture file missing: %1")
+            .arg(path);
+    return QCoreApplication::translate("PicturePlaceholder",
+                                       "Picture not shown: %1 is not a picture that can be shown")
+        .arg(path);
 }
 
 QString picturePlaceholderFetchingTip(const QString& src) {
     const QString path = QUrl(src, QUrl::TolerantMode).toLocalFile();
-    return QStringLiteral("Picture not shown yet: %1 is not on this computer, and its copy is "
-                          "being fetched from the service")
+    return QCoreApplication::translate(
+               "PicturePlaceholder",
+               "Picture not shown yet: %1 is not on this computer, and its copy is "
+               "being fetched from the service")
         .arg(path.isEmpty() ? src : path);
 }
 
@@ -112,5 +122,7 @@ void paintRefusedMark(QPainter& painter, const QRectF& box) {
 }
 
 QString picturePlaceholderRefusedTip(const QString& why) {
-    return QStringLiteral("Not on the service, so other computers cannot show it: ") + why;
+    return QCoreApplication::translate("PicturePlaceholder",
+                                       "Not on the service, so other computers cannot show it: ") +
+           why;
 }

@@ -194,6 +194,9 @@ Outcome AccountStore::removeAccountRows(const QString& email) {
         // enforces only on connections that turned them on.
         for (const char* sql :
              {"DELETE FROM tokens WHERE account_id = ?", "DELETE FROM files WHERE account_id = ?",
+              "DELETE FROM shares WHERE account_id = ?",
+              "DELETE FROM shares WHERE document_id IN"
+              " (SELECT id FROM documents WHERE account_id = ?)",
               "DELETE FROM documents WHERE account_id = ?",
               "DELETE FROM pictures WHERE account_id = ?",
               "DELETE FROM account_usage WHERE account_id = ?",

@@ -23,7 +23,7 @@ Reply unavailable() {
 }
 
 Reply noDocument() {
-    return Reply::error(404, QStringLiteral("There is no presentation with this id."));
+    return unknownDocument();
 }
 
 Reply noFile() {
@@ -92,6 +92,8 @@ Reply answer(Outcome outcome, const Reply& ok, const Reply& notFound, const Quot
     case Outcome::NoAccount:
         // Removed while the request was on its way: its token is gone too.
         return Reply::error(401, QStringLiteral("This account no longer exists."));
+    case Outcome::Forbidden:
+        return viewOnly();
     case Outcome::Failed:
         break;
     }
@@ -193,8 +195,8 @@ bool readTitle(const QJsonObject& body, const QString& key, QString* out, Reply*
     return true;
 }
 
-// Ids this service hands out are 32 lower-case hex digits; anything else
-// names nothing and never reaches the database.
+} // namespace
+
 bool wellFormedId(const QString& id) {
     if (id.size() != 32)
         return false;
@@ -205,6 +207,8 @@ bool wellFormedId(const QString& id) {
     }
     return true;
 }
+
+namespace {
 
 bool readApplication(const QString& name, bool present, QString* out, Reply* error) {
     if (!present) {
@@ -357,6 +361,35 @@ Reply wrongPassword() {
 
 } // namespace
 
+Reply unknownDocument() {
+    return Reply::error(404, QStringLiteral("There is no presentation with this id."));
+}
+
+Reply viewOnly() {
+    Reply reply = Reply::error(
+        403, QStringLiteral("This presentation is shared with you to view only; nothing was "
+                            "changed."));
+    reply.body.insert(QStringLiteral("error"), QStringLiteral("view_only"));
+    return reply;
+}
+
+bool Api::readable(const Account& caller, const QString& id, Role* role, QString* ownerId,
+                   Reply* refusal) {
+    if (!wellFormedId(id)) {
+        *refusal = noDocument();
+        return false;
+    }
+    if (m_store.documents.roleFor(caller.id, id, role, ownerId) != Outcome::Ok) {
+        *refusal = unavailable();
+        return false;
+    }
+    if (*role == Role::None) {
+        *refusal = noDocument();
+        return false;
+    }
+    return true;
+}
+
 SignInAttempt Api::beginSignIn(const QJsonObject& body, const QString& address) {
     SignInAttempt attempt;
     attempt.decided = true;
@@ -445,8 +478,14 @@ bool Api::authenticate(const QString& token, Account* account, Reply* refusal) {
 }
 
 Reply Api::listDocuments(const Account& caller, const Call& call) {
-    return listReply(caller, call, &DocumentStore::documents, QStringLiteral("documents"),
-                     QStringLiteral("saved_at"));
+    const QString shared = call.query.value(QStringLiteral("shared"), QStringLiteral("1"));
+    if (shared != QLatin1String("0") && shared != QLatin1String("1"))
+        return Reply::error(400, QStringLiteral("\"shared\" must be 0 (only one's own "
+                                                "presentations) or 1."));
+    return listReply(caller, call,
+                     shared == QLatin1String("0") ? &DocumentStore::ownDocuments
+                                                  : &DocumentStore::documentsWithShared,
+                     QStringLiteral("documents"), QStringLiteral("saved_at"));
 }
 
 Reply Api::listReply(const Account& caller, const Call& call, Lister lister, const QString& key,
@@ -463,9 +502,14 @@ Reply Api::listReply(const Account& caller, const Call& call, Lister lister, con
         return unavailable();
     QJsonArray list;
     for (const ListEntry& e : std::as_const(entries)) {
-        list.append(QJsonObject{{QStringLiteral("id"), e.id},
-                                {QStringLiteral("title"), e.title},
-                                {timeKey, isoTime(e.time)}});
+        QJsonObject entry{{QStringLiteral("id"), e.id},
+                          {QStringLiteral("title"), e.title},
+                          {timeKey, isoTime(e.time)}};
+        if (e.role != Role::None) {
+            entry.insert(QStringLiteral("owner"), e.owner);
+            entry.insert(QStringLiteral("role"), roleName(e.role));
+        }
+        list.append(entry);
     }
     QJsonObject body{{key, list}};
     if (more)
@@ -525,15 +569,17 @@ bool Api::countWrite(const Account& caller, Reply* refusal) {
 }
 
 Reply Api::getDocument(const Account& caller, const Call& call) {
-    if (!wellFormedId(call.id))
-        return noDocument();
+    Role role = Role::None;
+    QString owner;
+    Reply refusal;
+    if (!readable(caller, call.id, &role, &owner, &refusal))
+        return refusal;
     // The stored version first, a cheap look: a client that holds it gets
     // 304, and a reply kept for it is sent as it is. A save through any
     // server changes the version, so nothing kept is ever served stale.
     qint64 revision = 0;
     QString title;
-    const Outcome stored =
-        m_store.documents.documentRevision(caller.id, call.id, &revision, &title);
+    const Outcome stored = m_store.documents.documentRevision(owner, call.id, &revision, &title);
     if (stored != Outcome::Ok)
         return answer(stored, {}, noDocument());
     const QString version = QString::number(revision);
@@ -548,7 +594,7 @@ Reply Api::getDocument(const Account& caller, const Call& call) {
     if (reply.prepared)
         return reply;
     Document doc;
-    const Outcome found = m_store.documents.document(caller.id, call.id, &doc);
+    const Outcome found = m_store.documents.document(owner, call.id, &doc);
     reply = Reply::ok({{QStringLiteral("id"), doc.id}, {QStringLiteral("title"), doc.title}});
     reply.content = doc.content;
     reply.version = QString::number(doc.revision);
@@ -587,9 +633,16 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
                 condition.revisions << revision;
         }
     }
+    Role role = Role::None;
+    QString owner;
+    if (!readable(caller, call.id, &role, &owner, &error))
+        return error;
+    if (role < Role::Edit)
+        return viewOnly();
+    // Counted against the owner's quotas, whoever saves.
     qint64 revision = 0;
-    const Outcome saved =
-        m_store.documents.saveDocument(caller.id, call.id, title, content, condition, &revision);
+    const Outcome saved = m_store.documents.saveDocument(owner, call.id, title, content, condition,
+                                                         &revision, caller.id);
     if (saved == Outcome::Changed) {
         Reply stale = Reply::error(
             412, QStringLiteral("The presentation was changed elsewhere since this version was "
@@ -600,7 +653,13 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
     m_documents.forget(call.id); // kept for a version that is no more
     Reply reply = Reply::ok({{QStringLiteral("id"), call.id}});
     reply.version = QString::number(revision);
-    return answer(saved, reply, noDocument(), m_store.quotas());
+    reply = answer(saved, reply, noDocument(), m_store.quotas());
+    if (reply.status == 507 && role != Role::Owner)
+        reply.body.insert(QStringLiteral("detail"),
+                          QStringLiteral("This save would take the presentation's owner past the "
+                                         "room their account has on the service; nothing was "
+                                         "saved."));
+    return reply;
 }
 
 Reply Api::renameDocument(const Account& caller, const Call& call) {
@@ -608,7 +667,13 @@ Reply Api::renameDocument(const Account& caller, const Call& call) {
     QString title;
     if (!readRename(call, &title, &error))
         return error;
-    const Outcome renamed = m_store.documents.renameDocument(caller.id, call.id, title);
+    Role role = Role::None;
+    QString owner;
+    if (!readable(caller, call.id, &role, &owner, &error))
+        return error;
+    if (role < Role::Edit)
+        return viewOnly();
+    const Outcome renamed = m_store.documents.renameDocument(owner, call.id, title, caller.id);
     return answer(renamed,
                   Reply::ok({{QStringLiteral("id"), call.id}, {QStringLiteral("title"), title}}),
                   noDocument());
@@ -618,6 +683,18 @@ Reply Api::deleteDocument(const Account& caller, const Call& call) {
     Reply error;
     if (!checkDelete(call, &error))
         return error;
+    // Only the owner deletes; to the others it is shared with, the
+    // presentation is not theirs to remove.
+    Role role = Role::None;
+    QString owner;
+    if (!readable(caller, call.id, &role, &owner, &error))
+        return error;
+    if (role != Role::Owner) {
+        Reply notOwner = Reply::error(403, QStringLiteral("Only the owner of a presentation can "
+                                                          "delete it; nothing was changed."));
+        notOwner.body.insert(QStringLiteral("error"), QStringLiteral("not_owner"));
+        return notOwner;
+    }
     const Outcome removed = m_store.documents.removeDocument(caller.id, call.id);
     if (removed == Outcome::Ok)
         m_documents.forget(call.id);

@@ -29,6 +29,15 @@ struct ApiSettings {
 Reply storeAnswer(Outcome outcome, const Reply& ok, const Reply& notFound,
                   const Quotas& quotas = {});
 
+// Ids this service hands out are 32 lower-case hex digits; anything else
+// names nothing and never reaches the database.
+bool wellFormedId(const QString& id);
+// The 404 of an unknown presentation, which is also what a caller gets for
+// a presentation it may not read.
+Reply unknownDocument();
+// The 403 of a change to a presentation shared to view only.
+Reply viewOnly();
+
 // A sign-in in two steps, so that the wait before its password check costs
 // no thread: begin() either decides at once (a bad body, a limit reached)
 // or says from when the password may be checked.
@@ -84,6 +93,11 @@ public:
     // A picture's bytes under their hash, and back (pictureapi.cpp).
     Reply putPicture(const Account& caller, const Call& call);
     Reply getPicture(const Account& caller, const Call& call);
+    // A presentation's owner and shares, and changes to them (shareapi.cpp).
+    // call.id is "{id}/shares" or "{id}/shares/{email}".
+    Reply listShares(const Account& caller, const Call& call);
+    Reply putShare(const Account& caller, const Call& call);
+    Reply deleteShare(const Account& caller, const Call& call);
     // {"status": "ok"}, for scripts and load balancers.
     Reply health(const Account& caller, const Call& call);
     // The download call.id names: its file, to be sent as it is.
@@ -97,6 +111,8 @@ public:
     static bool checkDriveSave(const Call& call, Reply* refusal);
     static bool checkDriveImport(const Call& call, Reply* refusal);
     static bool checkPictureHash(const Call& call, Reply* refusal);
+    static bool checkPutShare(const Call& call, Reply* refusal);
+    static bool checkDeleteShare(const Call& call, Reply* refusal);
 
     // Counts a write of the caller; false with the 429 in *refusal when the
     // caller has used up its writes for now. The route table applies it to
@@ -112,6 +128,13 @@ public:
     static QString application(const QString& name);
 
 private:
+    // The caller's role on the presentation id and its owner; false with
+    // the answer to send when the caller may not even read it (the 404 of
+    // an unknown id) or the database failed.
+    bool readable(const Account& caller, const QString& id, Role* role, QString* ownerId,
+                  Reply* refusal);
+    bool pictureAccount(const Account& caller, const Call& call, bool write, QString* accountId,
+                        Reply* refusal);
     using Lister = Outcome (DocumentStore::*)(const QString& accountId, const QString& app,
                                               const ListPage& page, QList<ListEntry>* out,
                                               bool* more);

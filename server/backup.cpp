@@ -72,6 +72,7 @@ const Table kTables[] = {
      &BackupCounts::accounts},
     {"documents", "id, account_id, app, title, content, created_at, saved_at, revision, size",
      &BackupCounts::documents, 1, kRowsPerRead, &checkContent<4, 8>},
+    {"shares", "document_id, account_id, role, created_at", &BackupCounts::shares, 2},
     {"files", "id, account_id, app, title, content, created_at, size", &BackupCounts::files, 1,
      kRowsPerRead, &checkContent<4, 6>},
     // A picture may be tens of megabytes: two at a time.

@@ -10,6 +10,7 @@ struct BackupCounts {
     qint64 documents = 0;
     qint64 files = 0;
     qint64 pictures = 0;
+    qint64 shares = 0;
 };
 
 // Writes the accounts (with their password hashes), the presentations (with

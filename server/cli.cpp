@@ -298,6 +298,7 @@ int userAdd(const QStringList& args) {
     case Outcome::OverFiles:
     case Outcome::OverPictures:
     case Outcome::NoAccount:
+    case Outcome::Forbidden:
     case Outcome::Failed:
         break;
     }

@@ -153,6 +153,18 @@ const QList<QList<Statement>> kMigrations = {
         " picture_bytes BIGINT NOT NULL)",
         kFillUsageSql,
     },
+    {
+        // Presentations shared with other accounts, each with a role ("edit"
+        // or "view"). A share goes with its presentation and with the account
+        // it is shared with.
+        "CREATE TABLE shares ("
+        " document_id TEXT NOT NULL REFERENCES documents(id) ON DELETE CASCADE,"
+        " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+        " role TEXT NOT NULL,"
+        " created_at BIGINT NOT NULL,"
+        " PRIMARY KEY (document_id, account_id))",
+        "CREATE INDEX shares_by_account ON shares(account_id)",
+    },
 };
 
 std::atomic<quint64> nextDatabaseId{1};

@@ -23,6 +23,20 @@ Outcome DocumentStore::nextSaveTime(QSqlDatabase& db, const QString& accountId, 
     return Outcome::Ok;
 }
 
+// A change by someone other than the owner, checked inside the change's
+// transaction: its role may have changed since the request was let in.
+Outcome DocumentStore::stillEditor(QSqlDatabase& db, const QString& editorId,
+                                   const QString& ownerId, const QString& id) {
+    if (editorId.isEmpty() || editorId == ownerId)
+        return Outcome::Ok;
+    Role role = Role::None;
+    if (roleIn(db, editorId, id, &role, nullptr) != Outcome::Ok)
+        return Outcome::Failed;
+    return role == Role::Edit   ? Outcome::Ok
+           : role == Role::View ? Outcome::Forbidden
+                                : Outcome::NotFound;
+}
+
 Outcome DocumentStore::list(const char* table, const char* timeColumn, const QString& accountId,
                             const QString& app, const ListPage& page, QList<ListEntry>* out,
                             bool* more) {
@@ -50,15 +64,54 @@ Outcome DocumentStore::list(const char* table, const char* timeColumn, const QSt
                 *more = true;
                 break;
             }
-            out->append({q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong()});
+            out->append({q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong(),
+                         QString(), Role::None});
         }
         return Outcome::Ok;
     });
 }
 
 Outcome DocumentStore::documents(const QString& accountId, const QString& app, const ListPage& page,
-                                 QList<ListEntry>* out, bool* more) {
-    return list("documents", "saved_at", accountId, app, page, out, more);
+                                 QList<ListEntry>* out, bool* more, bool ownOnly) {
+    if (ownOnly)
+        return list("documents", "saved_at", accountId, app, page, out, more);
+    // The account's own and those shared with it, each read through its
+    // own index, in one order; the page's cursor applies to both.
+    const QByteArray title = "substr(d.title, 1, " + QByteArray::number(kMaxTitleLength) + ")";
+    const QByteArray after =
+        page.hasAfter ? " AND (d.saved_at < ? OR (d.saved_at = ? AND d.id > ?))" : "";
+    const QByteArray sql =
+        "SELECT d.id, " + title +
+        ", d.saved_at, '', '' FROM documents d"
+        " WHERE d.account_id = ? AND d.app = ?" +
+        after + " UNION ALL SELECT d.id, " + title +
+        ", d.saved_at, a.name, s.role FROM shares s"
+        " JOIN documents d ON d.id = s.document_id JOIN accounts a ON a.id = d.account_id"
+        " WHERE s.account_id = ? AND d.app = ?" +
+        after + " ORDER BY 3 DESC, 1 LIMIT ?";
+    QVariantList values;
+    for (int part = 0; part < 2; ++part) {
+        values << accountId << app;
+        if (page.hasAfter)
+            values << page.afterTime << page.afterTime << page.afterId;
+    }
+    values << page.limit + 1;
+    return m_sql.run([&](QSqlDatabase& db) {
+        QSqlQuery q = prepared(db, sql.constData(), values);
+        if (m_sql.exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        out->clear();
+        *more = false;
+        while (q.next()) {
+            if (out->size() == page.limit) {
+                *more = true;
+                break;
+            }
+            out->append({q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong(),
+                         q.value(3).toString(), roleNamed(q.value(4).toString())});
+        }
+        return Outcome::Ok;
+    });
 }
 
 Outcome DocumentStore::files(const QString& accountId, const QString& app, const ListPage& page,
@@ -132,7 +185,8 @@ Outcome DocumentStore::createDocument(const QString& accountId, const QString& a
 
 Outcome DocumentStore::saveDocument(const QString& accountId, const QString& id,
                                     const QString& title, const QByteArray& content,
-                                    const VersionCondition& condition, qint64* revision) {
+                                    const VersionCondition& condition, qint64* revision,
+                                    const QString& editorId) {
     // The condition is part of the UPDATE itself, so no other save can come
     // between the check and the write.
     QByteArray sql =
@@ -159,6 +213,9 @@ Outcome DocumentStore::saveDocument(const QString& accountId, const QString& id,
         if (const Outcome locked = m_usage.read(db, accountId, true, &stored);
             locked != Outcome::Ok)
             return locked;
+        if (const Outcome allowed = stillEditor(db, editorId, accountId, id);
+            allowed != Outcome::Ok)
+            return allowed;
         if (const Outcome found = m_usage.rowSize(db, "documents", id, accountId, &growth.replaced);
             found != Outcome::Ok)
             return found;
@@ -189,8 +246,11 @@ Outcome DocumentStore::saveDocument(const QString& accountId, const QString& id,
 }
 
 Outcome DocumentStore::renameDocument(const QString& accountId, const QString& id,
-                                      const QString& title) {
+                                      const QString& title, const QString& editorId) {
     return m_sql.write([&](QSqlDatabase& db) {
+        if (const Outcome allowed = stillEditor(db, editorId, accountId, id);
+            allowed != Outcome::Ok)
+            return allowed;
         QSqlQuery q = prepared(db, "UPDATE documents SET title = ? WHERE id = ? AND account_id = ?",
                                {title, id, accountId});
         return m_sql.exec(q) == Outcome::Ok ? SqlWork::oneRow(q) : Outcome::Failed;
@@ -207,6 +267,12 @@ Outcome DocumentStore::removeDocument(const QString& accountId, const QString& i
         if (const Outcome found = m_usage.rowSize(db, "documents", id, accountId, &gone.added);
             found != Outcome::Ok)
             return found;
+        QSqlQuery unshare = prepared(db,
+                                     "DELETE FROM shares WHERE document_id IN"
+                                     " (SELECT id FROM documents WHERE id = ? AND account_id = ?)",
+                                     {id, accountId});
+        if (m_sql.exec(unshare) != Outcome::Ok)
+            return Outcome::Failed;
         QSqlQuery q =
             prepared(db, "DELETE FROM documents WHERE id = ? AND account_id = ?", {id, accountId});
         if (m_sql.exec(q) != Outcome::Ok)

@@ -22,9 +22,46 @@ bool Api::checkPictureHash(const Call& call, Reply* refusal) {
     return false;
 }
 
+// The account whose pictures a request reaches: the caller's own, or with
+// ?document= the owner's of that presentation, when the caller may read it
+// (write, when it stores) and, for a read, the presentation names the
+// picture. Otherwise false with the answer: as for an unknown hash to a
+// reader, as for an unknown presentation to a writer.
+bool Api::pictureAccount(const Account& caller, const Call& call, bool write, QString* accountId,
+                         Reply* refusal) {
+    *accountId = caller.id;
+    if (!call.query.contains(QStringLiteral("document")))
+        return true;
+    Role role = Role::None;
+    if (!readable(caller, call.query.value(QStringLiteral("document")), &role, accountId,
+                  refusal)) {
+        if (!write && refusal->status == 404)
+            *refusal = noPicture();
+        return false;
+    }
+    if (write) {
+        if (role >= Role::Edit)
+            return true;
+        *refusal = viewOnly();
+        return false;
+    }
+    bool names = false;
+    if (m_store.documents.namesPicture(*accountId, call.query.value(QStringLiteral("document")),
+                                       call.id, &names) != Outcome::Ok) {
+        *refusal = storeAnswer(Outcome::Failed, {}, {});
+        return false;
+    }
+    if (!names)
+        *refusal = noPicture();
+    return names;
+}
+
 Reply Api::putPicture(const Account& caller, const Call& call) {
     Reply error;
     if (!checkPictureHash(call, &error))
+        return error;
+    QString accountId;
+    if (!pictureAccount(caller, call, true, &accountId, &error))
         return error;
     const QByteArray type = pictureContentType(call.bytes);
     if (type.isEmpty())
@@ -35,7 +72,7 @@ Reply Api::putPicture(const Account& caller, const Call& call) {
                                                 "address; nothing was stored."));
     bool created = false;
     const Outcome stored = m_store.pictures.storePicture(
-        caller.id, call.id, type, call.bytes, QDateTime::currentMSecsSinceEpoch(), &created);
+        accountId, call.id, type, call.bytes, QDateTime::currentMSecsSinceEpoch(), &created);
     Reply ok = Reply::ok(
         {{QStringLiteral("hash"), call.id}, {QStringLiteral("size"), qint64(call.bytes.size())}},
         created ? 201 : 200);
@@ -48,10 +85,14 @@ Reply Api::getPicture(const Account& caller, const Call& call) {
     // for a hash nobody stored.
     if (!isPictureHash(call.id))
         return noPicture();
+    QString accountId;
+    Reply refusal;
+    if (!pictureAccount(caller, call, false, &accountId, &refusal))
+        return refusal;
     const bool held =
         call.versionsHeld.contains(call.id) || call.versionsHeld.contains(QStringLiteral("*"));
     Picture picture;
-    const Outcome found = m_store.pictures.picture(caller.id, call.id, !call.headOnly && !held,
+    const Outcome found = m_store.pictures.picture(accountId, call.id, !call.headOnly && !held,
                                                    QDateTime::currentMSecsSinceEpoch(), &picture);
     if (found != Outcome::Ok)
         return storeAnswer(found, {}, noPicture());

@@ -34,6 +34,12 @@ const Route kRoutes[] = {
      Route::SmallBody, Route::Shared, Route::Write, &Api::checkRename},
     {"DELETE", "/api/documents/", &Api::deleteDocument, Route::DatabaseWorkers, true, Route::NoBody,
      Route::Shared, Route::Write, &Api::checkDelete},
+    {"GET", "/api/documents/{}/shares", &Api::listShares, Route::DatabaseWorkers, true,
+     Route::NoBody, Route::Shared, Route::Unmetered, nullptr},
+    {"PUT", "/api/documents/{}/shares/", &Api::putShare, Route::DatabaseWorkers, true,
+     Route::SmallBody, Route::Shared, Route::Write, &Api::checkPutShare},
+    {"DELETE", "/api/documents/{}/shares/", &Api::deleteShare, Route::DatabaseWorkers, true,
+     Route::NoBody, Route::Shared, Route::Write, &Api::checkDeleteShare},
     {"GET", "/api/me", &Api::me, Route::DatabaseWorkers, true, Route::NoBody, Route::Shared,
      Route::Unmetered, nullptr},
     {"GET", "/api/updates", &Api::updates, Route::DatabaseWorkers, true, Route::NoBody,
@@ -52,14 +58,36 @@ const Route kRoutes[] = {
      Route::Shared, Route::Write, &Api::checkPictureHash},
 };
 
+// A pattern ends in "/" when the rest of the path is the id, which is one
+// segment; or it holds "{}" for that segment, then a fixed part, and when
+// that too ends in "/" a last part that may be anything (an e-mail). The id
+// is then all of the path after the first "{}", for the handler to take apart.
 bool pathMatches(const Route& route, std::string_view path, std::string_view* id) {
     const std::string_view pattern = route.path;
-    if (pattern.back() != '/')
-        return path == pattern;
-    if (path.size() <= pattern.size() || path.substr(0, pattern.size()) != pattern)
+    const size_t hole = pattern.find("{}");
+    if (hole == std::string_view::npos) {
+        if (pattern.back() != '/')
+            return path == pattern;
+        if (path.size() <= pattern.size() || path.substr(0, pattern.size()) != pattern)
+            return false;
+        *id = path.substr(pattern.size());
+        return id->find('/') == std::string_view::npos;
+    }
+    const std::string_view prefix = pattern.substr(0, hole);
+    const std::string_view suffix = pattern.substr(hole + 2);
+    if (path.size() <= prefix.size() || path.substr(0, prefix.size()) != prefix)
         return false;
-    *id = path.substr(pattern.size());
-    return true;
+    const std::string_view rest = path.substr(prefix.size());
+    const size_t slash = rest.find('/');
+    if (slash == 0 || slash == std::string_view::npos)
+        return false;
+    const std::string_view after = rest.substr(slash);
+    const bool matches = suffix.back() == '/' ? after.size() > suffix.size() &&
+                                                    after.substr(0, suffix.size()) == suffix
+                                              : after == suffix;
+    if (matches)
+        *id = rest;
+    return matches;
 }
 
 // A body is checked and taken apart without a parsed tree of its object
@@ -114,8 +142,12 @@ std::span<const Route> allRoutes() {
 }
 
 std::string routePattern(const Route& route) {
-    const std::string path = route.path;
-    return path.back() == '/' ? path + "{id}" : path;
+    std::string path = route.path;
+    const size_t hole = path.find("{}");
+    if (hole == std::string::npos)
+        return path.back() == '/' ? path + "{id}" : path;
+    path.replace(hole, 2, "{id}");
+    return path.back() == '/' ? path + "{email}" : path;
 }
 
 QByteArray requestPath(const QByteArray& target) {

@@ -54,7 +54,9 @@ struct Route {
     using Handler = std::variant<Api::Handler, Api::SignInStart>;
 
     const char* method;
-    const char* path; // with a trailing "/": the rest of the path is the id
+    // With a trailing "/": the rest of the path is the id. With "{}": the
+    // id's segment there (see pathMatches in router.cpp).
+    const char* path;
     Handler handler;
     Pool pool;
     bool needsToken; // the bearer token is checked on the head, before any of the body

@@ -27,11 +27,30 @@ struct Account {
     QByteArray tokenHash;
 };
 
+// What an account may do with a presentation: nothing (an unknown one, or
+// another account's not shared with it), read it, read and save it, or
+// everything as its owner. Ordered: each may do what the ones before may.
+enum class Role { None, View, Edit, Owner };
+
+// The most accounts one presentation may be shared with.
+constexpr int kMaxShares = 100;
+
+// A line of a presentation's shares.
+struct Share {
+    QString email;
+    QString name;
+    Role role = Role::View;
+};
+
 // A line of a list of documents or files; time is when it was last saved.
 struct ListEntry {
     QString id;
     QString title;
     qint64 time = 0;
+    // For a presentation of another account shared with the caller: its
+    // owner's name and the caller's role; otherwise empty and None.
+    QString owner;
+    Role role = Role::None;
 };
 
 struct Document {
@@ -136,5 +155,6 @@ enum class Outcome {
     OverFiles,
     OverPictures,
     NoAccount,
+    Forbidden,
     Failed
 };

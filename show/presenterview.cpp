@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -50,10 +51,22 @@ QPushButton* flatButton(const QString& text, const QString& name) {
 
 QString hoursMinutesSeconds(qint64 ms) {
     const qint64 seconds = ms / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    // In the locale's digits; the same as "%02d" in English and C.
+    const QLocale locale;
+    const QChar zero = locale.zeroDigit().at(0);
+    return QStringLiteral("%L1:%L2:%L3")
+        .arg(seconds / 3600, 2, 10, zero)
+        .arg((seconds / 60) % 60, 2, 10, zero)
+        .arg(seconds % 60, 2, 10, zero);
+}
+
+// The wall clock: 24-hour "HH:mm" in English and C, the locale's own short
+// time elsewhere.
+QString clockText(const QTime& time) {
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return time.toString(QStringLiteral("HH:mm"));
+    return locale.toString(time, QLocale::ShortFormat);
 }
 
 } // namespace
@@ -63,12 +76,12 @@ PresenterView::PresenterView(ZarovUhow* show, PictureCache& pictures, QWidget* p
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("presenterView"));
-    setWindowTitle(QStringLiteral("Presenter View"));
+    setWindowTitle(tr("Presenter View"));
     setFocusPolicy(Qt::StrongFocus);
 
     m_current = stillSlide(this, pictures, QStringLiteral("presenterCurrent"));
     m_next = stillSlide(this, pictures, QStringLiteral("presenterNext"));
-    auto* end = new QLabel(QStringLiteral("End of show"));
+    auto* end = new QLabel(tr("End of show"));
     end->setObjectName(QStringLiteral("presenterEnd"));
     end->setAlignment(Qt::AlignCenter);
     m_nextOrEnd = new QStackedWidget;
@@ -81,7 +94,7 @@ PresenterView::PresenterView(ZarovUhow* show, PictureCache& pictures, QWidget* p
     m_notes->setObjectName(QStringLiteral("presenterNotes"));
     m_notes->setReadOnly(true);
     m_notes->setFocusPolicy(Qt::NoFocus);
-    m_notes->setPlaceholderText(QStringLiteral("No notes for this slide"));
+    m_notes->setPlaceholderText(tr("No notes for this slide"));
     setNotesPointSize(editorSetting(kNotesSizeKey, kDefaultNotesSize).toInt());
 
     m_position = new QLabel;
@@ -94,10 +107,10 @@ PresenterView::PresenterView(ZarovUhow* show, PictureCache& pictures, QWidget* p
     large.setPointSize(large.pointSize() * 2);
     for (QLabel* label : {m_position, m_elapsed, m_clock})
         label->setFont(large);
-    m_pause = flatButton(QStringLiteral("Pause"), QStringLiteral("presenterPause"));
-    auto* reset = flatButton(QStringLiteral("Reset"), QStringLiteral("presenterReset"));
-    m_swap = flatButton(QStringLiteral("Swap Screens"), QStringLiteral("presenterSwap"));
-    auto* endShow = flatButton(QStringLiteral("End Show"), QStringLiteral("presenterEndShow"));
+    m_pause = flatButton(tr("Pause"), QStringLiteral("presenterPause"));
+    auto* reset = flatButton(tr("Reset"), QStringLiteral("presenterReset"));
+    m_swap = flatButton(tr("Swap Screens"), QStringLiteral("presenterSwap"));
+    auto* endShow = flatButton(tr("End Show"), QStringLiteral("presenterEndShow"));
     connect(m_pause, &QPushButton::clicked, this, &PresenterView::pauseOrResumeTimer);
     connect(reset, &QPushButton::clicked, this, &PresenterView::resetTimer);
     connect(m_swap, &QPushButton::clicked, this, [this] {
@@ -108,7 +121,7 @@ PresenterView::PresenterView(ZarovUhow* show, PictureCache& pictures, QWidget* p
     m_swap->hide();
 
     auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("Next")));
+    side->addWidget(new QLabel(tr("Next")));
     side->addWidget(m_nextOrEnd, 2);
     side->addWidget(m_notes, 3);
     auto* slides = new QHBoxLayout;
@@ -178,10 +191,10 @@ void PresenterView::pauseOrResumeTimer() {
     if (m_running.isValid()) {
         m_banked += m_running.elapsed();
         m_running.invalidate();
-        m_pause->setText(QStringLiteral("Resume"));
+        m_pause->setText(tr("Resume"));
     } else {
         m_running.start();
-        m_pause->setText(QStringLiteral("Pause"));
+        m_pause->setText(tr("Pause"));
     }
     tick();
 }
@@ -205,13 +218,13 @@ void PresenterView::follow(int index) {
         m_nextOrEnd->setCurrentIndex(1);
     }
     m_notes->setPlainText(notesOf(slides.at(index).toObject()));
-    m_position->setText(QStringLiteral("Slide %1 of %2").arg(index + 1).arg(slides.size()));
+    m_position->setText(tr("Slide %1 of %2").arg(index + 1).arg(slides.size()));
     switch (m_show->blank()) {
     case ZarovUhow::Blank::Black:
-        m_shownState->setText(QStringLiteral("The audience sees a black screen"));
+        m_shownState->setText(tr("The audience sees a black screen"));
         break;
     case ZarovUhow::Blank::White:
-        m_shownState->setText(QStringLiteral("The audience sees a white screen"));
+        m_shownState->setText(tr("The audience sees a white screen"));
         break;
     case ZarovUhow::Blank::None:
         m_shownState->clear();
@@ -221,7 +234,7 @@ void PresenterView::follow(int index) {
 
 void PresenterView::tick() {
     m_elapsed->setText(hoursMinutesSeconds(elapsedMs()));
-    m_clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    m_clock->setText(clockText(QTime::currentTime()));
 }
 
 void PresenterView::keyPressEvent(QKeyEvent* event) {

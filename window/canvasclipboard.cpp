@@ -47,7 +47,7 @@ void CanvasView::duplicateSelected() {
 void CanvasView::paste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !pasteFrom(*data))
-        emit reported(QStringLiteral("  Nothing to paste"));
+        emit reported(tr("  Nothing to paste"));
 }
 
 bool CanvasView::canPaste(const QMimeData* data) {

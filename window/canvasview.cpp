@@ -478,6 +478,9 @@ void CanvasView::changeElements(const QJsonArray& elements, const QList<int>& se
 }
 
 bool CanvasView::editText() {
+    // A presentation shared to view only takes no typing.
+    if (presentation.isReadOnly())
+        return false;
     QGraphicsItem* item = selectedItem();
     auto* textItem = qgraphicsitem_cast<QGraphicsTextItem*>(item);
     if (!textItem || textEdit.editor)

@@ -31,7 +31,7 @@ QIcon swatch(const QString& color) {
 
 void MainWindow::applyColor(const QString& color) {
     withSelection([&color](QJsonObject& element) { FormatCommands::applyColor(element, color); });
-    status->setText(QStringLiteral("  Color ") + color);
+    status->setText(tr("  Color %1").arg(color));
 }
 
 void MainWindow::chooseColor() {
@@ -48,7 +48,7 @@ void MainWindow::chooseColor() {
     // Modal to the window; the choice comes back as a signal and is a
     // command of its own (nothing is applied when the dialog is cancelled).
     auto* dialog = new QColorDialog(current, this);
-    dialog->setWindowTitle(QStringLiteral("More Colours"));
+    dialog->setWindowTitle(tr("More Colours"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QColorDialog::colorSelected, this, [this](const QColor& chosen) {
         if (chosen.isValid())
@@ -70,10 +70,10 @@ QMenu* MainWindow::buildColorMenu(QWidget* parent) {
                     [this, color = c.color] { runCommand([this, &color] { applyColor(color); }); });
         }
     };
-    addColours(QStringLiteral("Colours"), ColourChoices::cycle());
-    addColours(QStringLiteral("Theme colours"), ColourChoices::themes());
+    addColours(tr("Colours"), ColourChoices::cycle());
+    addColours(tr("Theme colours"), ColourChoices::themes());
     menu->addSeparator();
-    QAction* more = menu->addAction(QStringLiteral("More colours…"));
+    QAction* more = menu->addAction(tr("More colours…"));
     connect(more, &QAction::triggered, this, command(&MainWindow::chooseColor));
     menu->addSeparator();
     menu->addAction(editorActions.applyThemeColours);

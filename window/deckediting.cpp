@@ -11,7 +11,7 @@ void MainWindow::withCur(const SlideEdit& fn) {
 
 void MainWindow::withSelEl(const SlideEdit& fn) {
     if (m_presentation.selectedElement() < 0) {
-        status->setText(QStringLiteral("  Select an element first"));
+        status->setText(tr("  Select an element first"));
         return;
     }
     m_presentation.editSelectedElement(fn);
@@ -19,7 +19,7 @@ void MainWindow::withSelEl(const SlideEdit& fn) {
 
 void MainWindow::withSelection(const SlideEdit& fn) {
     if (!m_presentation.editSelectedElements(fn))
-        status->setText(QStringLiteral("  Select an element first"));
+        status->setText(tr("  Select an element first"));
 }
 
 void MainWindow::addElement(const QJsonObject& el) {

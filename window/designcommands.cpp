@@ -7,6 +7,7 @@
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 
@@ -16,7 +17,7 @@ void MainWindow::applyTheme(const QString& color) {
     QJsonObject next = m_presentation.deck();
     next.insert(QStringLiteral("zarovu"), edited);
     m_presentation.change(next);
-    status->setText(QStringLiteral("  Theme applied to all slides"));
+    status->setText(tr("  Theme applied to all slides"));
 }
 
 void MainWindow::applyThemeColours() {
@@ -33,12 +34,13 @@ void MainWindow::applyThemeColours() {
 
 void MainWindow::setBackground(const QString& color) {
     withCur([&color](QJsonObject& slide) { slide.insert(QStringLiteral("bg"), color); });
-    status->setText(QStringLiteral("  Background set"));
+    status->setText(tr("  Background set"));
 }
 
 void MainWindow::setTransition(const QString& name) {
     withCur([&name](QJsonObject& slide) { slide.insert(QStringLiteral("transition"), name); });
-    status->setText(QStringLiteral("  Transition: ") + name);
+    status->setText(tr("  Transition: %1")
+                        .arg(QCoreApplication::translate("Transition", name.toUtf8().constData())));
 }
 
 void MainWindow::showFromStart() {

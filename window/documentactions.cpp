@@ -1,3 +1,4 @@
+#include "document/doclabels.h"
 #include "document/documentcontroller.h"
 #include "document/picturenames.h"
 #include "window/canvasview.h"
@@ -29,7 +30,11 @@ void MainWindow::connectDocuments() {
             });
     // Every picture kept only on the service comes now, the current slide's
     // first, so the slides still show it if the service goes away later.
+    // Pictures of a presentation shared with the user come through it.
+    connect(&m_presentation, &Presentation::idChanged, this,
+            [this] { storedPictures->setDocument(controller->sharedDocument()); });
     connect(controller, &DocumentController::opened, this, [this] {
+        storedPictures->setDocument(controller->sharedDocument());
         storedPictures->prefetch(
             picturesFromService(m_presentation.slides(), m_presentation.currentSlide()));
     });
@@ -51,7 +56,7 @@ void MainWindow::followControllerInPicker() {
         if (entry == entries.end())
             return;
         const QSignalBlocker blocker(docPicker);
-        static_cast<DocPicker*>(docPicker)->setTitle(index, entry->title);
+        static_cast<DocPicker*>(docPicker)->setTitle(index, listedTitle(*entry));
     });
 }
 
@@ -61,7 +66,7 @@ void MainWindow::fillPicker() {
     docPicker->clear();
     const QList<DocEntry>& entries = controller->entries();
     for (const DocEntry& entry : entries)
-        static_cast<DocPicker*>(docPicker)->addEntry(entry.title, entry.id);
+        static_cast<DocPicker*>(docPicker)->addEntry(listedTitle(entry), entry.id);
     selectOpenDocInPicker();
 }
 

@@ -1,5 +1,6 @@
 #include "window/documentquestions.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -37,9 +38,10 @@ void DocumentQuestionBoxes::ask(QMessageBox* box, std::function<void(QAbstractBu
 
 void DocumentQuestionBoxes::askSaveChanges(const QString& title,
                                            std::function<void(SaveChanges)> answer) {
-    QMessageBox* box = questionBox(m_parent, QMessageBox::Question,
-                                   QStringLiteral("Save changes to “%1”?").arg(title),
-                                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QMessageBox* box = questionBox(
+        m_parent, QMessageBox::Question,
+        QCoreApplication::translate("DocumentQuestionBoxes", "Save changes to “%1”?").arg(title),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box->setDefaultButton(QMessageBox::Save);
     ask(box, [box, answer = std::move(answer)](QAbstractButton* clicked) {
         switch (box->standardButton(clicked)) {
@@ -57,13 +59,19 @@ void DocumentQuestionBoxes::askSaveConflict(const QString& described,
                                             std::function<void(SaveConflict)> answer) {
     QMessageBox* box =
         questionBox(m_parent, QMessageBox::Warning,
-                    QStringLiteral("%1 was changed elsewhere since you opened it.").arg(described),
+                    QCoreApplication::translate("DocumentQuestionBoxes",
+                                                "%1 was changed elsewhere since you opened it.")
+                        .arg(described),
                     QMessageBox::Cancel);
-    box->setInformativeText(
-        QStringLiteral("Save your version as a new presentation, or overwrite the other changes?"));
-    QPushButton* asNew = box->addButton(QStringLiteral("Save as New"), QMessageBox::AcceptRole);
+    box->setInformativeText(QCoreApplication::translate(
+        "DocumentQuestionBoxes",
+        "Save your version as a new presentation, or overwrite the other changes?"));
+    QPushButton* asNew =
+        box->addButton(QCoreApplication::translate("DocumentQuestionBoxes", "Save as New"),
+                       QMessageBox::AcceptRole);
     QPushButton* overwrite =
-        box->addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
+        box->addButton(QCoreApplication::translate("DocumentQuestionBoxes", "Overwrite"),
+                       QMessageBox::DestructiveRole);
     box->setDefaultButton(asNew);
     ask(box, [asNew, overwrite, answer = std::move(answer)](QAbstractButton* clicked) {
         if (clicked == asNew)
@@ -76,10 +84,13 @@ void DocumentQuestionBoxes::askSaveConflict(const QString& described,
 }
 
 void DocumentQuestionBoxes::askDelete(const QString& title, std::function<void(bool)> answer) {
-    QMessageBox* box = questionBox(m_parent, QMessageBox::Question,
-                                   QStringLiteral("Delete “%1”? It can't be undone.").arg(title),
-                                   QMessageBox::Yes | QMessageBox::Cancel);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("Delete"));
+    QMessageBox* box = questionBox(
+        m_parent, QMessageBox::Question,
+        QCoreApplication::translate("DocumentQuestionBoxes", "Delete “%1”? It can't be undone.")
+            .arg(title),
+        QMessageBox::Yes | QMessageBox::Cancel);
+    box->button(QMessageBox::Yes)
+        ->setText(QCoreApplication::translate("DocumentQuestionBoxes", "Delete"));
     box->setDefaultButton(QMessageBox::Cancel);
     ask(box, [box, answer = std::move(answer)](QAbstractButton* clicked) {
         answer(box->standardButton(clicked) == QMessageBox::Yes);
@@ -87,9 +98,11 @@ void DocumentQuestionBoxes::askDelete(const QString& title, std::function<void(b
 }
 
 void DocumentQuestionBoxes::askRestore(const QString& described, std::function<void(bool)> answer) {
-    QMessageBox* box = questionBox(m_parent, QMessageBox::Question,
-                                   QStringLiteral("Restore unsaved changes to %1?").arg(described),
-                                   QMessageBox::Yes | QMessageBox::No);
+    QMessageBox* box = questionBox(
+        m_parent, QMessageBox::Question,
+        QCoreApplication::translate("DocumentQuestionBoxes", "Restore unsaved changes to %1?")
+            .arg(described),
+        QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
     ask(box, [box, answer = std::move(answer)](QAbstractButton* clicked) {
         answer(box->standardButton(clicked) == QMessageBox::Yes);

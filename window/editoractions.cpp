@@ -48,12 +48,17 @@ QAction* commandAction(MainWindow& window, const Command& c) {
 }
 
 // Named group followed by the caption: "themeBerlin", "transitionFade".
-QList<QAction*> choiceActions(MainWindow& window, const QString& group,
+// The captions and tips are English, translated in context (none for names
+// that stay as they are); the object names keep the English.
+QList<QAction*> choiceActions(MainWindow& window, const QString& group, const char* context,
                               const QList<Choice>& choices,
                               void (MainWindow::*apply)(const QString&)) {
+    const auto translated = [context](const QString& text) {
+        return context ? QCoreApplication::translate(context, text.toUtf8().constData()) : text;
+    };
     QList<QAction*> actions;
     for (const Choice& c : choices) {
-        QAction* action = makeAction(window, c.caption, c.tip,
+        QAction* action = makeAction(window, translated(c.caption), translated(c.tip),
                                      [&window, apply, value = c.value] { (window.*apply)(value); });
         action->setObjectName(group + c.caption);
         actions.append(action);
@@ -110,36 +115,36 @@ QAction* elementAction(MainWindow& window, const QString& text, const QList<QKey
 void makeElementActions(MainWindow& window, EditorActions& a) {
     using Stacking::Move;
     const auto key = [](QKeyCombination k) { return QList<QKeySequence>{QKeySequence(k)}; };
-    a.cutElements =
-        elementAction(window, QStringLiteral("Cut"), QKeySequence::keyBindings(QKeySequence::Cut),
-                      [](CanvasView& c) { c.cutSelected(); });
-    a.copyElements =
-        elementAction(window, QStringLiteral("Copy"), QKeySequence::keyBindings(QKeySequence::Copy),
-                      [](CanvasView& c) { c.copySelected(); });
-    a.pasteElements = elementAction(window, QStringLiteral("Paste"),
+    a.cutElements = elementAction(window, EditorActions::tr("Cut"),
+                                  QKeySequence::keyBindings(QKeySequence::Cut),
+                                  [](CanvasView& c) { c.cutSelected(); });
+    a.copyElements = elementAction(window, EditorActions::tr("Copy"),
+                                   QKeySequence::keyBindings(QKeySequence::Copy),
+                                   [](CanvasView& c) { c.copySelected(); });
+    a.pasteElements = elementAction(window, EditorActions::tr("Paste"),
                                     QKeySequence::keyBindings(QKeySequence::Paste),
                                     [](CanvasView& c) { c.paste(); });
     a.duplicateElements =
-        elementAction(window, QStringLiteral("Duplicate"), key(Qt::CTRL | Qt::Key_D),
+        elementAction(window, EditorActions::tr("Duplicate"), key(Qt::CTRL | Qt::Key_D),
                       [](CanvasView& c) { c.duplicateSelected(); });
-    a.deleteElements = elementAction(window, QStringLiteral("Delete"), key(Qt::Key_Delete),
+    a.deleteElements = elementAction(window, EditorActions::tr("Delete"), key(Qt::Key_Delete),
                                      [](CanvasView& c) { c.deleteSelected(); });
     // Shift with "]" types "}" on many keyboards: both are taken.
-    a.bringToFront = elementAction(window, QStringLiteral("Bring to Front"),
+    a.bringToFront = elementAction(window, EditorActions::tr("Bring to Front"),
                                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight),
                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BraceRight)},
                                    [](CanvasView& c) { c.restackSelected(Move::ToFront); });
-    a.bringForward =
-        elementAction(window, QStringLiteral("Bring Forward"), key(Qt::CTRL | Qt::Key_BracketRight),
-                      [](CanvasView& c) { c.restackSelected(Move::Forward); });
-    a.sendBackward =
-        elementAction(window, QStringLiteral("Send Backward"), key(Qt::CTRL | Qt::Key_BracketLeft),
-                      [](CanvasView& c) { c.restackSelected(Move::Backward); });
-    a.sendToBack = elementAction(window, QStringLiteral("Send to Back"),
+    a.bringForward = elementAction(window, EditorActions::tr("Bring Forward"),
+                                   key(Qt::CTRL | Qt::Key_BracketRight),
+                                   [](CanvasView& c) { c.restackSelected(Move::Forward); });
+    a.sendBackward = elementAction(window, EditorActions::tr("Send Backward"),
+                                   key(Qt::CTRL | Qt::Key_BracketLeft),
+                                   [](CanvasView& c) { c.restackSelected(Move::Backward); });
+    a.sendToBack = elementAction(window, EditorActions::tr("Send to Back"),
                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BraceLeft)},
                                  [](CanvasView& c) { c.restackSelected(Move::ToBack); });
-    a.selectAllElements = elementAction(window, QStringLiteral("Select All"),
+    a.selectAllElements = elementAction(window, EditorActions::tr("Select All"),
                                         QKeySequence::keyBindings(QKeySequence::SelectAll),
                                         [](CanvasView& c) { c.selectAll(); });
 }
@@ -161,6 +166,7 @@ void nameActions(const EditorActions& a) {
         {a.openPresentation, "openPresentation"},
         {a.renamePresentation, "renamePresentation"},
         {a.deletePresentation, "deletePresentation"},
+        {a.sharePresentation, "sharePresentation"},
         {a.newSlide, "newSlide"},
         {a.duplicateSlide, "duplicateSlide"},
         {a.deleteSlide, "deleteSlide"},
@@ -202,14 +208,13 @@ void nameActions(const EditorActions& a) {
 
 EditorActions EditorActions::make(MainWindow& window) {
     EditorActions a;
-    a.newDeck =
-        commandAction(window, {QStringLiteral("New Deck"), {}, &MainWindow::onNewDeckClicked});
+    a.newDeck = commandAction(window, {tr("New Deck"), {}, &MainWindow::onNewDeckClicked});
     a.newDeck->setShortcut(QKeySequence::New);
-    a.save = commandAction(window, {QStringLiteral("Save"), {}, &MainWindow::save});
+    a.save = commandAction(window, {tr("Save"), {}, &MainWindow::save});
     a.save->setShortcut(QKeySequence::Save);
-    a.undo = commandAction(window, {QStringLiteral("Undo"), {}, &MainWindow::undo});
+    a.undo = commandAction(window, {tr("Undo"), {}, &MainWindow::undo});
     a.undo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
-    a.redo = commandAction(window, {QStringLiteral("Redo"), {}, &MainWindow::redo});
+    a.redo = commandAction(window, {tr("Redo"), {}, &MainWindow::redo});
     // Ctrl+Y as well, where the platform's bindings lack it; a key bound twice
     // would be ambiguous and trigger nothing.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
@@ -217,130 +222,119 @@ EditorActions EditorActions::make(MainWindow& window) {
         redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
     a.redo->setShortcuts(redoKeys);
 
-    a.exportPdf = commandAction(window, {QStringLiteral("Export as PDF…"),
-                                         QStringLiteral("Save every slide as a page of a PDF"),
-                                         &MainWindow::exportPdf});
+    a.exportPdf =
+        commandAction(window, {tr("Export as PDF…"), tr("Save every slide as a page of a PDF"),
+                               &MainWindow::exportPdf});
     a.exportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    a.print = commandAction(window, {QStringLiteral("Print…"), QStringLiteral("Print the slides"),
-                                     &MainWindow::printSlides});
+    a.print =
+        commandAction(window, {tr("Print…"), tr("Print the slides"), &MainWindow::printSlides});
     a.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    a.exportPng = commandAction(window, {QStringLiteral("Export slide as PNG…"),
-                                         QStringLiteral("Save the current slide as a picture"),
+    a.exportPng = commandAction(window, {tr("Export slide as PNG…"),
+                                         tr("Save the current slide as a picture"),
                                          &MainWindow::exportSlidePng});
-    a.exportPptx = commandAction(
-        window, {QCoreApplication::translate("EditorActions", "Export as PowerPoint (.pptx)…"),
-                 QCoreApplication::translate("EditorActions",
-                                             "Save the presentation for other editors, as .pptx"),
-                 &MainWindow::exportPptx});
-    a.exportOdp = commandAction(
-        window, {QCoreApplication::translate("EditorActions", "Export as OpenDocument (.odp)…"),
-                 QCoreApplication::translate("EditorActions",
-                                             "Save the presentation for other editors, as .odp"),
-                 &MainWindow::exportOdp});
-    a.importPresentation = commandAction(
-        window,
-        {QCoreApplication::translate("EditorActions", "Import presentation…"),
-         QCoreApplication::translate("EditorActions",
-                                     "Make a .pptx or .odp file a new presentation on the service"),
-         &MainWindow::importPresentation});
+    a.exportPptx = commandAction(window, {tr("Export as PowerPoint (.pptx)…"),
+                                          tr("Save the presentation for other editors, as .pptx"),
+                                          &MainWindow::exportPptx});
+    a.exportOdp = commandAction(window, {tr("Export as OpenDocument (.odp)…"),
+                                         tr("Save the presentation for other editors, as .odp"),
+                                         &MainWindow::exportOdp});
+    a.importPresentation =
+        commandAction(window, {tr("Import presentation…"),
+                               tr("Make a .pptx or .odp file a new presentation on the service"),
+                               &MainWindow::importPresentation});
     a.importPresentation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    a.quit = commandAction(
-        window, {QStringLiteral("Quit"), QStringLiteral("Quit Velmora Zarovu"), &MainWindow::quit});
+    a.quit = commandAction(window, {tr("Quit"), tr("Quit Velmora Zarovu"), &MainWindow::quit});
     a.quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a.quit->setMenuRole(QAction::QuitRole);
-    a.openPresentation = commandAction(
-        window, {QStringLiteral("Open presentation…"), {}, &MainWindow::openPresentation});
+    a.openPresentation =
+        commandAction(window, {tr("Open presentation…"), {}, &MainWindow::openPresentation});
     a.openPresentation->setShortcut(QKeySequence::Open);
     a.renamePresentation =
-        commandAction(window, {QStringLiteral("Rename…"), {}, &MainWindow::renamePresentation});
+        commandAction(window, {tr("Rename…"), {}, &MainWindow::renamePresentation});
     a.renamePresentation->setShortcut(QKeySequence(Qt::Key_F2));
     a.renamePresentation->setShortcutContext(Qt::WidgetShortcut);
-    a.deletePresentation = commandAction(
-        window, {QStringLiteral("Delete presentation…"), {}, &MainWindow::deletePresentation});
+    a.sharePresentation = commandAction(window, {tr("Share…"), {}, &MainWindow::sharePresentation});
+    a.deletePresentation =
+        commandAction(window, {tr("Delete presentation…"), {}, &MainWindow::deletePresentation});
 
-    a.newSlide = commandAction(
-        window, {QStringLiteral("New Slide"), QStringLiteral("Add slide"), &MainWindow::addSlide});
+    a.newSlide = commandAction(window, {tr("New Slide"), tr("Add slide"), &MainWindow::addSlide});
     a.newSlide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    a.duplicateSlide =
-        commandAction(window, {QStringLiteral("Duplicate"), QStringLiteral("Duplicate slide"),
-                               &MainWindow::duplicateSlide});
+    a.duplicateSlide = commandAction(
+        window, {tr("Duplicate"), tr("Duplicate slide"), &MainWindow::duplicateSlide});
     keysWhileFocused(a.duplicateSlide, {QKeySequence(Qt::CTRL | Qt::Key_D)});
-    a.deleteSlide = commandAction(window, {QStringLiteral("Delete"), QStringLiteral("Delete slide"),
-                                           &MainWindow::deleteSlide});
+    a.deleteSlide =
+        commandAction(window, {tr("Delete"), tr("Delete slide"), &MainWindow::deleteSlide});
     keysWhileFocused(a.deleteSlide, {QKeySequence(Qt::Key_Delete)});
     a.moveSlideUp =
-        commandAction(window, {QStringLiteral("\u2191 Up"), QStringLiteral("Move slide up"),
-                               &MainWindow::moveSlideUp});
-    a.moveSlideDown =
-        commandAction(window, {QStringLiteral("\u2193 Down"), QStringLiteral("Move slide down"),
-                               &MainWindow::moveSlideDown});
-    a.copySlide = listAction(window, QStringLiteral("Copy"), &MainWindow::copySlide,
-                             {QKeySequence(QKeySequence::Copy)});
-    a.cutSlide = listAction(window, QStringLiteral("Cut"), &MainWindow::cutSlide,
-                            {QKeySequence(QKeySequence::Cut)});
-    a.pasteSlides = listAction(window, QStringLiteral("Paste"), &MainWindow::pasteSlides,
+        commandAction(window, {tr("\u2191 Up"), tr("Move slide up"), &MainWindow::moveSlideUp});
+    a.moveSlideDown = commandAction(
+        window, {tr("\u2193 Down"), tr("Move slide down"), &MainWindow::moveSlideDown});
+    a.copySlide =
+        listAction(window, tr("Copy"), &MainWindow::copySlide, {QKeySequence(QKeySequence::Copy)});
+    a.cutSlide =
+        listAction(window, tr("Cut"), &MainWindow::cutSlide, {QKeySequence(QKeySequence::Cut)});
+    a.pasteSlides = listAction(window, tr("Paste"), &MainWindow::pasteSlides,
                                {QKeySequence(QKeySequence::Paste)});
 
-    a.bold = commandAction(window,
-                           {QStringLiteral("B"), QStringLiteral("Bold"), &MainWindow::toggleBold});
-    a.growFont = commandAction(
-        window, {QStringLiteral("A+"), QStringLiteral("Grow font"), &MainWindow::growFont});
-    a.shrinkFont = commandAction(
-        window, {QStringLiteral("A-"), QStringLiteral("Shrink font"), &MainWindow::shrinkFont});
-    a.color = commandAction(window, {QStringLiteral("Color"), QStringLiteral("Font/fill color"),
-                                     &MainWindow::nextColor});
+    a.bold = commandAction(window, {tr("B"), tr("Bold"), &MainWindow::toggleBold});
+    a.growFont =
+        commandAction(window, {QStringLiteral("A+"), tr("Grow font"), &MainWindow::growFont});
+    a.shrinkFont =
+        commandAction(window, {QStringLiteral("A-"), tr("Shrink font"), &MainWindow::shrinkFont});
+    a.color = commandAction(window, {tr("Color"), tr("Font/fill color"), &MainWindow::nextColor});
 
     a.insertTextBox =
-        commandAction(window, {QStringLiteral("Text Box"), QStringLiteral("Insert text"),
-                               &MainWindow::insertTextBox});
-    a.insertRectangle =
-        commandAction(window, {QStringLiteral("Rectangle"), QStringLiteral("Insert rectangle"),
-                               &MainWindow::insertRectangle});
+        commandAction(window, {tr("Text Box"), tr("Insert text"), &MainWindow::insertTextBox});
+    a.insertRectangle = commandAction(
+        window, {tr("Rectangle"), tr("Insert rectangle"), &MainWindow::insertRectangle});
     a.insertEllipse =
-        commandAction(window, {QStringLiteral("Ellipse"), QStringLiteral("Insert ellipse"),
-                               &MainWindow::insertEllipse});
-    a.insertLine = commandAction(
-        window, {QStringLiteral("Line"), QStringLiteral("Insert line"), &MainWindow::insertLine});
+        commandAction(window, {tr("Ellipse"), tr("Insert ellipse"), &MainWindow::insertEllipse});
+    a.insertLine = commandAction(window, {tr("Line"), tr("Insert line"), &MainWindow::insertLine});
     a.insertPicture =
-        commandAction(window, {QStringLiteral("Picture"), QStringLiteral("Insert image"),
-                               &MainWindow::insertPicture});
+        commandAction(window, {tr("Picture"), tr("Insert image"), &MainWindow::insertPicture});
 
     QList<Choice> themes;
     for (const ColourChoices::Named& theme : ColourChoices::themes())
-        themes.append({theme.name, QString(theme.name + QStringLiteral(" theme")), theme.color});
-    a.themes = choiceActions(window, QStringLiteral("theme"), themes, &MainWindow::applyTheme);
-    a.backgrounds = choiceActions(
-        window, QStringLiteral("background"),
-        {{QStringLiteral("White"), QStringLiteral("White"), QStringLiteral("#ffffff")},
-         {QStringLiteral("Dark"), QStringLiteral("Dark"), QStringLiteral("#1f1f1f")},
-         {QStringLiteral("Accent"), QStringLiteral("Accent"), QStringLiteral("#c43e1c")},
-         {QStringLiteral("Light"), QStringLiteral("Light gray"), QStringLiteral("#f1f1f1")}},
-        &MainWindow::setBackground);
+        themes.append({theme.name, tr("%1 theme").arg(theme.name), theme.color});
+    a.themes =
+        choiceActions(window, QStringLiteral("theme"), nullptr, themes, &MainWindow::applyTheme);
+    a.backgrounds =
+        choiceActions(window, QStringLiteral("background"), "Background",
+                      {{QT_TRANSLATE_NOOP("Background", "White"),
+                        QT_TRANSLATE_NOOP("Background", "White"), QStringLiteral("#ffffff")},
+                       {QT_TRANSLATE_NOOP("Background", "Dark"),
+                        QT_TRANSLATE_NOOP("Background", "Dark"), QStringLiteral("#1f1f1f")},
+                       {QT_TRANSLATE_NOOP("Background", "Accent"),
+                        QT_TRANSLATE_NOOP("Background", "Accent"), QStringLiteral("#c43e1c")},
+                       {QT_TRANSLATE_NOOP("Background", "Light"),
+                        QT_TRANSLATE_NOOP("Background", "Light gray"), QStringLiteral("#f1f1f1")}},
+                      &MainWindow::setBackground);
     // Each transition stores its own caption as the slide's transition.
-    a.transitions = choiceActions(
-        window, QStringLiteral("transition"),
-        {{QStringLiteral("None"), QStringLiteral("No transition"), QStringLiteral("None")},
-         {QStringLiteral("Fade"), QStringLiteral("Fade"), QStringLiteral("Fade")},
-         {QStringLiteral("Push"), QStringLiteral("Push"), QStringLiteral("Push")},
-         {QStringLiteral("Wipe"), QStringLiteral("Wipe"), QStringLiteral("Wipe")}},
-        &MainWindow::setTransition);
+    a.transitions =
+        choiceActions(window, QStringLiteral("transition"), "Transition",
+                      {{QT_TRANSLATE_NOOP("Transition", "None"),
+                        QT_TRANSLATE_NOOP("Transition", "No transition"), QStringLiteral("None")},
+                       {QT_TRANSLATE_NOOP("Transition", "Fade"),
+                        QT_TRANSLATE_NOOP("Transition", "Fade"), QStringLiteral("Fade")},
+                       {QT_TRANSLATE_NOOP("Transition", "Push"),
+                        QT_TRANSLATE_NOOP("Transition", "Push"), QStringLiteral("Push")},
+                       {QT_TRANSLATE_NOOP("Transition", "Wipe"),
+                        QT_TRANSLATE_NOOP("Transition", "Wipe"), QStringLiteral("Wipe")}},
+                      &MainWindow::setTransition);
 
-    a.showFromStart =
-        commandAction(window, {QStringLiteral("From Start"), QStringLiteral("Present from slide 1"),
-                               &MainWindow::showFromStart});
+    a.showFromStart = commandAction(
+        window, {tr("From Start"), tr("Present from slide 1"), &MainWindow::showFromStart});
     a.showFromStart->setShortcut(QKeySequence(Qt::Key_F5));
-    a.showFromCurrent = commandAction(window, {QStringLiteral("From Current"),
-                                               QStringLiteral("Present from current slide"),
+    a.showFromCurrent = commandAction(window, {tr("From Current"), tr("Present from current slide"),
                                                &MainWindow::showFromCurrent});
     a.showFromCurrent->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
-    a.presenterView =
-        commandAction(window, {QStringLiteral("Presenter View"),
-                               QStringLiteral("Present from current slide with the presenter view"),
-                               &MainWindow::startPresenterView});
+    a.presenterView = commandAction(
+        window, {tr("Presenter View"), tr("Present from current slide with the presenter view"),
+                 &MainWindow::startPresenterView});
     a.presenterView->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F5));
-    a.useSecondScreen = new QAction(QStringLiteral("Use Second Screen"), &window);
-    a.useSecondScreen->setToolTip(QStringLiteral(
-        "With a second screen attached, show the slides there and the presenter view here"));
+    a.useSecondScreen = new QAction(tr("Use Second Screen"), &window);
+    a.useSecondScreen->setToolTip(
+        tr("With a second screen attached, show the slides there and the presenter view here"));
     a.useSecondScreen->setCheckable(true);
     a.useSecondScreen->setChecked(presenterOnSecondScreen());
     QObject::connect(a.useSecondScreen, &QAction::toggled, &window, &setPresenterOnSecondScreen);
@@ -380,6 +374,7 @@ QList<QAction*> EditorActions::all() const {
                           openPresentation,
                           renamePresentation,
                           deletePresentation,
+                          sharePresentation,
                           copySlide,
                           cutSlide,
                           pasteSlides,
@@ -413,6 +408,13 @@ void EditorActions::setEnabledFor(const Situation& s) {
              << bringForward << sendBackward << sendToBack;
     if (!s.canvasCanPaste)
         idle << pasteElements;
+    if (s.viewOnly) {
+        idle << undo << redo << renamePresentation << deletePresentation << cutSlide << pasteSlides
+             << bold << growFont << shrinkFont << color << cutElements << pasteElements
+             << duplicateElements << deleteElements << bringToFront << bringForward << sendBackward
+             << sendToBack << slideGroup() << insertGroup() << themes << backgrounds << transitions
+             << applyThemeColours << layouts;
+    }
     const QList<QAction*> every = all();
     for (QAction* action : every)
         action->setEnabled(!idle.contains(action));
@@ -431,6 +433,7 @@ void EditorActions::follow(MainWindow& window) {
         s.exporting = !window.runningExport.isNull();
         s.anySelected = !presentation.selectedElements().isEmpty();
         s.canvasCanPaste = *canPaste;
+        s.viewOnly = presentation.isReadOnly();
         window.editorActions.setEnabledFor(s);
     };
     const auto clipboardChanged = [canPaste, update] {
@@ -440,6 +443,7 @@ void EditorActions::follow(MainWindow& window) {
     const Presentation& presentation = window.presentation();
     QObject::connect(&presentation, &Presentation::undoStateChanged, &window, update);
     QObject::connect(&presentation, &Presentation::selectionChanged, &window, update);
+    QObject::connect(&presentation, &Presentation::readOnlyChanged, &window, update);
     QObject::connect(window.canvas, &CanvasView::textEditingChanged, &window, update);
     QObject::connect(&window, &MainWindow::exportRunningChanged, &window, update);
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &window,
@@ -450,9 +454,9 @@ void EditorActions::follow(MainWindow& window) {
 QToolButton* EditorActions::makeExportButton() const {
     auto* button = new QToolButton;
     button->setObjectName(QStringLiteral("export"));
-    button->setText(QStringLiteral("Export"));
-    button->setToolTip(QStringLiteral(
-        "Export as PDF, print, save the slide as a picture, or export for other editors"));
+    button->setText(tr("Export"));
+    button->setToolTip(
+        tr("Export as PDF, print, save the slide as a picture, or export for other editors"));
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
     menu->addActions({exportPdf, print, exportPng});

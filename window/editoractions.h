@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 
 class MainWindow;
@@ -14,6 +15,9 @@ class QToolButton;
 // its tip. Each action's object name is its member's name, or for a group
 // of choices the group and the caption ("transitionFade").
 struct EditorActions {
+    Q_DECLARE_TR_FUNCTIONS(EditorActions)
+
+public:
     // Owned by window, which holds every one, so a shortcut works whichever
     // ribbon tab is shown.
     static EditorActions make(MainWindow& window);
@@ -29,6 +33,10 @@ struct EditorActions {
         bool anySelected = false;
         // The clipboard holds something the canvas can paste.
         bool canvasCanPaste = false;
+        // The presentation is shared with the user to view only: nothing
+        // that would change it runs; showing, exporting and copying do, and
+        // Save stays to say why it stores nothing.
+        bool viewOnly = false;
     };
     // The one place an action is enabled or disabled. A command that says
     // why it refuses (a formatting command with nothing selected, Up on the
@@ -65,6 +73,9 @@ struct EditorActions {
     QAction* openPresentation = nullptr;
     QAction* renamePresentation = nullptr;
     QAction* deletePresentation = nullptr;
+    // Who the open presentation is shared with, in the picker's menu and
+    // the account menu.
+    QAction* sharePresentation = nullptr;
 
     // The ribbon's "Zarovu" group, also in the slide list's menu; Duplicate
     // (Ctrl+D) and Delete keep their keys to the slide list, where the canvas

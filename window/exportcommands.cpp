@@ -33,10 +33,10 @@ struct PictureSize {
     QSize size;
 };
 const PictureSize kPictureSizes[] = {
-    {"PNG picture, 1920 × 1080 (*.png)", kDefaultSlidePictureSize},
-    {"PNG picture, 3840 × 2160 (*.png)", QSize(3840, 2160)},
-    {"PNG picture, 1280 × 720 (*.png)", QSize(1280, 720)},
-    {"PNG picture, 960 × 540 (*.png)", QSize(960, 540)},
+    {QT_TRANSLATE_NOOP("MainWindow", "PNG picture, 1920 × 1080 (*.png)"), kDefaultSlidePictureSize},
+    {QT_TRANSLATE_NOOP("MainWindow", "PNG picture, 3840 × 2160 (*.png)"), QSize(3840, 2160)},
+    {QT_TRANSLATE_NOOP("MainWindow", "PNG picture, 1280 × 720 (*.png)"), QSize(1280, 720)},
+    {QT_TRANSLATE_NOOP("MainWindow", "PNG picture, 960 × 540 (*.png)"), QSize(960, 540)},
 };
 
 QString creatorName() {
@@ -69,14 +69,14 @@ void askSavePath(QWidget* parent, const QString& caption, const QString& name,
 
 QString MainWindow::exportTitle() const {
     const QString& title = m_presentation.title();
-    return title.trimmed().isEmpty() ? DocumentClient::kUntitled : title;
+    return title.trimmed().isEmpty() ? DocumentClient::untitled() : title;
 }
 
 void MainWindow::exportPdf() {
     if (runningExport)
         return;
-    askSavePath(this, QStringLiteral("Export as PDF"), exportFileName(exportTitle(), "pdf"),
-                {QStringLiteral("PDF document (*.pdf)")}, QStringLiteral("pdf"),
+    askSavePath(this, tr("Export as PDF"), exportFileName(exportTitle(), "pdf"),
+                {tr("PDF document (*.pdf)")}, QStringLiteral("pdf"),
                 [this](const QString& path, const QString&) { exportPdfTo(path); });
 }
 
@@ -114,15 +114,15 @@ void MainWindow::exportSlidePng() {
         return;
     QStringList filters;
     for (const PictureSize& s : kPictureSizes)
-        filters.append(QString::fromUtf8(s.filter));
-    const QString name = exportFileName(exportTitle() % QStringLiteral(" - slide ") %
-                                            QString::number(m_presentation.currentSlide() + 1),
-                                        "png");
-    askSavePath(this, QStringLiteral("Export slide as PNG"), name, filters, QStringLiteral("png"),
+        filters.append(tr(s.filter));
+    const QString name = exportFileName(
+        tr("%1 - slide %2").arg(exportTitle(), QString::number(m_presentation.currentSlide() + 1)),
+        "png");
+    askSavePath(this, tr("Export slide as PNG"), name, filters, QStringLiteral("png"),
                 [this](const QString& path, const QString& filter) {
                     QSize size = kDefaultSlidePictureSize;
                     for (const PictureSize& s : kPictureSizes)
-                        if (filter == QString::fromUtf8(s.filter))
+                        if (filter == tr(s.filter))
                             size = s.size;
                     exportSlidePngTo(path, size);
                 });
@@ -162,7 +162,7 @@ DeckExport* MainWindow::exportPdfTo(const QString& path) {
         return nullptr;
     return runExport(
         DeckExport::toPdf(m_presentation.slides(), path, exportTitle(), creatorName(), this),
-        QStringLiteral("  Exported to ") % QFileInfo(path).fileName());
+        tr("  Exported to %1").arg(QFileInfo(path).fileName()));
 }
 
 DeckExport* MainWindow::printTo(std::unique_ptr<QPrinter> printer) {
@@ -170,7 +170,7 @@ DeckExport* MainWindow::printTo(std::unique_ptr<QPrinter> printer) {
         return nullptr;
     return runExport(DeckExport::toPrinter(m_presentation.slides(), std::move(printer),
                                            m_presentation.currentSlide(), this),
-                     QStringLiteral("  Printed"));
+                     tr("  Printed"));
 }
 
 DeckExport* MainWindow::exportSlidePngTo(const QString& path, QSize size) {
@@ -178,7 +178,7 @@ DeckExport* MainWindow::exportSlidePngTo(const QString& path, QSize size) {
         return nullptr;
     const QJsonObject slide = m_presentation.slides().at(m_presentation.currentSlide()).toObject();
     return runExport(DeckExport::toPng(slide, size, path, this),
-                     QStringLiteral("  Slide saved as ") % QFileInfo(path).fileName());
+                     tr("  Slide saved as %1").arg(QFileInfo(path).fileName()));
 }
 
 DeckExport* MainWindow::runExport(DeckExport* job, const QString& doneText) {
@@ -189,16 +189,15 @@ DeckExport* MainWindow::runExport(DeckExport* job, const QString& doneText) {
 
     // Not modal: the window goes on answering, and the export works on its
     // own copy of the slides.
-    auto* progress = new QProgressDialog(QStringLiteral("Exporting…"), QStringLiteral("Cancel"), 0,
-                                         job->pageCount(), this);
+    auto* progress = new QProgressDialog(tr("Exporting…"), tr("Cancel"), 0, job->pageCount(), this);
     progress->setObjectName(QStringLiteral("exportProgress"));
-    progress->setWindowTitle(QStringLiteral("Export"));
+    progress->setWindowTitle(tr("Export"));
     progress->setAutoClose(false);
     progress->setAutoReset(false);
     progress->setMinimumDuration(kShowProgressAfterMs);
     progress->setValue(0);
     connect(job, &DeckExport::progressed, progress, [progress](int done, int total) {
-        progress->setLabelText(QStringLiteral("Exporting page %1 of %2…").arg(done).arg(total));
+        progress->setLabelText(tr("Exporting page %1 of %2…").arg(done).arg(total));
         progress->setValue(done);
     });
     connect(progress, &QProgressDialog::canceled, job, &DeckExport::cancel);
@@ -214,12 +213,12 @@ DeckExport* MainWindow::runExport(DeckExport* job, const QString& doneText) {
                     status->setText(doneText % missingPicturesNote(job->missingPictures()));
                     break;
                 case DeckExport::Result::Cancelled:
-                    status->setText(QStringLiteral("  Export cancelled"));
+                    status->setText(tr("  Export cancelled"));
                     break;
                 case DeckExport::Result::Failed: {
-                    status->setText(QStringLiteral("  Export failed: ") % error);
-                    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Export"),
-                                                QStringLiteral("The export failed: ") % error,
+                    status->setText(tr("  Export failed: %1").arg(error));
+                    auto* box = new QMessageBox(QMessageBox::Warning, tr("Export"),
+                                                tr("The export failed: %1").arg(error),
                                                 QMessageBox::Ok, this);
                     box->setObjectName(QStringLiteral("exportFailed"));
                     box->setAttribute(Qt::WA_DeleteOnClose);

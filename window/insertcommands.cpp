@@ -35,26 +35,26 @@ void insert(MainWindow& w, const QJsonObject& element, const QString& status) {
 } // namespace
 
 void MainWindow::insertTextBox() {
-    insert(*this, InsertCommands::textBox(), QStringLiteral("  Text added"));
+    insert(*this, InsertCommands::textBox(), tr("  Text added"));
 }
 
 void MainWindow::insertRectangle() {
-    insert(*this, InsertCommands::rectangle(), QStringLiteral("  Rectangle added"));
+    insert(*this, InsertCommands::rectangle(), tr("  Rectangle added"));
 }
 
 void MainWindow::insertEllipse() {
-    insert(*this, InsertCommands::ellipse(), QStringLiteral("  Ellipse added"));
+    insert(*this, InsertCommands::ellipse(), tr("  Ellipse added"));
 }
 
 void MainWindow::insertLine() {
-    insert(*this, InsertCommands::line(), QStringLiteral("  Line added"));
+    insert(*this, InsertCommands::line(), tr("  Line added"));
 }
 
 void MainWindow::insertPicture() {
     // Modal to the window; the file comes back as a signal and is inserted
     // as a command of its own (nothing happens when the dialog is cancelled).
-    auto* dialog = new QFileDialog(this, QStringLiteral("Insert Picture"), QString(),
-                                   InsertCommands::pictureFilter());
+    auto* dialog =
+        new QFileDialog(this, tr("Insert Picture"), QString(), InsertCommands::pictureFilter());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -67,7 +67,7 @@ void MainWindow::insertPicture() {
             QSize size = reader.size();
             if (reader.transformation() & QImageIOHandler::TransformationRotate90)
                 size.transpose();
-            insert(*this, InsertCommands::picture(path, size), QStringLiteral("  Picture added"));
+            insert(*this, InsertCommands::picture(path, size), tr("  Picture added"));
         });
     });
     dialog->open();

@@ -82,10 +82,10 @@ void MainWindow::orderFocusChain() {
 }
 
 void MainWindow::addPaneKeys() {
-    auto* nextPane = new QAction(QStringLiteral("Next Pane"), this);
+    auto* nextPane = new QAction(tr("Next Pane"), this);
     nextPane->setShortcut(QKeySequence(Qt::Key_F6));
     connect(nextPane, &QAction::triggered, this, [this] { cycleFocus(true); });
-    auto* previousPane = new QAction(QStringLiteral("Previous Pane"), this);
+    auto* previousPane = new QAction(tr("Previous Pane"), this);
     previousPane->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
     connect(previousPane, &QAction::triggered, this, [this] { cycleFocus(false); });
     addActions({nextPane, previousPane});

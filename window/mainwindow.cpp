@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 MainWindow::MainWindow(Account& account, QWidget* parent)
     : QMainWindow(parent),
@@ -52,7 +53,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     refreshList(true);
 
     editorActions = EditorActions::make(*this);
-    QToolBar* bar = addToolBar(QStringLiteral("Main"));
+    QToolBar* bar = addToolBar(tr("Main"));
     m_toolBar = bar;
     bar->addWidget(new QLabel(QStringLiteral(" Velmora Zarovu   ")));
     auto* picker = new DocPicker;
@@ -61,7 +62,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     docPicker->setMinimumWidth(220);
     // Its context menu, and F2 while it has the focus.
     docPicker->addActions({editorActions.renamePresentation, editorActions.deletePresentation,
-                           editorActions.openPresentation, editorActions.importPresentation});
+                           editorActions.openPresentation, editorActions.sharePresentation,
+                           editorActions.importPresentation});
     docPicker->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(picker, &DocPicker::renameRequested, editorActions.renamePresentation,
             &QAction::trigger);
@@ -72,8 +74,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     status = new StatusLabel;
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
-    auto* drive = new QPushButton(QStringLiteral("Drive"));
-    drive->setToolTip(QStringLiteral("Open from / save to your Stowra"));
+    auto* drive = new QPushButton(tr("Drive"));
+    drive->setToolTip(tr("Open from / save to your Stowra"));
     connect(drive, &QPushButton::clicked, this, command(&MainWindow::onDriveClicked));
     bar->addWidget(drive);
     QWidget* accountButton =
@@ -81,8 +83,16 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
                                 QStringLiteral(ZAROVU_VERSION));
     // Quit sits last, under "Sign out": both end the session here.
     if (auto* button = qobject_cast<QToolButton*>(accountButton); button && button->menu()) {
-        button->menu()->addAction(editorActions.importPresentation);
-        button->menu()->addAction(editorActions.quit);
+        QMenu* menu = button->menu();
+        // The open presentation's part, under who is signed in.
+        const QList<QAction*> items = menu->actions();
+        const auto firstSeparator =
+            std::find_if(items.begin(), items.end(), [](QAction* a) { return a->isSeparator(); });
+        QAction* before = firstSeparator == items.end() ? nullptr : *firstSeparator;
+        menu->insertSection(before, tr("Presentation"));
+        menu->insertAction(before, editorActions.sharePresentation);
+        menu->insertAction(before, editorActions.importPresentation);
+        menu->addAction(editorActions.quit);
     }
     bar->addWidget(accountButton);
     addLayoutsBar();
@@ -94,7 +104,9 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     slideList->setObjectName(QStringLiteral("slideList"));
     dock->setWidget(slideList);
     dock->setFixedWidth(150);
-    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    // The slide list leads the window: on the right in a right-to-left
+    // language.
+    addDockWidget(isRightToLeft() ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea, dock);
     m_notesDock = NotesDock::add(*this, m_presentation,
                                  {editorActions.presenterView, editorActions.useSecondScreen});
 

@@ -96,6 +96,9 @@ public:
     void renamePresentation();
     void deletePresentation();
     void openPresentation();
+    // Who the open presentation is shared with, and for its owner the
+    // changes to that (window/sharedialog.h).
+    void sharePresentation();
     // The list is asked for again when the window becomes active and the
     // list is at least this old.
     qint64 listRefreshAfterMs = 60 * 1000;
@@ -280,6 +283,7 @@ private:
     // Naming and finding (window/pickeractions.cpp)
     QPointer<QWidget> titleEditor;
     QPointer<QDialog> openDialog;
+    QPointer<QDialog> shareDialog;
 
     // The frame's part in following the presentation (window/slidelist.cpp).
     void observePresentation();

@@ -4,6 +4,7 @@
 #include "window/notespane.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ QWidget* titleBar(QDockWidget* dock, const QList<QAction*>& actions) {
     auto* close = new QToolButton;
     close->setObjectName(QStringLiteral("notesClose"));
     close->setIcon(dock->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    close->setToolTip(QStringLiteral("Hide the speaker notes"));
+    close->setToolTip(QCoreApplication::translate("NotesDock", "Hide the speaker notes"));
     close->setAutoRaise(true);
     QObject::connect(close, &QToolButton::clicked, dock, &QWidget::close);
     layout->addWidget(close);
@@ -68,15 +69,19 @@ QWidget* titleBar(QDockWidget* dock, const QList<QAction*>& actions) {
 
 QDockWidget* NotesDock::add(QMainWindow& window, Presentation& presentation,
                             const QList<QAction*>& titleActions) {
-    auto* dock = new QDockWidget(QStringLiteral("Speaker Notes"), &window);
+    auto* dock =
+        new QDockWidget(QCoreApplication::translate("NotesDock", "Speaker Notes"), &window);
     dock->setObjectName(QStringLiteral("notesDock"));
     dock->setAllowedAreas(Qt::BottomDockWidgetArea);
     dock->setFeatures(QDockWidget::DockWidgetClosable);
     dock->setWidget(new NotesPane(presentation));
     dock->setTitleBarWidget(titleBar(dock, titleActions));
-    // The slide list keeps the whole left side; the notes sit under the
-    // canvas only.
-    window.setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    // The slide list keeps its whole side (the left, the right in a
+    // right-to-left language); the notes sit under the canvas only.
+    if (window.isRightToLeft())
+        window.setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    else
+        window.setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     window.addDockWidget(Qt::BottomDockWidgetArea, dock);
 
     const int height = editorSetting(kHeightKey, kDefaultHeight).toInt();

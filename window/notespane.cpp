@@ -19,7 +19,7 @@ NotesPane::NotesPane(Presentation& presentation, QWidget* parent)
     : QPlainTextEdit(parent), m_presentation(presentation),
       m_spelling(new SpellingHighlighter(SpellingSession::shared(), document())) {
     setObjectName(QStringLiteral("notesPane"));
-    setPlaceholderText(QStringLiteral("Click to add speaker notes"));
+    setPlaceholderText(tr("Click to add speaker notes"));
     // Undo belongs to the presentation, so that the notes and the slides
     // share one history.
     setUndoRedoEnabled(false);
@@ -119,9 +119,8 @@ QMenu* NotesPane::createContextMenu(const QPoint& pos) {
     if (!suggestions.isEmpty())
         menu->insertSeparator(editing);
     SpellingSession& session = checker.session();
-    addAbove(QStringLiteral("Ignore All"), [&session, text] { session.ignoreAll(text); });
-    addAbove(QStringLiteral("Add to Dictionary"),
-             [&session, text] { session.addToDictionary(text); });
+    addAbove(tr("Ignore All"), [&session, text] { session.ignoreAll(text); });
+    addAbove(tr("Add to Dictionary"), [&session, text] { session.addToDictionary(text); });
     menu->insertSeparator(editing);
     return menu;
 }

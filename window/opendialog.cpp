@@ -3,7 +3,9 @@
 #include "document/doclabels.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,22 +17,27 @@ namespace {
 
 enum Column { TitleColumn, SavedColumn };
 
+// Whether an entry is shared with the user by another account.
+constexpr int kSharedRole = Qt::UserRole + 1;
+
 } // namespace
 
 OpenDialog::OpenDialog(const QList<DocEntry>& entries, const QString& openId, QWidget* parent)
-    : QDialog(parent), m_filter(new QLineEdit), m_list(new QTreeWidget), m_openId(openId) {
-    setWindowTitle(QStringLiteral("Open presentation"));
+    : QDialog(parent), m_filter(new QLineEdit), m_sharedOnly(new QCheckBox(tr("Shared with me"))),
+      m_list(new QTreeWidget), m_openId(openId) {
+    m_sharedOnly->setObjectName(QStringLiteral("sharedOnly"));
+    setWindowTitle(tr("Open presentation"));
     resize(560, 440);
     m_filter->setObjectName(QStringLiteral("filter"));
-    m_filter->setPlaceholderText(QStringLiteral("Type to filter by title"));
-    m_filter->setAccessibleName(QStringLiteral("Filter"));
+    m_filter->setPlaceholderText(tr("Type to filter by title"));
+    m_filter->setAccessibleName(tr("Filter"));
     m_filter->setClearButtonEnabled(true);
     m_list->setObjectName(QStringLiteral("presentations"));
-    m_list->setAccessibleName(QStringLiteral("Presentations"));
+    m_list->setAccessibleName(tr("Presentations"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setTextElideMode(Qt::ElideMiddle);
-    m_list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Last saved")});
+    m_list->setHeaderLabels({tr("Title"), tr("Last saved")});
     m_list->header()->setSectionResizeMode(TitleColumn, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(SavedColumn, QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(false);
@@ -38,11 +45,15 @@ OpenDialog::OpenDialog(const QList<DocEntry>& entries, const QString& openId, QW
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_filter);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(m_filter, 1);
+    filters->addWidget(m_sharedOnly);
+    layout->addLayout(filters);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
 
     connect(m_filter, &QLineEdit::textChanged, this, &OpenDialog::setFilter);
+    connect(m_sharedOnly, &QCheckBox::toggled, this, [this] { setFilter(m_filter->text()); });
     connect(m_filter, &QLineEdit::returnPressed, this, &OpenDialog::openCurrent);
     connect(m_list, &QTreeWidget::itemActivated, this, &OpenDialog::openCurrent);
     connect(buttons, &QDialogButtonBox::accepted, this, &OpenDialog::openCurrent);
@@ -57,9 +68,12 @@ void OpenDialog::setEntries(const QList<DocEntry>& entries) {
     m_list->clear();
     QTreeWidgetItem* wasCurrent = nullptr;
     for (const DocEntry& entry : entries) {
-        const QString title = entry.title.isEmpty() ? DocumentClient::kUntitled : entry.title;
+        const QString title = entry.title.isEmpty() && entry.owner.isEmpty()
+                                  ? DocumentClient::untitled()
+                                  : listedTitle(entry);
         auto* item = new QTreeWidgetItem(m_list, {title, savedAtText(entry.savedAt)});
         item->setData(TitleColumn, Qt::UserRole, entry.id);
+        item->setData(TitleColumn, kSharedRole, !entry.owner.isEmpty());
         item->setToolTip(TitleColumn, title);
         if (entry.id == current)
             wasCurrent = item;
@@ -79,7 +93,9 @@ void OpenDialog::setFilter(const QString& text) {
     QTreeWidgetItem* first = nullptr;
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_list->topLevelItem(i);
-        const bool shown = item->text(TitleColumn).contains(text.trimmed(), Qt::CaseInsensitive);
+        const bool shown =
+            item->text(TitleColumn).contains(text.trimmed(), Qt::CaseInsensitive) &&
+            (!m_sharedOnly->isChecked() || item->data(TitleColumn, kSharedRole).toBool());
         item->setHidden(!shown);
         if (shown && !first)
             first = item;

@@ -5,11 +5,13 @@
 #include <QDialog>
 #include <QList>
 
+class QCheckBox;
 class QLineEdit;
 class QTreeWidget;
 
-// "Open presentation…": every listed presentation with its title and the
-// time it was last saved, narrowed as the user types into the filter; Return
+// "Open presentation…": every listed presentation with its title (and its
+// owner when shared with the user) and the time it was last saved, narrowed
+// as the user types into the filter and to those shared with the user; Return
 // or a double-click opens the chosen one.
 class OpenDialog : public QDialog {
     Q_OBJECT
@@ -34,6 +36,8 @@ private:
     void openCurrent();
 
     QLineEdit* m_filter;
+    // Narrows the list to the presentations others share with the user.
+    QCheckBox* m_sharedOnly;
     QTreeWidget* m_list;
     QString m_openId;
 };

@@ -3,6 +3,7 @@
 #include "document/picturenames.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,8 @@ QString defaultDirectory() {
 
 Kept keep(const QByteArray& bytes, const QString& dir) {
     if (bytes.size() > kMaxBytes)
-        return refused(QStringLiteral("The picture is too large to paste"));
+        return refused(
+            QCoreApplication::translate("PastedPictures", "The picture is too large to paste"));
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
@@ -37,7 +39,8 @@ Kept keep(const QByteArray& bytes, const QString& dir) {
     // The header alone can lie: the picture must decode.
     const QImage decoded = reader.read();
     if (decoded.isNull() || format.isEmpty())
-        return refused(QStringLiteral("The clipboard's picture cannot be read"));
+        return refused(QCoreApplication::translate("PastedPictures",
+                                                   "The clipboard's picture cannot be read"));
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         size.transpose();
     if (format == QLatin1String("jpeg"))
@@ -49,20 +52,23 @@ Kept keep(const QByteArray& bytes, const QString& dir) {
     QSaveFile file(path);
     if (!QDir().mkpath(dir) || !file.open(QIODevice::WriteOnly) ||
         file.write(bytes) != bytes.size() || !file.commit())
-        return refused(QStringLiteral("The picture could not be kept in %1: %2")
-                           .arg(QDir::toNativeSeparators(dir), file.errorString()));
+        return refused(
+            QCoreApplication::translate("PastedPictures", "The picture could not be kept in %1: %2")
+                .arg(QDir::toNativeSeparators(dir), file.errorString()));
     return {path, size, QString()};
 }
 
 Kept keepFile(const QString& path, const QString& dir) {
     // The header first: a file that is no picture is not read whole.
     if (!QImageReader(path).canRead())
-        return refused(QStringLiteral("%1 is not a picture").arg(QDir::toNativeSeparators(path)));
+        return refused(QCoreApplication::translate("PastedPictures", "%1 is not a picture")
+                           .arg(QDir::toNativeSeparators(path)));
     QFile file(path);
     if (QFileInfo(path).size() > kMaxBytes)
-        return refused(QStringLiteral("The picture is too large to paste"));
+        return refused(
+            QCoreApplication::translate("PastedPictures", "The picture is too large to paste"));
     if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("%1 cannot be read: %2")
+        return refused(QCoreApplication::translate("PastedPictures", "%1 cannot be read: %2")
                            .arg(QDir::toNativeSeparators(path), file.errorString()));
     return keep(file.read(kMaxBytes + 1), dir);
 }
@@ -71,7 +77,8 @@ Kept keepImage(const QImage& image, const QString& dir) {
     QByteArray png;
     QBuffer buffer(&png);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return refused(QStringLiteral("The clipboard's picture cannot be read"));
+        return refused(QCoreApplication::translate("PastedPictures",
+                                                   "The clipboard's picture cannot be read"));
     return keep(png, dir);
 }
 

@@ -1,6 +1,7 @@
 #include "document/documentcontroller.h"
 #include "window/mainwindow.h"
 #include "window/opendialog.h"
+#include "window/sharedialog.h"
 #include "window/titleeditor.h"
 
 #include <QComboBox>
@@ -51,6 +52,21 @@ void MainWindow::openPresentation() {
         whenDiscardable([this, id] { openDoc(id); });
     });
     refreshList(false);
+    dialog->open();
+}
+
+void MainWindow::sharePresentation() {
+    if (shareDialog)
+        return; // already open
+    const QString id = m_presentation.id();
+    if (id.isEmpty()) {
+        status->setText(tr("  The presentation is still being created; share it in a moment"));
+        return;
+    }
+    const bool own = controller->sharedDocument().isEmpty();
+    auto* dialog = new ShareDialog(account.connection(), id, controller->title(), own, this);
+    shareDialog = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
 

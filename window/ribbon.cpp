@@ -2,6 +2,7 @@
 #include "window/splittoolbutton.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -105,31 +106,30 @@ QWidget* MainWindow::buildRibbon() {
     QToolButton* colorButton = actionButton(editorActions.color, new SplitToolButton);
     colorButton->setMenu(buildColorMenu(colorButton));
     fontButtons.append(colorButton);
-    QWidget* fontGroup = makeGroup(QStringLiteral("Font (selected)"), fontButtons);
-    ribbon->addTab(makePage({slideGroup, fontGroup}), QStringLiteral("Home"));
+    QWidget* fontGroup = makeGroup(tr("Font (selected)"), fontButtons);
+    ribbon->addTab(makePage({slideGroup, fontGroup}), tr("Home"));
 
     // The other pages are filled the first time their tab is chosen: the
     // window's first frame shows only Home, and their commands are the
     // window's actions, with their shortcuts, from the start.
-    addPageWhenChosen(ribbon, QStringLiteral("Insert"), [this] {
-        return QList<QWidget*>{
-            makeGroup(QStringLiteral("Insert"), actionButtons(editorActions.insertGroup()))};
+    addPageWhenChosen(ribbon, tr("Insert"), [this] {
+        return QList<QWidget*>{makeGroup(tr("Insert"), actionButtons(editorActions.insertGroup()))};
     });
-    addPageWhenChosen(ribbon, QStringLiteral("Design"), [this] {
+    addPageWhenChosen(ribbon, tr("Design"), [this] {
         return QList<QWidget*>{
-            makeGroup(QStringLiteral("Themes (all slides)"), actionButtons(editorActions.themes)),
-            makeGroup(QStringLiteral("Background (slide)"),
-                      actionButtons(editorActions.backgrounds))};
+            makeGroup(tr("Themes (all slides)"), actionButtons(editorActions.themes)),
+            makeGroup(tr("Background (slide)"), actionButtons(editorActions.backgrounds))};
     });
-    addPageWhenChosen(ribbon, QStringLiteral("Transitions"), [this] {
-        QWidget* group = makeGroup(QStringLiteral("Transition: None"),
-                                   actionButtons(editorActions.transitions), &transLabel);
+    addPageWhenChosen(ribbon, tr("Transitions"), [this] {
+        QWidget* group =
+            makeGroup(tr("Transition: %1").arg(QCoreApplication::translate("Transition", "None")),
+                      actionButtons(editorActions.transitions), &transLabel);
         showCurrentTransition();
         return QList<QWidget*>{group};
     });
-    addPageWhenChosen(ribbon, QStringLiteral("Slide Show"), [this] {
+    addPageWhenChosen(ribbon, tr("Slide Show"), [this] {
         return QList<QWidget*>{
-            makeGroup(QStringLiteral("Start Slide Show"),
+            makeGroup(tr("Start Slide Show"),
                       actionButtons({editorActions.showFromStart, editorActions.showFromCurrent}))};
     });
     // Connected after the pages' own handlers: a page filled just now has

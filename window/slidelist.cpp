@@ -3,6 +3,7 @@
 #include "document/deckreader.h"
 #include "window/canvasview.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -32,6 +33,7 @@ void MainWindow::observePresentation() {
     });
     connect(&p, &Presentation::modifiedChanged, this, &MainWindow::showModified);
     connect(&p, &Presentation::saved, this, &MainWindow::showModified);
+    connect(&p, &Presentation::readOnlyChanged, this, &MainWindow::showModified);
     connect(slideList, &QListWidget::currentRowChanged, &p, [&p](int row) {
         if (row >= 0)
             p.setCurrentSlide(row);
@@ -48,7 +50,7 @@ void MainWindow::renderList() {
     QStringList rows;
     rows.reserve(count);
     for (qsizetype i = 0; i < count; ++i)
-        rows.append(QStringLiteral("Slide %1").arg(i + 1));
+        rows.append(tr("Slide %1").arg(i + 1));
     slideList->addItems(rows);
     slideList->setCurrentRow(m_presentation.currentSlide());
 }
@@ -65,5 +67,7 @@ void MainWindow::showCurrentTransition() {
 
 void MainWindow::showTransition(const QString& transition) {
     if (transLabel)
-        transLabel->setText(QStringLiteral("Transition: ") % transition);
+        transLabel->setText(
+            tr("Transition: %1")
+                .arg(QCoreApplication::translate("Transition", transition.toUtf8().constData())));
 }

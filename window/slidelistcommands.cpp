@@ -21,7 +21,7 @@ void MainWindow::copySlide() {
     data->setData(QString::fromLatin1(SlideTransfer::kMimeType), SlideTransfer::encode(copied));
     data->setText(SlideTransfer::plainText(copied));
     QGuiApplication::clipboard()->setMimeData(data);
-    status->setText(QStringLiteral("  Slide copied"));
+    status->setText(tr("  Slide copied"));
 }
 
 void MainWindow::cutSlide() {
@@ -30,19 +30,19 @@ void MainWindow::cutSlide() {
     deleteSlide();
     // The last slide stays, and "Delete" has said why.
     if (m_presentation.slides().size() < before)
-        status->setText(QStringLiteral("  Slide cut"));
+        status->setText(tr("  Slide cut"));
 }
 
 void MainWindow::pasteSlides() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const QString format = QString::fromLatin1(SlideTransfer::kMimeType);
     if (!data || !data->hasFormat(format)) {
-        status->setText(QStringLiteral("  No slides to paste"));
+        status->setText(tr("  No slides to paste"));
         return;
     }
     const std::optional<QJsonArray> copies = SlideTransfer::decode(data->data(format));
     if (!copies) {
-        status->setText(QStringLiteral("  The slides on the clipboard could not be read"));
+        status->setText(tr("  The slides on the clipboard could not be read"));
         return;
     }
     insertSlides(*copies);

@@ -6,7 +6,7 @@
 TitleEditor::TitleEditor(QWidget* over, const QString& title, int maxLength)
     : QLineEdit(title, over) {
     setObjectName(QStringLiteral("titleEditor"));
-    setAccessibleName(QStringLiteral("Presentation title"));
+    setAccessibleName(tr("Presentation title"));
     setMaxLength(maxLength);
     setGeometry(over->rect());
     selectAll();

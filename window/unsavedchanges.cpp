@@ -22,7 +22,8 @@ bool MainWindow::isModified() const {
 }
 
 void MainWindow::showModified() {
-    setWindowTitle(isModified() ? QLatin1Char('*') + kTitle : kTitle);
+    const QString title = m_presentation.isReadOnly() ? kTitle + tr(" — View only") : kTitle;
+    setWindowTitle(isModified() ? QLatin1Char('*') + title : title);
 }
 
 void MainWindow::keepEditsForRecovery() {

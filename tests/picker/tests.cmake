@@ -7,3 +7,8 @@ zarovu_add_test(NAME tst_pickeractions SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pic
     ${CMAKE_CURRENT_LIST_DIR}/../unsaved/questionanswerer.h
     LIBS zarovu_client zarovu_e2e_fixture TIMEOUT 240)
 target_include_directories(tst_pickeractions PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../unsaved)
+
+# Two accounts on one presentation against our real service: the Share
+# dialog, shared entries, view-only and a save refused once unshared.
+zarovu_add_test(NAME tst_sharing SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sharing.cpp
+    LIBS zarovu_client zarovu_e2e_fixture TIMEOUT 240)

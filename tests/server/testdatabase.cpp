@@ -48,6 +48,17 @@ bool TestDatabase::exec(const QString& sql, const QVariantList& values) {
     return prepareAndRun(q, sql, values);
 }
 
+bool TestDatabase::execStatement(const QString& sql) {
+    if (!m_database)
+        return false;
+    QSqlDatabase db = m_database->connection();
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    qWarning() << "cannot run" << sql << q.lastError().text();
+    return false;
+}
+
 QVariant TestDatabase::value(const QString& sql, const QVariantList& values) {
     if (!m_database)
         return {};

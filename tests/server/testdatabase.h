@@ -18,6 +18,9 @@ public:
     bool isSqlite() const;
     // Runs one statement with bound values; false (and a warning) on failure.
     bool exec(const QString& sql, const QVariantList& values = {});
+    // Runs one statement without binding, for those that cannot be
+    // prepared (CREATE DATABASE); false (and a warning) on failure.
+    bool execStatement(const QString& sql);
     // The first column of the first row; an invalid QVariant on failure.
     QVariant value(const QString& sql, const QVariantList& values = {});
     // Adds count pictures of size bytes each to the account, made in the

@@ -98,6 +98,16 @@ zarovu_add_test(NAME tst_server_renamedelete
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_renamedelete)
 
+# Presentations shared between accounts against the real binary, on SQLite
+# and on PostgreSQL.
+zarovu_add_test(NAME tst_server_sharing
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_sharing.cpp
+            ${ZAROVU_SERVER_TESTS}/apiclient.cpp ${ZAROVU_SERVER_TESTS}/apiclient.h
+            ${ZAROVU_SERVER_TESTS}/testdatabase.cpp ${ZAROVU_SERVER_TESTS}/testdatabase.h
+    LIBS zarovu_e2e_support velmora_server_core Qt6::Network
+    TIMEOUT 240)
+velmora_postgresql_test(tst_server_sharing)
+
 # Two instances on one PostgreSQL database behind nginx on loopback, when
 # nginx is installed (skipped otherwise).
 add_test(NAME server_behind_nginx

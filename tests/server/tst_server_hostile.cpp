@@ -7,7 +7,9 @@
 #include "support/serverprocess.h"
 #include "support/testenv.h"
 #include "testjson.h"
+#include "testpictures.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -571,6 +573,11 @@ private slots:
             << QByteArray("POST /api/auth/logout HTTP/1.1\r\nHost: t\r\nAuthorization: Bearer "
                           "TOKEN\r\n")
             << 16385 << 413;
+        QTest::newRow("share over 16 KiB")
+            << QByteArray("PUT /api/documents/" + doc.toUtf8() +
+                          "/shares/bob@example.com HTTP/1.1\r\nHost: t\r\nAuthorization: "
+                          "Bearer TOKEN\r\n")
+            << 16385 << 413;
         QTest::newRow("unknown path over 16 KiB")
             << QByteArray("POST /api/nothing HTTP/1.1\r\nHost: t\r\n") << 16385 << 413;
         QTest::newRow("presentation over --max-body")
@@ -603,6 +610,66 @@ private slots:
         QCOMPARE(body.size(), length);
         client.send(body);
         QCOMPARE(client.read(10000).status, status);
+    }
+
+    // Whoever is not the owner learns nothing through the share routes: the
+    // same answer as for an unknown presentation, whether the e-mail has an
+    // account or not; odd share paths get plain refusals; and naming
+    // another account's picture in one's own presentation does not open it.
+    void sharesAndPicturesStayIsolated() {
+        const auto answer = [&](const QByteArray& line, const QString& as,
+                                const QByteArray& body = {}) -> QByteArray {
+            const RawClient::Answer a = RawClient::request(port(), authorized(line, as, body));
+            return QByteArray::number(a.status) + ' ' + a.body;
+        };
+        const QByteArray unknown =
+            answer("GET /api/documents/0123456789abcdef0123456789abcdef", bystanderToken);
+        QVERIFY(unknown.startsWith("404 "));
+        const QByteArray shares = "/api/documents/" + doc.toUtf8() + "/shares";
+        const QByteArray view = R"({"role": "view"})";
+        for (const QByteArray& line : QList<QByteArray>{
+                 "GET " + shares, "PUT " + shares + "/carol@example.com",
+                 "PUT " + shares + "/nobody@example.com", "DELETE " + shares + "/carol@example.com",
+                 "DELETE " + shares + "/nobody@example.com"}) {
+            QCOMPARE(answer(line, bystanderToken, line.startsWith("PUT") ? view : QByteArray()),
+                     unknown);
+        }
+        // The owner's own odd requests.
+        QVERIFY(answer("PUT " + shares + "/", token, view).startsWith("404 "));
+        QVERIFY(answer("PUT " + shares + "x/carol@example.com", token, view).startsWith("404 "));
+        QVERIFY(answer("PUT " + shares + "/%00carol@example.com", token, view).startsWith("400 "));
+        QVERIFY(answer("PUT " + shares + '/' + QByteArray(300, 'e') + "@example.com", token, view)
+                    .startsWith("400 "));
+        QVERIFY(answer("PUT " + shares + "/carol@example.com", token, R"({"role": "owner"})")
+                    .startsWith("400 "));
+        QVERIFY(answer("PUT " + shares + "/carol@example.com/../bob@example.com", token, view)
+                    .startsWith("404 "));
+        QVERIFY(answer("GET " + shares, token).contains(R"("shares":[])"));
+
+        const QByteArray png = pictureBytes("png", 77);
+        const QByteArray hash = QCryptographicHash::hash(png, QCryptographicHash::Sha256).toHex();
+        QVERIFY(answer("PUT /api/pictures/" + hash, token, png).startsWith("201 "));
+        const QByteArray naming = compactJson(
+            {{QStringLiteral("app"), QStringLiteral("zarovu")},
+             {QStringLiteral("title"), QStringLiteral("Borrowed")},
+             {QStringLiteral("content"),
+              QJsonObject{{QStringLiteral("src"), QString::fromLatin1("sha256:" + hash)}}}});
+        const RawClient::Answer mine =
+            RawClient::request(port(), authorized("POST /api/documents", bystanderToken, naming));
+        QCOMPARE(mine.status, 201);
+        const QByteArray mineId = QJsonDocument::fromJson(mine.body)
+                                      .object()
+                                      .value(QStringLiteral("id"))
+                                      .toString()
+                                      .toUtf8();
+        const QByteArray noPicture =
+            answer("GET /api/pictures/" + QByteArray(64, 'a'), bystanderToken);
+        QVERIFY(noPicture.startsWith("404 "));
+        for (const QByteArray& query :
+             QList<QByteArray>{QByteArray(), "?document=" + mineId, "?document=" + doc.toUtf8(),
+                               QByteArray("?document=x")})
+            QCOMPARE(answer("GET /api/pictures/" + hash + query, bystanderToken), noPicture);
+        QVERIFY(answer("DELETE /api/documents/" + mineId, bystanderToken).startsWith("204 "));
     }
 
     // Sign-ins run on their own workers: a flood of them delays nothing else.

@@ -209,6 +209,30 @@ private slots:
         QCOMPARE(create(bystander, "\"Mine\"", "{}").status, 201);
     }
 
+    // Changes to shares count against the owner's writes, those naming an
+    // e-mail without an account too, so e-mails cannot be tried without end.
+    void shareChangesAreLimited() {
+        const QString token = freshAccount();
+        const ApiClient::Answer created = create(token, "\"Shared\"", "{}");
+        QCOMPARE(created.status, 201);
+        const QString path = QStringLiteral("/api/documents/") +
+                             created.json.value(QStringLiteral("id")).toString() +
+                             QStringLiteral("/shares/");
+        QList<int> statuses;
+        for (int i = 0; i < kWriteLimit + 5; ++i) {
+            statuses << api.send(i % 2 ? "DELETE" : "PUT",
+                                 path + QStringLiteral("guess%1@example.com").arg(i), token,
+                                 i % 2 ? QByteArray() : QByteArray(R"({"role": "edit"})"))
+                            .status;
+        }
+        QList<int> expected;
+        while (expected.size() < kWriteLimit - 1)
+            expected << 404;
+        while (expected.size() < statuses.size())
+            expected << 429;
+        QCOMPARE(statuses, expected);
+    }
+
     // A server with small quotas refuses, from outside, the write that would
     // pass each of them with 507 naming it, keeps what is stored as it was,
     // and "user show" reports the usage against the same quotas.

@@ -48,6 +48,15 @@ private slots:
             Route::Shared, "abc");
         row("delete", "DELETE", "/api/documents/abc", Route::DatabaseWorkers, true, small, false,
             Route::Shared, "abc");
+        row("shares", "GET", "/api/documents/abc/shares", Route::DatabaseWorkers, true, small,
+            false, Route::Shared, "abc/shares");
+        row("share", "PUT", "/api/documents/abc/shares/ada@example.com", Route::DatabaseWorkers,
+            true, small, true, Route::Shared, "abc/shares/ada@example.com");
+        row("share of an e-mail with a slash", "PUT", "/api/documents/abc/shares/a/b@example.com",
+            Route::DatabaseWorkers, true, small, true, Route::Shared, "abc/shares/a/b@example.com");
+        row("unshare", "DELETE", "/api/documents/abc/shares/ada@example.com",
+            Route::DatabaseWorkers, true, small, false, Route::Shared,
+            "abc/shares/ada@example.com");
         row("me", "GET", "/api/me", Route::DatabaseWorkers, true, small, false, Route::Shared);
         row("updates", "GET", "/api/updates", Route::DatabaseWorkers, true, small, false,
             Route::Shared);
@@ -100,10 +109,15 @@ private slots:
     // Exactly the routes that change what an account stores count as its
     // writes, each after a check of its request's form.
     void writesAreMetered() {
-        const QSet<QByteArray> writes{"POST /api/documents",      "PUT /api/documents/",
-                                      "PATCH /api/documents/",    "DELETE /api/documents/",
-                                      "POST /api/drive/save",     "POST /api/drive/import",
-                                      "PUT /api/pictures/"};
+        const QSet<QByteArray> writes{"POST /api/documents",
+                                      "PUT /api/documents/",
+                                      "PATCH /api/documents/",
+                                      "DELETE /api/documents/",
+                                      "POST /api/drive/save",
+                                      "POST /api/drive/import",
+                                      "PUT /api/pictures/",
+                                      "PUT /api/documents/{}/shares/",
+                                      "DELETE /api/documents/{}/shares/"};
         for (const Route& route : allRoutes()) {
             const QByteArray name = QByteArray(route.method) + ' ' + route.path;
             QVERIFY2((route.rate == Route::Write) == writes.contains(name), name);
@@ -124,6 +138,17 @@ private slots:
         QTest::newRow("post to a presentation")
             << QByteArray("POST") << QByteArray("/api/documents/abc")
             << QByteArray("GET, PUT, PATCH, DELETE");
+        QTest::newRow("a presentation's path further down")
+            << QByteArray("GET") << QByteArray("/api/documents/abc/def") << QByteArray();
+        QTest::newRow("shares without an e-mail")
+            << QByteArray("PUT") << QByteArray("/api/documents/abc/shares/") << QByteArray();
+        QTest::newRow("shares of no presentation")
+            << QByteArray("GET") << QByteArray("/api/documents//shares") << QByteArray();
+        QTest::newRow("shares written as a whole")
+            << QByteArray("PUT") << QByteArray("/api/documents/abc/shares") << QByteArray("GET");
+        QTest::newRow("a share read")
+            << QByteArray("GET") << QByteArray("/api/documents/abc/shares/ada@example.com")
+            << QByteArray("PUT, DELETE");
         QTest::newRow("sign-in read")
             << QByteArray("GET") << QByteArray("/api/auth/native-login") << QByteArray("POST");
         QTest::newRow("health written")

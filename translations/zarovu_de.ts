@@ -1,0 +1,1284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AccountInfo</name>
+    <message>
+        <source>  ·  Velmora included</source>
+        <translation>  ·  Velmora inklusive</translation>
+    </message>
+</context>
+<context>
+    <name>Background</name>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Accent</source>
+        <translation>Akzent</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Light gray</source>
+        <translation>Hellgrau</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasView</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Fit Slide</source>
+        <translation>Folie einpassen</translation>
+    </message>
+    <message>
+        <source>  Nothing to paste</source>
+        <translation>  Nichts zum Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineExport</name>
+    <message>
+        <source>the service refused the stored sign-in; start zarovu and sign in</source>
+        <translation>der Dienst hat die gespeicherte Anmeldung abgelehnt; starten Sie zarovu und melden Sie sich an</translation>
+    </message>
+    <message>
+        <source>the service has no such presentation</source>
+        <translation>der Dienst hat keine solche Präsentation</translation>
+    </message>
+    <message>
+        <source>the service answered with status %1</source>
+        <translation>der Dienst antwortete mit Status %1</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation>der Dienst hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>der Dienst war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the list of presentations could not be read: %1</source>
+        <translation>die Liste der Präsentationen konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the presentation could not be opened: %1</source>
+        <translation>die Präsentation konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>the account holds no presentation</source>
+        <translation>das Konto enthält keine Präsentation</translation>
+    </message>
+    <message>
+        <source>no presentation with the id &quot;%1&quot;</source>
+        <translation>keine Präsentation mit der ID „%1“</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;</source>
+        <translation>unbekanntes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>not signed in; start zarovu and sign in first</source>
+        <translation>nicht angemeldet; starten Sie zarovu und melden Sie sich zuerst an</translation>
+    </message>
+</context>
+<context>
+    <name>DeckExport</name>
+    <message>
+        <source>, but 1 picture could not be had and is drawn as a placeholder</source>
+        <translation>, aber 1 Bild war nicht verfügbar und wird als Platzhalter gezeigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>, but %n pictures could not be had and are drawn as placeholders</source>
+        <translation>
+            <numerusform>, aber %n Bild war nicht verfügbar und wird als Platzhalter gezeigt</numerusform>
+            <numerusform>, aber %n Bilder waren nicht verfügbar und werden als Platzhalter gezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is nothing to export</source>
+        <translation>es gibt nichts zu exportieren</translation>
+    </message>
+    <message>
+        <source>no new page could be started</source>
+        <translation>es konnte keine neue Seite begonnen werden</translation>
+    </message>
+    <message>
+        <source>the output could not be started</source>
+        <translation>die Ausgabe konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>der Drucker hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>the file could not be put in place</source>
+        <translation>die Datei konnte nicht abgelegt werden</translation>
+    </message>
+    <message>
+        <source>a picture of that size cannot be made</source>
+        <translation>ein Bild dieser Größe kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>das Bild konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>a picture holds one slide</source>
+        <translation>ein Bild enthält eine Folie</translation>
+    </message>
+</context>
+<context>
+    <name>DocLabels</name>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source> (last saved %1)</source>
+        <translation> (zuletzt gespeichert %1)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentClient</name>
+    <message>
+        <source>Untitled presentation</source>
+        <translation>Unbenannte Präsentation</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentController</name>
+    <message>
+        <source>  Saving… (pictures %1 of %2)</source>
+        <translation>  Speichern … (Bilder %1 von %2)</translation>
+    </message>
+    <message>
+        <source>  Opening…</source>
+        <translation>  Öffnen …</translation>
+    </message>
+    <message>
+        <source>  Saving…</source>
+        <translation>  Speichern …</translation>
+    </message>
+    <message>
+        <source>  Saved</source>
+        <translation>  Gespeichert</translation>
+    </message>
+    <message>
+        <source>  Not opened: “%1” kept</source>
+        <translation>  Nicht geöffnet: „%1“ bleibt offen</translation>
+    </message>
+    <message>
+        <source>  Opened</source>
+        <translation>  Geöffnet</translation>
+    </message>
+    <message>
+        <source>  Can&apos;t reach the service</source>
+        <translation>  Der Dienst ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t open the presentation</source>
+        <translation>  Die Präsentation konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t create the presentation</source>
+        <translation>  Die Präsentation konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t save the presentation</source>
+        <translation>  Die Präsentation konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t rename the presentation</source>
+        <translation>  Die Präsentation konnte nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t delete the presentation</source>
+        <translation>  Die Präsentation konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>  Not saved: changed elsewhere</source>
+        <translation>  Nicht gespeichert: anderswo geändert</translation>
+    </message>
+    <message>
+        <source>  No presentation is open</source>
+        <translation>  Keine Präsentation geöffnet</translation>
+    </message>
+    <message>
+        <source>  Renaming…</source>
+        <translation>  Umbenennen …</translation>
+    </message>
+    <message>
+        <source>  Renamed; the title is stored with the next save</source>
+        <translation>  Umbenannt; der Titel wird beim nächsten Speichern übernommen</translation>
+    </message>
+    <message>
+        <source>  Renamed</source>
+        <translation>  Umbenannt</translation>
+    </message>
+    <message>
+        <source>  Deleting…</source>
+        <translation>  Löschen …</translation>
+    </message>
+    <message>
+        <source>  Deleted</source>
+        <translation>  Gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentQuestionBoxes</name>
+    <message>
+        <source>Save changes to “%1”?</source>
+        <translation>Änderungen an „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>%1 was changed elsewhere since you opened it.</source>
+        <translation>%1 wurde seit dem Öffnen anderswo geändert.</translation>
+    </message>
+    <message>
+        <source>Save your version as a new presentation, or overwrite the other changes?</source>
+        <translation>Ihre Fassung als neue Präsentation speichern oder die anderen Änderungen überschreiben?</translation>
+    </message>
+    <message>
+        <source>Save as New</source>
+        <translation>Als neu speichern</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Delete “%1”? It can&apos;t be undone.</source>
+        <translation>„%1“ löschen? Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1?</source>
+        <translation>Nicht gespeicherte Änderungen an %1 wiederherstellen?</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDialog</name>
+    <message>
+        <source>No files in your Stowra yet.</source>
+        <translation>Noch keine Dateien in Ihrem Stowra.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach your Stowra. Try again later.</source>
+        <translation>Ihr Stowra ist nicht erreichbar. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>  Saved to Stowra</source>
+        <translation>  In Stowra gespeichert</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t save to Stowra</source>
+        <translation>  Speichern in Stowra fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t save to Stowra: the presentation wasn&apos;t saved</source>
+        <translation>  Speichern in Stowra fehlgeschlagen: Die Präsentation wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t open the file from Stowra</source>
+        <translation>  Die Datei aus Stowra konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save current to Drive</source>
+        <translation>Aktuelle in Drive speichern</translation>
+    </message>
+</context>
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Eine Ebene nach vorne</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Eine Ebene nach hinten</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>New Deck</source>
+        <translation>Neue Präsentation</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Export as PDF…</source>
+        <translation>Als PDF exportieren …</translation>
+    </message>
+    <message>
+        <source>Save every slide as a page of a PDF</source>
+        <translation>Jede Folie als Seite einer PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Print the slides</source>
+        <translation>Die Folien drucken</translation>
+    </message>
+    <message>
+        <source>Export slide as PNG…</source>
+        <translation>Folie als PNG exportieren …</translation>
+    </message>
+    <message>
+        <source>Save the current slide as a picture</source>
+        <translation>Die aktuelle Folie als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Quit Velmora Zarovu</source>
+        <translation>Velmora Zarovu beenden</translation>
+    </message>
+    <message>
+        <source>Open presentation…</source>
+        <translation>Präsentation öffnen …</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen …</translation>
+    </message>
+    <message>
+        <source>Delete presentation…</source>
+        <translation>Präsentation löschen …</translation>
+    </message>
+    <message>
+        <source>New Slide</source>
+        <translation>Neue Folie</translation>
+    </message>
+    <message>
+        <source>Add slide</source>
+        <translation>Folie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Duplicate slide</source>
+        <translation>Folie duplizieren</translation>
+    </message>
+    <message>
+        <source>Delete slide</source>
+        <translation>Folie löschen</translation>
+    </message>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ Nach oben</translation>
+    </message>
+    <message>
+        <source>Move slide up</source>
+        <translation>Folie nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>↓ Down</source>
+        <translation>↓ Nach unten</translation>
+    </message>
+    <message>
+        <source>Move slide down</source>
+        <translation>Folie nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Grow font</source>
+        <translation>Schrift vergrößern</translation>
+    </message>
+    <message>
+        <source>Shrink font</source>
+        <translation>Schrift verkleinern</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Font/fill color</source>
+        <translation>Schrift-/Füllfarbe</translation>
+    </message>
+    <message>
+        <source>Text Box</source>
+        <translation>Textfeld</translation>
+    </message>
+    <message>
+        <source>Insert text</source>
+        <translation>Text einfügen</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Insert rectangle</source>
+        <translation>Rechteck einfügen</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Insert ellipse</source>
+        <translation>Ellipse einfügen</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Insert line</source>
+        <translation>Linie einfügen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Insert image</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <source>%1 theme</source>
+        <translation>Design %1</translation>
+    </message>
+    <message>
+        <source>From Start</source>
+        <translation>Von Anfang an</translation>
+    </message>
+    <message>
+        <source>Present from slide 1</source>
+        <translation>Ab Folie 1 präsentieren</translation>
+    </message>
+    <message>
+        <source>From Current</source>
+        <translation>Ab aktueller Folie</translation>
+    </message>
+    <message>
+        <source>Present from current slide</source>
+        <translation>Ab der aktuellen Folie präsentieren</translation>
+    </message>
+    <message>
+        <source>Presenter View</source>
+        <translation>Referentenansicht</translation>
+    </message>
+    <message>
+        <source>Present from current slide with the presenter view</source>
+        <translation>Ab der aktuellen Folie mit der Referentenansicht präsentieren</translation>
+    </message>
+    <message>
+        <source>Use Second Screen</source>
+        <translation>Zweiten Bildschirm verwenden</translation>
+    </message>
+    <message>
+        <source>With a second screen attached, show the slides there and the presenter view here</source>
+        <translation>Bei angeschlossenem zweiten Bildschirm die Folien dort und die Referentenansicht hier zeigen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export as PDF, print, or save the slide as a picture</source>
+        <translation>Als PDF exportieren, drucken oder die Folie als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Apply theme colours to text</source>
+        <translation>Designfarben auf Text anwenden</translation>
+    </message>
+    <message>
+        <source>Give text whose colour nobody chose the colour that reads on its slide</source>
+        <translation>Text ohne selbst gewählte Farbe erhält die Farbe, die auf seiner Folie lesbar ist</translation>
+    </message>
+    <message>
+        <source>New slide from the %1 layout</source>
+        <translation>Neue Folie mit dem Layout %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCommands</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>Neuer Text</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Can&apos;t reach the server. Check your connection.</source>
+        <translation>Der Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung.</translation>
+    </message>
+    <message>
+        <source>The server didn&apos;t answer in time. Try again.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Sign in - Velmora Zarovu</source>
+        <translation>Anmelden - Velmora Zarovu</translation>
+    </message>
+    <message>
+        <source>Sign in with your Orvane organization account</source>
+        <translation>Melden Sie sich mit dem Konto Ihrer Orvane-Organisation an</translation>
+    </message>
+    <message>
+        <source>Work email</source>
+        <translation>Geschäftliche E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Enter your email and password.</source>
+        <translation>Geben Sie Ihre E-Mail-Adresse und Ihr Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Signing in...</source>
+        <translation>Anmeldung läuft ...</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>  Color %1</source>
+        <translation>  Farbe %1</translation>
+    </message>
+    <message>
+        <source>More Colours</source>
+        <translation>Weitere Farben</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Theme colours</source>
+        <translation>Designfarben</translation>
+    </message>
+    <message>
+        <source>More colours…</source>
+        <translation>Weitere Farben …</translation>
+    </message>
+    <message>
+        <source>  Select an element first</source>
+        <translation>  Wählen Sie zuerst ein Element aus</translation>
+    </message>
+    <message>
+        <source>  Theme applied to all slides</source>
+        <translation>  Design auf alle Folien angewendet</translation>
+    </message>
+    <message>
+        <source>  Background set</source>
+        <translation>  Hintergrund festgelegt</translation>
+    </message>
+    <message>
+        <source>  Transition: %1</source>
+        <translation>  Übergang: %1</translation>
+    </message>
+    <message>
+        <source>PNG picture, 1920 × 1080 (*.png)</source>
+        <translation>PNG-Bild, 1920 × 1080 (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG picture, 3840 × 2160 (*.png)</source>
+        <translation>PNG-Bild, 3840 × 2160 (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG picture, 1280 × 720 (*.png)</source>
+        <translation>PNG-Bild, 1280 × 720 (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG picture, 960 × 540 (*.png)</source>
+        <translation>PNG-Bild, 960 × 540 (*.png)</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 - slide %2</source>
+        <translation>%1 - Folie %2</translation>
+    </message>
+    <message>
+        <source>Export slide as PNG</source>
+        <translation>Folie als PNG exportieren</translation>
+    </message>
+    <message>
+        <source>  Exported to %1</source>
+        <translation>  Exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>  Printed</source>
+        <translation>  Gedruckt</translation>
+    </message>
+    <message>
+        <source>  Slide saved as %1</source>
+        <translation>  Folie gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportieren …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting page %1 of %2…</source>
+        <translation>Seite %1 von %2 wird exportiert …</translation>
+    </message>
+    <message>
+        <source>  Export cancelled</source>
+        <translation>  Export abgebrochen</translation>
+    </message>
+    <message>
+        <source>  Export failed: %1</source>
+        <translation>  Export fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The export failed: %1</source>
+        <translation>Der Export ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>  Text added</source>
+        <translation>  Text hinzugefügt</translation>
+    </message>
+    <message>
+        <source>  Rectangle added</source>
+        <translation>  Rechteck hinzugefügt</translation>
+    </message>
+    <message>
+        <source>  Ellipse added</source>
+        <translation>  Ellipse hinzugefügt</translation>
+    </message>
+    <message>
+        <source>  Line added</source>
+        <translation>  Linie hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Insert Picture</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <source>  Picture added</source>
+        <translation>  Bild hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Nächster Bereich</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Vorheriger Bereich</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Haupt</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Open from / save to your Stowra</source>
+        <translation>Aus Ihrem Stowra öffnen / darin speichern</translation>
+    </message>
+    <message>
+        <source>Font (selected)</source>
+        <translation>Schrift (Auswahl)</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <source>Themes (all slides)</source>
+        <translation>Designs (alle Folien)</translation>
+    </message>
+    <message>
+        <source>Background (slide)</source>
+        <translation>Hintergrund (Folie)</translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>Übergänge</translation>
+    </message>
+    <message>
+        <source>Transition: %1</source>
+        <translation>Übergang: %1</translation>
+    </message>
+    <message>
+        <source>Slide Show</source>
+        <translation>Bildschirmpräsentation</translation>
+    </message>
+    <message>
+        <source>Start Slide Show</source>
+        <translation>Bildschirmpräsentation starten</translation>
+    </message>
+    <message>
+        <source>Slide %1</source>
+        <translation>Folie %1</translation>
+    </message>
+    <message>
+        <source>  Slide copied</source>
+        <translation>  Folie kopiert</translation>
+    </message>
+    <message>
+        <source>  Slide cut</source>
+        <translation>  Folie ausgeschnitten</translation>
+    </message>
+    <message>
+        <source>  No slides to paste</source>
+        <translation>  Keine Folien zum Einfügen</translation>
+    </message>
+    <message>
+        <source>  The slides on the clipboard could not be read</source>
+        <translation>  Die Folien in der Zwischenablage konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>  Text already has the theme colours</source>
+        <translation>  Der Text hat bereits die Designfarben</translation>
+    </message>
+    <message>
+        <source>  Theme colours applied to text</source>
+        <translation>  Designfarben auf Text angewendet</translation>
+    </message>
+    <message>
+        <source>New Slide from Layout</source>
+        <translation>Neue Folie aus Layout</translation>
+    </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Layouts</translation>
+    </message>
+    <message>
+        <source>Add a slide from a layout after the current one</source>
+        <translation>Nach der aktuellen Folie eine Folie aus einem Layout hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>NotesDock</name>
+    <message>
+        <source>Hide the speaker notes</source>
+        <translation>Notizen ausblenden</translation>
+    </message>
+    <message>
+        <source>Speaker Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPane</name>
+    <message>
+        <source>Click to add speaker notes</source>
+        <translation>Klicken, um Notizen hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Ignore All</source>
+        <translation>Alle ignorieren</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>OpenDialog</name>
+    <message>
+        <source>Open presentation</source>
+        <translation>Präsentation öffnen</translation>
+    </message>
+    <message>
+        <source>Type to filter by title</source>
+        <translation>Tippen, um nach Titel zu filtern</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Presentations</source>
+        <translation>Präsentationen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Last saved</source>
+        <translation>Zuletzt gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>PastedPictures</name>
+    <message>
+        <source>The picture is too large to paste</source>
+        <translation>Das Bild ist zu groß zum Einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture cannot be read</source>
+        <translation>Das Bild in der Zwischenablage kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The picture could not be kept in %1: %2</source>
+        <translation>Das Bild konnte nicht in %1 abgelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture</source>
+        <translation>%1 ist kein Bild</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePlaceholder</name>
+    <message>
+        <source>Picture not shown: %1 is not on this computer, and its copy on the service cannot be had: %2</source>
+        <translation>Bild nicht angezeigt: %1 ist nicht auf diesem Computer, und seine Kopie im Dienst ist nicht verfügbar: %2</translation>
+    </message>
+    <message>
+        <source>Picture not shown: “%1” is not a file on this computer</source>
+        <translation>Bild nicht angezeigt: „%1“ ist keine Datei auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Picture file missing: %1</source>
+        <translation>Bilddatei fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Picture not shown: %1 is not a picture that can be shown</source>
+        <translation>Bild nicht angezeigt: %1 ist kein Bild, das angezeigt werden kann</translation>
+    </message>
+    <message>
+        <source>Picture not shown yet: %1 is not on this computer, and its copy is being fetched from the service</source>
+        <translation>Bild noch nicht angezeigt: %1 ist nicht auf diesem Computer, seine Kopie wird aus dem Dienst geladen</translation>
+    </message>
+    <message>
+        <source>Not on the service, so other computers cannot show it: </source>
+        <translation>Nicht im Dienst, daher können andere Computer es nicht anzeigen: </translation>
+    </message>
+</context>
+<context>
+    <name>PictureUploads</name>
+    <message>
+        <source>%1 is too large for the service: %2</source>
+        <translation>%1 ist zu groß für den Dienst: %2</translation>
+    </message>
+    <message>
+        <source>, at most </source>
+        <translation>, höchstens </translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the service keeps (PNG, JPEG, GIF, BMP or WebP)</source>
+        <translation>%1 ist kein Bild, das der Dienst aufbewahrt (PNG, JPEG, GIF, BMP oder WebP)</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in the account on the service%2</source>
+        <translation>%1 passt nicht mehr in das Konto im Dienst%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is too large to upload: %2, at most %3</source>
+        <translation>%1 ist zu groß zum Hochladen: %2, höchstens %3</translation>
+    </message>
+    <message>
+        <source>the service could not be asked for %1</source>
+        <translation>der Dienst konnte nicht nach %1 gefragt werden</translation>
+    </message>
+    <message>
+        <source>%1 changed or could not be read while it was saved</source>
+        <translation>%1 hat sich beim Speichern geändert oder konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 was not uploaded%2</source>
+        <translation>%1 wurde nicht hochgeladen%2</translation>
+    </message>
+    <message>
+        <source>, but %1 not uploaded (%2)</source>
+        <translation>, aber %1 nicht hochgeladen (%2)</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; it goes up with the next save</source>
+        <translation>; es wird beim nächsten Speichern hochgeladen</translation>
+    </message>
+    <message>
+        <source>; they go up with the next save</source>
+        <translation>; sie werden beim nächsten Speichern hochgeladen</translation>
+    </message>
+    <message>
+        <source>; 1 of them goes up with the next save</source>
+        <translation>; 1 davon wird beim nächsten Speichern hochgeladen</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of them go up with the next save</source>
+        <translation>
+            <numerusform>; %n davon wird beim nächsten Speichern hochgeladen</numerusform>
+            <numerusform>; %n davon werden beim nächsten Speichern hochgeladen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PresenterView</name>
+    <message>
+        <source>Presenter View</source>
+        <translation>Referentenansicht</translation>
+    </message>
+    <message>
+        <source>End of show</source>
+        <translation>Ende der Präsentation</translation>
+    </message>
+    <message>
+        <source>No notes for this slide</source>
+        <translation>Keine Notizen zu dieser Folie</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Swap Screens</source>
+        <translation>Bildschirme tauschen</translation>
+    </message>
+    <message>
+        <source>End Show</source>
+        <translation>Präsentation beenden</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächste</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Slide %1 of %2</source>
+        <translation>Folie %1 von %2</translation>
+    </message>
+    <message>
+        <source>The audience sees a black screen</source>
+        <translation>Das Publikum sieht einen schwarzen Bildschirm</translation>
+    </message>
+    <message>
+        <source>The audience sees a white screen</source>
+        <translation>Das Publikum sieht einen weißen Bildschirm</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMenu</name>
+    <message>
+        <source>&lt;b&gt;User&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Benutzer&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Profile settings</source>
+        <translation>Profileinstellungen</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>SlideCommands</name>
+    <message>
+        <source>  Slide added</source>
+        <translation>  Folie hinzugefügt</translation>
+    </message>
+    <message>
+        <source>  Duplicated</source>
+        <translation>  Dupliziert</translation>
+    </message>
+    <message>
+        <source>  Can&apos;t delete last slide</source>
+        <translation>  Die letzte Folie kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>  Deleted</source>
+        <translation>  Gelöscht</translation>
+    </message>
+    <message>
+        <source>  Already first</source>
+        <translation>  Bereits die erste</translation>
+    </message>
+    <message>
+        <source>  Moved up</source>
+        <translation>  Nach oben verschoben</translation>
+    </message>
+    <message>
+        <source>  Already last</source>
+        <translation>  Bereits die letzte</translation>
+    </message>
+    <message>
+        <source>  Moved down</source>
+        <translation>  Nach unten verschoben</translation>
+    </message>
+    <message>
+        <source>  No slides to paste</source>
+        <translation>  Keine Folien zum Einfügen</translation>
+    </message>
+    <message>
+        <source>  Slide pasted</source>
+        <translation>  Folie eingefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n slides pasted</source>
+        <translation>
+            <numerusform>  %n Folie eingefügt</numerusform>
+            <numerusform>  %n Folien eingefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  Slide moved</source>
+        <translation>  Folie verschoben</translation>
+    </message>
+</context>
+<context>
+    <name>SlideLayouts</name>
+    <message>
+        <source>Click to add title</source>
+        <translation>Titel durch Klicken hinzufügen</translation>
+    </message>
+    <message>
+        <source>Click to add subtitle</source>
+        <translation>Untertitel durch Klicken hinzufügen</translation>
+    </message>
+    <message>
+        <source>Click to add text</source>
+        <translation>Text durch Klicken hinzufügen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titelfolie</translation>
+    </message>
+    <message>
+        <source>Title and Content</source>
+        <translation>Titel und Inhalt</translation>
+    </message>
+    <message>
+        <source>Two Content</source>
+        <translation>Zwei Inhalte</translation>
+    </message>
+    <message>
+        <source>Section Header</source>
+        <translation>Abschnittsüberschrift</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Leer</translation>
+    </message>
+</context>
+<context>
+    <name>StoredPictures</name>
+    <message>
+        <source>the service does not have it</source>
+        <translation>der Dienst hat es nicht</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation>der Dienst hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>der Dienst war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the service could not send it (status %1)</source>
+        <translation>der Dienst konnte es nicht senden (Status %1)</translation>
+    </message>
+    <message>
+        <source>what the service sent is not the picture</source>
+        <translation>was der Dienst gesendet hat, ist nicht das Bild</translation>
+    </message>
+</context>
+<context>
+    <name>TitleEditor</name>
+    <message>
+        <source>Presentation title</source>
+        <translation>Präsentationstitel</translation>
+    </message>
+</context>
+<context>
+    <name>Transition</name>
+    <message>
+        <source>None</source>
+        <translation>Ohne</translation>
+    </message>
+    <message>
+        <source>No transition</source>
+        <translation>Kein Übergang</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Verblassen</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Schieben</translation>
+    </message>
+    <message>
+        <source>Wipe</source>
+        <translation>Wischen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Couldn&apos;t check for updates right now.</source>
+        <translation>Die Suche nach Updates ist gerade nicht möglich.</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version (v%1).</source>
+        <translation>Sie verwenden die neueste Version (v%1).</translation>
+    </message>
+    <message>
+        <source>Update available: v%1 (you have v%2).
+
+Download now?</source>
+        <translation>Update verfügbar: v%1 (Sie haben v%2).
+
+Jetzt herunterladen?</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t start the download right now.</source>
+        <translation>Der Download kann gerade nicht gestartet werden.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AccountInfo</name>
+    <message>
+        <source>  ·  Velmora included</source>
+        <translation>  ·  Velmora inclus</translation>
+    </message>
+</context>
+<context>
+    <name>Background</name>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Accent</source>
+        <translation>Accent</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Light gray</source>
+        <translation>Gris clair</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasView</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Fit Slide</source>
+        <translation>Ajuster la diapositive</translation>
+    </message>
+    <message>
+        <source>  Nothing to paste</source>
+        <translation>  Rien à coller</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineExport</name>
+    <message>
+        <source>the service refused the stored sign-in; start zarovu and sign in</source>
+        <translation>le service a refusé la connexion enregistrée ; lancez zarovu et connectez-vous</translation>
+    </message>
+    <message>
+        <source>the service has no such presentation</source>
+        <translation>le service n’a pas cette présentation</translation>
+    </message>
+    <message>
+        <source>the service answered with status %1</source>
+        <translation>le service a répondu avec le statut %1</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation>le service n’a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>le service n’a pas pu être joint</translation>
+    </message>
+    <message>
+        <source>the list of presentations could not be read: %1</source>
+        <translation>la liste des présentations n’a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>the presentation could not be opened: %1</source>
+        <translation>la présentation n’a pas pu être ouverte : %1</translation>
+    </message>
+    <message>
+        <source>the account holds no presentation</source>
+        <translation>le compte ne contient aucune présentation</translation>
+    </message>
+    <message>
+        <source>no presentation with the id &quot;%1&quot;</source>
+        <translation>aucune présentation avec l’identifiant « %1 »</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>exporté vers %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;</source>
+        <translation>argument inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>not signed in; start zarovu and sign in first</source>
+        <translation>non connecté ; lancez zarovu et connectez-vous d’abord</translation>
+    </message>
+</context>
+<context>
+    <name>DeckExport</name>
+    <message>
+        <source>, but 1 picture could not be had and is drawn as a placeholder</source>
+        <translation>, mais 1 image n’a pas pu être obtenue et est remplacée par un espace réservé</translation>
+    </message>
+    <message numerus="yes">
+        <source>, but %n pictures could not be had and are drawn as placeholders</source>
+        <translation>
+            <numerusform>, mais %n image n’a pas pu être obtenue et est remplacée par un espace réservé</numerusform>
+            <numerusform>, mais %n images n’ont pas pu être obtenues et sont remplacées par des espaces réservés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is nothing to export</source>
+        <translation>il n’y a rien à exporter</translation>
+    </message>
+    <message>
+        <source>no new page could be started</source>
+        <translation>aucune nouvelle page n’a pu être commencée</translation>
+    </message>
+    <message>
+        <source>the output could not be started</source>
+        <translation>la sortie n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>l’imprimante a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>the file could not be put in place</source>
+        <translation>le fichier n’a pas pu être mis en place</translation>
+    </message>
+    <message>
+        <source>a picture of that size cannot be made</source>
+        <translation>une image de cette taille ne peut pas être créée</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>l’image n’a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <source>a picture holds one slide</source>
+        <translation>une image contient une seule diapositive</translation>
+    </message>
+</context>
+<context>
+    <name>DocLabels</name>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source> (last saved %1)</source>
+        <translation> (dernier enregistrement %1)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentClient</name>
+    <message>
+        <source>Untitled presentation</source>
+        <translation>Présentation sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentController</name>
+    <message>
+        <source>  Saving… (pictures %1 of %2)</source>
+        <translation>  Enregistrement… (images %1 sur %2)</translation>
+    </message>
+    <message>
+        <source>  Opening…</source>
+        <translation>  Ouverture…</translation>
+    </message>
+    <message>
+        <source>  Saving…</source>
+        <translation>  Enregistrement…</translation>
+    </message>
+    <message>
+        <source>  Saved</source>
+        <translation>  Enregistré</translation>
+    </message>
+    <message>
+        <source>  Not opened: “%1” kept</source>
+        <translation>  Non ouvert : « %1 » conservé</translation>
+    </message>
+    <message>
+        <source>  Opened</source>
+        <translation>  Ouvert</translation>
+    </message>
+    <message>
+        <source>  Can&apos;t reach the service</source>
+        <translation>  Impossible de joindre le service</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t open the presentation</source>
+        <translation>  Impossible d’ouvrir la présentation</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t create the presentation</source>
+        <translation>  Impossible de créer la présentation</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t save the presentation</source>
+        <translation>  Impossible d’enregistrer la présentation</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t rename the presentation</source>
+        <translation>  Impossible de renommer la présentation</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t delete the presentation</source>
+        <translation>  Impossible de supprimer la présentation</translation>
+    </message>
+    <message>
+        <source>  Not saved: changed elsewhere</source>
+        <translation>  Non enregistré : modifié ailleurs</translation>
+    </message>
+    <message>
+        <source>  No presentation is open</source>
+        <translation>  Aucune présentation n’est ouverte</translation>
+    </message>
+    <message>
+        <source>  Renaming…</source>
+        <translation>  Renommage…</translation>
+    </message>
+    <message>
+        <source>  Renamed; the title is stored with the next save</source>
+        <translation>  Renommée ; le titre sera enregistré avec le prochain enregistrement</translation>
+    </message>
+    <message>
+        <source>  Renamed</source>
+        <translation>  Renommée</translation>
+    </message>
+    <message>
+        <source>  Deleting…</source>
+        <translation>  Suppression…</translation>
+    </message>
+    <message>
+        <source>  Deleted</source>
+        <translation>  Supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentQuestionBoxes</name>
+    <message>
+        <source>Save changes to “%1”?</source>
+        <translation>Enregistrer les modifications de « %1 » ?</translation>
+    </message>
+    <message>
+        <source>%1 was changed elsewhere since you opened it.</source>
+        <translation>%1 a été modifié ailleurs depuis que vous l’avez ouvert.</translation>
+    </message>
+    <message>
+        <source>Save your version as a new presentation, or overwrite the other changes?</source>
+        <translation>Enregistrer votre version comme nouvelle présentation ou écraser les autres modifications ?</translation>
+    </message>
+    <message>
+        <source>Save as New</source>
+        <translation>Enregistrer comme nouvelle</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Delete “%1”? It can&apos;t be undone.</source>
+        <translation>Supprimer « %1 » ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1?</source>
+        <translation>Restaurer les modifications non enregistrées de %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDialog</name>
+    <message>
+        <source>No files in your Stowra yet.</source>
+        <translation>Aucun fichier dans votre Stowra pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach your Stowra. Try again later.</source>
+        <translation>Impossible de joindre votre Stowra. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>  Saved to Stowra</source>
+        <translation>  Enregistré dans Stowra</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t save to Stowra</source>
+        <translation>  Impossible d’enregistrer dans Stowra</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t save to Stowra: the presentation wasn&apos;t saved</source>
+        <translation>  Impossible d’enregistrer dans Stowra : la présentation n’a pas été enregistrée</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t open the file from Stowra</source>
+        <translation>  Impossible d’ouvrir le fichier depuis Stowra</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save current to Drive</source>
+        <translation>Enregistrer l’actuelle dans Drive</translation>
+    </message>
+</context>
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Mettre au premier plan</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Mettre à l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>New Deck</source>
+        <translation>Nouvelle présentation</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Export as PDF…</source>
+        <translation>Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Save every slide as a page of a PDF</source>
+        <translation>Enregistrer chaque diapositive comme une page d’un PDF</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print the slides</source>
+        <translation>Imprimer les diapositives</translation>
+    </message>
+    <message>
+        <source>Export slide as PNG…</source>
+        <translation>Exporter la diapositive en PNG…</translation>
+    </message>
+    <message>
+        <source>Save the current slide as a picture</source>
+        <translation>Enregistrer la diapositive actuelle comme image</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Quit Velmora Zarovu</source>
+        <translation>Quitter Velmora Zarovu</translation>
+    </message>
+    <message>
+        <source>Open presentation…</source>
+        <translation>Ouvrir une présentation…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Delete presentation…</source>
+        <translation>Supprimer la présentation…</translation>
+    </message>
+    <message>
+        <source>New Slide</source>
+        <translation>Nouvelle diapositive</translation>
+    </message>
+    <message>
+        <source>Add slide</source>
+        <translation>Ajouter une diapositive</translation>
+    </message>
+    <message>
+        <source>Duplicate slide</source>
+        <translation>Dupliquer la diapositive</translation>
+    </message>
+    <message>
+        <source>Delete slide</source>
+        <translation>Supprimer la diapositive</translation>
+    </message>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ Monter</translation>
+    </message>
+    <message>
+        <source>Move slide up</source>
+        <translation>Monter la diapositive</translation>
+    </message>
+    <message>
+        <source>↓ Down</source>
+        <translation>↓ Descendre</translation>
+    </message>
+    <message>
+        <source>Move slide down</source>
+        <translation>Descendre la diapositive</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Grow font</source>
+        <translation>Agrandir la police</translation>
+    </message>
+    <message>
+        <source>Shrink font</source>
+        <translation>Réduire la police</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Font/fill color</source>
+        <translation>Couleur de police/remplissage</translation>
+    </message>
+    <message>
+        <source>Text Box</source>
+        <translation>Zone de texte</translation>
+    </message>
+    <message>
+        <source>Insert text</source>
+        <translation>Insérer du texte</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Insert rectangle</source>
+        <translation>Insérer un rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Insert ellipse</source>
+        <translation>Insérer une ellipse</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Insert line</source>
+        <translation>Insérer une ligne</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Insert image</source>
+        <translation>Insérer une image</translation>
+    </message>
+    <message>
+        <source>%1 theme</source>
+        <translation>Thème %1</translation>
+    </message>
+    <message>
+        <source>From Start</source>
+        <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>Present from slide 1</source>
+        <translation>Présenter à partir de la diapositive 1</translation>
+    </message>
+    <message>
+        <source>From Current</source>
+        <translation>À partir de la diapositive actuelle</translation>
+    </message>
+    <message>
+        <source>Present from current slide</source>
+        <translation>Présenter à partir de la diapositive actuelle</translation>
+    </message>
+    <message>
+        <source>Presenter View</source>
+        <translation>Mode Présentateur</translation>
+    </message>
+    <message>
+        <source>Present from current slide with the presenter view</source>
+        <translation>Présenter à partir de la diapositive actuelle avec le mode Présentateur</translation>
+    </message>
+    <message>
+        <source>Use Second Screen</source>
+        <translation>Utiliser le second écran</translation>
+    </message>
+    <message>
+        <source>With a second screen attached, show the slides there and the presenter view here</source>
+        <translation>Avec un second écran branché, y afficher les diapositives et le mode Présentateur ici</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export as PDF, print, or save the slide as a picture</source>
+        <translation>Exporter en PDF, imprimer ou enregistrer la diapositive comme image</translation>
+    </message>
+    <message>
+        <source>Apply theme colours to text</source>
+        <translation>Appliquer les couleurs du thème au texte</translation>
+    </message>
+    <message>
+        <source>Give text whose colour nobody chose the colour that reads on its slide</source>
+        <translation>Donner au texte dont personne n’a choisi la couleur celle qui se lit bien sur sa diapositive</translation>
+    </message>
+    <message>
+        <source>New slide from the %1 layout</source>
+        <translation>Nouvelle diapositive avec la disposition %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCommands</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>Nouveau texte</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Can&apos;t reach the server. Check your connection.</source>
+        <translation>Impossible de joindre le serveur. Vérifiez votre connexion.</translation>
+    </message>
+    <message>
+        <source>The server didn&apos;t answer in time. Try again.</source>
+        <translation>Le serveur n’a pas répondu à temps. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Sign in - Velmora Zarovu</source>
+        <translation>Connexion - Velmora Zarovu</translation>
+    </message>
+    <message>
+        <source>Sign in with your Orvane organization account</source>
+        <translation>Connectez-vous avec le compte de votre organisation Orvane</translation>
+    </message>
+    <message>
+        <source>Work email</source>
+        <translation>Adresse e-mail professionnelle</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Enter your email and password.</source>
+        <translation>Saisissez votre adresse e-mail et votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>Signing in...</source>
+        <translation>Connexion en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>  Color %1</source>
+        <translation>  Couleur %1</translation>
+    </message>
+    <message>
+        <source>More Colours</source>
+        <translation>Autres couleurs</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Theme colours</source>
+        <translation>Couleurs du thème</translation>
+    </message>
+    <message>
+        <source>More colours…</source>
+        <translation>Autres couleurs…</translation>
+    </message>
+    <message>
+        <source>  Select an element first</source>
+        <translation>  Sélectionnez d’abord un élément</translation>
+    </message>
+    <message>
+        <source>  Theme applied to all slides</source>
+        <translation>  Thème appliqué à toutes les diapositives</translation>
+    </message>
+    <message>
+        <source>  Background set</source>
+        <translation>  Arrière-plan défini</translation>
+    </message>
+    <message>
+        <source>  Transition: %1</source>
+        <translation>  Transition : %1</translation>
+    </message>
+    <message>
+        <source>PNG picture, 1920 × 1080 (*.png)</source>
+        <translation>Image PNG, 1920 × 1080 (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG picture, 3840 × 2160 (*.png)</source>
+        <translation>Image PNG, 3840 × 2160 (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG picture, 1280 × 720 (*.png)</source>
+        <translation>Image PNG, 1280 × 720 (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG picture, 960 × 540 (*.png)</source>
+        <translation>Image PNG, 960 × 540 (*.png)</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 - slide %2</source>
+        <translation>%1 - diapositive %2</translation>
+    </message>
+    <message>
+        <source>Export slide as PNG</source>
+        <translation>Exporter la diapositive en PNG</translation>
+    </message>
+    <message>
+        <source>  Exported to %1</source>
+        <translation>  Exporté vers %1</translation>
+    </message>
+    <message>
+        <source>  Printed</source>
+        <translation>  Imprimé</translation>
+    </message>
+    <message>
+        <source>  Slide saved as %1</source>
+        <translation>  Diapositive enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Exporting page %1 of %2…</source>
+        <translation>Exportation de la page %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>  Export cancelled</source>
+        <translation>  Exportation annulée</translation>
+    </message>
+    <message>
+        <source>  Export failed: %1</source>
+        <translation>  Échec de l’exportation : %1</translation>
+    </message>
+    <message>
+        <source>The export failed: %1</source>
+        <translation>L’exportation a échoué : %1</translation>
+    </message>
+    <message>
+        <source>  Text added</source>
+        <translation>  Texte ajouté</translation>
+    </message>
+    <message>
+        <source>  Rectangle added</source>
+        <translation>  Rectangle ajouté</translation>
+    </message>
+    <message>
+        <source>  Ellipse added</source>
+        <translation>  Ellipse ajoutée</translation>
+    </message>
+    <message>
+        <source>  Line added</source>
+        <translation>  Ligne ajoutée</translation>
+    </message>
+    <message>
+        <source>Insert Picture</source>
+        <translation>Insérer une image</translation>
+    </message>
+    <message>
+        <source>  Picture added</source>
+        <translation>  Image ajoutée</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Volet suivant</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Volet précédent</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principale</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Open from / save to your Stowra</source>
+        <translation>Ouvrir depuis / enregistrer dans votre Stowra</translation>
+    </message>
+    <message>
+        <source>Font (selected)</source>
+        <translation>Police (sélection)</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Création</translation>
+    </message>
+    <message>
+        <source>Themes (all slides)</source>
+        <translation>Thèmes (toutes les diapositives)</translation>
+    </message>
+    <message>
+        <source>Background (slide)</source>
+        <translation>Arrière-plan (diapositive)</translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>Transitions</translation>
+    </message>
+    <message>
+        <source>Transition: %1</source>
+        <translation>Transition : %1</translation>
+    </message>
+    <message>
+        <source>Slide Show</source>
+        <translation>Diaporama</translation>
+    </message>
+    <message>
+        <source>Start Slide Show</source>
+        <translation>Démarrer le diaporama</translation>
+    </message>
+    <message>
+        <source>Slide %1</source>
+        <translation>Diapositive %1</translation>
+    </message>
+    <message>
+        <source>  Slide copied</source>
+        <translation>  Diapositive copiée</translation>
+    </message>
+    <message>
+        <source>  Slide cut</source>
+        <translation>  Diapositive coupée</translation>
+    </message>
+    <message>
+        <source>  No slides to paste</source>
+        <translation>  Aucune diapositive à coller</translation>
+    </message>
+    <message>
+        <source>  The slides on the clipboard could not be read</source>
+        <translation>  Les diapositives du presse-papiers n’ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>  Text already has the theme colours</source>
+        <translation>  Le texte a déjà les couleurs du thème</translation>
+    </message>
+    <message>
+        <source>  Theme colours applied to text</source>
+        <translation>  Couleurs du thème appliquées au texte</translation>
+    </message>
+    <message>
+        <source>New Slide from Layout</source>
+        <translation>Nouvelle diapositive à partir d’une disposition</translation>
+    </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Dispositions</translation>
+    </message>
+    <message>
+        <source>Add a slide from a layout after the current one</source>
+        <translation>Ajouter une diapositive à partir d’une disposition après l’actuelle</translation>
+    </message>
+</context>
+<context>
+    <name>NotesDock</name>
+    <message>
+        <source>Hide the speaker notes</source>
+        <translation>Masquer les notes du présentateur</translation>
+    </message>
+    <message>
+        <source>Speaker Notes</source>
+        <translation>Notes du présentateur</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPane</name>
+    <message>
+        <source>Click to add speaker notes</source>
+        <translation>Cliquez pour ajouter des notes du présentateur</translation>
+    </message>
+    <message>
+        <source>Ignore All</source>
+        <translation>Tout ignorer</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Ajouter au dictionnaire</translation>
+    </message>
+</context>
+<context>
+    <name>OpenDialog</name>
+    <message>
+        <source>Open presentation</source>
+        <translation>Ouvrir une présentation</translation>
+    </message>
+    <message>
+        <source>Type to filter by title</source>
+        <translation>Saisissez pour filtrer par titre</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Presentations</source>
+        <translation>Présentations</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Last saved</source>
+        <translation>Dernier enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>PastedPictures</name>
+    <message>
+        <source>The picture is too large to paste</source>
+        <translation>L’image est trop grande pour être collée</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture cannot be read</source>
+        <translation>L’image du presse-papiers ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>The picture could not be kept in %1: %2</source>
+        <translation>L’image n’a pas pu être conservée dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture</source>
+        <translation>%1 n’est pas une image</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePlaceholder</name>
+    <message>
+        <source>Picture not shown: %1 is not on this computer, and its copy on the service cannot be had: %2</source>
+        <translation>Image non affichée : %1 n’est pas sur cet ordinateur et sa copie sur le service est inaccessible : %2</translation>
+    </message>
+    <message>
+        <source>Picture not shown: “%1” is not a file on this computer</source>
+        <translation>Image non affichée : « %1 » n’est pas un fichier de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Picture file missing: %1</source>
+        <translation>Fichier image manquant : %1</translation>
+    </message>
+    <message>
+        <source>Picture not shown: %1 is not a picture that can be shown</source>
+        <translation>Image non affichée : %1 n’est pas une image affichable</translation>
+    </message>
+    <message>
+        <source>Picture not shown yet: %1 is not on this computer, and its copy is being fetched from the service</source>
+        <translation>Image pas encore affichée : %1 n’est pas sur cet ordinateur, sa copie est en cours de récupération depuis le service</translation>
+    </message>
+    <message>
+        <source>Not on the service, so other computers cannot show it: </source>
+        <translation>Absente du service, les autres ordinateurs ne peuvent donc pas l’afficher : </translation>
+    </message>
+</context>
+<context>
+    <name>PictureUploads</name>
+    <message>
+        <source>%1 is too large for the service: %2</source>
+        <translation>%1 est trop volumineux pour le service : %2</translation>
+    </message>
+    <message>
+        <source>, at most </source>
+        <translation>, au plus </translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the service keeps (PNG, JPEG, GIF, BMP or WebP)</source>
+        <translation>%1 n’est pas une image que le service conserve (PNG, JPEG, GIF, BMP ou WebP)</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in the account on the service%2</source>
+        <translation>%1 ne tient pas dans le compte sur le service%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>%1 is too large to upload: %2, at most %3</source>
+        <translation>%1 est trop volumineux pour être envoyé : %2, au plus %3</translation>
+    </message>
+    <message>
+        <source>the service could not be asked for %1</source>
+        <translation>le service n’a pas pu être interrogé sur %1</translation>
+    </message>
+    <message>
+        <source>%1 changed or could not be read while it was saved</source>
+        <translation>%1 a changé ou n’a pas pu être lu pendant l’enregistrement</translation>
+    </message>
+    <message>
+        <source>%1 was not uploaded%2</source>
+        <translation>%1 n’a pas été envoyé%2</translation>
+    </message>
+    <message>
+        <source>, but %1 not uploaded (%2)</source>
+        <translation>, mais %1 non envoyée(s) (%2)</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 image</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; it goes up with the next save</source>
+        <translation> ; elle sera envoyée au prochain enregistrement</translation>
+    </message>
+    <message>
+        <source>; they go up with the next save</source>
+        <translation> ; elles seront envoyées au prochain enregistrement</translation>
+    </message>
+    <message>
+        <source>; 1 of them goes up with the next save</source>
+        <translation> ; 1 d’entre elles sera envoyée au prochain enregistrement</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of them go up with the next save</source>
+        <translation>
+            <numerusform> ; %n d’entre elles sera envoyée au prochain enregistrement</numerusform>
+            <numerusform> ; %n d’entre elles seront envoyées au prochain enregistrement</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PresenterView</name>
+    <message>
+        <source>Presenter View</source>
+        <translation>Mode Présentateur</translation>
+    </message>
+    <message>
+        <source>End of show</source>
+        <translation>Fin du diaporama</translation>
+    </message>
+    <message>
+        <source>No notes for this slide</source>
+        <translation>Aucune note pour cette diapositive</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Swap Screens</source>
+        <translation>Permuter les écrans</translation>
+    </message>
+    <message>
+        <source>End Show</source>
+        <translation>Terminer le diaporama</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Slide %1 of %2</source>
+        <translation>Diapositive %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The audience sees a black screen</source>
+        <translation>Le public voit un écran noir</translation>
+    </message>
+    <message>
+        <source>The audience sees a white screen</source>
+        <translation>Le public voit un écran blanc</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMenu</name>
+    <message>
+        <source>&lt;b&gt;User&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Utilisateur&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Profile settings</source>
+        <translation>Paramètres du profil</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>SlideCommands</name>
+    <message>
+        <source>  Slide added</source>
+        <translation>  Diapositive ajoutée</translation>
+    </message>
+    <message>
+        <source>  Duplicated</source>
+        <translation>  Dupliquée</translation>
+    </message>
+    <message>
+        <source>  Can&apos;t delete last slide</source>
+        <translation>  Impossible de supprimer la dernière diapositive</translation>
+    </message>
+    <message>
+        <source>  Deleted</source>
+        <translation>  Supprimé</translation>
+    </message>
+    <message>
+        <source>  Already first</source>
+        <translation>  Déjà la première</translation>
+    </message>
+    <message>
+        <source>  Moved up</source>
+        <translation>  Montée</translation>
+    </message>
+    <message>
+        <source>  Already last</source>
+        <translation>  Déjà la dernière</translation>
+    </message>
+    <message>
+        <source>  Moved down</source>
+        <translation>  Descendue</translation>
+    </message>
+    <message>
+        <source>  No slides to paste</source>
+        <translation>  Aucune diapositive à coller</translation>
+    </message>
+    <message>
+        <source>  Slide pasted</source>
+        <translation>  Diapositive collée</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n slides pasted</source>
+        <translation>
+            <numerusform>  %n diapositive collée</numerusform>
+            <numerusform>  %n diapositives collées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  Slide moved</source>
+        <translation>  Diapositive déplacée</translation>
+    </message>
+</context>
+<context>
+    <name>SlideLayouts</name>
+    <message>
+        <source>Click to add title</source>
+        <translation>Cliquez pour ajouter un titre</translation>
+    </message>
+    <message>
+        <source>Click to add subtitle</source>
+        <translation>Cliquez pour ajouter un sous-titre</translation>
+    </message>
+    <message>
+        <source>Click to add text</source>
+        <translation>Cliquez pour ajouter du texte</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Diapositive de titre</translation>
+    </message>
+    <message>
+        <source>Title and Content</source>
+        <translation>Titre et contenu</translation>
+    </message>
+    <message>
+        <source>Two Content</source>
+        <translation>Deux contenus</translation>
+    </message>
+    <message>
+        <source>Section Header</source>
+        <translation>Titre de section</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vide</translation>
+    </message>
+</context>
+<context>
+    <name>StoredPictures</name>
+    <message>
+        <source>the service does not have it</source>
+        <translation>le service ne l’a pas</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation>le service n’a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>le service n’a pas pu être joint</translation>
+    </message>
+    <message>
+        <source>the service could not send it (status %1)</source>
+        <translation>le service n’a pas pu l’envoyer (statut %1)</translation>
+    </message>
+    <message>
+        <source>what the service sent is not the picture</source>
+        <translation>ce que le service a envoyé n’est pas l’image</translation>
+    </message>
+</context>
+<context>
+    <name>TitleEditor</name>
+    <message>
+        <source>Presentation title</source>
+        <translation>Titre de la présentation</translation>
+    </message>
+</context>
+<context>
+    <name>Transition</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>No transition</source>
+        <translation>Aucune transition</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Poussée</translation>
+    </message>
+    <message>
+        <source>Wipe</source>
+        <translation>Balayage</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Couldn&apos;t check for updates right now.</source>
+        <translation>Impossible de rechercher des mises à jour pour le moment.</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version (v%1).</source>
+        <translation>Vous utilisez la dernière version (v%1).</translation>
+    </message>
+    <message>
+        <source>Update available: v%1 (you have v%2).
+
+Download now?</source>
+        <translation>Mise à jour disponible : v%1 (vous avez v%2).
+
+Télécharger maintenant ?</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t start the download right now.</source>
+        <translation>Impossible de lancer le téléchargement pour le moment.</translation>
+    </message>
+</context>
+</TS>
