@@ -12,10 +12,6 @@ namespace {
 
 const QString kImportOption = QStringLiteral("--import");
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CommandLineImport", text);
-}
-
 } // namespace
 
 bool asksForImport(const QStringList& arguments) {
@@ -24,7 +20,7 @@ bool asksForImport(const QStringList& arguments) {
 
 std::optional<QString> parseImportArguments(const QStringList& arguments, QString& error) {
     if (arguments.size() != 2 || arguments.at(0) != kImportOption || arguments.at(1).isEmpty()) {
-        error = tr("usage: zarovu --import FILE");
+        error = QCoreApplication::translate("CommandLineImport", "usage: zarovu --import FILE");
         return std::nullopt;
     }
     return arguments.at(1);
@@ -32,7 +28,8 @@ std::optional<QString> parseImportArguments(const QStringList& arguments, QStrin
 
 int runCommandLineImport(Account& account, const QString& file) {
     if (account.token().isEmpty()) {
-        reportOnCommandLine(tr("not signed in; start zarovu and sign in first"));
+        reportOnCommandLine(QCoreApplication::translate(
+            "CommandLineImport", "not signed in; start zarovu and sign in first"));
         return 1;
     }
     QEventLoop loop;
@@ -45,7 +42,9 @@ int runCommandLineImport(Account& account, const QString& file) {
                          loop.exit(0);
                      });
     QObject::connect(&import, &ServiceImport::failed, &loop, [&loop, &file](const QString& error) {
-        reportOnCommandLine(tr("%1 was not imported: %2").arg(file, error));
+        reportOnCommandLine(
+            QCoreApplication::translate("CommandLineImport", "%1 was not imported: %2")
+                .arg(file, error));
         loop.exit(1);
     });
     import.start(file);

@@ -12,21 +12,18 @@ namespace {
 // What the service takes as a title, in characters.
 constexpr int kMaxTitleLength = 1000;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ServiceImport", text);
-}
-
 // Why a request to the service failed, for the user.
 QString serviceFailure(const ServiceReply& reply) {
     const QString detail = reply.body.value(QStringLiteral("detail")).toString();
     if (reply.status == 401)
-        return tr("the service refused the sign-in; sign in again");
+        return ServiceImport::tr("the service refused the sign-in; sign in again");
     if (reply.status != 0)
-        return detail.isEmpty() ? tr("the service answered with status %1").arg(reply.status)
-                                : detail;
+        return detail.isEmpty()
+                   ? ServiceImport::tr("the service answered with status %1").arg(reply.status)
+                   : detail;
     if (reply.failure == ServiceReply::Failure::TimedOut)
-        return tr("the service did not answer in time");
-    return tr("the service could not be reached");
+        return ServiceImport::tr("the service did not answer in time");
+    return ServiceImport::tr("the service could not be reached");
 }
 
 } // namespace
