@@ -165,6 +165,10 @@
         <source> (last saved %1)</source>
         <translation> (zuletzt gespeichert %1)</translation>
     </message>
+    <message>
+        <source>%1 — shared by %2</source>
+        <translation>%1 — geteilt von %2</translation>
+    </message>
 </context>
 <context>
     <name>DocumentClient</name>
@@ -250,6 +254,22 @@
     <message>
         <source>  Deleted</source>
         <translation>  Gelöscht</translation>
+    </message>
+    <message>
+        <source>  View only: this presentation is shared with you to view, so it cannot be saved</source>
+        <translation>  Nur Ansicht: Diese Präsentation wurde nur zum Ansehen für Sie freigegeben und kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>  Opened — View only</source>
+        <translation>  Geöffnet — Nur Ansicht</translation>
+    </message>
+    <message>
+        <source>  Not saved: this presentation is now shared with you to view only. Your edits are kept for recovery.</source>
+        <translation>  Nicht gespeichert: Diese Präsentation ist jetzt nur zum Ansehen für Sie freigegeben. Ihre Änderungen werden zur Wiederherstellung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>  Not saved: this presentation is no longer shared with you. Your edits are kept for recovery.</source>
+        <translation>  Nicht gespeichert: Diese Präsentation ist nicht mehr für Sie freigegeben. Ihre Änderungen werden zur Wiederherstellung aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -576,6 +596,10 @@
         <source>New slide from the %1 layout</source>
         <translation>Neue Folie mit dem Layout %1</translation>
     </message>
+    <message>
+        <source>Share…</source>
+        <translation>Freigeben…</translation>
+    </message>
 </context>
 <context>
     <name>InsertCommands</name>
@@ -861,6 +885,18 @@
         <source>Add a slide from a layout after the current one</source>
         <translation>Nach der aktuellen Folie eine Folie aus einem Layout hinzufügen</translation>
     </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>  The presentation is still being created; share it in a moment</source>
+        <translation>  Die Präsentation wird noch erstellt; geben Sie sie gleich frei</translation>
+    </message>
+    <message>
+        <source> — View only</source>
+        <translation> — Nur Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>
@@ -913,6 +949,10 @@
     <message>
         <source>Last saved</source>
         <translation>Zuletzt gespeichert</translation>
+    </message>
+    <message>
+        <source>Shared with me</source>
+        <translation>Für mich freigegeben</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1154,80 @@
     <message>
         <source>Sign out</source>
         <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>ShareClient</name>
+    <message>
+        <source>The service could not be reached.</source>
+        <translation>Der Dienst ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The service refused the change (status %1).</source>
+        <translation>Der Dienst hat die Änderung abgelehnt (Status %1).</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Can edit</source>
+        <translation>Kann bearbeiten</translation>
+    </message>
+    <message>
+        <source>Can view</source>
+        <translation>Kann ansehen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Share “%1”</source>
+        <translation>„%1“ freigeben</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Only the owner can change who this presentation is shared with.</source>
+        <translation>Nur der Eigentümer kann ändern, für wen diese Präsentation freigegeben ist.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
+        <source>Type the e-mail address of the person to share with.</source>
+        <translation>Geben Sie die E-Mail-Adresse der Person ein, für die Sie freigeben möchten.</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,10 @@
         <source> (last saved %1)</source>
         <translation> (guardado por última vez %1)</translation>
     </message>
+    <message>
+        <source>%1 — shared by %2</source>
+        <translation>%1 — compartida por %2</translation>
+    </message>
 </context>
 <context>
     <name>DocumentClient</name>
@@ -250,6 +254,22 @@
     <message>
         <source>  Deleted</source>
         <translation>  Eliminado</translation>
+    </message>
+    <message>
+        <source>  View only: this presentation is shared with you to view, so it cannot be saved</source>
+        <translation>  Solo lectura: esta presentación se ha compartido con usted solo para verla, así que no se puede guardar</translation>
+    </message>
+    <message>
+        <source>  Opened — View only</source>
+        <translation>  Abierta — Solo lectura</translation>
+    </message>
+    <message>
+        <source>  Not saved: this presentation is now shared with you to view only. Your edits are kept for recovery.</source>
+        <translation>  No se ha guardado: esta presentación ahora se comparte con usted solo para verla. Sus cambios se conservan para recuperarlos.</translation>
+    </message>
+    <message>
+        <source>  Not saved: this presentation is no longer shared with you. Your edits are kept for recovery.</source>
+        <translation>  No se ha guardado: esta presentación ya no se comparte con usted. Sus cambios se conservan para recuperarlos.</translation>
     </message>
 </context>
 <context>
@@ -576,6 +596,10 @@
         <source>New slide from the %1 layout</source>
         <translation>Nueva diapositiva con el diseño %1</translation>
     </message>
+    <message>
+        <source>Share…</source>
+        <translation>Compartir…</translation>
+    </message>
 </context>
 <context>
     <name>InsertCommands</name>
@@ -861,6 +885,18 @@
         <source>Add a slide from a layout after the current one</source>
         <translation>Añadir una diapositiva desde un diseño después de la actual</translation>
     </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>  The presentation is still being created; share it in a moment</source>
+        <translation>  La presentación todavía se está creando; compártala dentro de un momento</translation>
+    </message>
+    <message>
+        <source> — View only</source>
+        <translation> — Solo lectura</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>
@@ -913,6 +949,10 @@
     <message>
         <source>Last saved</source>
         <translation>Último guardado</translation>
+    </message>
+    <message>
+        <source>Shared with me</source>
+        <translation>Compartidas conmigo</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1154,80 @@
     <message>
         <source>Sign out</source>
         <translation>Cerrar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>ShareClient</name>
+    <message>
+        <source>The service could not be reached.</source>
+        <translation>No se ha podido contactar con el servicio.</translation>
+    </message>
+    <message>
+        <source>The service refused the change (status %1).</source>
+        <translation>El servicio ha rechazado el cambio (estado %1).</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Can edit</source>
+        <translation>Puede editar</translation>
+    </message>
+    <message>
+        <source>Can view</source>
+        <translation>Puede ver</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Share “%1”</source>
+        <translation>Compartir «%1»</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>Dirección de correo electrónico</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Only the owner can change who this presentation is shared with.</source>
+        <translation>Solo el propietario puede cambiar con quién se comparte esta presentación.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Type the e-mail address of the person to share with.</source>
+        <translation>Escriba la dirección de correo electrónico de la persona con quien desea compartir.</translation>
     </message>
 </context>
 <context>

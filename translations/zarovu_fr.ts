@@ -165,6 +165,10 @@
         <source> (last saved %1)</source>
         <translation> (dernier enregistrement %1)</translation>
     </message>
+    <message>
+        <source>%1 — shared by %2</source>
+        <translation>%1 — partagée par %2</translation>
+    </message>
 </context>
 <context>
     <name>DocumentClient</name>
@@ -250,6 +254,22 @@
     <message>
         <source>  Deleted</source>
         <translation>  Supprimé</translation>
+    </message>
+    <message>
+        <source>  View only: this presentation is shared with you to view, so it cannot be saved</source>
+        <translation>  Lecture seule : cette présentation est partagée avec vous en lecture, elle ne peut donc pas être enregistrée</translation>
+    </message>
+    <message>
+        <source>  Opened — View only</source>
+        <translation>  Ouverte — Lecture seule</translation>
+    </message>
+    <message>
+        <source>  Not saved: this presentation is now shared with you to view only. Your edits are kept for recovery.</source>
+        <translation>  Non enregistrée : cette présentation n’est plus partagée avec vous qu’en lecture. Vos modifications sont conservées pour être récupérées.</translation>
+    </message>
+    <message>
+        <source>  Not saved: this presentation is no longer shared with you. Your edits are kept for recovery.</source>
+        <translation>  Non enregistrée : cette présentation n’est plus partagée avec vous. Vos modifications sont conservées pour être récupérées.</translation>
     </message>
 </context>
 <context>
@@ -576,6 +596,10 @@
         <source>New slide from the %1 layout</source>
         <translation>Nouvelle diapositive avec la disposition %1</translation>
     </message>
+    <message>
+        <source>Share…</source>
+        <translation>Partager…</translation>
+    </message>
 </context>
 <context>
     <name>InsertCommands</name>
@@ -861,6 +885,18 @@
         <source>Add a slide from a layout after the current one</source>
         <translation>Ajouter une diapositive à partir d’une disposition après l’actuelle</translation>
     </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>  The presentation is still being created; share it in a moment</source>
+        <translation>  La présentation est encore en cours de création ; partagez-la dans un instant</translation>
+    </message>
+    <message>
+        <source> — View only</source>
+        <translation> — Lecture seule</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>
@@ -913,6 +949,10 @@
     <message>
         <source>Last saved</source>
         <translation>Dernier enregistrement</translation>
+    </message>
+    <message>
+        <source>Shared with me</source>
+        <translation>Partagées avec moi</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1154,80 @@
     <message>
         <source>Sign out</source>
         <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>ShareClient</name>
+    <message>
+        <source>The service could not be reached.</source>
+        <translation>Le service est injoignable.</translation>
+    </message>
+    <message>
+        <source>The service refused the change (status %1).</source>
+        <translation>Le service a refusé la modification (état %1).</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Can edit</source>
+        <translation>Peut modifier</translation>
+    </message>
+    <message>
+        <source>Can view</source>
+        <translation>Peut afficher</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Share “%1”</source>
+        <translation>Partager « %1 »</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rôle</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Only the owner can change who this presentation is shared with.</source>
+        <translation>Seul le propriétaire peut modifier les personnes avec qui cette présentation est partagée.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>Type the e-mail address of the person to share with.</source>
+        <translation>Saisissez l’adresse e-mail de la personne avec qui partager.</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source> (last saved %1)</source>
         <translation>（最終保存 %1）</translation>
     </message>
+    <message>
+        <source>%1 — shared by %2</source>
+        <translation>%1 — %2 さんが共有</translation>
+    </message>
 </context>
 <context>
     <name>DocumentClient</name>
@@ -249,6 +253,22 @@
     <message>
         <source>  Deleted</source>
         <translation>  削除しました</translation>
+    </message>
+    <message>
+        <source>  View only: this presentation is shared with you to view, so it cannot be saved</source>
+        <translation>  閲覧のみ: このプレゼンテーションは閲覧用に共有されているため、保存できません</translation>
+    </message>
+    <message>
+        <source>  Opened — View only</source>
+        <translation>  開きました — 閲覧のみ</translation>
+    </message>
+    <message>
+        <source>  Not saved: this presentation is now shared with you to view only. Your edits are kept for recovery.</source>
+        <translation>  保存されませんでした: このプレゼンテーションは閲覧のみで共有されるようになりました。編集内容は復元用に保持されています。</translation>
+    </message>
+    <message>
+        <source>  Not saved: this presentation is no longer shared with you. Your edits are kept for recovery.</source>
+        <translation>  保存されませんでした: このプレゼンテーションは共有されなくなりました。編集内容は復元用に保持されています。</translation>
     </message>
 </context>
 <context>
@@ -575,6 +595,10 @@
         <source>New slide from the %1 layout</source>
         <translation>%1 レイアウトで新しいスライド</translation>
     </message>
+    <message>
+        <source>Share…</source>
+        <translation>共有…</translation>
+    </message>
 </context>
 <context>
     <name>InsertCommands</name>
@@ -860,6 +884,18 @@
         <source>Add a slide from a layout after the current one</source>
         <translation>現在のスライドの後にレイアウトからスライドを追加</translation>
     </message>
+    <message>
+        <source>Presentation</source>
+        <translation>プレゼンテーション</translation>
+    </message>
+    <message>
+        <source>  The presentation is still being created; share it in a moment</source>
+        <translation>  プレゼンテーションはまだ作成中です。少し待ってから共有してください</translation>
+    </message>
+    <message>
+        <source> — View only</source>
+        <translation> — 閲覧のみ</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>
@@ -912,6 +948,10 @@
     <message>
         <source>Last saved</source>
         <translation>最終保存</translation>
+    </message>
+    <message>
+        <source>Shared with me</source>
+        <translation>共有アイテム</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1151,80 @@
     <message>
         <source>Sign out</source>
         <translation>サインアウト</translation>
+    </message>
+</context>
+<context>
+    <name>ShareClient</name>
+    <message>
+        <source>The service could not be reached.</source>
+        <translation>サービスに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The service refused the change (status %1).</source>
+        <translation>サービスが変更を拒否しました (ステータス %1)。</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Can edit</source>
+        <translation>編集可</translation>
+    </message>
+    <message>
+        <source>Can view</source>
+        <translation>閲覧可</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Share “%1”</source>
+        <translation>「%1」を共有</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>権限</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>閲覧</translation>
+    </message>
+    <message>
+        <source>Only the owner can change who this presentation is shared with.</source>
+        <translation>共有相手を変更できるのは所有者だけです。</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>Type the e-mail address of the person to share with.</source>
+        <translation>共有する相手のメールアドレスを入力してください。</translation>
     </message>
 </context>
 <context>
