@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -129,6 +130,9 @@ void DeckExport::schedule() {
 void DeckExport::step() {
     if (!running)
         return;
+    // A file being written ends the export itself, cancelled or not.
+    if (writing)
+        return;
     if (cancelled)
         return end(Result::Cancelled);
     if (file)
@@ -175,8 +179,6 @@ void DeckExport::step() {
 }
 
 void DeckExport::stepFile() {
-    if (writing)
-        return; // the write ends the export
     if (!filePictures) {
         if (pages.isEmpty())
             return end(Result::Failed, QStringLiteral("there is nothing to export"));
@@ -207,26 +209,26 @@ void DeckExport::stepFile() {
 
 void DeckExport::fileWritten(const ExportResult& written) {
     writing = false;
+    const QString partial = std::exchange(file->partial, QString());
     if (!written.error.isEmpty()) {
-        QFile::remove(file->partial);
+        QFile::remove(partial);
         // Said of the file the user chose.
         QString error = written.error;
-        error.replace(QFileInfo(file->partial).fileName(), QFileInfo(file->path).fileName());
+        error.replace(QFileInfo(partial).fileName(), QFileInfo(file->path).fileName());
         return end(Result::Failed, error);
     }
     if (cancelled) {
-        QFile::remove(file->partial);
+        QFile::remove(partial);
         return end(Result::Cancelled);
     }
     // Over the file that was there, at once: never a moment without one.
-    if (std::rename(QFile::encodeName(file->partial).constData(),
+    if (std::rename(QFile::encodeName(partial).constData(),
                     QFile::encodeName(file->path).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(file->partial);
+        QFile::remove(partial);
         return end(Result::Failed, QStringLiteral("%1 could not be put in place: %2")
                                        .arg(QFileInfo(file->path).fileName(), why));
     }
-    file->partial.clear();
     missing = written.picturesLeftOut;
     next = int(pages.size());
     emit progressed(next, next);
