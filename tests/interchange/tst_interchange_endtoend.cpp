@@ -472,6 +472,30 @@ private slots:
                  QStringList{QStringLiteral("kept.odp")});
     }
 
+    // A service that keeps no picture as large as the file's: the import
+    // goes on without it and says so, and the slides are all there.
+    void picturesTheServiceRefusesAreSaid() {
+        const QByteArray api = qgetenv("VELMORA_API");
+        SignedInService tight(QStringLiteral("Tight"));
+        const bool started = tight.start({QStringLiteral("--max-picture"), QStringLiteral("16")});
+        // The editors started later talk to the service of the other tests.
+        qputenv("VELMORA_API", api);
+        QVERIFY(started);
+        ServiceImport import(tight.account().connection());
+        QSignalSpy finished(&import, &ServiceImport::finished);
+        QSignalSpy failed(&import, &ServiceImport::failed);
+        import.start(file("rich.odp"));
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !failed.isEmpty(), 30000);
+        QVERIFY2(failed.isEmpty(),
+                 failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+        const QString summary = finished.at(0).at(2).toString();
+        QVERIFY2(summary.startsWith(importSummary(importPresentationFile(file("rich.odp")))),
+                 qPrintable(summary));
+        QVERIFY2(summary.contains(QLatin1String("; 1 picture not kept by the service: ")) &&
+                     summary.contains(QLatin1String("too large")),
+                 qPrintable(summary));
+    }
+
     void commandLineExports_data() {
         QTest::addColumn<QString>("option");
         QTest::newRow("pptx") << "--export-pptx";
