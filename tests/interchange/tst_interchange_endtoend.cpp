@@ -18,6 +18,7 @@
 #include "support/pictures.h"
 #include "support/signedinservice.h"
 #include "support/storeanswers.h"
+#include "unsaved/questionanswerer.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
@@ -308,6 +309,35 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->presentation().title(), title, 10000);
         QCOMPARE(listed().size(), count + 1);
         verifyOnService(id, path, title);
+    }
+
+    // Unsaved edits of the open presentation are asked about before the
+    // import takes its place; kept, they stay open and the import waits in
+    // the list.
+    void importAsksBeforeLeavingEdits() {
+        const auto w = openWindow();
+        QVERIFY(w);
+        QTRY_COMPARE_WITH_TIMEOUT(w->status->text(), QStringLiteral("  Opened"), 20000);
+        const QString before = w->presentation().id();
+        const qsizetype count = listed().size();
+        QJsonObject edited = w->presentation().deck();
+        QJsonArray slides = edited.value(QStringLiteral("zarovu")).toArray();
+        slides.append(QJsonObject{{"bg", "#123456"}, {"elements", QJsonArray{}}});
+        edited.insert(QStringLiteral("zarovu"), slides);
+        w->presentation().change(edited);
+        QVERIFY(w->isModified());
+        QuestionAnswerer keep(QMessageBox::Cancel);
+        QVERIFY(w->importPresentationFrom(file("rich.odp")));
+        QTRY_VERIFY_WITH_TIMEOUT(w->status->text().startsWith(QStringLiteral(
+                                     "  Imported as “Quarterly review”; not opened")),
+                                 30000);
+        QCOMPARE(keep.asked.size(), 1);
+        QCOMPARE(w->presentation().id(), before);
+        QVERIFY(w->isModified());
+        QCOMPARE(w->presentation().slides().size(), slides.size());
+        QCOMPARE(listed().size(), count + 1);
+        // The edits are dropped, so no later window offers them back.
+        w->recovery.drop();
     }
 
     // Files that are no presentation: said plainly, nothing created, the
