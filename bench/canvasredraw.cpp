@@ -8,7 +8,9 @@
 // its repaint must stay within one frame, and none may rebuild the slide.
 
 #include "canvasdrag.h"
+#include "canvastyping.h"
 #include "document/account.h"
+#include "richtyping.h"
 #include "showstep.h"
 #include "window/mainwindow.h"
 
@@ -32,6 +34,10 @@ constexpr int kWarmRuns = 300;
 constexpr int kUncachedRuns = 15;
 constexpr int kShowSteps = 200;
 constexpr int kDragMoves = 400;
+constexpr int kTypingParagraphs = 30;
+constexpr int kTypedKeys = 200;
+constexpr int kSpelledBoxes = 20;
+constexpr int kSpelledRedraws = 200;
 // One frame at 60 Hz: a drag that keeps within it follows the mouse, and a
 // slide painted within it appears at once.
 constexpr double kFrameMs = 16.0;
@@ -191,6 +197,15 @@ int main(int argc, char** argv) {
     }
 
     const DragTimes drag = timeDrag(w, 0, kDragMoves);
+    const TypingTimes plainTyping = timeTyping(w, kTypingParagraphs, kTypedKeys, false);
+    const TypingTimes spelledTyping = timeTyping(w, kTypingParagraphs, kTypedKeys, true);
+    const SlideSpellingTimes slideSpelling = timeSpelledRedraws(w, kSpelledBoxes, kSpelledRedraws);
+    const std::vector<double> typing = timeRichTyping(w, kTypedKeys);
+    if (plainTyping.keys.empty() || spelledTyping.keys.empty() ||
+        slideSpelling.underlined.empty() || typing.empty()) {
+        std::fprintf(stderr, "bench-canvas: no text box opened for typing\n");
+        return 1;
+    }
 
     const double warmMedian = median(warm);
     const double uncachedMedian = median(uncached);
@@ -221,5 +236,27 @@ int main(int argc, char** argv) {
                 kDragMoves, median(drag.moves), dragP95, dragMax, kFrameMs,
                 dragP95 <= kFrameMs ? "within" : "OVER", drag.rebuiltWhileDragging ? "YES" : "no",
                 drag.release);
+    const double spelledKey = median(spelledTyping.keys);
+    std::printf("typing in a box of %d paragraphs, %d keys: spelling on, median %.2f ms a key "
+                "(budget %.0f ms: %s), max %.2f ms, underlines shown a median %.2f ms after the "
+                "key (%zu of %d checks in); spelling off, median %.2f ms a key\n",
+                kTypingParagraphs, kTypedKeys, spelledKey, kFrameMs,
+                spelledKey < kFrameMs ? "within" : "OVER",
+                *std::max_element(spelledTyping.keys.begin(), spelledTyping.keys.end()),
+                spelledTyping.underline.empty() ? 0.0 : median(spelledTyping.underline),
+                spelledTyping.underline.size(), kTypedKeys, median(plainTyping.keys));
+    const double underlinedRedraw = median(slideSpelling.underlined);
+    std::printf("canvas redraw of %d text boxes with misspelt words: underlines on, median %.2f "
+                "ms, max %.2f ms (budget %.0f ms: %s); underlines off, median %.2f ms; first "
+                "check shown after %.2f ms\n",
+                kSpelledBoxes, underlinedRedraw,
+                *std::max_element(slideSpelling.underlined.begin(), slideSpelling.underlined.end()),
+                kFrameMs, underlinedRedraw < kFrameMs ? "within" : "OVER",
+                median(slideSpelling.plain), slideSpelling.coldUnderlines);
+    const double typingMedian = median(typing);
+    std::printf("typing in a box of 30 rich paragraphs: %d keys, median %.2f ms, max %.2f ms "
+                "(budget %.0f ms a key: %s)\n",
+                kTypedKeys, typingMedian, *std::max_element(typing.begin(), typing.end()), kFrameMs,
+                typingMedian < kFrameMs ? "within" : "OVER");
     return 0;
 }

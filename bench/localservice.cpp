@@ -2,6 +2,7 @@
 
 #include "document/account.h"
 #include "document/documentclient.h"
+#include "document/richtext.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
@@ -47,6 +48,38 @@ QJsonObject benchDeck(int slides, int elements) {
     }
     return QJsonObject{{QStringLiteral("theme"), QStringLiteral("office")},
                        {QStringLiteral("zarovu"), deck}};
+}
+
+QJsonObject richBenchDeck(int slides, int elements) {
+    QJsonObject deck = benchDeck(slides, elements);
+    QJsonArray slideArray = deck.value(QStringLiteral("zarovu")).toArray();
+    for (qsizetype s = 0; s < slideArray.size(); ++s) {
+        QJsonObject slide = slideArray.at(s).toObject();
+        QJsonArray boxes = slide.value(QStringLiteral("elements")).toArray();
+        for (qsizetype e = 0; e < boxes.size(); ++e) {
+            QJsonObject box = boxes.at(e).toObject();
+            QList<TextParagraph> items;
+            for (int i = 0; i < 3; ++i) {
+                TextParagraph item;
+                item.list = QStringLiteral("bullet");
+                item.level = i == 2 ? 1 : 0;
+                TextRun lead, bold, italic;
+                lead.text = QStringLiteral("Slide %1, point %2.%3: ").arg(s + 1).arg(e + 1).arg(i);
+                bold.text = QStringLiteral("regional figures");
+                bold.bold = true;
+                italic.text = QStringLiteral(" and the plan for next quarter");
+                italic.italic = true;
+                item.runs = {lead, bold, italic};
+                items.append(item);
+            }
+            setParagraphs(box, items);
+            boxes.replace(e, box);
+        }
+        slide.insert(QStringLiteral("elements"), boxes);
+        slideArray.replace(s, slide);
+    }
+    deck.insert(QStringLiteral("zarovu"), slideArray);
+    return deck;
 }
 
 double median(QList<double> values) {

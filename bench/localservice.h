@@ -23,6 +23,9 @@ void useOwnDirectories(const QString& root);
 // A presentation of slides slides, each of elements text boxes as the editor
 // writes them, with a line of text each (about 200 bytes of JSON per box).
 QJsonObject benchDeck(int slides, int elements);
+// The same boxes in rich text: each a bulleted list of three items, with a
+// bold and an italic run in each item.
+QJsonObject richBenchDeck(int slides, int elements);
 
 class MainWindow;
 // Milliseconds from window.openDoc(id) to the canvas's first paint after the

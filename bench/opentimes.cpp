@@ -14,8 +14,9 @@
 //   open: 20 slides X ms, 500 slides Y ms, bare fetch+parse of 500 Z ms, ratio Y/Z;
 //   peak memory over empty M MB for a J MB deck
 // (one line) with medians; the lines before it give the largest times too,
-// and how long after the first paint the slide list's pictures in sight are
-// drawn.
+// how long after the first paint the slide list's pictures in sight are
+// drawn, and the same ratio for 500 slides of rich text (bulleted items
+// with bold and italic runs) against the bare fetch and parse of that deck.
 
 #include "localservice.h"
 #include "procmemory.h"
@@ -94,7 +95,8 @@ int main(int argc, char* argv[]) {
         return fail("velmora-server did not start, or the sign-in failed");
     const QString small = service.store(benchDeck(20, 40));
     const QString large = service.store(benchDeck(500, 40));
-    if (small.isEmpty() || large.isEmpty())
+    const QString rich = service.store(richBenchDeck(500, 40));
+    if (small.isEmpty() || large.isEmpty() || rich.isEmpty())
         return fail("the presentations were not stored");
 
     // An empty window: signed out, its list fails and it opens nothing.
@@ -123,7 +125,7 @@ int main(int argc, char* argv[]) {
     std::printf("bench-open: the slide list's pictures in sight drawn %.1f ms after that paint\n",
                 double(thumbnailClock.nsecsElapsed()) / 1e6);
 
-    QList<double> smallMs, largeMs, bareMs;
+    QList<double> smallMs, largeMs, bareMs, richMs, richBareMs;
     qint64 deckBytes = 0;
     for (int run = 0; run < kRuns; ++run) {
         smallMs.append(timeOpen(window, small));
@@ -131,8 +133,10 @@ int main(int argc, char* argv[]) {
         const Fetched bare = fetchAndParse(editor, large);
         bareMs.append(bare.ms);
         deckBytes = bare.bytes;
+        richMs.append(timeOpen(window, rich));
+        richBareMs.append(fetchAndParse(editor, rich).ms);
     }
-    for (const QList<double>* times : {&smallMs, &largeMs, &bareMs}) {
+    for (const QList<double>* times : {&smallMs, &largeMs, &bareMs, &richMs, &richBareMs}) {
         if (times->contains(-1))
             return fail("an open or a fetch failed");
     }
@@ -155,6 +159,10 @@ int main(int argc, char* argv[]) {
 
     const double y = median(largeMs);
     const double z = median(bareMs);
+    std::printf("bench-open: 500 slides of rich text median %.1f ms, max %.1f ms; bare "
+                "fetch+parse of it median %.1f ms; ratio %.2f (plain text %.2f)\n",
+                median(richMs), largest(richMs), median(richBareMs),
+                median(richMs) / median(richBareMs), y / z);
     std::printf("open: 20 slides %.1f ms, 500 slides %.1f ms, bare fetch+parse of 500 %.1f ms, "
                 "ratio %.2f; peak memory over empty %.1f MB for a %.1f MB deck\n",
                 median(smallMs), y, z, y / z, double(peakKb - emptyKb) / 1024.0,

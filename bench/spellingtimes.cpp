@@ -1,13 +1,16 @@
 // Prints how long spelling takes with the system's dictionaries: loading a
 // dictionary, finding the misspelt words of a text (each a median of
 // several runs) and the corrections for one word.
+#include "spelling/spellchecker.h"
 #include "spelling/speller.h"
 #include "spelling/spellingsession.h"
 #include "spelling/wordranges.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -54,6 +57,26 @@ void printCheck(const char* what, const Speller& speller, const QString& text) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
+    {
+        // A checker of a fresh session, as the notes pane and the canvas
+        // make at start-up: setting its language loads nothing on the
+        // calling thread; the first check loads the dictionary off it.
+        SpellingSession fresh(QString::fromLatin1(kSystemDictionaryDir),
+                              dir.filePath(QStringLiteral("fresh.txt")));
+        SpellChecker checker(fresh);
+        QElapsedTimer timer;
+        timer.start();
+        checker.setLanguage(QStringLiteral("en-US"));
+        checker.check(QStringLiteral("Teh first check"));
+        const double onCaller = double(timer.nsecsElapsed()) / 1e6;
+        QEventLoop loop;
+        QObject::connect(&checker, &SpellChecker::checked, &loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        std::printf("first check of a fresh session: %.2f ms on the calling thread, result in "
+                    "%.2f ms (the dictionary loaded off the calling thread)\n",
+                    onCaller, double(timer.nsecsElapsed()) / 1e6);
+    }
     SpellingSession session(QString::fromLatin1(kSystemDictionaryDir),
                             dir.filePath(QStringLiteral("words.txt")));
     std::printf("bench-spelling: %lld dictionaries installed\n",

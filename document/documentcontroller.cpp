@@ -7,6 +7,7 @@
 #include "document/pictureuploads.h"
 #include "document/presentation.h"
 #include "document/recoverykeeper.h"
+#include "document/richtext.h"
 
 #include <QStringBuilder>
 #include <algorithm>
@@ -166,7 +167,9 @@ void DocumentController::onOpened(const QString& id, const QJsonObject& content)
 }
 
 void DocumentController::showOpened(const QString& id, const QJsonObject& content) {
-    m_presentation.load(id, content);
+    // Paragraphs whose text another client changed are never used; the
+    // deck is kept without them, so the next save drops them.
+    m_presentation.load(id, deckWithoutStaleParagraphs(content));
     rememberOpened(m_base(), id);
     if (m_pendingRestore && m_pendingRestore->docId == id) {
         const RecoveryStore::Entry restored = std::exchange(m_pendingRestore, std::nullopt).value();

@@ -4,6 +4,8 @@
 #include "document/presentation.h"
 
 #include <QJsonArray>
+#include <QStringList>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -27,28 +29,118 @@ bool isTextBox(const QJsonValue& element) {
     return el.value(QStringLiteral("type")).toString() == kText && el.value(kText).isString();
 }
 
-// text with every match of needle replaced; count says how many.
-QString replacedText(const QString& text, const QString& needle, const QString& replacement,
-                     const FindOptions& options, int& count) {
-    const QList<int> at = findInText(text, needle, options);
-    count += int(at.size());
-    QString result = text;
-    for (qsizetype i = at.size() - 1; i >= 0; --i)
-        result.replace(at.at(i), needle.size(), replacement);
-    return result;
+const QString kParagraphs = QStringLiteral("paragraphs");
+const QString kRuns = QStringLiteral("runs");
+
+// The runs of each paragraph of a text box, when their plain text, a line a
+// paragraph, is exactly its "text"; none otherwise (no paragraphs, or
+// another client changed the text alone, which then wins).
+std::optional<QList<QJsonArray>> runsOf(const QJsonObject& el) {
+    const QJsonArray paragraphs = el.value(kParagraphs).toArray();
+    if (paragraphs.isEmpty())
+        return std::nullopt;
+    QList<QJsonArray> runs;
+    QStringList lines;
+    for (const QJsonValue& p : paragraphs) {
+        runs.append(p.toObject().value(kRuns).toArray());
+        QString line;
+        for (const QJsonValue& r : std::as_const(runs.last()))
+            line += r.toObject().value(kText).toString();
+        lines.append(line);
+    }
+    if (lines.join(QLatin1Char('\n')) != el.value(kText).toString())
+        return std::nullopt;
+    return runs;
 }
 
-// Lets fn change the text the match names (a text box's "text" or the
-// notes); false when there is no such text.
+// Replaces length characters at offset of one paragraph's runs: the
+// replacement takes the formatting of the run the match begins in, and runs
+// the match emptied go.
+void replaceInRuns(QJsonArray& runs, int offset, int length, const QString& replacement) {
+    int start = 0;
+    bool placed = false;
+    int left = length;
+    for (qsizetype i = 0; i < runs.size() && left > 0;) {
+        QJsonObject run = runs.at(i).toObject();
+        QString text = run.value(kText).toString();
+        const int end = start + int(text.size());
+        if (offset >= end) {
+            start = end;
+            ++i;
+            continue;
+        }
+        const int from = std::max(offset - start, 0);
+        const int cut = std::min(left, int(text.size()) - from);
+        text.replace(from, cut, placed ? QString() : replacement);
+        left -= cut;
+        start = end;
+        const bool received = !placed;
+        placed = true;
+        if (text.isEmpty() && !(received && runs.size() == 1)) {
+            runs.removeAt(i);
+            continue;
+        }
+        run.insert(kText, text);
+        runs.replace(i, run);
+        ++i;
+    }
+}
+
+// Replaces length characters at each of offsets (ascending, none
+// overlapping) in a text box, in its runs when it has them, keeping "text"
+// their plain text. A match across a paragraph break is left as it is in a
+// box with paragraphs. How many it replaced.
+int replaceInTextBox(QJsonObject& el, const QList<int>& offsets, int length,
+                     const QString& replacement) {
+    QString text = el.value(kText).toString();
+    std::optional<QList<QJsonArray>> runs = runsOf(el);
+    int count = 0;
+    for (qsizetype m = offsets.size() - 1; m >= 0; --m) {
+        const int offset = offsets.at(m);
+        if (runs) {
+            int start = 0;
+            qsizetype p = 0;
+            for (; p < runs->size(); ++p) {
+                int size = 0;
+                for (const QJsonValue& r : std::as_const(runs->at(p)))
+                    size += int(r.toObject().value(kText).toString().size());
+                if (offset < start + size || p == runs->size() - 1)
+                    break;
+                start += size + 1;
+            }
+            if (offset < start || text.mid(offset, length).contains(QLatin1Char('\n')))
+                continue;
+            replaceInRuns((*runs)[p], offset - start, length, replacement);
+        }
+        text.replace(offset, length, replacement);
+        ++count;
+    }
+    el.insert(kText, text);
+    if (runs) {
+        QJsonArray paragraphs = el.value(kParagraphs).toArray();
+        for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+            QJsonObject paragraph = paragraphs.at(p).toObject();
+            paragraph.insert(kRuns, runs->at(p));
+            paragraphs.replace(p, paragraph);
+        }
+        el.insert(kParagraphs, paragraphs);
+    }
+    return count;
+}
+
+// Lets fn change the element or notes the match names; false when there is
+// no such text or fn changed nothing. Notes are changed as their text, a
+// text box as its element.
 bool editMatchedText(QJsonObject& deck, const TextMatch& match,
-                     const std::function<bool(QString&)>& fn) {
+                     const std::function<bool(QString&)>& inNotes,
+                     const std::function<bool(QJsonObject&)>& inBox) {
     bool done = false;
     editSlide(deck, match.slide, [&](QJsonObject& slide) {
         if (match.inNotes()) {
             if (!slide.value(kNotesKey).isString())
                 return;
             QString notes = slide.value(kNotesKey).toString();
-            if ((done = fn(notes)))
+            if ((done = inNotes(notes)))
                 slide.insert(kNotesKey, notes);
             return;
         }
@@ -57,10 +149,8 @@ bool editMatchedText(QJsonObject& deck, const TextMatch& match,
             !isTextBox(elements.at(match.element)))
             return;
         QJsonObject el = elements.at(match.element).toObject();
-        QString text = el.value(kText).toString();
-        if (!(done = fn(text)))
+        if (!(done = inBox(el)))
             return;
-        el.insert(kText, text);
         elements.replace(match.element, el);
         slide.insert(kElements, elements);
     });
@@ -113,13 +203,22 @@ std::optional<QJsonObject> replaceMatch(const QJsonObject& deck, const TextMatch
                                         const QString& needle, const QString& replacement,
                                         const FindOptions& options) {
     QJsonObject next = deck;
-    const bool replaced = editMatchedText(next, match, [&](QString& text) {
-        if (match.length != needle.size() ||
-            !findInText(text, needle, options).contains(match.offset))
-            return false;
-        text.replace(match.offset, match.length, replacement);
-        return true;
-    });
+    const auto stands = [&](const QString& text) {
+        return match.length == needle.size() &&
+               findInText(text, needle, options).contains(match.offset);
+    };
+    const bool replaced = editMatchedText(
+        next, match,
+        [&](QString& notes) {
+            if (!stands(notes))
+                return false;
+            notes.replace(match.offset, match.length, replacement);
+            return true;
+        },
+        [&](QJsonObject& el) {
+            return stands(el.value(kText).toString()) &&
+                   replaceInTextBox(el, {match.offset}, match.length, replacement) == 1;
+        });
     if (!replaced)
         return std::nullopt;
     return next;
@@ -129,10 +228,19 @@ QJsonObject replaceAllMatches(const QJsonObject& deck, const QString& needle,
                               const QString& replacement, const FindOptions& options,
                               int* replaced) {
     int count = 0;
-    const auto replaceIn = [&](QString& text) {
-        const int before = count;
-        text = replacedText(text, needle, replacement, options, count);
-        return count != before;
+    const int length = int(needle.size());
+    const auto inNotes = [&](QString& text) {
+        const QList<int> at = findInText(text, needle, options);
+        for (qsizetype i = at.size() - 1; i >= 0; --i)
+            text.replace(at.at(i), length, replacement);
+        count += int(at.size());
+        return !at.isEmpty();
+    };
+    const auto inBox = [&](QJsonObject& el) {
+        const QList<int> at = findInText(el.value(kText).toString(), needle, options);
+        const int replacedHere = at.isEmpty() ? 0 : replaceInTextBox(el, at, length, replacement);
+        count += replacedHere;
+        return replacedHere > 0;
     };
     QJsonObject next = deck;
     const QJsonArray slides = slidesOf(deck);
@@ -140,9 +248,9 @@ QJsonObject replaceAllMatches(const QJsonObject& deck, const QString& needle,
         const QJsonArray elements = slides.at(s).toObject().value(kElements).toArray();
         for (int e = 0; e < elements.size(); ++e) {
             if (isTextBox(elements.at(e)))
-                editMatchedText(next, {s, e, 0, 0}, replaceIn);
+                editMatchedText(next, {s, e, 0, 0}, inNotes, inBox);
         }
-        editMatchedText(next, {s, TextMatch::kNotes, 0, 0}, replaceIn);
+        editMatchedText(next, {s, TextMatch::kNotes, 0, 0}, inNotes, inBox);
     }
     if (replaced)
         *replaced = count;
@@ -151,6 +259,8 @@ QJsonObject replaceAllMatches(const QJsonObject& deck, const QString& needle,
 
 bool replaceOne(Presentation& presentation, const TextMatch& match, const QString& needle,
                 const QString& replacement, const FindOptions& options) {
+    if (presentation.isReadOnly())
+        return false;
     const std::optional<QJsonObject> next =
         replaceMatch(presentation.deck(), match, needle, replacement, options);
     if (!next)
@@ -161,6 +271,8 @@ bool replaceOne(Presentation& presentation, const TextMatch& match, const QStrin
 
 int replaceAll(Presentation& presentation, const QString& needle, const QString& replacement,
                const FindOptions& options) {
+    if (presentation.isReadOnly())
+        return 0;
     int count = 0;
     const QJsonObject next =
         replaceAllMatches(presentation.deck(), needle, replacement, options, &count);

@@ -8,7 +8,9 @@
 class Presentation;
 
 // Finding and replacing text across a Deck: the "text" of every text box and
-// every slide's speaker notes.
+// every slide's speaker notes. In a text box with "paragraphs" the
+// replacement goes into the runs, in the formatting of the run each match
+// begins in, and "text" stays their plain text.
 
 struct FindOptions {
     bool matchCase = false;
@@ -54,7 +56,8 @@ QJsonObject replaceAllMatches(const QJsonObject& deck, const QString& needle,
 
 // The same as edits of the open presentation, each one undo step. replaceOne
 // is false, and changes nothing, when the match no longer stands;
-// replaceAll returns how many it replaced.
+// replaceAll returns how many it replaced. Neither replaces anything in a
+// presentation shared to view only.
 bool replaceOne(Presentation& presentation, const TextMatch& match, const QString& needle,
                 const QString& replacement, const FindOptions& options);
 int replaceAll(Presentation& presentation, const QString& needle, const QString& replacement,

@@ -1,6 +1,7 @@
 #include "document/formatcommands.h"
 
 #include "document/deckreader.h"
+#include "document/textformatting.h"
 
 #include <algorithm>
 
@@ -26,7 +27,8 @@ bool boldForAll(const QList<QJsonObject>& elements) {
 }
 
 void setBold(QJsonObject& element, bool bold) {
-    setStyle(element, QStringLiteral("bold"), bold);
+    // The whole box: words made bold on their own follow it.
+    TextFormatting::setBoxStyle(element, QStringLiteral("bold"), bold);
 }
 
 void growFont(QJsonObject& element) {
@@ -47,7 +49,10 @@ int nextPaletteIndex(int colorIdx) {
 
 void applyColor(QJsonObject& element, const QString& color) {
     const bool shape = element.value(QStringLiteral("type")).toString() == QLatin1String("shape");
-    setStyle(element, shape ? QStringLiteral("fill") : QStringLiteral("color"), color);
+    if (shape)
+        setStyle(element, QStringLiteral("fill"), color);
+    else
+        TextFormatting::setBoxStyle(element, QStringLiteral("color"), color);
 }
 
 } // namespace FormatCommands

@@ -27,27 +27,6 @@ void setBox(QJsonObject& element, const QRectF& box) {
     element.insert(QStringLiteral("h"), rounded(box.height()));
 }
 
-QJsonObject runObject(const TextRun& run) {
-    QJsonObject out{{QStringLiteral("text"), run.text}};
-    if (run.bold)
-        out.insert(QStringLiteral("bold"), true);
-    if (run.italic)
-        out.insert(QStringLiteral("italic"), true);
-    if (run.underline)
-        out.insert(QStringLiteral("underline"), true);
-    if (run.strike)
-        out.insert(QStringLiteral("strike"), true);
-    if (run.size > 0)
-        out.insert(QStringLiteral("size"), rounded(run.size));
-    if (!run.color.isEmpty())
-        out.insert(QStringLiteral("color"), run.color);
-    if (!run.font.isEmpty())
-        out.insert(QStringLiteral("font"), run.font);
-    if (!run.link.isEmpty())
-        out.insert(QStringLiteral("link"), run.link);
-    return out;
-}
-
 // The value every run shares, or fallback when they differ or none has one.
 template <typename Get, typename T> T shared(const QList<TextRun>& runs, Get get, T fallback) {
     if (runs.isEmpty())
@@ -139,17 +118,6 @@ QJsonObject textElement(const QRectF& box, const QList<TextParagraph>& paragraph
     return out;
 }
 
-QString plainText(const QList<TextParagraph>& paragraphs) {
-    QStringList lines;
-    for (const TextParagraph& p : paragraphs) {
-        QString line;
-        for (const TextRun& run : p.runs)
-            line += run.text;
-        lines << line;
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 ImportResult finishedImport(ImportResult result, const QString& error, const QJsonArray& slides,
                             const PictureStore& pictures) {
     if (!error.isEmpty()) {
@@ -211,13 +179,6 @@ QString normalColour(const QString& colour) {
         c.prepend(QLatin1Char('#'));
     const QColor parsed = QColor::fromString(c);
     return parsed.isValid() ? parsed.name(QColor::HexRgb) : QString();
-}
-
-QString safeLink(const QString& url) {
-    const QUrl parsed(url, QUrl::StrictMode);
-    return parsed.isValid() && parsed.scheme() == QLatin1String("https") && !parsed.host().isEmpty()
-               ? parsed.toString()
-               : QString();
 }
 
 QString PictureStore::add(const QString& name, const QByteArray& bytes, Kind& kind) {

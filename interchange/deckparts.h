@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/richtext.h"
 #include "interchange/presentationimport.h"
 
 #include <QHash>
@@ -20,28 +21,11 @@ struct SlideFrame {
     double length(double source) const { return source * scale; }
 };
 
-struct TextRun {
-    QString text;
-    bool bold = false, italic = false, underline = false, strike = false;
-    double size = 0; // slide units; 0 when the source gives none
-    QString color, font, link;
-};
-
-struct TextParagraph {
-    QList<TextRun> runs;
-    QString align; // "left", "center", "right", "justify"; empty for the box's
-    QString list;  // "bullet", "number" or empty
-    int level = 0;
-    double lineSpacing = 0; // a multiple; 0 when the source gives none
-};
-
 // A text element: "text" the paragraphs' plain text joined with "\n",
 // "paragraphs" beside it, and the box's "style" from what its runs share.
 // defaultSize is used where a run gives none.
 QJsonObject textElement(const QRectF& box, const QList<TextParagraph>& paragraphs,
                         double defaultSize);
-// The paragraphs' plain text, joined with "\n" (as notes are kept).
-QString plainText(const QList<TextParagraph>& paragraphs);
 
 // "rect", "ellipse" or "line", with fill and line colours when given.
 QJsonObject shapeElement(const QString& kind, const QRectF& box, const QString& fill,
@@ -55,8 +39,6 @@ QJsonObject picturePlaceholder(const QRectF& box, const QString& name);
 
 // "#rrggbb" from a colour in the source, or empty when it is none.
 QString normalColour(const QString& colour);
-// Only https links are kept.
-QString safeLink(const QString& url);
 
 class PictureStore;
 // What a reader returns: result with the Deck of these slides and the

@@ -145,7 +145,7 @@ void OdpWriter::textBox(QXmlStreamWriter& w, const QJsonObject& e) {
     box(w, e);
     w.writeStartElement(kDraw, QStringLiteral("text-box"));
     QString previousList;
-    for (const TextParagraph& p : paragraphsOf(e)) {
+    for (const TextParagraph& p : exportedParagraphs(e)) {
         Styles::Properties paragraphProperties;
         if (!p.align.isEmpty())
             paragraphProperties.append({kFo, QStringLiteral("text-align"),

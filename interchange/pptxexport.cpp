@@ -275,7 +275,7 @@ void PptxWriter::element(QXmlStreamWriter& w, const QJsonObject& e, int id, Rela
         preset(w, QStringLiteral("rect"));
         w.writeEmptyElement(kA, QStringLiteral("noFill"));
         w.writeEndElement();
-        textBody(w, paragraphsOf(e), rels);
+        textBody(w, exportedParagraphs(e), rels);
         w.writeEndElement();
     } else if (type == QLatin1String("shape")) {
         const QString kind = e.value(QStringLiteral("shape")).toString(QStringLiteral("rect"));

@@ -6,6 +6,8 @@
 #include "document/picturenames.h"
 #include "render/picturecache.h"
 #include "render/pictureitem.h"
+#include "render/richtextdocument.h"
+#include "render/richtextitem.h"
 
 #include <QBrush>
 #include <QColor>
@@ -15,6 +17,7 @@
 #include <QGraphicsTextItem>
 #include <QJsonObject>
 #include <QPen>
+#include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
 
@@ -28,14 +31,18 @@ QBrush solidBrush(const QString& colour) {
     return QBrush(QColor::fromString(colour));
 }
 
-QGraphicsItem* textItem(const ElementFields& el) {
+QGraphicsItem* textItem(const ElementFields& el, const QJsonObject& element) {
     // Font and width are set on the empty item, so that the text is laid
     // out once, when it is set, rather than again for each of them.
-    auto* item = new QGraphicsTextItem;
+    QGraphicsTextItem* item = hasRichText(element) ? new RichTextItem : new QGraphicsTextItem;
     item->setFont(textFontOf(el));
     item->setTextWidth(el.w);
     item->setDefaultTextColor(QColor::fromString(el.color));
     item->setPos(el.x, el.y);
+    if (hasRichText(element)) {
+        layOutElementText(*item->document(), element);
+        return item;
+    }
     // The text is plain: markup in it shows literally.
     item->setPlainText(el.text);
     return item;
@@ -101,7 +108,7 @@ QGraphicsItem* buildElementItem(const QJsonObject& element, int index, DrawRules
     const ElementFields el = readElement(element);
     QGraphicsItem* item = nullptr;
     if (el.type == QLatin1String("text"))
-        item = textItem(el);
+        item = textItem(el, element);
     else if (el.type == QLatin1String("shape"))
         item = shapeItem(el);
     else if (el.type == QLatin1String("image"))

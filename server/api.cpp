@@ -109,6 +109,12 @@ QString isoTime(qint64 ms) {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
 }
 
+// What a stream is told of a save: the version (the tag of its ETag) and
+// when it was stored.
+QJsonObject savedEvent(const QString& version, qint64 savedAt) {
+    return {{QStringLiteral("version"), version}, {QStringLiteral("saved_at"), isoTime(savedAt)}};
+}
+
 // A required member of a request body, of the given type; what names the
 // type in the messages ("a string"). Answers false and fills *error when the
 // member is missing or of another type.
@@ -653,6 +659,16 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
     m_documents.forget(call.id); // kept for a version that is no more
     Reply reply = Reply::ok({{QStringLiteral("id"), call.id}});
     reply.version = QString::number(revision);
+    if (saved == Outcome::Ok) {
+        // The save time as stored; should another save have come in the
+        // meantime, the time of this one is near enough now.
+        Document head;
+        const bool same = m_store.documents.documentHead(owner, call.id, &head) == Outcome::Ok &&
+                          head.revision == revision;
+        announce(
+            caller, call.id, "saved",
+            savedEvent(reply.version, same ? head.savedAt : QDateTime::currentMSecsSinceEpoch()));
+    }
     reply = answer(saved, reply, noDocument(), m_store.quotas());
     if (reply.status == 507 && role != Role::Owner)
         reply.body.insert(QStringLiteral("detail"),
@@ -674,6 +690,8 @@ Reply Api::renameDocument(const Account& caller, const Call& call) {
     if (role < Role::Edit)
         return viewOnly();
     const Outcome renamed = m_store.documents.renameDocument(owner, call.id, title, caller.id);
+    if (renamed == Outcome::Ok)
+        announce(caller, call.id, "renamed", {{QStringLiteral("title"), title}});
     return answer(renamed,
                   Reply::ok({{QStringLiteral("id"), call.id}, {QStringLiteral("title"), title}}),
                   noDocument());
@@ -696,9 +714,59 @@ Reply Api::deleteDocument(const Account& caller, const Call& call) {
         return notOwner;
     }
     const Outcome removed = m_store.documents.removeDocument(caller.id, call.id);
-    if (removed == Outcome::Ok)
+    if (removed == Outcome::Ok) {
         m_documents.forget(call.id);
+        announce(caller, call.id, "deleted");
+    }
     return answer(removed, Reply::empty(204), noDocument());
+}
+
+void Api::announce(const Account& caller, const QString& documentId, const QByteArray& type,
+                   QJsonObject data) {
+    data.insert(QStringLiteral("by"), QJsonObject{{QStringLiteral("name"), caller.name}});
+    m_live.publish(documentId, type, data);
+}
+
+void Api::announceSharesChanged(const Account& caller, const QString& documentId,
+                                const QStringList& lostAccess) {
+    announce(caller, documentId, "shares-changed");
+    for (const QString& account : lostAccess)
+        m_live.closeStreamsOf(documentId, account);
+}
+
+Reply Api::openEvents(const Account& caller, const Call& call) {
+    // call.id is "{id}/events".
+    const QString id = call.id.section(QLatin1Char('/'), 0, 0);
+    Reply error;
+    // Taken before the stored state is read: whatever happens after it is
+    // sent to the stream again, so nothing falls between the two.
+    const quint64 after = m_live.lastSequence();
+    Role role = Role::None;
+    QString owner;
+    if (!readable(caller, id, &role, &owner, &error))
+        return error;
+    // A HEAD tells whether the stream would open, and opens none.
+    if (call.headOnly) {
+        Reply head = Reply::empty(200);
+        head.contentType = "text/event-stream";
+        return head;
+    }
+    Document head;
+    const Outcome found = m_store.documents.documentHead(owner, id, &head);
+    if (found != Outcome::Ok)
+        return answer(found, {}, noDocument());
+    auto opening = std::make_shared<StreamOpening>();
+    opening->document = head.id;
+    opening->account = caller.id;
+    opening->name = caller.name;
+    opening->afterSequence = after;
+    opening->catchUp = {
+        {"saved", savedEvent(QString::number(head.revision), head.savedAt)},
+        {"renamed", {{QStringLiteral("title"), head.title}}},
+    };
+    Reply reply = Reply::empty(200);
+    reply.stream = opening;
+    return reply;
 }
 
 Reply Api::signOut(const Account& caller, const Call&) {

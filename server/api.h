@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/documentcache.h"
+#include "server/liveevents.h"
 #include "server/reply.h"
 #include "server/store.h"
 #include "server/writerate.h"
@@ -83,6 +84,13 @@ public:
     // A new title alone: the content, the version and the save time stay.
     Reply renameDocument(const Account& caller, const Call& call);
     Reply deleteDocument(const Account& caller, const Call& call);
+    // The presentation's event stream, for a caller who may read it: what
+    // the stream starts from, which the HTTP side opens (Reply::stream).
+    Reply openEvents(const Account& caller, const Call& call);
+    // The shares of a presentation changed: its open streams are told, and
+    // those of the accounts in lostAccess end.
+    void announceSharesChanged(const Account& caller, const QString& documentId,
+                               const QStringList& lostAccess = {});
     Reply signOut(const Account& caller, const Call& call);
     Reply me(const Account& caller, const Call& call);
     Reply updates(const Account& caller, const Call& call);
@@ -127,7 +135,14 @@ public:
     // both give "zarovu". Empty for an application this service does not hold.
     static QString application(const QString& name);
 
+    // The events of presentations, for their streams.
+    LiveEvents& live() { return m_live; }
+
 private:
+    // Tells the presentation's streams what the caller did.
+    void announce(const Account& caller, const QString& documentId, const QByteArray& type,
+                  QJsonObject data = {});
+
     // The caller's role on the presentation id and its owner; false with
     // the answer to send when the caller may not even read it (the 404 of
     // an unknown id) or the database failed.
@@ -144,4 +159,5 @@ private:
     ApiSettings m_settings;
     WriteRate m_writes;
     DocumentCache m_documents;
+    LiveEvents m_live;
 };

@@ -6,6 +6,7 @@
 #include "server/database.h"
 #include "server/httpfront.h"
 #include "server/listensocket.h"
+#include "server/liverelay.h"
 #include "server/log.h"
 #include "server/metricslistener.h"
 #include "server/servesettings.h"
@@ -47,6 +48,8 @@ const char* const kUsage =
     "                       [--quota-documents N] [--quota-bytes BYTES] [--quota-stowra-files N]\n"
     "                       [--quota-pictures N]\n"
     "                       [--metrics-listen 127.0.0.1:9750] [--document-cache BYTES]\n"
+    "                       [--streams-per-account N] [--streams-per-address N]\n"
+    "                       [--stream-keep-alive S] [--stream-lifetime S] [--stream-buffer BYTES]\n"
     "  velmora-server user add --email E --name N [--plan TEXT] [--velmora-included]\n"
     "                          [--database ...]   (the password is read from standard input)\n"
     "  velmora-server user passwd --email E [--database ...]   (likewise)\n"
@@ -161,6 +164,17 @@ int runServer(const ServeSettings& settings) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+
+    // Several servers may share a PostgreSQL database: each hears the
+    // others' events (on a thread that inherits the mask above).
+    LiveRelay relay(*database, api.live());
+    if (!database->isSqlite()) {
+        QString problem;
+        if (!relay.start(&problem)) {
+            say(problem);
+            return 1;
+        }
+    }
 
     HttpFront http(api, settings.front);
     const int port = http.bind();

@@ -120,8 +120,19 @@ Outcome DocumentStore::files(const QString& accountId, const QString& app, const
 }
 
 Outcome DocumentStore::document(const QString& accountId, const QString& id, Document* out) {
-    const QByteArray sql = "SELECT id, app, title, " + m_sql.dialect().contentBytes() +
-                           ", saved_at, revision FROM documents WHERE id = ? AND account_id = ?";
+    return readDocument(accountId, id, true, out);
+}
+
+Outcome DocumentStore::documentHead(const QString& accountId, const QString& id, Document* out) {
+    return readDocument(accountId, id, false, out);
+}
+
+Outcome DocumentStore::readDocument(const QString& accountId, const QString& id, bool withContent,
+                                    Document* out) {
+    QByteArray sql = "SELECT id, app, title, saved_at, revision";
+    if (withContent)
+        sql += ", " + m_sql.dialect().contentBytes();
+    sql += " FROM documents WHERE id = ? AND account_id = ?";
     return m_sql.run([&](QSqlDatabase& db) {
         QSqlQuery q = prepared(db, sql.constData(), {id, accountId});
         if (m_sql.exec(q) != Outcome::Ok)
@@ -131,9 +142,10 @@ Outcome DocumentStore::document(const QString& accountId, const QString& id, Doc
         out->id = q.value(0).toString();
         out->app = q.value(1).toString();
         out->title = q.value(2).toString();
-        out->content = q.value(3).toByteArray();
-        out->savedAt = q.value(4).toLongLong();
-        out->revision = q.value(5).toLongLong();
+        out->savedAt = q.value(3).toLongLong();
+        out->revision = q.value(4).toLongLong();
+        if (withContent)
+            out->content = q.value(5).toByteArray();
         return Outcome::Ok;
     });
 }

@@ -49,6 +49,8 @@ public:
                              QString* title);
     Outcome createDocument(const QString& accountId, const QString& app, const QString& title,
                            const QByteArray& content, QString* id);
+    // The presentation without its content: id, app, title, saved_at and revision.
+    Outcome documentHead(const QString& accountId, const QString& id, Document* out);
     // Changed when the stored revision does not meet the condition; *revision
     // is then the stored one, otherwise the new one.
     // accountId is the owner's, whose quotas the save counts against; an
@@ -90,6 +92,8 @@ public:
                          bool* names);
 
 private:
+    Outcome readDocument(const QString& accountId, const QString& id, bool withContent,
+                         Document* out);
     Outcome stillEditor(QSqlDatabase& db, const QString& editorId, const QString& ownerId,
                         const QString& id);
     Outcome roleIn(QSqlDatabase& db, const QString& accountId, const QString& documentId,

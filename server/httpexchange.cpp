@@ -1,6 +1,7 @@
 #include "server/httpexchange.h"
 
 #include "server/compression.h"
+#include "server/openstreams.h"
 
 #include <fcntl.h>
 #include <microhttpd.h>
@@ -39,6 +40,19 @@ const char* reasonPhrase(int status) {
 Exchange::~Exchange() {
     if (fileFd >= 0)
         ::close(fileFd);
+    if (stream)
+        OpenStreams::released(stream);
+}
+
+void Exchange::answerStream(EventStream* openStream) {
+    answered = true;
+    status = 200;
+    stream = openStream;
+    headers.emplace_back("Cache-Control", "no-store");
+    headers.emplace_back("Content-Type", "text/event-stream");
+    // A proxy in front passes each event on as it comes rather than
+    // collecting the reply (nginx reads this header).
+    headers.emplace_back("X-Accel-Buffering", "no");
 }
 
 void Exchange::answer(const Reply& reply) {
@@ -131,7 +145,11 @@ void Exchange::answerFile(const QString& file) {
 
 bool Exchange::queue(MHD_Connection* c) {
     MHD_Response* response = nullptr;
-    if (fileFd >= 0) {
+    if (stream) {
+        response = EventStream::response(stream, &OpenStreams::released);
+        if (response)
+            stream = nullptr; // the library ends it when it lets go of the reply
+    } else if (fileFd >= 0) {
         response = MHD_create_response_from_fd64(uint64_t(fileSize), fileFd);
         if (response)
             fileFd = -1; // the library closes it

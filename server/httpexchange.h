@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class EventStream;
 struct ConnectionState;
 struct MHD_Connection;
 
@@ -37,6 +38,8 @@ struct Exchange {
     QByteArray bytes;     // stored bytes sent as they are (a picture)
     qint64 headSize = -1; // the answer to a HEAD: the size of the bytes not sent
     qint64 sentBytes = 0; // the reply body's bytes, once queued or sent
+    // An event stream sent in place of a body; owned until handed to the library.
+    EventStream* stream = nullptr;
 
     ~Exchange();
 
@@ -52,6 +55,8 @@ struct Exchange {
     void answerFile(const QString& file);
     // Stored bytes of the reply's content type, as they are.
     void answerBytes(const Reply& reply);
+    // An event stream, open from now on.
+    void answerStream(EventStream* openStream);
     // Queues the answer on the connection; false when the library refused it.
     bool queue(MHD_Connection* connection);
 };

@@ -70,7 +70,11 @@ struct HeadFacts {
     bool hasIfMatch = false;
     QByteArray ifNoneMatch;
     QByteArray requestId;
+    QByteArray lastEventId;
 };
+
+// An event id is short; a longer Last-Event-ID names none of them.
+constexpr qsizetype kMaxEventIdBytes = 64;
 
 bool namedAs(const char* key, std::string_view name) {
     return key && std::string_view(key).size() == name.size() &&
@@ -99,6 +103,8 @@ MHD_Result collectHeader(void* cls, MHD_ValueKind, const char* key, size_t keySi
         facts->requestId += (facts->requestId.isEmpty() ? "" : ",") + v;
     } else if (namedAs(key, "If-None-Match")) {
         facts->ifNoneMatch += (facts->ifNoneMatch.isEmpty() ? "" : ",") + v;
+    } else if (namedAs(key, "Last-Event-ID")) {
+        facts->lastEventId = v.size() <= kMaxEventIdBytes ? v.trimmed() : QByteArray("unknown");
     } else if (namedAs(key, "If-Match")) {
         facts->ifMatch += (facts->ifMatch.isEmpty() ? "" : ",") + v;
         facts->hasIfMatch = true;
@@ -170,6 +176,8 @@ struct Request : Exchange {
     // The account's turn among its large replies, given back once this one
     // is sent (or its connection is gone); empty when it holds none.
     QString replyTurn;
+    // Of an event stream: the id of the last event the client had.
+    QByteArray lastEventId;
 };
 
 struct HttpFront::Impl {
@@ -185,6 +193,11 @@ struct HttpFront::Impl {
     MemoryBudget budget;
     SharedWorkers shared;
     FairShare replyTurns;
+    OpenStreams streams;
+
+    // Connections admitted and not yet closed, at most --max-connections.
+    std::atomic<int> admitted{0};
+    bool admitConnection();
 
     std::mutex stopMutex;
     std::condition_variable stopSignal;
@@ -203,7 +216,8 @@ struct HttpFront::Impl {
           // waiting holds a place in its account's share of the workers, so
           // an account has at most requestsPerAccount of them.
           replyTurns({kLargeRepliesPerAccount, std::numeric_limits<int>::max(),
-                      std::chrono::hours(24 * 365)}) {}
+                      std::chrono::hours(24 * 365)}),
+          streams(a.live(), budget, settings.streams) {}
 
     static void timedOut(ConnectionState& c);
     // Logs and counts a finished request; route is null for one without.
@@ -217,6 +231,8 @@ struct HttpFront::Impl {
     void refuse(Request* request, int status, const QString& detail);
     void refuseBeforeBody(Request* request, int status, const QString& detail);
     void expireWaitingEverySecond();
+    void keepStreamsAlive();
+    void openStream(Request* request, const StreamOpening& opening);
     void prepare(Request* request, const Route& route, std::string_view id, const HeadFacts& facts);
     void admitHead(Request* request);
     void startAuthentication(Request* request);
@@ -231,6 +247,30 @@ struct HttpFront::Impl {
     void deliver(Request* request, const Reply& reply);
     bool deliverInTurn(Request* request, const Reply& reply, const QString& account);
 };
+
+namespace {
+
+// A connection admitted on this thread whose start the library has not
+// announced: it failed to set it up, and its place goes to the next one.
+thread_local bool admissionUnclaimed = false;
+
+} // namespace
+
+// Each admitted connection is started by the library on the thread that
+// admitted it, before that thread admits another.
+bool HttpFront::Impl::admitConnection() {
+    if (admissionUnclaimed)
+        return true;
+    int open = admitted.load();
+    do {
+        if (open >= settings.maxConnections) {
+            Metrics::instance().connectionRefused();
+            return false;
+        }
+    } while (!admitted.compare_exchange_weak(open, open + 1));
+    admissionUnclaimed = true;
+    return true;
+}
 
 void HttpFront::Impl::log(const Exchange& exchange, int status, const Route* route) {
     RequestLogEntry entry;
@@ -348,6 +388,36 @@ void HttpFront::Impl::expireWaitingEverySecond() {
                 [this] { expireWaitingEverySecond(); });
 }
 
+void HttpFront::Impl::keepStreamsAlive() {
+    if (stopping)
+        return;
+    streams.keepAlive();
+    watch.runAt(ConnectionWatch::Clock::now() +
+                    std::chrono::milliseconds(settings.streams.keepAliveMs),
+                [this] { keepStreamsAlive(); });
+}
+
+// The stream's answer goes out at once and stays open; from then on the
+// connection is woken for each event and waits suspended in between.
+void HttpFront::Impl::openStream(Request* request, const StreamOpening& opening) {
+    Reply refusal;
+    EventStream* stream =
+        streams.open(request->mhd, opening, request->address, request->lastEventId, &refusal);
+    if (!stream) {
+        deliver(request, refusal);
+        return;
+    }
+    // The system's buffer for the socket is bounded too, rather than grown
+    // for a client that does not read.
+    if (request->connection) {
+        const int bytes = int(settings.streams.buffer);
+        ::setsockopt(request->connection->fd, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+    }
+    request->memory.release();
+    request->answerStream(stream);
+    MHD_resume_connection(request->mhd);
+}
+
 // A request without a body is answered as usual and its connection stays
 // open; one with a body that was not read is refused as above.
 void HttpFront::Impl::refuseBeforeBody(Request* request, int status, const QString& detail) {
@@ -398,6 +468,7 @@ void HttpFront::Impl::prepare(Request* request, const Route& route, std::string_
     if (facts.hasIfMatch)
         request->call.expectedVersions = parseEntityTags(facts.ifMatch);
     request->call.versionsHeld = parseEntityTags(facts.ifNoneMatch);
+    request->lastEventId = facts.lastEventId;
     request->acceptsGzip = acceptsGzip(
         std::string_view(facts.acceptEncoding.constData(), size_t(facts.acceptEncoding.size())));
     if (route.admission != Route::AtOnce)
@@ -604,6 +675,10 @@ bool HttpFront::Impl::parseBody(Request* request, QJsonObject* body) {
 bool HttpFront::Impl::runRequest(Request* request, const QString& account) {
     const Reply reply =
         runHandler(api, *request->route, request->account, &request->body, &request->call);
+    if (reply.stream) {
+        openStream(request, *reply.stream);
+        return true;
+    }
     if (account.isEmpty()) {
         deliver(request, reply);
         return true;
@@ -794,8 +869,10 @@ bool HttpFront::serve() {
             auto* state = new ConnectionState(info ? info->connect_fd : -1);
             impl->watch.add(state);
             *socketContext = state;
+            admissionUnclaimed = false;
             Metrics::instance().connectionOpened();
         } else if (auto* state = static_cast<ConnectionState*>(*socketContext)) {
+            --impl->admitted;
             Metrics::instance().connectionClosed();
             impl->watch.remove(state);
             delete state;
@@ -814,21 +891,33 @@ bool HttpFront::serve() {
             Metrics::instance().connectionRefused();
     };
     const MHD_LogCallback messageHandler = libraryMessage;
+    // --max-connections is kept here rather than by the library: a pool
+    // thread of the library that reaches its share of the limit takes the
+    // listening socket out of its epoll set, which races the same step of
+    // MHD_quiesce_daemon at a stop and aborts the process. The library's own
+    // limit is set where no thread reaches its share.
+    const auto admitConnection = [](void* cls, const sockaddr*, socklen_t) -> MHD_Result {
+        return static_cast<Impl*>(cls)->admitConnection() ? MHD_YES : MHD_NO;
+    };
+    const MHD_AcceptPolicyCallback acceptPolicy = admitConnection;
+    const unsigned ioThreads = unsigned(std::max(1, d->settings.ioThreads));
+    const unsigned libraryLimit = (unsigned(d->settings.maxConnections) + 64) * ioThreads;
     const unsigned flags =
         MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
     d->daemon = MHD_start_daemon(
-        flags, 0, nullptr, nullptr, accessHandler, d.get(), MHD_OPTION_LISTEN_SOCKET, d->listenFd,
-        MHD_OPTION_THREAD_POOL_SIZE, unsigned(std::max(1, d->settings.ioThreads)),
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(kConnectionMemory), MHD_OPTION_CONNECTION_LIMIT,
-        unsigned(d->settings.maxConnections), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-        unsigned(d->settings.maxConnectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
-        unsigned(d->settings.idleTimeoutSeconds), MHD_OPTION_URI_LOG_CALLBACK, uriHandler, d.get(),
-        MHD_OPTION_NOTIFY_COMPLETED, completedHandler, d.get(), MHD_OPTION_NOTIFY_CONNECTION,
-        connectionHandler, d.get(), MHD_OPTION_EXTERNAL_LOGGER, messageHandler, nullptr,
-        MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
+        flags, 0, acceptPolicy, d.get(), accessHandler, d.get(), MHD_OPTION_LISTEN_SOCKET,
+        d->listenFd, MHD_OPTION_THREAD_POOL_SIZE, ioThreads, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        size_t(kConnectionMemory), MHD_OPTION_CONNECTION_LIMIT, libraryLimit,
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, unsigned(d->settings.maxConnectionsPerAddress),
+        MHD_OPTION_CONNECTION_TIMEOUT, unsigned(d->settings.idleTimeoutSeconds),
+        MHD_OPTION_URI_LOG_CALLBACK, uriHandler, d.get(), MHD_OPTION_NOTIFY_COMPLETED,
+        completedHandler, d.get(), MHD_OPTION_NOTIFY_CONNECTION, connectionHandler, d.get(),
+        MHD_OPTION_EXTERNAL_LOGGER, messageHandler, nullptr, MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1,
+        MHD_OPTION_END);
     if (!d->daemon)
         return false;
     d->expireWaitingEverySecond();
+    d->keepStreamsAlive();
     {
         std::unique_lock<std::mutex> lock(d->stopMutex);
         d->stopSignal.wait(lock, [this] { return d->stopRequested; });
@@ -844,6 +933,9 @@ bool HttpFront::serve() {
     d->signInWork.finish();
     d->tokenWork.finish();
     d->databaseWork.finish();
+    // Every stream ends, and is resumed for it; one opened from here on
+    // is refused.
+    d->streams.closeAll();
     d->watch.stop();
     MHD_stop_daemon(d->daemon);
     d->daemon = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/openstreams.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -11,9 +13,9 @@ struct FrontSettings {
     int port = 8750; // 0: any free port
     qint64 maxBody = 32 * 1024 * 1024;
     qint64 maxPicture = 32 * 1024 * 1024; // the largest picture's bytes
-    int threads = 16;      // database workers, each with its own connection
-    int ioThreads = 2;     // threads reading and writing the sockets
-    int signInThreads = 2; // workers for sign-ins, apart from everything else
+    int threads = 16;                     // database workers, each with its own connection
+    int ioThreads = 2;                    // threads reading and writing the sockets
+    int signInThreads = 2;                // workers for sign-ins, apart from everything else
     int maxConnections = 1024;
     int maxConnectionsPerAddress = 128;
     int idleTimeoutSeconds = 5;
@@ -30,6 +32,8 @@ struct FrontSettings {
     int requestsPerAccount = 4;
     int queuePerAccount = 256;
     qint64 queueWaitMs = 30 * 1000;
+    // Event streams of presentations: how many, and how they are kept.
+    StreamLimits streams;
 };
 
 // The HTTP side of the service: checks each request's head, finds its route

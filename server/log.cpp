@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qsizetype kMaxWaiting = 1024 * 1024;
+constexpr qsizetype kMaxWaitingBytes = 1024 * 1024;
 // At exit, what is still waiting gets this long to be written.
 constexpr auto kFlushAtExit = std::chrono::seconds(2);
 
@@ -33,7 +33,7 @@ public:
 
     void add(QByteArray line) {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_waitingBytes + line.size() > kMaxWaiting) {
+        if (m_waitingBytes + line.size() > kMaxWaitingBytes) {
             ++m_dropped;
             return;
         }

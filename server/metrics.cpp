@@ -117,5 +117,14 @@ QByteArray Metrics::render() const {
     for (size_t q = 0; q < m_quotaRefusals.size(); ++q)
         sample(&out, "velmora_quota_refusals_total", QByteArray("quota=\"") + kQuotas[q] + '"',
                m_quotaRefusals[q]);
+    header(&out, "velmora_event_streams_open", "gauge", "Event streams open now.");
+    sample(&out, "velmora_event_streams_open", {},
+           std::uint64_t(std::max<std::int64_t>(0, m_streamsOpen)));
+    header(&out, "velmora_event_streams_refused_total", "counter",
+           "Event streams refused for their account's or address's number, or the memory budget.");
+    sample(&out, "velmora_event_streams_refused_total", {}, m_streamsRefused);
+    header(&out, "velmora_event_streams_unread_total", "counter",
+           "Event streams ended because their client did not read what they held.");
+    sample(&out, "velmora_event_streams_unread_total", {}, m_streamsOverran);
     return out;
 }

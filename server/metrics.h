@@ -31,6 +31,14 @@ public:
     void signInFailed() { ++m_signInFailures; }
     void signInLockedOut() { ++m_signInLockouts; }
     void quotaRefused(Quota quota) { ++m_quotaRefusals[size_t(quota)]; }
+    void streamOpened() { ++m_streamsOpen; }
+    // overran: the client did not read what the stream held for it.
+    void streamClosed(bool overran) {
+        --m_streamsOpen;
+        if (overran)
+            ++m_streamsOverran;
+    }
+    void streamRefused() { ++m_streamsRefused; }
 
     // Everything counted, in the text exposition format.
     QByteArray render() const;
@@ -54,4 +62,7 @@ private:
     std::atomic<std::uint64_t> m_signInFailures{0};
     std::atomic<std::uint64_t> m_signInLockouts{0};
     std::array<std::atomic<std::uint64_t>, 4> m_quotaRefusals{};
+    std::atomic<std::int64_t> m_streamsOpen{0};
+    std::atomic<std::uint64_t> m_streamsRefused{0};
+    std::atomic<std::uint64_t> m_streamsOverran{0};
 };

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <utility>
 
 // A reply's body made once and kept: its JSON text and, when it is worth
 // compressing, its gzip form (empty otherwise).
@@ -15,6 +17,19 @@ struct PreparedBody {
     std::string gzip;
 
     static std::shared_ptr<const PreparedBody> make(std::string identity);
+};
+
+// An event stream of a presentation, which the HTTP side opens in place of
+// a JSON body: for whom, and what it starts from.
+struct StreamOpening {
+    QString document;
+    QString account;
+    QString name;
+    // The latest event before the stored state below was read.
+    quint64 afterSequence = 0;
+    // The stored state as events, for a stream resumed from an event no
+    // longer kept.
+    QList<std::pair<QByteArray, QJsonObject>> catchUp;
 };
 
 // What a request handler answers: a status and a JSON object.
@@ -42,6 +57,8 @@ struct Reply {
     qint64 bytesSize = -1;
     // What is at this address never changes: a client may keep it for a year.
     bool immutable = false;
+    // When set: an event stream to open, in place of any body.
+    std::shared_ptr<const StreamOpening> stream;
 
     static Reply ok(const QJsonObject& body, int status = 200) {
         Reply reply;

@@ -40,6 +40,8 @@ const Route kRoutes[] = {
      Route::SmallBody, Route::Shared, Route::Write, &Api::checkPutShare},
     {"DELETE", "/api/documents/{}/shares/", &Api::deleteShare, Route::DatabaseWorkers, true,
      Route::NoBody, Route::Shared, Route::Write, &Api::checkDeleteShare},
+    {"GET", "/api/documents/{}/events", &Api::openEvents, Route::DatabaseWorkers, true,
+     Route::NoBody, Route::Shared, Route::Unmetered, nullptr},
     {"GET", "/api/me", &Api::me, Route::DatabaseWorkers, true, Route::NoBody, Route::Shared,
      Route::Unmetered, nullptr},
     {"GET", "/api/updates", &Api::updates, Route::DatabaseWorkers, true, Route::NoBody,

@@ -107,6 +107,7 @@ Reply Api::putShare(const Account& caller, const Call& call) {
         return unknownDocument();
     switch (m_store.documents.setShare(caller.id, path.documentId, path.email, newRole)) {
     case Outcome::Ok:
+        announceSharesChanged(caller, path.documentId);
         return listShares(caller, call);
     case Outcome::NotFound:
         return noAccount();
@@ -138,5 +139,13 @@ Reply Api::deleteShare(const Account& caller, const Call& call) {
         return noAccount();
     if (removed != Outcome::Ok)
         return storeAnswer(removed, {}, unknownDocument());
+    // The streams of the account it was shared with end: it may not read
+    // the presentation any more.
+    Account unshared;
+    QByteArray passwordHash;
+    const bool found =
+        m_store.accounts.accountByEmail(path.email, &unshared, &passwordHash) == Outcome::Ok;
+    announceSharesChanged(caller, path.documentId,
+                          found ? QStringList{unshared.id} : QStringList());
     return listShares(caller, call);
 }

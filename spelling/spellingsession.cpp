@@ -19,10 +19,15 @@ SpellingSession::SpellingSession(const QString& dictionaryDir, const QString& pe
 
 SpellingSession::~SpellingSession() = default;
 
+bool SpellingSession::hasDictionaryFor(const QString& tag) const {
+    return dictionaryFor(tag, m_dictionaries).has_value();
+}
+
 std::shared_ptr<const Speller> SpellingSession::spellerFor(const QString& tag) {
     const std::optional<Dictionary> dictionary = dictionaryFor(tag, m_dictionaries);
     if (!dictionary)
         return nullptr;
+    QMutexLocker lock(&m_spellersMutex);
     auto found = m_spellers.constFind(dictionary->tag);
     if (found != m_spellers.cend())
         return *found;

@@ -28,8 +28,13 @@ public:
     ~SpellingSession() override;
 
     const QList<Dictionary>& dictionaries() const { return m_dictionaries; }
+    // True when an installed dictionary has the language tag; nothing is
+    // loaded to tell.
+    bool hasDictionaryFor(const QString& tag) const;
     // The speller for the language tag (see dictionaryFor); null when no
-    // installed dictionary has that language.
+    // installed dictionary has that language. The first call for a
+    // dictionary loads it, which takes a while: checkers call it off the GUI
+    // thread. Safe from any thread.
     std::shared_ptr<const Speller> spellerFor(const QString& tag);
 
     // True for a word ignored in this session or in the personal list.
@@ -45,6 +50,8 @@ signals:
 
 private:
     QList<Dictionary> m_dictionaries;
+    // Held while a dictionary is looked up or loaded, so each loads once.
+    QMutex m_spellersMutex;
     QHash<QString, std::shared_ptr<const Speller>> m_spellers;
     mutable QMutex m_wordsMutex;
     QSet<QString> m_ignored;

@@ -58,10 +58,12 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Zarovu"));
         QCOMPARE(w.size(), QSize(1080, 700));
 
-        // The main tool bar, and the new slides' "Layouts" beside it.
+        // The main tool bar, the new slides' "Layouts", and the text
+        // formatting bar.
         const QList<QToolBar*> bars = w.findChildren<QToolBar*>();
-        QCOMPARE(bars.size(), 2);
+        QCOMPARE(bars.size(), 3);
         QToolBar* bar = bars.first();
+        QVERIFY(w.findChild<QToolBar*>("formatBar"));
         QCOMPARE(bar->windowTitle(), QStringLiteral("Main"));
         QCOMPARE(bars.at(1)->windowTitle(), QStringLiteral("Layouts"));
         const QList<QAction*> actions = bar->actions();

@@ -616,6 +616,14 @@
         <translation>Freigeben…</translation>
     </message>
     <message>
+        <source>Find…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Ersetzen…</translation>
+    </message>
+    <message>
         <source>Export as PowerPoint (.pptx)…</source>
         <translation>Als PowerPoint exportieren (.pptx) …</translation>
     </message>
@@ -645,6 +653,112 @@
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Ganze Wörter</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorheriger</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+Return)</source>
+        <translation>Vorheriger Treffer (Umschalt+Eingabe)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächster</translation>
+    </message>
+    <message>
+        <source>Next match (Return)</source>
+        <translation>Nächster Treffer (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 Treffer</translation>
+    </message>
+    <message>
+        <source>1 replaced</source>
+        <translation>1 ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 replaced</source>
+        <translation>%1 ersetzt</translation>
+    </message>
+</context>
+<context>
+    <name>FormatBar</name>
+    <message>
+        <source>Text formatting</source>
+        <translation>Textformatierung</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Zeilenabstand</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this computer: a similar font is shown</source>
+        <translation>%1 ist auf diesem Computer nicht installiert: Eine ähnliche Schrift wird gezeigt</translation>
+    </message>
+</context>
+<context>
     <name>InsertCommands</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
@@ -653,6 +767,25 @@
     <message>
         <source>New text</source>
         <translation>Neuer Text</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Desktop language</source>
+        <translation>Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>No dictionaries installed</source>
+        <translation>Keine Wörterbücher installiert</translation>
+    </message>
+    <message>
+        <source>The language the presentation is written in, for spelling</source>
+        <translation>Die Sprache der Präsentation, für die Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>
@@ -1002,14 +1135,6 @@
         <source>Click to add speaker notes</source>
         <translation>Klicken, um Notizen hinzuzufügen</translation>
     </message>
-    <message>
-        <source>Ignore All</source>
-        <translation>Alle ignorieren</translation>
-    </message>
-    <message>
-        <source>Add to Dictionary</source>
-        <translation>Zum Wörterbuch hinzufügen</translation>
-    </message>
 </context>
 <context>
     <name>OpenDialog</name>
@@ -1259,7 +1384,7 @@
     </message>
     <message>
         <source>the service could not be reached</source>
-        <translation>der Dienst war nicht erreichbar</translation>
+        <translation>der Dienst ist nicht erreichbar</translation>
     </message>
     <message>
         <source>  Importing… (pictures %1 of %2)</source>
@@ -1466,6 +1591,17 @@
     </message>
 </context>
 <context>
+    <name>SpellingMenu</name>
+    <message>
+        <source>Ignore All</source>
+        <translation>Alle ignorieren</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>StoredPictures</name>
     <message>
         <source>the service does not have it</source>
@@ -1486,6 +1622,113 @@
     <message>
         <source>what the service sent is not the picture</source>
         <translation>was der Dienst gesendet hat, ist nicht das Bild</translation>
+    </message>
+</context>
+<context>
+    <name>TextActions</name>
+    <message>
+        <source>B</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Bold (Ctrl+B)</source>
+        <translation>Fett (Strg+B)</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Italic (Ctrl+I)</source>
+        <translation>Kursiv (Strg+I)</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Underline (Ctrl+U)</source>
+        <translation>Unterstrichen (Strg+U)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Bullets</source>
+        <translation>Aufzählung</translation>
+    </message>
+    <message>
+        <source>Bullets (Ctrl+Shift+8)</source>
+        <translation>Aufzählung (Strg+Umschalt+8)</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <source>Numbering (Ctrl+Shift+7)</source>
+        <translation>Nummerierung (Strg+Umschalt+7)</translation>
+    </message>
+    <message>
+        <source>Decrease indent</source>
+        <translation>Einzug verkleinern</translation>
+    </message>
+    <message>
+        <source>Decrease indent (Shift+Tab)</source>
+        <translation>Einzug verkleinern (Umschalt+Tab)</translation>
+    </message>
+    <message>
+        <source>Increase indent</source>
+        <translation>Einzug vergrößern</translation>
+    </message>
+    <message>
+        <source>Increase indent (Tab)</source>
+        <translation>Einzug vergrößern (Tab)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Align left (Ctrl+L)</source>
+        <translation>Linksbündig (Strg+L)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Center (Ctrl+E)</source>
+        <translation>Zentriert (Strg+E)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Align right (Ctrl+R)</source>
+        <translation>Rechtsbündig (Strg+R)</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
+        <source>Justify (Ctrl+J)</source>
+        <translation>Blocksatz (Strg+J)</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Zeilenabstand</translation>
+    </message>
+    <message>
+        <source>Shrink text on overflow</source>
+        <translation>Text bei Überlauf verkleinern</translation>
     </message>
 </context>
 <context>

@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>not signed in; start zarovu and sign in first</source>
-        <translation>no ha iniciado sesión; inicie zarovu e inicie sesión primero</translation>
+        <translation>no ha iniciado sesión; abra zarovu e inicie sesión primero</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -616,6 +616,14 @@
         <translation>Compartir…</translation>
     </message>
     <message>
+        <source>Find…</source>
+        <translation>Buscar…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Reemplazar…</translation>
+    </message>
+    <message>
         <source>Export as PowerPoint (.pptx)…</source>
         <translation>Exportar como PowerPoint (.pptx)…</translation>
     </message>
@@ -645,6 +653,112 @@
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Reemplazar por</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Coincidir mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Palabras completas</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+Return)</source>
+        <translation>Coincidencia anterior (Mayús+Intro)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Next match (Return)</source>
+        <translation>Coincidencia siguiente (Intro)</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Reemplazar todo</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Cerrar (Esc)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 coincidencia</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 coincidencias</translation>
+    </message>
+    <message>
+        <source>1 replaced</source>
+        <translation>1 reemplazada</translation>
+    </message>
+    <message>
+        <source>%1 replaced</source>
+        <translation>%1 reemplazadas</translation>
+    </message>
+</context>
+<context>
+    <name>FormatBar</name>
+    <message>
+        <source>Text formatting</source>
+        <translation>Formato de texto</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Interlineado</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this computer: a similar font is shown</source>
+        <translation>%1 no está instalada en este equipo: se muestra una fuente parecida</translation>
+    </message>
+</context>
+<context>
     <name>InsertCommands</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
@@ -653,6 +767,25 @@
     <message>
         <source>New text</source>
         <translation>Texto nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Desktop language</source>
+        <translation>Idioma del escritorio</translation>
+    </message>
+    <message>
+        <source>No dictionaries installed</source>
+        <translation>No hay diccionarios instalados</translation>
+    </message>
+    <message>
+        <source>The language the presentation is written in, for spelling</source>
+        <translation>El idioma de la presentación, para la ortografía</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
@@ -1002,14 +1135,6 @@
         <source>Click to add speaker notes</source>
         <translation>Haga clic para añadir notas del orador</translation>
     </message>
-    <message>
-        <source>Ignore All</source>
-        <translation>Omitir todo</translation>
-    </message>
-    <message>
-        <source>Add to Dictionary</source>
-        <translation>Agregar al diccionario</translation>
-    </message>
 </context>
 <context>
     <name>OpenDialog</name>
@@ -1251,15 +1376,15 @@
     </message>
     <message>
         <source>the service answered with status %1</source>
-        <translation>el servicio respondió con el estado %1</translation>
+        <translation>el servicio ha respondido con el estado %1</translation>
     </message>
     <message>
         <source>the service did not answer in time</source>
-        <translation>el servicio no respondió a tiempo</translation>
+        <translation>el servicio no ha respondido a tiempo</translation>
     </message>
     <message>
         <source>the service could not be reached</source>
-        <translation>no se pudo conectar con el servicio</translation>
+        <translation>no se ha podido conectar con el servicio</translation>
     </message>
     <message>
         <source>  Importing… (pictures %1 of %2)</source>
@@ -1466,6 +1591,17 @@
     </message>
 </context>
 <context>
+    <name>SpellingMenu</name>
+    <message>
+        <source>Ignore All</source>
+        <translation>Ignorar todo</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Añadir al diccionario</translation>
+    </message>
+</context>
+<context>
     <name>StoredPictures</name>
     <message>
         <source>the service does not have it</source>
@@ -1486,6 +1622,113 @@
     <message>
         <source>what the service sent is not the picture</source>
         <translation>lo que envió el servicio no es la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>TextActions</name>
+    <message>
+        <source>B</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Bold (Ctrl+B)</source>
+        <translation>Negrita (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Italic (Ctrl+I)</source>
+        <translation>Cursiva (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Underline (Ctrl+U)</source>
+        <translation>Subrayado (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>Bullets</source>
+        <translation>Viñetas</translation>
+    </message>
+    <message>
+        <source>Bullets (Ctrl+Shift+8)</source>
+        <translation>Viñetas (Ctrl+Mayús+8)</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numeración</translation>
+    </message>
+    <message>
+        <source>Numbering (Ctrl+Shift+7)</source>
+        <translation>Numeración (Ctrl+Mayús+7)</translation>
+    </message>
+    <message>
+        <source>Decrease indent</source>
+        <translation>Reducir sangría</translation>
+    </message>
+    <message>
+        <source>Decrease indent (Shift+Tab)</source>
+        <translation>Reducir sangría (Mayús+Tab)</translation>
+    </message>
+    <message>
+        <source>Increase indent</source>
+        <translation>Aumentar sangría</translation>
+    </message>
+    <message>
+        <source>Increase indent (Tab)</source>
+        <translation>Aumentar sangría (Tab)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Align left (Ctrl+L)</source>
+        <translation>Alinear a la izquierda (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Center (Ctrl+E)</source>
+        <translation>Centrar (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Align right (Ctrl+R)</source>
+        <translation>Alinear a la derecha (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justificado</translation>
+    </message>
+    <message>
+        <source>Justify (Ctrl+J)</source>
+        <translation>Justificar (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Interlineado</translation>
+    </message>
+    <message>
+        <source>Shrink text on overflow</source>
+        <translation>Reducir el texto si no cabe</translation>
     </message>
 </context>
 <context>

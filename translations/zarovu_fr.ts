@@ -616,6 +616,14 @@
         <translation>Partager…</translation>
     </message>
     <message>
+        <source>Find…</source>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Remplacer…</translation>
+    </message>
+    <message>
         <source>Export as PowerPoint (.pptx)…</source>
         <translation>Exporter en PowerPoint (.pptx)…</translation>
     </message>
@@ -645,6 +653,112 @@
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Mots entiers</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+Return)</source>
+        <translation>Occurrence précédente (Maj+Entrée)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Next match (Return)</source>
+        <translation>Occurrence suivante (Entrée)</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Tout remplacer</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Fermer (Échap)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucune occurrence</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 occurrence</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 occurrences</translation>
+    </message>
+    <message>
+        <source>1 replaced</source>
+        <translation>1 remplacée</translation>
+    </message>
+    <message>
+        <source>%1 replaced</source>
+        <translation>%1 remplacées</translation>
+    </message>
+</context>
+<context>
+    <name>FormatBar</name>
+    <message>
+        <source>Text formatting</source>
+        <translation>Mise en forme du texte</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Interligne</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this computer: a similar font is shown</source>
+        <translation>%1 n’est pas installée sur cet ordinateur : une police semblable est affichée</translation>
+    </message>
+</context>
+<context>
     <name>InsertCommands</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
@@ -653,6 +767,25 @@
     <message>
         <source>New text</source>
         <translation>Nouveau texte</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Desktop language</source>
+        <translation>Langue du bureau</translation>
+    </message>
+    <message>
+        <source>No dictionaries installed</source>
+        <translation>Aucun dictionnaire installé</translation>
+    </message>
+    <message>
+        <source>The language the presentation is written in, for spelling</source>
+        <translation>La langue de la présentation, pour l’orthographe</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>
@@ -1002,14 +1135,6 @@
         <source>Click to add speaker notes</source>
         <translation>Cliquez pour ajouter des notes du présentateur</translation>
     </message>
-    <message>
-        <source>Ignore All</source>
-        <translation>Tout ignorer</translation>
-    </message>
-    <message>
-        <source>Add to Dictionary</source>
-        <translation>Ajouter au dictionnaire</translation>
-    </message>
 </context>
 <context>
     <name>OpenDialog</name>
@@ -1259,7 +1384,7 @@
     </message>
     <message>
         <source>the service could not be reached</source>
-        <translation>le service n’a pas pu être joint</translation>
+        <translation>le service est injoignable</translation>
     </message>
     <message>
         <source>  Importing… (pictures %1 of %2)</source>
@@ -1466,6 +1591,17 @@
     </message>
 </context>
 <context>
+    <name>SpellingMenu</name>
+    <message>
+        <source>Ignore All</source>
+        <translation>Tout ignorer</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Ajouter au dictionnaire</translation>
+    </message>
+</context>
+<context>
     <name>StoredPictures</name>
     <message>
         <source>the service does not have it</source>
@@ -1486,6 +1622,113 @@
     <message>
         <source>what the service sent is not the picture</source>
         <translation>ce que le service a envoyé n’est pas l’image</translation>
+    </message>
+</context>
+<context>
+    <name>TextActions</name>
+    <message>
+        <source>B</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Bold (Ctrl+B)</source>
+        <translation>Gras (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic (Ctrl+I)</source>
+        <translation>Italique (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Underline (Ctrl+U)</source>
+        <translation>Souligné (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>Bullets</source>
+        <translation>Puces</translation>
+    </message>
+    <message>
+        <source>Bullets (Ctrl+Shift+8)</source>
+        <translation>Puces (Ctrl+Maj+8)</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numérotation</translation>
+    </message>
+    <message>
+        <source>Numbering (Ctrl+Shift+7)</source>
+        <translation>Numérotation (Ctrl+Maj+7)</translation>
+    </message>
+    <message>
+        <source>Decrease indent</source>
+        <translation>Diminuer le retrait</translation>
+    </message>
+    <message>
+        <source>Decrease indent (Shift+Tab)</source>
+        <translation>Diminuer le retrait (Maj+Tab)</translation>
+    </message>
+    <message>
+        <source>Increase indent</source>
+        <translation>Augmenter le retrait</translation>
+    </message>
+    <message>
+        <source>Increase indent (Tab)</source>
+        <translation>Augmenter le retrait (Tab)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Align left (Ctrl+L)</source>
+        <translation>Aligner à gauche (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Center (Ctrl+E)</source>
+        <translation>Centrer (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Align right (Ctrl+R)</source>
+        <translation>Aligner à droite (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justifié</translation>
+    </message>
+    <message>
+        <source>Justify (Ctrl+J)</source>
+        <translation>Justifier (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Interligne</translation>
+    </message>
+    <message>
+        <source>Shrink text on overflow</source>
+        <translation>Réduire le texte en cas de dépassement</translation>
     </message>
 </context>
 <context>

@@ -615,6 +615,14 @@
         <translation>共有…</translation>
     </message>
     <message>
+        <source>Find…</source>
+        <translation>検索…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>置換…</translation>
+    </message>
+    <message>
         <source>Export as PowerPoint (.pptx)…</source>
         <translation>PowerPoint としてエクスポート (.pptx)…</translation>
     </message>
@@ -644,6 +652,112 @@
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>置換後の文字列</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>単語単位</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+Return)</source>
+        <translation>前の一致 (Shift+Return)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Next match (Return)</source>
+        <translation>次の一致 (Return)</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>すべて置換</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>閉じる (Esc)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2 件</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 件</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 件</translation>
+    </message>
+    <message>
+        <source>1 replaced</source>
+        <translation>1 件を置換</translation>
+    </message>
+    <message>
+        <source>%1 replaced</source>
+        <translation>%1 件を置換</translation>
+    </message>
+</context>
+<context>
+    <name>FormatBar</name>
+    <message>
+        <source>Text formatting</source>
+        <translation>テキストの書式</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>フォントサイズ</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>文字の色</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>行間</translation>
+    </message>
+    <message>
+        <source>%1 is not installed on this computer: a similar font is shown</source>
+        <translation>%1 はこのコンピューターにインストールされていません。似たフォントで表示します</translation>
+    </message>
+</context>
+<context>
     <name>InsertCommands</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
@@ -652,6 +766,25 @@
     <message>
         <source>New text</source>
         <translation>新しいテキスト</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Desktop language</source>
+        <translation>デスクトップの言語</translation>
+    </message>
+    <message>
+        <source>No dictionaries installed</source>
+        <translation>辞書がインストールされていません</translation>
+    </message>
+    <message>
+        <source>The language the presentation is written in, for spelling</source>
+        <translation>プレゼンテーションの言語 (スペルチェック用)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
     </message>
 </context>
 <context>
@@ -1000,14 +1133,6 @@
     <message>
         <source>Click to add speaker notes</source>
         <translation>クリックして発表者ノートを追加</translation>
-    </message>
-    <message>
-        <source>Ignore All</source>
-        <translation>すべて無視</translation>
-    </message>
-    <message>
-        <source>Add to Dictionary</source>
-        <translation>辞書に追加</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1587,17 @@
     </message>
 </context>
 <context>
+    <name>SpellingMenu</name>
+    <message>
+        <source>Ignore All</source>
+        <translation>すべて無視</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>辞書に追加</translation>
+    </message>
+</context>
+<context>
     <name>StoredPictures</name>
     <message>
         <source>the service does not have it</source>
@@ -1482,6 +1618,113 @@
     <message>
         <source>what the service sent is not the picture</source>
         <translation>サービスから送られたものはその画像ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>TextActions</name>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold (Ctrl+B)</source>
+        <translation>太字 (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic (Ctrl+I)</source>
+        <translation>斜体 (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Underline (Ctrl+U)</source>
+        <translation>下線 (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>取り消し線</translation>
+    </message>
+    <message>
+        <source>Bullets</source>
+        <translation>箇条書き</translation>
+    </message>
+    <message>
+        <source>Bullets (Ctrl+Shift+8)</source>
+        <translation>箇条書き (Ctrl+Shift+8)</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>段落番号</translation>
+    </message>
+    <message>
+        <source>Numbering (Ctrl+Shift+7)</source>
+        <translation>段落番号 (Ctrl+Shift+7)</translation>
+    </message>
+    <message>
+        <source>Decrease indent</source>
+        <translation>インデントを減らす</translation>
+    </message>
+    <message>
+        <source>Decrease indent (Shift+Tab)</source>
+        <translation>インデントを減らす (Shift+Tab)</translation>
+    </message>
+    <message>
+        <source>Increase indent</source>
+        <translation>インデントを増やす</translation>
+    </message>
+    <message>
+        <source>Increase indent (Tab)</source>
+        <translation>インデントを増やす (Tab)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align left (Ctrl+L)</source>
+        <translation>左揃え (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Center (Ctrl+E)</source>
+        <translation>中央揃え (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Align right (Ctrl+R)</source>
+        <translation>右揃え (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>両端揃え</translation>
+    </message>
+    <message>
+        <source>Justify (Ctrl+J)</source>
+        <translation>両端揃え (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>行間</translation>
+    </message>
+    <message>
+        <source>Shrink text on overflow</source>
+        <translation>はみ出すときは文字を縮小</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "document/insertcommands.h"
 #include "document/presentation.h"
 #include "window/pastedpictures.h"
+#include "window/richclipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -28,8 +29,12 @@ void CanvasView::copySelected() {
     const QJsonArray copied = ElementSet::picked(slideElements(), presentation.selectedElements());
     if (copied.isEmpty())
         return;
-    QGuiApplication::clipboard()->setMimeData(
-        ElementClipboard::toMimeData({copied, presentation.id(), presentation.currentSlide()}));
+    QMimeData* data =
+        ElementClipboard::toMimeData({copied, presentation.id(), presentation.currentSlide()});
+    // Other programs get the text boxes' rich text too.
+    if (const QString html = htmlOfTextElements(copied); !html.isEmpty())
+        data->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void CanvasView::cutSelected() {

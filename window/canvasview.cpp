@@ -491,7 +491,7 @@ bool CanvasView::editText() {
 
     auto* editor = new TextBoxEditor(viewport());
     textEdit.editor = editor;
-    editor->setPlainText(readElement(textEdit.original).text);
+    editor->load(textEdit.original, slideScale());
     editor->selectAll();
     connect(editor, &TextBoxEditor::commitRequested, this, &CanvasView::commitText);
     connect(editor, &TextBoxEditor::cancelRequested, this, &CanvasView::cancelText);
@@ -514,6 +514,8 @@ void CanvasView::layoutEditor() {
     // The box bounded, so that its place and width in pixels are whole numbers.
     const QRectF box = CanvasGeometry::boxOf(textEdit.original);
     const double scale = slideScale();
+    // A zoom while typing: the typed text follows at the new size.
+    textEdit.editor->rescale(scale);
     const QFont font = textFontOf(el, scale);
     const QPoint topLeft = viewportTransform().map(box.topLeft()).toPoint();
     // A box too narrow to type into is widened while it is edited.
@@ -523,6 +525,10 @@ void CanvasView::layoutEditor() {
 }
 
 bool CanvasView::isEditingText() const {
+    return textEdit.editor;
+}
+
+TextBoxEditor* CanvasView::textEditor() const {
     return textEdit.editor;
 }
 
@@ -541,14 +547,14 @@ void CanvasView::closeEditor() {
 QJsonObject CanvasView::deckWithTyping() const {
     if (!textEdit.editor)
         return {};
-    const QString text = textEdit.editor->toPlainText();
+    const QJsonObject edited = textEdit.editor->typedInto(textEdit.original);
     // Written only into the element the editor was opened on, as it was
     // then: a Deck replaced meanwhile is not written into.
     QJsonObject next = presentation.deck();
     bool typed = false;
     editElement(next, textEdit.cur, textEdit.index, [&](QJsonObject& el) {
-        if (el == textEdit.original && readElement(el).text != text) {
-            el.insert(QStringLiteral("text"), text);
+        if (el == textEdit.original && el != edited) {
+            el = edited;
             typed = true;
         }
     });

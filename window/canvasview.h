@@ -53,6 +53,8 @@ public:
     // what was typed.
     void cancelText();
     bool isEditingText() const;
+    // The in-place editor while text is typed, else nullptr.
+    TextBoxEditor* textEditor() const;
     // The Deck as a commit of the text being typed would make it; an empty
     // object when no editor is open or the typing changed nothing.
     QJsonObject deckWithTyping() const;

@@ -58,16 +58,23 @@ void MainWindow::chooseColor() {
 }
 
 QMenu* MainWindow::buildColorMenu(QWidget* parent) {
+    return buildColorMenu(parent, [this](const QString& color) {
+        runCommand([this, &color] { applyColor(color); });
+    });
+}
+
+QMenu* MainWindow::buildColorMenu(QWidget* parent,
+                                  const std::function<void(const QString&)>& choose) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("colorMenu"));
-    const auto addColours = [this, menu](const QString& section,
-                                         const QList<ColourChoices::Named>& colours) {
+    const auto addColours = [this, menu, choose](const QString& section,
+                                                 const QList<ColourChoices::Named>& colours) {
         menu->addSection(section);
         for (const ColourChoices::Named& c : colours) {
             QAction* action = menu->addAction(swatch(c.color), c.name);
             action->setToolTip(c.color);
             connect(action, &QAction::triggered, this,
-                    [this, color = c.color] { runCommand([this, &color] { applyColor(color); }); });
+                    [choose, color = c.color] { choose(color); });
         }
     };
     addColours(tr("Colours"), ColourChoices::cycle());

@@ -5,6 +5,7 @@
 #include "document/presentation.h"
 #include "document/slidelayouts.h"
 #include "window/canvasview.h"
+#include "window/findbar.h"
 #include "window/mainwindow.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 #include <QMenu>
 #include <QToolButton>
 #include <memory>
+
+void makeTextActions(MainWindow& window, EditorActions& a); // window/textactions.cpp
 
 namespace {
 
@@ -149,6 +152,21 @@ void makeElementActions(MainWindow& window, EditorActions& a) {
                                         [](CanvasView& c) { c.selectAll(); });
 }
 
+void makeFindActions(MainWindow& window, EditorActions& a) {
+    const auto openBar = [&window](const QString& text, QKeySequence key, bool replacing) {
+        auto* action = new QAction(text, &window);
+        action->setShortcut(key);
+        QObject::connect(action, &QAction::triggered, &window,
+                         [&window, replacing] { window.findBar->open(replacing); });
+        window.addAction(action);
+        return action;
+    };
+    a.find = openBar(QCoreApplication::translate("EditorActions", "Find…"),
+                     QKeySequence(Qt::CTRL | Qt::Key_F), false);
+    a.findReplace = openBar(QCoreApplication::translate("EditorActions", "Replace…"),
+                            QKeySequence(Qt::CTRL | Qt::Key_H), true);
+}
+
 // Each named action is found by its member's name.
 void nameActions(const EditorActions& a) {
     const std::pair<QAction*, const char*> named[] = {
@@ -199,6 +217,8 @@ void nameActions(const EditorActions& a) {
         {a.sendBackward, "sendBackward"},
         {a.sendToBack, "sendToBack"},
         {a.selectAllElements, "selectAllElements"},
+        {a.find, "find"},
+        {a.findReplace, "findReplace"},
     };
     for (const auto& [action, name] : named)
         action->setObjectName(QLatin1String(name));
@@ -283,6 +303,8 @@ EditorActions EditorActions::make(MainWindow& window) {
         commandAction(window, {QStringLiteral("A-"), tr("Shrink font"), &MainWindow::shrinkFont});
     a.color = commandAction(window, {tr("Color"), tr("Font/fill color"), &MainWindow::nextColor});
 
+    makeTextActions(window, a);
+
     a.insertTextBox =
         commandAction(window, {tr("Text Box"), tr("Insert text"), &MainWindow::insertTextBox});
     a.insertRectangle = commandAction(
@@ -342,6 +364,7 @@ EditorActions EditorActions::make(MainWindow& window) {
 
     makeThemeActions(window, a);
     makeElementActions(window, a);
+    makeFindActions(window, a);
     nameActions(a);
     return a;
 }
@@ -385,8 +408,10 @@ QList<QAction*> EditorActions::all() const {
                           showFromStart,
                           showFromCurrent,
                           presenterView,
-                          useSecondScreen};
-    every << slideGroup() << insertGroup() << themes << backgrounds << transitions
+                          useSecondScreen,
+                          find,
+                          findReplace};
+    every << slideGroup() << insertGroup() << textGroup() << themes << backgrounds << transitions
           << elementActions();
     every << applyThemeColours << layouts;
     return every;

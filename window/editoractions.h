@@ -100,6 +100,27 @@ public:
     // reads on its slide's background, on every slide, as one undo step.
     QAction* applyThemeColours = nullptr;
 
+    // The formatting bar's, on the characters being typed or else on the
+    // selected text boxes (window/textactions.cpp). Their keys (Ctrl+B,
+    // Ctrl+I, Ctrl+U, Ctrl+Shift+8, Ctrl+Shift+7, Ctrl+L, Ctrl+E, Ctrl+R,
+    // Ctrl+J) act while the canvas has the focus.
+    QAction* textBold = nullptr;
+    QAction* textItalic = nullptr;
+    QAction* textUnderline = nullptr;
+    QAction* textStrike = nullptr;
+    QAction* bullets = nullptr;
+    QAction* numbering = nullptr;
+    QAction* decreaseIndent = nullptr;
+    QAction* increaseIndent = nullptr;
+    QAction* alignLeft = nullptr;
+    QAction* alignCenter = nullptr;
+    QAction* alignRight = nullptr;
+    QAction* alignJustify = nullptr;
+    // "1.0", "1.15", "1.5", "2.0": named "lineSpacing" and the caption.
+    QList<QAction*> lineSpacings;
+    QAction* shrinkOnOverflow = nullptr;
+    QList<QAction*> textGroup() const;
+
     QAction* insertTextBox = nullptr;
     QAction* insertRectangle = nullptr;
     QAction* insertEllipse = nullptr;
@@ -138,4 +159,9 @@ public:
     QAction* sendToBack = nullptr;
     QAction* selectAllElements = nullptr;
     QList<QAction*> elementActions() const;
+
+    // The find bar over the canvas (Ctrl+F), with its replace row (Ctrl+H).
+    // They leave text being typed open, so its selection can be looked for.
+    QAction* find = nullptr;
+    QAction* findReplace = nullptr;
 };

@@ -7,8 +7,13 @@
 #include "document/savewatch.h"
 #include "document/serviceconnection.h"
 #include "render/pictureitem.h"
+#include "spelling/spellingsession.h"
+#include "window/canvasspelling.h"
 #include "window/canvasview.h"
 #include "window/docpicker.h"
+#include "window/findbar.h"
+#include "window/formatbar.h"
+#include "window/languagemenu.h"
 #include "window/notesdock.h"
 #include "window/slidelistview.h"
 #include "window/statuslabel.h"
@@ -119,7 +124,10 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
                         editorActions.deleteElements, editorActions.bringToFront,
                         editorActions.bringForward, editorActions.sendBackward,
                         editorActions.sendToBack, editorActions.selectAllElements});
+    // The formatting keys act while the canvas (or its text editor) has the focus.
+    canvas->addActions(editorActions.textGroup());
     view = canvas;
+    new CanvasSpelling(*canvas, m_presentation, SpellingSession::shared());
     connect(canvas, &CanvasView::reported, status, &QLabel::setText);
     view->setBackgroundBrush(QBrush(QColor(QStringLiteral("#e9ebee"))));
 
@@ -129,7 +137,16 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(buildRibbon(), 0);
     layout->addWidget(view, 1);
+    // The text formatting bar starts a second row, the layouts beside it.
+    auto* formatBar = new FormatBar(*this);
+    insertToolBarBreak(m_layoutsBar);
+    insertToolBar(m_layoutsBar, formatBar);
     setCentralWidget(central);
+    findBar = new FindBar(*this);
+    // The language spelling checks against, at the end of the ribbon's tabs.
+    m_ribbon->setCornerWidget(
+        LanguageMenu::makeButton(m_presentation, SpellingSession::shared().dictionaries()),
+        Qt::TopRightCorner);
 
     observePresentation();
     followControllerInPicker();

@@ -28,7 +28,12 @@
 #include <utility>
 
 class Account;
+class FormatBar;
+namespace TextFormatting {
+struct Change;
+}
 class CanvasView;
+class FindBar;
 class QCloseEvent;
 class ServiceImport;
 class QComboBox;
@@ -170,6 +175,12 @@ public:
     void applyColor(const QString& color);
     void chooseColor();
     QMenu* buildColorMenu(QWidget* parent);
+    // The same colours, each handed to choose instead.
+    QMenu* buildColorMenu(QWidget* parent, const std::function<void(const QString&)>& choose);
+    // A formatting command of the formatting bar or its keys: on the
+    // characters being typed, else on every selected text box as one undo
+    // step (window/textactions.cpp).
+    void formatText(const TextFormatting::Change& change);
     // Insert commands (window/insertcommands.cpp)
     void insertTextBox();
     void insertRectangle();
@@ -254,6 +265,8 @@ public:
     QGraphicsView* view;
     // The same view: fits the slide and edits on it (window/canvasview.cpp).
     CanvasView* canvas;
+    // Finding and replacing over the canvas (window/findbar.cpp).
+    FindBar* findBar = nullptr;
     QLabel* status;
     QLabel* transLabel;
     int colorIdx;

@@ -3,15 +3,13 @@
 #include "document/deck.h"
 #include "document/presentation.h"
 #include "spelling/dictionaries.h"
-#include "spelling/spellchecker.h"
 #include "spelling/spellingsession.h"
 #include "window/spellinghighlighter.h"
+#include "window/spellingmenu.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 
@@ -94,34 +92,10 @@ void NotesPane::focusOutEvent(QFocusEvent* event) {
 
 QMenu* NotesPane::createContextMenu(const QPoint& pos) {
     QMenu* menu = createStandardContextMenu(pos);
-    const QTextCursor at = cursorForPosition(pos);
-    const QTextBlock block = at.block();
-    const std::optional<TextRange> word = wordAt(block.text(), at.positionInBlock());
-    SpellChecker& checker = m_spelling->checker();
-    if (!word)
-        return menu;
-    const QString text = block.text().mid(word->start, word->length);
-    if (!checker.isMisspelt(text))
-        return menu;
-
-    // The corrections go above the editing commands.
-    QAction* const editing = menu->actions().value(0);
-    const auto addAbove = [&](const QString& label, const std::function<void()>& fn) {
-        auto* action = new QAction(label, menu);
-        connect(action, &QAction::triggered, this, fn);
-        menu->insertAction(editing, action);
-    };
-    const int start = block.position() + word->start;
-    const QStringList suggestions = checker.suggestions(text);
-    for (const QString& suggestion : suggestions)
-        addAbove(suggestion,
-                 [this, start, text, suggestion] { replaceWord(start, text, suggestion); });
-    if (!suggestions.isEmpty())
-        menu->insertSeparator(editing);
-    SpellingSession& session = checker.session();
-    addAbove(tr("Ignore All"), [&session, text] { session.ignoreAll(text); });
-    addAbove(tr("Add to Dictionary"), [&session, text] { session.addToDictionary(text); });
-    menu->insertSeparator(editing);
+    addSpellingActions(*menu, cursorForPosition(pos), m_spelling->checker(),
+                       [this](int start, const QString& word, const QString& replacement) {
+                           replaceWord(start, word, replacement);
+                       });
     return menu;
 }
 

@@ -57,7 +57,7 @@ bool TextBoxEditor::event(QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (mods == Qt::NoModifier || mods == Qt::ShiftModifier || key == QKeySequence::Undo ||
-            key == QKeySequence::Redo || isRedoY(key)) {
+            key == QKeySequence::Redo || isRedoY(key) || isFormattingShortcut(key)) {
             event->accept();
             return true;
         }
@@ -73,7 +73,7 @@ void TextBoxEditor::keyPressEvent(QKeyEvent* event) {
         emit commitRequested();
     } else if (isRedoY(event)) {
         redo();
-    } else {
+    } else if (!formattingKey(event)) {
         QTextEdit::keyPressEvent(event);
     }
     // Never passed on to the canvas behind, even when the cursor cannot move.

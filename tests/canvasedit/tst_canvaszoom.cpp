@@ -56,7 +56,9 @@ private slots:
     void wheelZoomsAboutThePointer() {
         QFETCH(QPointF, under);
         QFETCH(int, notches);
-        CanvasWindow c(slideElements());
+        // Tall enough that one notch makes the slide wider than the view
+        // beside the formatting bar, so the point can stay under the pointer.
+        CanvasWindow c(slideElements(), QSize(1080, 740));
         const QJsonObject deck = c.w.presentation().deck();
         const double fit = c.w.canvas->slideScale();
         const QPoint pointer = c.pixel(under);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -75,6 +76,15 @@ DeckExport::Result waitFor(DeckExport* job) {
         qFatal("the export never finished");
     return finished.at(0).at(0).value<DeckExport::Result>();
 }
+
+const char* kRichSlide = R"({"elements": [{"type": "text", "x": 60, "y": 40, "w": 800, "h": 400,
+    "text": "Bold word plain\nNumbered\nSerif words",
+    "style": {"size": 32},
+    "paragraphs": [
+      {"runs": [{"text": "Bold", "bold": true}, {"text": " word", "italic": true},
+                {"text": " plain"}], "list": "bullet"},
+      {"runs": [{"text": "Numbered"}], "list": "number"},
+      {"runs": [{"text": "Serif words", "font": "Nowhere Serif Pro"}]}]}]})";
 
 QStringList filesIn(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -200,6 +210,33 @@ private slots:
         QCOMPARE(waitFor(c->w.exportPdfTo(pdf)), DeckExport::Result::Done);
         QCOMPARE(PdfReader::imageSizes(pdf), QList<QSize>{embedded});
         QVERIFY(near(PdfReader::pageImage(pdf, 1).pixelColor(250, 200), kPictureColour));
+    }
+
+    // Rich text stays text in a PDF: its words and bullets can be found and
+    // copied, in the fonts it names, embedded; a missing font is replaced by
+    // an installed one of its kind.
+    void richTextStaysSelectableText() {
+        auto c = fixtureWindow();
+        const QJsonObject rich = QJsonDocument::fromJson(kRichSlide).object();
+        QVERIFY(!rich.isEmpty());
+        c->w.presentation().setDeck(QJsonObject{{"zarovu", QJsonArray{rich}}});
+        const QString pdf = dir.filePath(QStringLiteral("rich.pdf"));
+        QCOMPARE(waitFor(c->w.exportPdfTo(pdf)), DeckExport::Result::Done);
+        const QString words = PdfReader::pageText(pdf, 1).normalized(QString::NormalizationForm_KC);
+        for (const char* expected :
+             {"\u2022", "Bold", "word", "plain", "1.", "Numbered", "Serif words"})
+            QVERIFY2(words.contains(QString::fromUtf8(expected)), qPrintable(words));
+        const QStringList fonts = PdfReader::fonts(pdf);
+        QVERIFY(!fonts.isEmpty());
+        // pdffonts: name type encoding emb sub uni object ID
+        bool serif = false;
+        for (const QString& line : fonts) {
+            const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
+            QVERIFY2(columns.size() >= 7, qPrintable(line));
+            QCOMPARE(columns.at(columns.size() - 5), "yes"); // embedded
+            serif = serif || columns.first().contains("Serif");
+        }
+        QVERIFY2(serif, qPrintable(fonts.join('\n')));
     }
 
     void slideAsPicture_data() {

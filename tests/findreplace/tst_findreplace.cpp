@@ -46,6 +46,30 @@ QString notes(const QJsonObject& deck, int slide) {
     return notesOf(slidesOf(deck).at(slide).toObject());
 }
 
+QJsonObject run(const QString& text, const QJsonObject& format = {}) {
+    QJsonObject r = format;
+    r.insert("text", text);
+    return r;
+}
+
+// A text box whose paragraphs, given as their runs, hold its text.
+QJsonObject richBox(const QList<QJsonArray>& paragraphs) {
+    QJsonArray array;
+    QStringList lines;
+    for (const QJsonArray& runs : paragraphs) {
+        QString line;
+        for (const QJsonValue& r : runs)
+            line += r["text"].toString();
+        lines << line;
+        array.append(QJsonObject{{"runs", runs}, {"align", "center"}});
+    }
+    return {{"type", "text"}, {"text", lines.join('\n')}, {"paragraphs", array}};
+}
+
+QJsonObject deckOf(const QJsonObject& element) {
+    return {{"zarovu", QJsonArray{QJsonObject{{"elements", QJsonArray{element}}}}}};
+}
+
 } // namespace
 
 class TestFindReplace : public QObject {
@@ -160,6 +184,74 @@ private slots:
         QCOMPARE(elementText(grown, 0, 0), QStringLiteral("Velmora plans plans"));
     }
 
+    void replaceKeepsRuns_data() {
+        const QJsonObject bold{{"bold", true}};
+        const QJsonObject red{{"color", "#ff0000"}};
+        QTest::addColumn<QJsonObject>("box");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QJsonObject>("replaced");
+        QTest::addColumn<int>("count");
+        QTest::newRow("inside one run")
+            << richBox({{run("Velmora ", bold), run("plans")}}) << "plans"
+            << "aims" << richBox({{run("Velmora ", bold), run("aims")}}) << 1;
+        QTest::newRow("across runs takes the first run's format")
+            << richBox({{run("Vel", bold), run("mora", red), run(" plans")}}) << "Velmora"
+            << "Nova" << richBox({{run("Nova", bold), run(" plans")}}) << 1;
+        QTest::newRow("starts at a run's start")
+            << richBox({{run("the "), run("Velmora", bold)}}) << "velmora"
+            << "Nova" << richBox({{run("the "), run("Nova", bold)}}) << 1;
+        QTest::newRow("in every paragraph")
+            << richBox({{run("a Velmora")}, {run("Velmora", red), run(" b")}}) << "velmora"
+            << "X" << richBox({{run("a X")}, {run("X", red), run(" b")}}) << 2;
+        QTest::newRow("emptied by an empty replacement")
+            << richBox({{run("drop", bold)}, {run("keep "), run("drop", red)}}) << "drop"
+            << "" << richBox({{run("", bold)}, {run("keep ")}}) << 2;
+    }
+    void replaceKeepsRuns() {
+        QFETCH(QJsonObject, box);
+        QFETCH(QString, needle);
+        QFETCH(QString, replacement);
+        QFETCH(QJsonObject, replaced);
+        QFETCH(int, count);
+        int found = 0;
+        const QJsonObject all = replaceAllMatches(deckOf(box), needle, replacement, {}, &found);
+        QCOMPARE(found, count);
+        QCOMPARE(all, deckOf(replaced));
+        // One match at a time comes to the same.
+        QJsonObject one = deckOf(box);
+        QList<TextMatch> matches;
+        while (!(matches = findInDeck(one, needle, {})).isEmpty()) {
+            const std::optional<QJsonObject> next =
+                replaceMatch(one, matches.first(), needle, replacement, {});
+            QVERIFY(next);
+            one = *next;
+        }
+        QCOMPARE(one, deckOf(replaced));
+    }
+
+    void staleParagraphsLeaveTheTextToWin() {
+        // Another client changed the text alone: its paragraphs no longer
+        // hold it, so the text is replaced and they are left as they were.
+        QJsonObject box = richBox({{run("old words")}});
+        box.insert("text", "new words");
+        const QJsonObject next = replaceAllMatches(deckOf(box), "words", "lines", {});
+        const QJsonObject el = slidesOf(next).at(0)["elements"][0].toObject();
+        QCOMPARE(el["text"].toString(), QStringLiteral("new lines"));
+        QCOMPARE(el["paragraphs"], box["paragraphs"]);
+    }
+
+    void replaceAllOfRunsIsOneUndoStep() {
+        const QJsonObject box = richBox({{run("Vel", {{"bold", true}}), run("mora rises")}});
+        Presentation presentation;
+        presentation.load("id", deckOf(box));
+        QCOMPARE(replaceAll(presentation, "velmora", "Nova", {}), 1);
+        QCOMPARE(presentation.undoSteps(), 1);
+        QCOMPARE(elementText(presentation.deck(), 0, 0), QStringLiteral("Nova rises"));
+        presentation.undo();
+        QCOMPARE(presentation.deck(), deckOf(box));
+    }
+
     void replaceIsOneUndoStep() {
         Presentation presentation;
         presentation.load("id", fixture());
@@ -178,6 +270,14 @@ private slots:
         QVERIFY(!replaceOne(presentation, match, "plans", "aims", {}));
         QCOMPARE(replaceAll(presentation, "absent", "x", {}), 0);
         QCOMPARE(presentation.undoSteps(), 1);
+
+        // Shared to view only: nothing is replaced, and nothing said to be.
+        presentation.setReadOnly(true);
+        const QJsonObject before = presentation.deck();
+        QCOMPARE(replaceAll(presentation, "velmora", "Nova", {}), 0);
+        QVERIFY(!replaceOne(presentation, findInDeck(before, "velmora", {}).first(), "velmora",
+                            "Nova", {}));
+        QCOMPARE(presentation.deck(), before);
     }
 };
 

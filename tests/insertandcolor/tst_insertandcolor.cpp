@@ -141,7 +141,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("a letter on a rectangle") << 1 << int(Qt::Key_A) << 0 << "a";
         QTest::newRow("Ctrl with a letter")
-            << 0 << int(Qt::Key_B) << int(Qt::ControlModifier) << "\x02";
+            << 0 << int(Qt::Key_K) << int(Qt::ControlModifier) << "\x0b";
         QTest::newRow("Alt with a letter") << 0 << int(Qt::Key_B) << int(Qt::AltModifier) << "b";
         QTest::newRow("tab") << 0 << int(Qt::Key_Tab) << 0 << "\t";
         QTest::newRow("nothing selected") << -1 << int(Qt::Key_A) << 0 << "a";

@@ -163,7 +163,8 @@ private slots:
         QCOMPARE(ribbon->maximumHeight(), 96);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (const QSize size : {QSize(1400, 1200), QSize(700, 300), QSize(1080, 700)}) {
+        // 340: the smallest height the window takes with its two tool bars.
+        for (const QSize size : {QSize(1400, 1200), QSize(700, 340), QSize(1080, 700)}) {
             w.resize(size);
             QTRY_COMPARE(w.size(), size);
             QVERIFY2(ribbon->height() > 0 && ribbon->height() <= 96,

@@ -20,7 +20,7 @@ void RawClient::close() {
     m_pending.clear();
 }
 
-bool RawClient::connectTo(int port, const char* from) {
+bool RawClient::connectTo(int port, const char* from, int receiveBuffer) {
     close();
     m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_fd < 0)
@@ -34,6 +34,8 @@ bool RawClient::connectTo(int port, const char* from) {
     inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
     const int on = 1;
     ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (receiveBuffer > 0)
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     if (::bind(m_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
         ::connect(m_fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
         close();
@@ -102,6 +104,21 @@ bool RawClient::receive(qint64 leftMs, bool* ended) {
     else
         m_pending.append(buffer, n);
     return true;
+}
+
+int RawClient::readStatus(int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const qsizetype lineEnd = m_pending.indexOf("\r\n");
+        if (lineEnd >= 0) {
+            const QList<QByteArray> statusLine = m_pending.left(lineEnd).split(' ');
+            return statusLine.size() >= 2 ? statusLine.at(1).toInt() : 0;
+        }
+        bool ended = false;
+        if (!receive(timeoutMs - clock.elapsed(), &ended) || ended)
+            return 0;
+    }
 }
 
 bool RawClient::waitFor(const QByteArray& text, int timeoutMs) {

@@ -21,12 +21,17 @@ public:
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
 
-    // from: a source address on the loopback network, as in "127.0.0.2".
-    bool connectTo(int port, const char* from = "127.0.0.1");
+    // from: a source address on the loopback network, as in "127.0.0.2";
+    // receiveBuffer: the socket's receive buffer in bytes (0: the system's).
+    bool connectTo(int port, const char* from = "127.0.0.1", int receiveBuffer = 0);
     // False once the server no longer takes bytes.
     bool send(const QByteArray& bytes);
     // One answer, framed by Content-Length or the end of the connection.
     Answer read(int timeoutMs);
+    // The status of an answer once its first line is in, the rest left to
+    // read; 0 when none came within the time. For answers that do not end,
+    // such as an event stream.
+    int readStatus(int timeoutMs);
     // Whether the server sends text within the time (an interim answer such
     // as "100 Continue"); what came up to its end is consumed.
     bool waitFor(const QByteArray& text, int timeoutMs);

@@ -108,6 +108,15 @@ zarovu_add_test(NAME tst_server_sharing
     TIMEOUT 240)
 velmora_postgresql_test(tst_server_sharing)
 
+# Event streams of presentations against the real binary, on SQLite and on
+# PostgreSQL (there also across two servers on one database).
+zarovu_add_test(NAME tst_server_events
+    SOURCES ${ZAROVU_SERVER_TESTS}/tst_server_events.cpp
+            ${ZAROVU_SERVER_TESTS}/eventreader.cpp ${ZAROVU_SERVER_TESTS}/eventreader.h
+    LIBS velmora_server_test_clients zarovu_e2e_support Qt6::Network
+    TIMEOUT 120)
+velmora_postgresql_test(tst_server_events)
+
 # Two instances on one PostgreSQL database behind nginx on loopback, when
 # nginx is installed (skipped otherwise).
 add_test(NAME server_behind_nginx

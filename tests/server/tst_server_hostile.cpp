@@ -17,6 +17,7 @@
 #include <QTest>
 #include <csignal>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -25,6 +26,15 @@ const QString kAliceEmail = QStringLiteral("alice@example.com");
 const QByteArray kAlicePassword = "Alice-pass-3c1f";
 const QByteArray kBobPassword = "Bob-pass-9a07e";
 const QByteArray kCarolPassword = "Carol-pass-51d2";
+const QByteArray kDoraPassword = "Dora-pass-e83b";
+
+// Event streams each account and each client address may hold open, and
+// the time between comment lines, with which the suite serves.
+constexpr int kStreamsPerAccount = 3;
+constexpr int kStreamsPerAddress = 5;
+constexpr int kKeepAliveMs = 300;
+// Idle streams one address opens at once.
+constexpr int kIdleStreams = 1000;
 
 constexpr int kMaxBody = 65536;
 constexpr int kMiB = 1024 * 1024;
@@ -113,6 +123,18 @@ QString createDocument(int port, const QString& token, const QString& title, int
     return QJsonDocument::fromJson(a.body).object().value(QStringLiteral("id")).toString();
 }
 
+QByteArray streamRequest(const QString& doc, const QString& token) {
+    return authorized("GET /api/documents/" + doc.toUtf8() + "/events", token);
+}
+
+// Opens a stream on a connection of its own; the status of its answer.
+int openStream(RawClient* client, int port, const QString& doc, const QString& token,
+               const char* from, int receiveBuffer = 0) {
+    if (!client->connectTo(port, from, receiveBuffer) || !client->send(streamRequest(doc, token)))
+        return 0;
+    return client->readStatus(10000);
+}
+
 // Another account going about its work while an attack runs: its list, open
 // and save of a presentation all succeed.
 void checkBystander(int port, const QString& token, const QString& doc,
@@ -154,6 +176,9 @@ private:
     // Another account's, saved over and over by checkBystander.
     QString bystanderToken;
     QString bystanderDoc;
+    // An account of its own for the streams, and a stream left open for the stop.
+    QString doraToken;
+    RawClient openAtStop;
 
     int port() const { return server->port(); }
 
@@ -262,6 +287,9 @@ private slots:
         QCOMPARE(server->addUser(QStringLiteral("carol@example.com"), QStringLiteral("Carol"),
                                  kCarolPassword + '\n'),
                  0);
+        QCOMPARE(server->addUser(QStringLiteral("dora@example.com"), QStringLiteral("Dora"),
+                                 kDoraPassword + '\n'),
+                 0);
         QVERIFY(server->start({QStringLiteral("--max-body"),
                                QString::number(kMaxBody),
                                QStringLiteral("--head-timeout"),
@@ -276,8 +304,16 @@ private slots:
                                QStringLiteral("4"),
                                QStringLiteral("--sign-in-threads"),
                                QStringLiteral("2"),
+                               QStringLiteral("--max-connections"),
+                               QString::number(kIdleStreams + 400),
                                QStringLiteral("--max-connections-per-address"),
-                               QStringLiteral("200"),
+                               QString::number(kIdleStreams + 100),
+                               QStringLiteral("--streams-per-account"),
+                               QString::number(kStreamsPerAccount),
+                               QStringLiteral("--streams-per-address"),
+                               QString::number(kStreamsPerAddress),
+                               QStringLiteral("--stream-keep-alive"),
+                               QString::number(kKeepAliveMs / 1000.0),
                                QStringLiteral("--trusted-proxy"),
                                QStringLiteral("127.0.0.3"),
                                QStringLiteral("--downloads"),
@@ -311,9 +347,22 @@ private slots:
                 .toString();
         bystanderDoc = createDocument(port(), bystanderToken, QStringLiteral("Bystander"));
         QVERIFY(!bystanderDoc.isEmpty());
+        doraToken = QJsonDocument::fromJson(
+                        RawClient::request(port(), signInRequest(QStringLiteral("dora@example.com"),
+                                                                 kDoraPassword))
+                            .body)
+                        .object()
+                        .value(QStringLiteral("token"))
+                        .toString();
+        QVERIFY(!doraToken.isEmpty());
     }
 
     void cleanupTestCase() {
+        // The server stops cleanly with a stream open (once it has noticed
+        // that the account's earlier streams are closed).
+        QVERIFY(retryFor(kAnsweredWithinMs, [&] {
+            return openStream(&openAtStop, port(), doc, token, "127.0.0.30") == 200;
+        }));
         if (budgeted)
             QVERIFY(budgeted->stop(SIGTERM));
         QCOMPARE(storedDoc(), docState); // no attack changed anything
@@ -956,6 +1005,95 @@ private slots:
         QVERIFY2(
             !kMemoryMeasurable || during - before < kBudgetedBoundKiB,
             qPrintable(QStringLiteral("%1 KiB before, %2 KiB during").arg(before).arg(during)));
+    }
+
+    // An account and a client address hold a few streams each; more are
+    // refused with 429 and Retry-After, and a stream closed makes room once
+    // the server notices, at its next comment line.
+    void streamLimits() {
+        const QString doraDoc = createDocument(port(), doraToken, QStringLiteral("Streams"));
+        std::vector<std::unique_ptr<RawClient>> streams;
+        const auto open = [&](const QString& d, const QString& t, const char* from) {
+            streams.push_back(std::make_unique<RawClient>());
+            return openStream(streams.back().get(), port(), d, t, from);
+        };
+        // One address: three of one account and two of another fill its number.
+        for (int i = 0; i < kStreamsPerAccount; ++i)
+            QCOMPARE(open(doc, token, "127.0.0.21"), 200);
+        for (int i = kStreamsPerAccount; i < kStreamsPerAddress; ++i)
+            QCOMPARE(open(bystanderDoc, bystanderToken, "127.0.0.21"), 200);
+        RawClient refused;
+        QVERIFY(refused.connectTo(port(), "127.0.0.21"));
+        refused.send(streamRequest(doraDoc, doraToken));
+        RawClient::Answer a = refused.read(10000);
+        QCOMPARE(a.status, 429);
+        QVERIFY(a.body.contains("client address"));
+        QVERIFY(a.header("retry-after").toInt() > 0);
+        // Another address: the account has its number already.
+        RawClient again;
+        QVERIFY(again.connectTo(port(), "127.0.0.22"));
+        again.send(streamRequest(doc, token));
+        a = again.read(10000);
+        QCOMPARE(a.status, 429);
+        QVERIFY(a.body.contains("account"));
+        checkPrompt();
+        // One of the account's streams closes: another opens, once noticed.
+        streams.front()->close();
+        QVERIFY(retryFor(kAnsweredWithinMs, [&] {
+            RawClient next;
+            return openStream(&next, port(), doc, token, "127.0.0.22") == 200;
+        }));
+    }
+
+    // A client that reads nothing of its stream loses it: what the server
+    // holds for it is bounded, however much happens to the presentation.
+    void unreadStreamIsClosed() {
+        const QString doraDoc = createDocument(port(), doraToken, QStringLiteral("Unread"));
+        RawClient reader;
+        QCOMPARE(openStream(&reader, port(), doraDoc, doraToken, "127.0.0.23", 4096), 200);
+        // Renames with long titles: about 300 KB of events, past what the
+        // stream and the sockets hold.
+        const QByteArray rename =
+            compactJson({{QStringLiteral("title"), QString(1000, QChar(0x4e00))}});
+        for (int i = 0; i < 100; ++i) {
+            const RawClient::Answer a = RawClient::request(
+                port(), authorized("PATCH /api/documents/" + doraDoc.toUtf8(), doraToken, rename));
+            QCOMPARE(a.status, 200);
+        }
+        QVERIFY(reader.closedByServer(kAnsweredWithinMs));
+        checkBystander();
+    }
+
+    // A thousand streams from one address at once: a few are opened, the
+    // rest refused at once, and other clients are served all the while.
+    void manyIdleStreamsFromOneAddress() {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        if (files.rlim_cur < rlim_t(kIdleStreams + 256)) {
+            files.rlim_cur = std::min<rlim_t>(kIdleStreams + 256, files.rlim_max);
+            setrlimit(RLIMIT_NOFILE, &files);
+        }
+        const QString doraDoc = createDocument(port(), doraToken, QStringLiteral("Idle"));
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < kIdleStreams; ++i) {
+            clients.push_back(std::make_unique<RawClient>());
+            if (clients.back()->connectTo(port(), "127.0.0.24"))
+                clients.back()->send(streamRequest(doraDoc, doraToken));
+        }
+        checkPrompt();
+        checkBystander();
+        int opened = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (auto& c : clients) {
+            const int status = c->readStatus(int(qMax<qint64>(1, 30000 - clock.elapsed())));
+            QVERIFY2(status == 200 || status == 429 || status == 503,
+                     qPrintable(QString::number(status)));
+            opened += status == 200 ? 1 : 0;
+        }
+        QVERIFY2(opened >= 1 && opened <= kStreamsPerAccount, qPrintable(QString::number(opened)));
+        checkPrompt();
+        checkBystander();
     }
 
     // Large JSON replies are gzip-compressed for clients that accept it,

@@ -12,6 +12,7 @@
 #include "testjson.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -150,7 +151,9 @@ private slots:
                                QStringLiteral("--quota-documents"), QStringLiteral("1"),
                                QStringLiteral("--max-connections-per-address"),
                                QString::number(kPerAddress), QStringLiteral("--trusted-proxy"),
-                               QString::fromLatin1(kProxy)}));
+                               QString::fromLatin1(kProxy), QStringLiteral("--streams-per-account"),
+                               QStringLiteral("1"), QStringLiteral("--stream-keep-alive"),
+                               QStringLiteral("0.2")}));
         static const QRegularExpression said(
             QStringLiteral("metrics on http://127\\.0\\.0\\.1:(\\d+)/metrics"));
         QTRY_VERIFY_WITH_TIMEOUT(said.match(QString::fromUtf8(server->log())).hasMatch(), 10000);
@@ -339,6 +342,73 @@ private slots:
                      before["velmora_http_connections_refused_total"],
                  double(cut));
         QVERIFY(during["velmora_http_connections_open"] >= kPerAddress);
+    }
+
+    // Connections past --max-connections are closed at once, from any
+    // address; a server at that limit stops cleanly.
+    void connectionLimit() {
+        constexpr int kLimit = 8;
+        ServerProcess limited(QStringLiteral("sqlite:") + TestEnv::root() +
+                              QStringLiteral("/limited.db"));
+        QVERIFY(limited.start({QStringLiteral("--max-connections"), QString::number(kLimit),
+                               QStringLiteral("--io-threads"), QStringLiteral("2")}));
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < kLimit + 4; ++i) {
+            clients.push_back(std::make_unique<RawClient>());
+            const QByteArray from = "127.0.1." + QByteArray::number(i + 1);
+            if (clients.back()->connectTo(limited.port(), from.constData()))
+                clients.back()->send(request("GET /api/health"));
+        }
+        int served = 0;
+        for (auto& c : clients)
+            served += c->read(10000).status == 200 ? 1 : 0;
+        QCOMPARE(served, kLimit);
+        QVERIFY2(limited.stop(SIGTERM), "the server at its connection limit did not stop cleanly");
+    }
+
+    // Open event streams are counted while they are open, and those
+    // refused past the account's number.
+    void eventStreams() {
+        const QByteArray token =
+            QJsonDocument::fromJson(
+                RawClient::request(port(), signIn(kAliceEmail, kAlicePassword), 30000).body)
+                .object()
+                .value(QStringLiteral("token"))
+                .toString()
+                .toUtf8();
+        const QByteArray auth = "Authorization: Bearer " + token + "\r\n";
+        const QByteArray listed =
+            RawClient::request(port(), request("GET /api/documents?app=zarovu", auth)).body;
+        const QString doc = QJsonDocument::fromJson(listed)
+                                .object()
+                                .value(QStringLiteral("documents"))
+                                .toArray()
+                                .first()
+                                .toObject()
+                                .value(QStringLiteral("id"))
+                                .toString();
+        QVERIFY(!doc.isEmpty());
+        const QByteArray open = request("GET /api/documents/" + doc.toUtf8() + "/events", auth);
+        const Scrape before = scrape();
+        {
+            RawClient stream;
+            QVERIFY(stream.connectTo(port()));
+            stream.send(open);
+            QCOMPARE(stream.readStatus(10000), 200);
+            QCOMPARE(RawClient::request(port(), open).status, 429);
+            const Scrape during = scrape();
+            QVERIFY2(during.problem.isEmpty(), qPrintable(during.problem));
+            QCOMPARE(during["velmora_event_streams_open"] - before["velmora_event_streams_open"],
+                     1.0);
+            QCOMPARE(during["velmora_event_streams_refused_total"] -
+                         before["velmora_event_streams_refused_total"],
+                     1.0);
+            QCOMPARE(during[requests("GET", "/api/documents/{id}/events", "4xx")] -
+                         before[requests("GET", "/api/documents/{id}/events", "4xx")],
+                     1.0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(scrape()["velmora_event_streams_open"],
+                                  before["velmora_event_streams_open"], 5000);
     }
 
     // Clients that trickle a head into the metrics listener, a byte a second

@@ -57,6 +57,8 @@ private slots:
         row("unshare", "DELETE", "/api/documents/abc/shares/ada@example.com",
             Route::DatabaseWorkers, true, small, false, Route::Shared,
             "abc/shares/ada@example.com");
+        row("events", "GET", "/api/documents/abc/events", Route::DatabaseWorkers, true, small,
+            false, Route::Shared, "abc/events");
         row("me", "GET", "/api/me", Route::DatabaseWorkers, true, small, false, Route::Shared);
         row("updates", "GET", "/api/updates", Route::DatabaseWorkers, true, small, false,
             Route::Shared);
@@ -149,6 +151,10 @@ private slots:
         QTest::newRow("a share read")
             << QByteArray("GET") << QByteArray("/api/documents/abc/shares/ada@example.com")
             << QByteArray("PUT, DELETE");
+        QTest::newRow("events written")
+            << QByteArray("PUT") << QByteArray("/api/documents/abc/events") << QByteArray("GET");
+        QTest::newRow("events without an id")
+            << QByteArray("GET") << QByteArray("/api/documents//events") << QByteArray();
         QTest::newRow("sign-in read")
             << QByteArray("GET") << QByteArray("/api/auth/native-login") << QByteArray("POST");
         QTest::newRow("health written")

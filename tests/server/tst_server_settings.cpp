@@ -27,6 +27,8 @@ private slots:
         QCOMPARE(s.front.memoryBudget, 0);
         QVERIFY(s.front.trustedProxies.isEmpty());
         QCOMPARE(s.api.pageSize, kDefaultPageSize);
+        QCOMPARE(s.front.streams.keepAliveMs, 25000);
+        QCOMPARE(s.front.streams.perAccount, front.streams.perAccount);
         QCOMPARE(s.metricsPort, -1); // no metrics listener unless asked for
         QCOMPARE(s.api.documentCacheBytes, kDefaultDocumentCacheBytes);
         QCOMPARE(s.api.tokens.idleMs, qint64(30) * 86400 * 1000);
@@ -97,7 +99,17 @@ private slots:
                                   "--quota-stowra-files",
                                   "0",
                                   "--quota-pictures",
-                                  "18"};
+                                  "18",
+                                  "--streams-per-account",
+                                  "19",
+                                  "--streams-per-address",
+                                  "20",
+                                  "--stream-keep-alive",
+                                  "0.25",
+                                  "--stream-lifetime",
+                                  "21",
+                                  "--stream-buffer",
+                                  "22000"};
         ServeSettings s;
         QString problem;
         QVERIFY2(readServeSettings(args, &s, &problem), qPrintable(problem));
@@ -131,6 +143,11 @@ private slots:
         QCOMPARE(s.quotas.bytes, 17);
         QCOMPARE(s.quotas.stowraFiles, 0);
         QCOMPARE(s.quotas.pictures, 18);
+        QCOMPARE(s.front.streams.perAccount, 19);
+        QCOMPARE(s.front.streams.perAddress, 20);
+        QCOMPARE(s.front.streams.keepAliveMs, 250);
+        QCOMPARE(s.front.streams.lifetimeMs, 21000);
+        QCOMPARE(s.front.streams.buffer, 22000);
     }
 
     void help() {

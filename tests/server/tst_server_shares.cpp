@@ -1,9 +1,11 @@
 // The server's shares of memory and of its workers, on their own: who gets
-// room, who waits and who is turned away; and which replies to reads of
-// presentations stay kept.
+// room, who waits and who is turned away; which replies to reads of
+// presentations stay kept; and what the event hub keeps of other servers and
+// of past events.
 
 #include "server/documentcache.h"
 #include "server/fairshare.h"
+#include "server/liveevents.h"
 #include "server/memorybudget.h"
 
 #include <QTest>
@@ -21,6 +23,24 @@ struct Entry {
 QString deckId(int i) {
     return QStringLiteral("deck%1").arg(i);
 }
+
+// A stream's end as the hub sees it: the frames it was given.
+struct FrameSink : EventSink {
+    QList<QByteArray> frames;
+    bool closed = false;
+    void push(const QByteArray& frame) override { frames << frame; }
+    void close() override { closed = true; }
+    // The last presence it was given.
+    QByteArray lastPresence() const {
+        for (qsizetype i = frames.size() - 1; i >= 0; --i) {
+            if (frames.at(i).contains("event: presence"))
+                return frames.at(i);
+        }
+        return {};
+    }
+};
+
+const QString kDeck = QStringLiteral("0123456789abcdef0123456789abcdef");
 
 } // namespace
 
@@ -180,6 +200,46 @@ private slots:
     // Five presentations read in turn where four fit: those kept stay kept
     // while they are read, and the fifth is answered without being kept,
     // instead of each one pushing out the next to be read.
+    // Another server's streams are in the presence until that server stops
+    // telling of them (it was killed), then no longer.
+    void presenceForgetsServersThatStopTelling() {
+        LiveLimits limits;
+        limits.peerSlackMs = 0;
+        LiveEvents live(limits);
+        FrameSink here;
+        QVERIFY(live.subscribe(kDeck, &here, {QStringLiteral("a"), QStringLiteral("Ada"), 1}, {}, 0,
+                               {}));
+        live.peerPresence("elsewhere", kDeck, {{QStringLiteral("b"), QStringLiteral("Bob"), 2}},
+                          20);
+        QVERIFY(here.lastPresence().contains("Bob"));
+        QTRY_VERIFY_WITH_TIMEOUT((live.refreshPresence(20), !here.lastPresence().contains("Bob")),
+                                 5000);
+        QVERIFY(here.lastPresence().contains("Ada"));
+        live.unsubscribe(kDeck, &here);
+    }
+
+    // After the relay was cut off no stream resumes from what it kept, which
+    // may lack what was missed: streams end, and start again from the
+    // stored state.
+    void lostRelayEndsStreamsAndResumesFromTheStoredState() {
+        LiveEvents live;
+        FrameSink first;
+        QVERIFY(live.subscribe(kDeck, &first, {QStringLiteral("a"), QStringLiteral("Ada"), 1}, {},
+                               0, {}));
+        live.publish(kDeck, "saved", {{QStringLiteral("version"), QStringLiteral("2")}});
+        const QByteArray id = live.instance() + '.' + QByteArray::number(live.lastSequence());
+        live.forgetAll();
+        QVERIFY(first.closed);
+        live.unsubscribe(kDeck, &first);
+        FrameSink again;
+        QVERIFY(live.subscribe(kDeck, &again, {QStringLiteral("a"), QStringLiteral("Ada"), 1}, id,
+                               live.lastSequence(),
+                               {{"saved", {{QStringLiteral("version"), QStringLiteral("3")}}}}));
+        QVERIFY(!again.frames.isEmpty());
+        QVERIFY(again.frames.first().contains("\"version\":\"3\""));
+        live.unsubscribe(kDeck, &again);
+    }
+
     void documentCacheKeepsHotReplies() {
         const std::string reply(3000, 'x'); // below the size that is compressed
         DocumentCache cache(4 * 3000, 1h);
