@@ -4,7 +4,9 @@ namespace {
 
 // Options that take the next argument as their value.
 bool takesValue(const QString& option) {
-    return option == QLatin1String("--export-pdf") || option == QLatin1String("--document");
+    return option == QLatin1String("--export-pdf") || option == QLatin1String("--export-pptx") ||
+           option == QLatin1String("--export-odp") || option == QLatin1String("--import") ||
+           option == QLatin1String("--document");
 }
 
 } // namespace
@@ -12,7 +14,8 @@ bool takesValue(const QString& option) {
 QString CommandLine::usage() {
     return QStringLiteral(
         "Usage: zarovu [QT-OPTION...]\n"
-        "       zarovu --export-pdf FILE [--document ID]\n"
+        "       zarovu --export-pdf|--export-pptx|--export-odp FILE [--document ID]\n"
+        "       zarovu --import FILE\n"
         "       zarovu --version | --help\n"
         "\n"
         "Velmora Zarovu, the presentation editor of a Velmora service.\n"
@@ -26,8 +29,15 @@ QString CommandLine::usage() {
         "                      signed in with the kept sign-in, and exit: 0 once the\n"
         "                      file is in place, 1 when it failed, 2 for arguments\n"
         "                      that are not understood\n"
-        "  --document ID       with --export-pdf: the presentation with this id\n"
+        "  --export-pptx FILE  the same as a PowerPoint presentation (.pptx), and\n"
+        "  --export-odp FILE   as an OpenDocument presentation (.odp): editable text,\n"
+        "                      shapes, pictures and notes\n"
+        "  --document ID       with an export: the presentation with this id\n"
         "                      (default: the first one the service lists)\n"
+        "  --import FILE       make the .pptx or .odp FILE a new presentation on the\n"
+        "                      service, with its pictures, and exit: its id goes to\n"
+        "                      standard output and what was left out to standard\n"
+        "                      error; exit codes as for --export-pdf\n"
         "  --version           print the version and exit\n"
         "  -h, --help          print this help and exit\n"
         "\n"

@@ -15,8 +15,17 @@
 
 namespace {
 
-const QString kExportOption = QStringLiteral("--export-pdf");
 const QString kDocumentOption = QStringLiteral("--document");
+
+struct ExportOption {
+    QString option;
+    CommandLineExport::Format format;
+};
+const ExportOption kExportOptions[] = {
+    {QStringLiteral("--export-pdf"), CommandLineExport::Format::Pdf},
+    {QStringLiteral("--export-pptx"), CommandLineExport::Format::Pptx},
+    {QStringLiteral("--export-odp"), CommandLineExport::Format::Odp},
+};
 
 QString failureText(const ServiceReply& reply) {
     if (reply.status == 401)
@@ -37,7 +46,11 @@ QString failureText(const ServiceReply& reply) {
 }
 
 void report(const QString& message) {
-    std::fprintf(stderr, "zarovu: %s\n", message.toLocal8Bit().constData());
+    reportOnCommandLine(message);
+}
+
+QString creatorName() {
+    return QStringLiteral("Velmora Zarovu " ZAROVU_VERSION);
 }
 
 // Lists, opens and exports, then quits its loop with the exit code.
@@ -82,8 +95,22 @@ private:
         // Read as the window reads it: a Deck without slides gets a blank one.
         Presentation presentation;
         presentation.load(id, content);
-        auto* job = DeckExport::toPdf(presentation.slides(), request.file, title,
-                                      QStringLiteral("Velmora Zarovu " ZAROVU_VERSION), this);
+        DeckExport* job = nullptr;
+        switch (request.format) {
+        case CommandLineExport::Format::Pdf:
+            job =
+                DeckExport::toPdf(presentation.slides(), request.file, title, creatorName(), this);
+            break;
+        case CommandLineExport::Format::Pptx:
+        case CommandLineExport::Format::Odp:
+            job = DeckExport::toPresentationFile(
+                presentation.deck(),
+                request.format == CommandLineExport::Format::Pptx ? DeckExport::FileFormat::Pptx
+                                                                  : DeckExport::FileFormat::Odp,
+                request.file, title.trimmed().isEmpty() ? DocumentClient::kUntitled : title,
+                creatorName(), this);
+            break;
+        }
         // Pictures whose files are not here come from the service, as in the
         // window.
         job->setStoredPictures(&stored);
@@ -118,8 +145,18 @@ private:
 
 } // namespace
 
+QStringList exportOptions() {
+    QStringList options;
+    for (const ExportOption& o : kExportOptions)
+        options << o.option;
+    return options;
+}
+
 bool asksForExport(const QStringList& arguments) {
-    return arguments.contains(kExportOption);
+    for (const ExportOption& o : kExportOptions)
+        if (arguments.contains(o.option))
+            return true;
+    return false;
 }
 
 std::optional<CommandLineExport> parseExportArguments(const QStringList& arguments,
@@ -127,9 +164,19 @@ std::optional<CommandLineExport> parseExportArguments(const QStringList& argumen
     CommandLineExport request;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& option = arguments.at(i);
-        QString* value = option == kExportOption     ? &request.file
-                         : option == kDocumentOption ? &request.document
-                                                     : nullptr;
+        QString* value = option == kDocumentOption ? &request.document : nullptr;
+        for (const ExportOption& o : kExportOptions) {
+            if (option != o.option)
+                continue;
+            if (!request.file.isEmpty()) {
+                error = QCoreApplication::translate(
+                    "CommandLineExport",
+                    "only one of --export-pdf, --export-pptx and --export-odp may be given");
+                return std::nullopt;
+            }
+            value = &request.file;
+            request.format = o.format;
+        }
         if (!value) {
             error = QCoreApplication::translate("CommandLineExport", "unknown argument \"%1\"")
                         .arg(option);
@@ -143,7 +190,8 @@ std::optional<CommandLineExport> parseExportArguments(const QStringList& argumen
         *value = arguments.at(++i);
     }
     if (request.file.isEmpty()) {
-        error = QStringLiteral("usage: zarovu --export-pdf FILE [--document ID]");
+        error = QStringLiteral(
+            "usage: zarovu --export-pdf|--export-pptx|--export-odp FILE [--document ID]");
         return std::nullopt;
     }
     return request;
@@ -167,10 +215,19 @@ int exportFromCommandLine(const QStringList& arguments) {
         report(error);
         return 2;
     }
+    return withStoredSignIn(
+        [&request](Account& account) { return runCommandLineExport(account, *request); });
+}
+
+int withStoredSignIn(const std::function<int(Account&)>& run) {
     Account account(Account::serviceBase(qEnvironmentVariable("VELMORA_API")));
     const TokenReader reader(account.credentials());
     while (!reader.answered())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     account.setToken(reader.token());
-    return runCommandLineExport(account, *request);
+    return run(account);
+}
+
+void reportOnCommandLine(const QString& message) {
+    std::fprintf(stderr, "zarovu: %s\n", message.toLocal8Bit().constData());
 }

@@ -41,8 +41,8 @@ void openKeyringSessionEarly() {
         // The same library the credential store loads later; it stays loaded,
         // with the service object it keeps for the process.
         if (void* library = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL)) {
-            if (auto get = reinterpret_cast<ServiceGetSync>(
-                    dlsym(library, "secret_service_get_sync")))
+            if (auto get =
+                    reinterpret_cast<ServiceGetSync>(dlsym(library, "secret_service_get_sync")))
                 get(kOpenSession, nullptr, nullptr);
         }
         {

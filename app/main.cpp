@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/commandlineexport.h"
+#include "app/commandlineimport.h"
 #include "app/keyringsession.h"
 #include "app/logindialog.h"
 #include "app/startup.h"
@@ -35,9 +36,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     openKeyringSessionEarly();
-    // An export for a script needs no display.
-    const bool exporting = asksForExport(arguments);
-    if (exporting)
+    // An export or an import for a script needs no display.
+    const bool importing = asksForImport(arguments);
+    const bool exporting = !importing && asksForExport(arguments);
+    if (exporting || importing)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora Zarovu"));
@@ -45,6 +47,8 @@ int main(int argc, char* argv[]) {
     StartupTrace::mark("application made");
     if (exporting)
         return exportFromCommandLine(arguments);
+    if (importing)
+        return importFromCommandLine(arguments);
     // What the application object left of the arguments is no option of ours.
     const QStringList unknown = QCoreApplication::arguments().mid(1);
     if (!unknown.isEmpty()) {

@@ -1,20 +1,29 @@
 // bench-interchange: how long a 200-slide presentation with 40 pictures takes
-// to export and to import again, as .pptx and as .odp, against writing and
-// parsing the same Deck as JSON (what opening it from the service parses).
+// to export and to import again, as .pptx and as .odp, against opening the
+// same presentation from the service in the editor as bench-open times it
+// (from the open request to the canvas's first paint), and against writing
+// and parsing the same Deck as JSON.
 //
 // Each slide holds a title, a bulleted body of five paragraphs with a bold
 // run, two shapes and a picture; the 40 pictures (PNG, 256 x 192) are each
-// shown on five slides. Every figure is the median of 5 runs; the import
-// does not count uploading the pictures. The last line is
+// shown on five slides, and are on the service for the open. Every figure is
+// the median of 5 runs; the import does not count uploading the pictures.
+// The last line is
 //   interchange: pptx export X ms, import Y ms; odp export X ms, import Y ms;
-//   JSON write+parse Z ms; import ratios Y/Z
+//   open from the service O ms; JSON write+parse Z ms; ratios to the open:
+//   pptx export X/O, import Y/O; odp export X/O, import Y/O
 // (one line).
 
+#include "localservice.h"
+
+#include "document/account.h"
+#include "document/picturenames.h"
 #include "interchange/presentationexport.h"
 #include "interchange/presentationimport.h"
+#include "window/mainwindow.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
@@ -55,7 +64,8 @@ QJsonObject text(double y, const QJsonArray& paragraphs, const QString& plain, i
                        {QStringLiteral("paragraphs"), paragraphs}};
 }
 
-QJsonObject deck() {
+// names: the "picture" of each of the pictures.
+QJsonObject deck(const QStringList& names) {
     QJsonArray slides;
     for (int s = 0; s < kSlides; ++s) {
         QJsonArray elements;
@@ -94,7 +104,8 @@ QJsonObject deck() {
                                     {QStringLiteral("y"), 300},
                                     {QStringLiteral("w"), 256},
                                     {QStringLiteral("h"), 192},
-                                    {QStringLiteral("src"), QString::number(s % kPictures)}});
+                                    {QStringLiteral("src"), QString::number(s % kPictures)},
+                                    {QStringLiteral("picture"), names.at(s % kPictures)}});
         slides.append(
             QJsonObject{{QStringLiteral("bg"), QStringLiteral("#ffffff")},
                         {QStringLiteral("transition"), QStringLiteral("Fade")},
@@ -120,19 +131,52 @@ double median(const std::function<bool()>& run) {
 
 } // namespace
 
+int fail(const char* what) {
+    std::fprintf(stderr, "bench-interchange: %s\n", what);
+    return 1;
+}
+
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const QTemporaryDir home;
+    useOwnDirectories(home.path());
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     QList<QByteArray> pictures;
-    for (int i = 0; i < kPictures; ++i)
+    QStringList names;
+    for (int i = 0; i < kPictures; ++i) {
         pictures.append(picture(i));
+        names << pictureNameOf(pictureHashOfBytes(pictures.last()));
+    }
     ExportInfo info;
     info.title = QStringLiteral("Benchmark");
     info.creator = QStringLiteral("bench-interchange");
     info.pictureBytes = [&pictures](const QJsonObject& element) {
         return pictures.value(element.value(QStringLiteral("src")).toString().toInt());
     };
-    const QJsonObject source = deck();
+    const QJsonObject source = deck(names);
+
+    // The same presentation opened from the service, as bench-open opens one.
+    LocalService service;
+    if (!service.start())
+        return fail("velmora-server did not start, or the sign-in failed");
+    for (const QByteArray& bytes : pictures)
+        if (!service.putPicture(bytes))
+            return fail("a picture was not stored");
+    const QString id = service.store(source);
+    if (id.isEmpty())
+        return fail("the presentation was not stored");
+    MainWindow window(service.account());
+    window.show();
+    // The first open warms what every later one finds ready.
+    timeOpen(window, id);
+    QList<double> opens;
+    for (int i = 0; i < kRuns; ++i)
+        opens.append(timeOpen(window, id));
+    if (opens.contains(-1))
+        return fail("the presentation did not open");
+    const double open = ::median(opens);
+    std::printf("open from the service: %.1f ms (%d slides)\n", open, kSlides);
+
     const double json = median([&] {
         const QByteArray bytes = QJsonDocument(source).toJson(QJsonDocument::Compact);
         return QJsonDocument::fromJson(bytes).isObject();
@@ -158,9 +202,13 @@ int main(int argc, char** argv) {
                        .arg(name)
                        .arg(write, 0, 'f', 1)
                        .arg(read, 0, 'f', 1);
-        ratios << QString::number(read / json, 'f', 1);
+        ratios << QStringLiteral("%1 export %2, import %3")
+                      .arg(name)
+                      .arg(write / open, 0, 'f', 2)
+                      .arg(read / open, 0, 'f', 2);
     }
-    std::printf("interchange: %sJSON write+parse %.1f ms; import ratios %s\n", qPrintable(figures),
-                json, qPrintable(ratios.join(QStringLiteral(", "))));
+    std::printf("interchange: %sopen from the service %.1f ms; JSON write+parse %.1f ms; "
+                "ratios to the open: %s\n",
+                qPrintable(figures), open, json, qPrintable(ratios.join(QStringLiteral("; "))));
     return 0;
 }

@@ -3,9 +3,14 @@
 #include "document/account.h"
 #include "document/documentclient.h"
 #include "document/richtext.h"
+#include "window/canvasview.h"
+#include "window/mainwindow.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTimer>
 #include <algorithm>
 
 QString LocalService::store(const QJsonObject& content) {
@@ -92,4 +97,34 @@ void useOwnDirectories(const QString& root) {
         qputenv(var, (root + QLatin1Char('/') + QLatin1String(var)).toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// How long an open may take before it counts as failed.
+constexpr int kOpenWaitMs = 60000;
+
+// Milliseconds from openDoc(id) to the canvas's first paint after the window
+// applied the reply; -1 when it did not open.
+double timeOpen(MainWindow& window, const QString& id) {
+    QEventLoop loop;
+    QElapsedTimer clock;
+    bool opened = false;
+    double ms = -1;
+    const auto onOpened =
+        QObject::connect(window.documents, &DocumentClient::opened, &loop, [&] { opened = true; });
+    const auto onPainted = QObject::connect(window.canvas, &CanvasView::painted, &loop, [&] {
+        if (opened && ms < 0) {
+            ms = double(clock.nsecsElapsed()) / 1e6;
+            loop.quit();
+        }
+    });
+    const auto onFailed =
+        QObject::connect(window.documents, &DocumentClient::failed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kOpenWaitMs, &loop, &QEventLoop::quit);
+    clock.start();
+    window.openDoc(id);
+    loop.exec();
+    QObject::disconnect(onOpened);
+    QObject::disconnect(onPainted);
+    QObject::disconnect(onFailed);
+    return ms;
 }

@@ -27,6 +27,11 @@ QJsonObject benchDeck(int slides, int elements);
 // bold and an italic run in each item.
 QJsonObject richBenchDeck(int slides, int elements);
 
+class MainWindow;
+// Milliseconds from window.openDoc(id) to the canvas's first paint after the
+// window applied the reply; -1 when it did not open within a minute.
+double timeOpen(MainWindow& window, const QString& id);
+
 // The median and the largest of values (which must not be empty).
 double median(QList<double> values);
 double largest(const QList<double>& values);

@@ -6,26 +6,6 @@
 # (bench-barewindow), in a session bus with a headless Secret Service that
 # holds the account's token: "cmake --build <dir> --target bench-startup", or
 # bench/bench-startup with the path of bench-startup-times.
-set(ZAROVU_BENCH_SERVICE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/localservice.cpp ${CMAKE_CURRENT_LIST_DIR}/localservice.h
-    ${PROJECT_SOURCE_DIR}/tests/support/serverprocess.cpp
-    ${PROJECT_SOURCE_DIR}/tests/support/serverprocess.h
-    ${PROJECT_SOURCE_DIR}/tests/support/signedinservice.cpp
-    ${PROJECT_SOURCE_DIR}/tests/support/signedinservice.h)
-
-# Compiled once for all the benchmarks that start the service.
-add_library(zarovu_bench_service STATIC ${ZAROVU_BENCH_SERVICE_SOURCES})
-target_include_directories(zarovu_bench_service PUBLIC ${PROJECT_SOURCE_DIR}/tests)
-target_compile_definitions(zarovu_bench_service PUBLIC
-    VELMORA_SERVER_BINARY="$<TARGET_FILE:velmora-server>")
-target_link_libraries(zarovu_bench_service PUBLIC zarovu_client Qt6::Test)
-add_dependencies(zarovu_bench_service velmora-server)
-
-function(zarovu_add_service_bench name)
-    add_executable(${name} ${ARGN})
-    target_link_libraries(${name} PRIVATE zarovu_bench_service)
-endfunction()
-
 zarovu_add_service_bench(bench-open ${CMAKE_CURRENT_LIST_DIR}/opentimes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/procmemory.cpp ${CMAKE_CURRENT_LIST_DIR}/procmemory.h)
 

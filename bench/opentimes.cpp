@@ -51,33 +51,6 @@ void settle(int ms) {
     loop.exec();
 }
 
-// Milliseconds from openDoc(id) to the canvas's first paint after the window
-// applied the reply; -1 when it did not open.
-double timeOpen(MainWindow& window, const QString& id) {
-    QEventLoop loop;
-    QElapsedTimer clock;
-    bool opened = false;
-    double ms = -1;
-    const auto onOpened =
-        QObject::connect(window.documents, &DocumentClient::opened, &loop, [&] { opened = true; });
-    const auto onPainted = QObject::connect(window.canvas, &CanvasView::painted, &loop, [&] {
-        if (opened && ms < 0) {
-            ms = double(clock.nsecsElapsed()) / 1e6;
-            loop.quit();
-        }
-    });
-    const auto onFailed =
-        QObject::connect(window.documents, &DocumentClient::failed, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
-    clock.start();
-    window.openDoc(id);
-    loop.exec();
-    QObject::disconnect(onOpened);
-    QObject::disconnect(onPainted);
-    QObject::disconnect(onFailed);
-    return ms;
-}
-
 struct Fetched {
     double ms = -1;
     qint64 bytes = 0;

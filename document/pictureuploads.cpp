@@ -134,22 +134,45 @@ void PictureUploads::offThread(std::function<Result()> work,
     });
 }
 
+qint64 PictureUploads::Item::size() const {
+    return held.isEmpty() ? QFileInfo(path).size() : held.size();
+}
+
 void PictureUploads::start(const QJsonObject& deck, const QString& documentId) {
+    begin();
     m_documentId = documentId;
-    ++m_round;
-    m_queue.clear();
-    m_names.clear();
-    m_failures.clear();
-    m_refusals.clear();
     for (const QString& src : pictureSources(deck)) {
         const QString path = localPath(src);
         if (!path.isEmpty() && QFileInfo(path).isFile())
-            m_queue.append({src, path, {}});
+            m_queue.append({src, path, {}, {}});
     }
     m_total = int(m_queue.size());
     m_running = true;
     emit progress(0, m_total);
     next();
+}
+
+void PictureUploads::startHeld(const QList<Held>& pictures) {
+    begin();
+    m_documentId.clear(); // one's own presentation's pictures
+    for (const Held& picture : pictures) {
+        if (picture.bytes.isEmpty())
+            continue;
+        const QString hash = pictureHashOfBytes(picture.bytes);
+        m_queue.append({pictureNameOf(hash), picture.name, hash, picture.bytes});
+    }
+    m_total = int(m_queue.size());
+    m_running = true;
+    emit progress(0, m_total);
+    next();
+}
+
+void PictureUploads::begin() {
+    ++m_round;
+    m_queue.clear();
+    m_names.clear();
+    m_failures.clear();
+    m_refusals.clear();
 }
 
 void PictureUploads::next() {
@@ -159,6 +182,10 @@ void PictureUploads::next() {
         return;
     }
     Item item = m_queue.takeFirst();
+    if (!item.held.isEmpty()) {
+        ask(item);
+        return;
+    }
     const QFileInfo info(item.path);
     const Stamp stamp{info.size(), info.lastModified().toMSecsSinceEpoch()};
     const auto known = m_hashes.constFind(item.path);
@@ -189,11 +216,11 @@ void PictureUploads::ask(const Item& item) {
         refuse(item, *refused);
         return;
     }
-    if (QFileInfo(item.path).size() > kMaxUploadBytes) {
-        refuse(item, QCoreApplication::translate("PictureUploads",
-                                                 "%1 is too large to upload: %2, at most %3")
-                         .arg(nameOfFile(item.path), sizeText(QFileInfo(item.path).size()),
-                              sizeText(kMaxUploadBytes)));
+    if (item.size() > kMaxUploadBytes) {
+        refuse(item,
+               QCoreApplication::translate("PictureUploads",
+                                           "%1 is too large to upload: %2, at most %3")
+                   .arg(nameOfFile(item.path), sizeText(item.size()), sizeText(kMaxUploadBytes)));
         return;
     }
     ServiceConnection::Request head;
@@ -211,9 +238,13 @@ void PictureUploads::ask(const Item& item) {
         // client still sending the body reads why.
         bool named = false;
         const qint64 largest = reply.header(kMaxPictureHeader).toLongLong(&named);
-        const qint64 size = QFileInfo(item.path).size();
+        const qint64 size = item.size();
         if (named && size > largest) {
             refuse(item, tooLarge(nameOfFile(item.path), size, largest));
+            return;
+        }
+        if (!item.held.isEmpty()) {
+            send(item, item.held);
             return;
         }
         // The file is read again, and checked, off the window's thread.

@@ -34,6 +34,15 @@ public:
     // documentId names the presentation of another account the pictures
     // are for (they are stored with its owner's); empty for one's own.
     void start(const QJsonObject& deck, const QString& documentId = {});
+    // A picture held in memory rather than in a file: name is what the user
+    // knows it by ("image3.png").
+    struct Held {
+        QString name;
+        QByteArray bytes;
+    };
+    // Starts over on pictures, each of which finished() then names by its
+    // own "sha256:<hash>" in place of a "src".
+    void startHeld(const QList<Held>& pictures);
     bool isRunning() const { return m_running; }
 
 signals:
@@ -58,9 +67,12 @@ private:
     };
     struct Item {
         QString src;
-        QString path;
+        QString path; // for a held picture, its name
         QString hash;
+        QByteArray held; // a held picture's bytes; empty for a file
+        qint64 size() const;
     };
+    void begin();
 
     void next();
     void ask(const Item& item);

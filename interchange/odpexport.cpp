@@ -10,7 +10,9 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QMap>
+#include <QPointF>
 #include <QXmlStreamWriter>
+#include <cmath>
 
 namespace {
 
@@ -88,12 +90,28 @@ private:
     void element(QXmlStreamWriter& w, const QJsonObject& e);
     void textBox(QXmlStreamWriter& w, const QJsonObject& e);
     void box(QXmlStreamWriter& w, const QJsonObject& e) {
-        w.writeAttribute(kSvg, QStringLiteral("x"), pt(e.value(QStringLiteral("x")).toDouble()));
-        w.writeAttribute(kSvg, QStringLiteral("y"), pt(e.value(QStringLiteral("y")).toDouble()));
-        w.writeAttribute(kSvg, QStringLiteral("width"),
-                         pt(e.value(QStringLiteral("w")).toDouble()));
-        w.writeAttribute(kSvg, QStringLiteral("height"),
-                         pt(e.value(QStringLiteral("h")).toDouble()));
+        const double x = e.value(QStringLiteral("x")).toDouble();
+        const double y = e.value(QStringLiteral("y")).toDouble();
+        const double width = e.value(QStringLiteral("w")).toDouble();
+        const double height = e.value(QStringLiteral("h")).toDouble();
+        const double rotation = e.value(QStringLiteral("rotation")).toDouble();
+        w.writeAttribute(kSvg, QStringLiteral("width"), pt(width));
+        w.writeAttribute(kSvg, QStringLiteral("height"), pt(height));
+        if (rotation == 0 || !std::isfinite(rotation)) {
+            w.writeAttribute(kSvg, QStringLiteral("x"), pt(x));
+            w.writeAttribute(kSvg, QStringLiteral("y"), pt(y));
+            return;
+        }
+        // The Deck turns the box clockwise about its centre; the file turns
+        // it counter-clockwise about its top-left corner, then moves that
+        // corner where the turned box has it.
+        const double a = -std::remainder(rotation, 360.0) * M_PI / 180;
+        const double cx = x + width / 2, cy = y + height / 2;
+        const double tx = cx - width / 2 * std::cos(a) - height / 2 * std::sin(a);
+        const double ty = cy + width / 2 * std::sin(a) - height / 2 * std::cos(a);
+        w.writeAttribute(kDraw, QStringLiteral("transform"),
+                         QStringLiteral("rotate (%1) translate (%2 %3)")
+                             .arg(QString::number(a, 'g', 10), pt(tx), pt(ty)));
     }
     QString pictureMember(const QJsonObject& e);
     QByteArray content();
@@ -227,6 +245,14 @@ void OdpWriter::element(QXmlStreamWriter& w, const QJsonObject& e) {
             const double x = e.value(QStringLiteral("x")).toDouble();
             const double y = e.value(QStringLiteral("y")).toDouble();
             const double h = e.value(QStringLiteral("h")).toDouble();
+            const double length = e.value(QStringLiteral("w")).toDouble();
+            // A turned bar has its ends turned about its middle.
+            double turn = e.value(QStringLiteral("rotation")).toDouble() * M_PI / 180;
+            if (!std::isfinite(turn))
+                turn = 0;
+            const QPointF middle(x + length / 2, y + h / 2);
+            const QPointF half(length / 2 * std::cos(turn), length / 2 * std::sin(turn));
+            const QPointF from = middle - half, to = middle + half;
             w.writeStartElement(kDraw, QStringLiteral("line"));
             w.writeAttribute(
                 kDraw, QStringLiteral("style-name"),
@@ -235,11 +261,10 @@ void OdpWriter::element(QXmlStreamWriter& w, const QJsonObject& e) {
                               {{kDraw, QStringLiteral("stroke"), QStringLiteral("solid")},
                                {kSvg, QStringLiteral("stroke-color"), fill},
                                {kSvg, QStringLiteral("stroke-width"), pt(qMax(h, 0.0))}}));
-            w.writeAttribute(kSvg, QStringLiteral("x1"), pt(x));
-            w.writeAttribute(kSvg, QStringLiteral("y1"), pt(y + h / 2));
-            w.writeAttribute(kSvg, QStringLiteral("x2"),
-                             pt(x + e.value(QStringLiteral("w")).toDouble()));
-            w.writeAttribute(kSvg, QStringLiteral("y2"), pt(y + h / 2));
+            w.writeAttribute(kSvg, QStringLiteral("x1"), pt(from.x()));
+            w.writeAttribute(kSvg, QStringLiteral("y1"), pt(from.y()));
+            w.writeAttribute(kSvg, QStringLiteral("x2"), pt(to.x()));
+            w.writeAttribute(kSvg, QStringLiteral("y2"), pt(to.y()));
             w.writeEndElement();
             return;
         }

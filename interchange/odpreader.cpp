@@ -46,6 +46,28 @@ double points(const QString& length) {
     return 0;
 }
 
+// text with each run of ASCII white space (spaces, tabs, line ends) as one
+// space, as the format reads text: in one pass, for the many runs of a file.
+QString collapsedSpaces(const QString& text) {
+    const auto blank = [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v';
+    };
+    QString out;
+    out.reserve(text.size());
+    bool inBlank = false;
+    for (const QChar c : text) {
+        if (blank(c)) {
+            if (!inBlank)
+                out.append(u' ');
+            inBlank = true;
+        } else {
+            out.append(c);
+            inBlank = false;
+        }
+    }
+    return out;
+}
+
 struct Transform {
     bool placed = false; // whether draw:transform places the shape
     QPointF topLeft;     // points, of the box before its turn
@@ -207,8 +229,7 @@ void OdpReader::readRuns(const XmlNode& node, const TextRun& base, TextParagraph
             return;
         if (c.isText()) {
             TextRun run = base;
-            run.text = c.text;
-            run.text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+            run.text = collapsedSpaces(c.text);
             paragraph.runs.append(run);
         } else if (c.is(kText, u"s")) {
             TextRun run = base;

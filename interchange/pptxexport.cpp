@@ -88,8 +88,17 @@ void solidFill(QXmlStreamWriter& w, const QString& colour) {
     w.writeEndElement();
 }
 
-void transform(QXmlStreamWriter& w, double x, double y, double cx, double cy) {
+// rotation: clockwise degrees about the box's centre, as the Deck keeps it.
+void transform(QXmlStreamWriter& w, double x, double y, double cx, double cy, double rotation = 0) {
     w.writeStartElement(kA, QStringLiteral("xfrm"));
+    // In 60,000ths of a degree, from 0 up to a whole turn.
+    const qint64 rot =
+        std::isfinite(rotation)
+            ? qint64(std::round(std::fmod(std::fmod(rotation, 360.0) + 360.0, 360.0) * 60000)) %
+                  21600000
+            : 0;
+    if (rot != 0)
+        w.writeAttribute(QStringLiteral("rot"), QString::number(rot));
     w.writeEmptyElement(kA, QStringLiteral("off"));
     w.writeAttribute(QStringLiteral("x"), emu(x));
     w.writeAttribute(QStringLiteral("y"), emu(y));
@@ -256,12 +265,13 @@ void PptxWriter::element(QXmlStreamWriter& w, const QJsonObject& e, int id, Rela
     const double y = e.value(QStringLiteral("y")).toDouble();
     const double cx = e.value(QStringLiteral("w")).toDouble();
     const double cy = e.value(QStringLiteral("h")).toDouble();
+    const double rotation = e.value(QStringLiteral("rotation")).toDouble();
     if (type == QLatin1String("text")) {
         w.writeStartElement(kP, QStringLiteral("sp"));
         nonVisual(w, QStringLiteral("nvSpPr"), id, QStringLiteral("Text %1").arg(id),
                   QStringLiteral("cNvSpPr"), true);
         w.writeStartElement(kP, QStringLiteral("spPr"));
-        transform(w, x, y, cx, cy);
+        transform(w, x, y, cx, cy, rotation);
         preset(w, QStringLiteral("rect"));
         w.writeEmptyElement(kA, QStringLiteral("noFill"));
         w.writeEndElement();
@@ -278,7 +288,7 @@ void PptxWriter::element(QXmlStreamWriter& w, const QJsonObject& e, int id, Rela
             nonVisual(w, QStringLiteral("nvCxnSpPr"), id, QStringLiteral("Line %1").arg(id),
                       QStringLiteral("cNvCxnSpPr"));
             w.writeStartElement(kP, QStringLiteral("spPr"));
-            transform(w, x, y + cy / 2, cx, 0);
+            transform(w, x, y + cy / 2, cx, 0, rotation);
             preset(w, QStringLiteral("line"));
             w.writeStartElement(kA, QStringLiteral("ln"));
             w.writeAttribute(QStringLiteral("w"), emu(qMax(cy, 0.0)));
@@ -294,7 +304,7 @@ void PptxWriter::element(QXmlStreamWriter& w, const QJsonObject& e, int id, Rela
         nonVisual(w, QStringLiteral("nvSpPr"), id, QStringLiteral("Shape %1").arg(id),
                   QStringLiteral("cNvSpPr"));
         w.writeStartElement(kP, QStringLiteral("spPr"));
-        transform(w, x, y, cx, cy);
+        transform(w, x, y, cx, cy, rotation);
         preset(w, kind);
         solidFill(w, fill);
         w.writeStartElement(kA, QStringLiteral("ln"));
@@ -326,7 +336,7 @@ void PptxWriter::element(QXmlStreamWriter& w, const QJsonObject& e, int id, Rela
         w.writeEndElement();
         w.writeEndElement();
         w.writeStartElement(kP, QStringLiteral("spPr"));
-        transform(w, x, y, cx, cy);
+        transform(w, x, y, cx, cy, rotation);
         preset(w, QStringLiteral("rect"));
         w.writeEndElement();
         w.writeEndElement();

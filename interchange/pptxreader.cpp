@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QRectF>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -325,6 +326,13 @@ bool PptxReader::pictureFor(const Part& part, const QString& relId, QString& pic
     return !name.isEmpty() && pictureOf(name, picture);
 }
 
+// The clockwise turn, in degrees, of the shape whose properties are spPr.
+double rotationOf(const XmlNode* spPr) {
+    const XmlNode* xfrm = spPr ? spPr->child(kA, u"xfrm") : nullptr;
+    const double rotation = xfrm ? xfrm->attr({}, u"rot").toDouble() / 60000 : 0;
+    return std::isfinite(rotation) ? rotation : 0;
+}
+
 bool PptxReader::readPicture(const Part& slide, const XmlNode& pic, const GroupFrame& frame,
                              QJsonArray& elements) {
     const XmlNode* nvPr = pic.find(kP, u"nvPr");
@@ -344,12 +352,17 @@ bool PptxReader::readPicture(const Part& slide, const XmlNode& pic, const GroupF
     if (!pictureFor(slide, blip->attr(kR, u"embed"), picture, name))
         return false;
     const QRectF where = m_frame.map(frame.map(*box));
+    QJsonObject element;
     if (picture.isEmpty()) {
         count(ImportLeftOut::kPicture);
-        elements.append(picturePlaceholder(where, QFileInfo(name).fileName()));
+        element = picturePlaceholder(where, QFileInfo(name).fileName());
     } else {
-        elements.append(pictureElement(where, picture));
+        element = pictureElement(where, picture);
     }
+    // A turned picture keeps its turn beside it, as a shape does.
+    if (const double rotation = rotationOf(pic.child(kP, u"spPr")); rotation != 0)
+        element.insert(QStringLiteral("rotation"), rotation);
+    elements.append(element);
     return true;
 }
 
@@ -374,9 +387,7 @@ bool PptxReader::readShape(const Part& slide, const XmlNode& sp, const GroupFram
     const QString preset = geometry ? geometry->attr({}, u"prst") : QString();
     const QString fill = solidFill(spPr);
     const QString line = solidFill(spPr ? spPr->child(kA, u"ln") : nullptr);
-    double rotation = 0;
-    if (const XmlNode* xfrm = spPr ? spPr->child(kA, u"xfrm") : nullptr)
-        rotation = xfrm->attr({}, u"rot").toDouble() / 60000;
+    const double rotation = rotationOf(spPr);
 
     QJsonObject shape;
     if (preset == QLatin1String("rect") || preset == QLatin1String("roundRect"))

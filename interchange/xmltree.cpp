@@ -2,8 +2,8 @@
 
 #include "interchange/importlimits.h"
 
-#include <QSet>
 #include <QXmlStreamReader>
+#include <unordered_set>
 
 QString XmlNode::attr(QStringView uri, QStringView local) const {
     for (const XmlAttribute& a : attributes)
@@ -53,18 +53,32 @@ QString XmlNode::allText() const {
     return out;
 }
 
+namespace {
+
+struct ViewHash {
+    using is_transparent = void;
+    size_t operator()(QStringView text) const { return qHash(text); }
+};
+struct ViewEqual {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const { return a == b; }
+};
+
+} // namespace
+
 XmlParse parseXml(const QByteArray& bytes, const QString& member) {
     XmlParse out;
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(true);
     std::vector<XmlNode*> open;
     int nodes = 0;
-    // Names and namespaces repeat: each node shares one copy of each.
-    QSet<QString> strings;
+    // Names and namespaces repeat: each node shares one copy of each, found
+    // without making a string of the reader's text first.
+    std::unordered_set<QString, ViewHash, ViewEqual> strings;
     const auto shared = [&strings](QStringView text) {
-        auto found = strings.constFind(text.toString());
-        if (found == strings.constEnd())
-            found = strings.insert(text.toString());
+        auto found = strings.find(text);
+        if (found == strings.end())
+            found = strings.insert(text.toString()).first;
         return *found;
     };
     const auto fail = [&](const QString& why) {

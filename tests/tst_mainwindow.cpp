@@ -78,13 +78,26 @@ private slots:
         QCOMPARE(w.docPicker->minimumWidth(), 220);
         QCOMPARE(actions[2]->text(), QStringLiteral("New Deck"));
         QCOMPARE(actions[3]->text(), QStringLiteral("Save"));
-        // Export after Save, its menu holding PDF, print and picture.
+        // Export after Save, its menu holding PDF, print and picture, then
+        // the files of other editors.
         auto* exportButton = qobject_cast<QToolButton*>(bar->widgetForAction(actions[4]));
         QVERIFY(exportButton);
         QCOMPARE(exportButton->text(), QStringLiteral("Export"));
-        QCOMPARE(exportButton->menu()->actions(),
-                 (QList<QAction*>{w.editorActions.exportPdf, w.editorActions.print,
-                                  w.editorActions.exportPng}));
+        QList<QAction*> exports = exportButton->menu()->actions();
+        QVERIFY(exports.size() == 6 && exports.at(3)->isSeparator());
+        exports.removeAt(3);
+        QCOMPARE(exports, (QList<QAction*>{w.editorActions.exportPdf, w.editorActions.print,
+                                           w.editorActions.exportPng, w.editorActions.exportPptx,
+                                           w.editorActions.exportOdp}));
+        QCOMPARE(w.editorActions.exportPptx->text(),
+                 QStringLiteral("Export as PowerPoint (.pptx)…"));
+        QCOMPARE(w.editorActions.exportOdp->text(),
+                 QStringLiteral("Export as OpenDocument (.odp)…"));
+        QCOMPARE(w.editorActions.importPresentation->text(),
+                 QStringLiteral("Import presentation…"));
+        QCOMPARE(w.editorActions.importPresentation->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+        QVERIFY(w.docPicker->actions().contains(w.editorActions.importPresentation));
         QCOMPARE(w.editorActions.exportPdf->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+Shift+E")));
         QCOMPARE(w.editorActions.print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));

@@ -108,6 +108,25 @@
         <source>not signed in; start zarovu and sign in first</source>
         <translation>nicht angemeldet; starten Sie zarovu und melden Sie sich zuerst an</translation>
     </message>
+    <message>
+        <source>only one of --export-pdf, --export-pptx and --export-odp may be given</source>
+        <translation>nur eine von --export-pdf, --export-pptx und --export-odp darf angegeben werden</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineImport</name>
+    <message>
+        <source>usage: zarovu --import FILE</source>
+        <translation>Aufruf: zarovu --import DATEI</translation>
+    </message>
+    <message>
+        <source>not signed in; start zarovu and sign in first</source>
+        <translation>nicht angemeldet; starten Sie zarovu und melden Sie sich zuerst an</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 wurde nicht importiert: %2</translation>
+    </message>
 </context>
 <context>
     <name>DeckExport</name>
@@ -585,10 +604,6 @@
         <translation>Exportieren</translation>
     </message>
     <message>
-        <source>Export as PDF, print, or save the slide as a picture</source>
-        <translation>Als PDF exportieren, drucken oder die Folie als Bild speichern</translation>
-    </message>
-    <message>
         <source>Apply theme colours to text</source>
         <translation>Designfarben auf Text anwenden</translation>
     </message>
@@ -611,6 +626,34 @@
     <message>
         <source>Replace…</source>
         <translation>Ersetzen…</translation>
+    </message>
+    <message>
+        <source>Export as PowerPoint (.pptx)…</source>
+        <translation>Als PowerPoint exportieren (.pptx) …</translation>
+    </message>
+    <message>
+        <source>Save the presentation for other editors, as .pptx</source>
+        <translation>Die Präsentation für andere Programme als .pptx speichern</translation>
+    </message>
+    <message>
+        <source>Export as OpenDocument (.odp)…</source>
+        <translation>Als OpenDocument exportieren (.odp) …</translation>
+    </message>
+    <message>
+        <source>Save the presentation for other editors, as .odp</source>
+        <translation>Die Präsentation für andere Programme als .odp speichern</translation>
+    </message>
+    <message>
+        <source>Import presentation…</source>
+        <translation>Präsentation importieren …</translation>
+    </message>
+    <message>
+        <source>Make a .pptx or .odp file a new presentation on the service</source>
+        <translation>Eine .pptx- oder .odp-Datei zu einer neuen Präsentation im Dienst machen</translation>
+    </message>
+    <message>
+        <source>Export as PDF, print, save the slide as a picture, or export for other editors</source>
+        <translation>Als PDF exportieren, drucken, die Folie als Bild speichern oder für andere Programme exportieren</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1105,50 @@
         <source>Keep mine</source>
         <translation>Meine behalten</translation>
     </message>
+    <message>
+        <source>Export as PowerPoint</source>
+        <translation>Als PowerPoint exportieren</translation>
+    </message>
+    <message>
+        <source>PowerPoint presentation (*.pptx)</source>
+        <translation>PowerPoint-Präsentation (*.pptx)</translation>
+    </message>
+    <message>
+        <source>Export as OpenDocument</source>
+        <translation>Als OpenDocument exportieren</translation>
+    </message>
+    <message>
+        <source>OpenDocument presentation (*.odp)</source>
+        <translation>OpenDocument-Präsentation (*.odp)</translation>
+    </message>
+    <message>
+        <source>Import presentation</source>
+        <translation>Präsentation importieren</translation>
+    </message>
+    <message>
+        <source>Presentations (*.pptx *.odp)</source>
+        <translation>Präsentationen (*.pptx *.odp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t import the presentation: %1</source>
+        <translation>  Die Präsentation konnte nicht importiert werden: %1</translation>
+    </message>
+    <message>
+        <source>The presentation was not imported. %1</source>
+        <translation>Die Präsentation wurde nicht importiert. %1</translation>
+    </message>
+    <message>
+        <source>  An import is under way</source>
+        <translation>  Ein Import läuft bereits</translation>
+    </message>
+    <message>
+        <source>  Imported as “%1”; not opened, “%2” kept</source>
+        <translation>  Als „%1“ importiert; nicht geöffnet, „%2“ bleibt offen</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>
@@ -1318,6 +1405,65 @@
     <message>
         <source>Sign out</source>
         <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceImport</name>
+    <message>
+        <source>the service refused the sign-in; sign in again</source>
+        <translation>der Dienst hat die Anmeldung abgelehnt; melden Sie sich erneut an</translation>
+    </message>
+    <message>
+        <source>the service answered with status %1</source>
+        <translation>der Dienst antwortete mit Status %1</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation>der Dienst hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>der Dienst ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>  Importing… (pictures %1 of %2)</source>
+        <translation>  Importieren … (Bild %1 von %2)</translation>
+    </message>
+    <message>
+        <source>Another import is under way.</source>
+        <translation>Ein anderer Import läuft bereits.</translation>
+    </message>
+    <message>
+        <source>  Importing %1…</source>
+        <translation>  %1 wird importiert …</translation>
+    </message>
+    <message>
+        <source>A picture could not be put on the service: %1.</source>
+        <translation>Ein Bild konnte nicht in den Dienst gestellt werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 pictures could not be put on the service: %2.</source>
+        <translation>%1 Bilder konnten nicht in den Dienst gestellt werden: %2.</translation>
+    </message>
+    <message>
+        <source>1 picture not kept by the service: %1</source>
+        <translation>1 Bild wird vom Dienst nicht aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>%1 pictures not kept by the service: %2</source>
+        <translation>%1 Bilder werden vom Dienst nicht aufbewahrt: %2</translation>
+    </message>
+    <message>
+        <source>  Importing… (creating the presentation)</source>
+        <translation>  Importieren … (die Präsentation wird angelegt)</translation>
+    </message>
+    <message>
+        <source>The presentation could not be created: %1.</source>
+        <translation>Die Präsentation konnte nicht angelegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>the service gave it no id</source>
+        <translation>der Dienst hat ihr keine Kennung gegeben</translation>
     </message>
 </context>
 <context>

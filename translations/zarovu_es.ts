@@ -108,6 +108,25 @@
         <source>not signed in; start zarovu and sign in first</source>
         <translation>no ha iniciado sesión; inicie zarovu e inicie sesión primero</translation>
     </message>
+    <message>
+        <source>only one of --export-pdf, --export-pptx and --export-odp may be given</source>
+        <translation>solo se puede indicar una de --export-pdf, --export-pptx y --export-odp</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineImport</name>
+    <message>
+        <source>usage: zarovu --import FILE</source>
+        <translation>uso: zarovu --import ARCHIVO</translation>
+    </message>
+    <message>
+        <source>not signed in; start zarovu and sign in first</source>
+        <translation>no ha iniciado sesión; abra zarovu e inicie sesión primero</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 no se ha importado: %2</translation>
+    </message>
 </context>
 <context>
     <name>DeckExport</name>
@@ -585,10 +604,6 @@
         <translation>Exportar</translation>
     </message>
     <message>
-        <source>Export as PDF, print, or save the slide as a picture</source>
-        <translation>Exportar como PDF, imprimir o guardar la diapositiva como imagen</translation>
-    </message>
-    <message>
         <source>Apply theme colours to text</source>
         <translation>Aplicar los colores del tema al texto</translation>
     </message>
@@ -611,6 +626,34 @@
     <message>
         <source>Replace…</source>
         <translation>Reemplazar…</translation>
+    </message>
+    <message>
+        <source>Export as PowerPoint (.pptx)…</source>
+        <translation>Exportar como PowerPoint (.pptx)…</translation>
+    </message>
+    <message>
+        <source>Save the presentation for other editors, as .pptx</source>
+        <translation>Guardar la presentación para otros editores, como .pptx</translation>
+    </message>
+    <message>
+        <source>Export as OpenDocument (.odp)…</source>
+        <translation>Exportar como OpenDocument (.odp)…</translation>
+    </message>
+    <message>
+        <source>Save the presentation for other editors, as .odp</source>
+        <translation>Guardar la presentación para otros editores, como .odp</translation>
+    </message>
+    <message>
+        <source>Import presentation…</source>
+        <translation>Importar presentación…</translation>
+    </message>
+    <message>
+        <source>Make a .pptx or .odp file a new presentation on the service</source>
+        <translation>Convertir un archivo .pptx u .odp en una presentación nueva del servicio</translation>
+    </message>
+    <message>
+        <source>Export as PDF, print, save the slide as a picture, or export for other editors</source>
+        <translation>Exportar como PDF, imprimir, guardar la diapositiva como imagen o exportar para otros editores</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1105,50 @@
         <source>Keep mine</source>
         <translation>Conservar la mía</translation>
     </message>
+    <message>
+        <source>Export as PowerPoint</source>
+        <translation>Exportar como PowerPoint</translation>
+    </message>
+    <message>
+        <source>PowerPoint presentation (*.pptx)</source>
+        <translation>Presentación de PowerPoint (*.pptx)</translation>
+    </message>
+    <message>
+        <source>Export as OpenDocument</source>
+        <translation>Exportar como OpenDocument</translation>
+    </message>
+    <message>
+        <source>OpenDocument presentation (*.odp)</source>
+        <translation>Presentación de OpenDocument (*.odp)</translation>
+    </message>
+    <message>
+        <source>Import presentation</source>
+        <translation>Importar presentación</translation>
+    </message>
+    <message>
+        <source>Presentations (*.pptx *.odp)</source>
+        <translation>Presentaciones (*.pptx *.odp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t import the presentation: %1</source>
+        <translation>  No se ha podido importar la presentación: %1</translation>
+    </message>
+    <message>
+        <source>The presentation was not imported. %1</source>
+        <translation>La presentación no se ha importado. %1</translation>
+    </message>
+    <message>
+        <source>  An import is under way</source>
+        <translation>  Ya hay una importación en curso</translation>
+    </message>
+    <message>
+        <source>  Imported as “%1”; not opened, “%2” kept</source>
+        <translation>  Importada como «%1»; no se ha abierto, se mantiene «%2»</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>
@@ -1318,6 +1405,65 @@
     <message>
         <source>Sign out</source>
         <translation>Cerrar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceImport</name>
+    <message>
+        <source>the service refused the sign-in; sign in again</source>
+        <translation>el servicio ha rechazado el inicio de sesión; vuelva a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>the service answered with status %1</source>
+        <translation>el servicio ha respondido con el estado %1</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation>el servicio no ha respondido a tiempo</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>no se ha podido conectar con el servicio</translation>
+    </message>
+    <message>
+        <source>  Importing… (pictures %1 of %2)</source>
+        <translation>  Importando… (imagen %1 de %2)</translation>
+    </message>
+    <message>
+        <source>Another import is under way.</source>
+        <translation>Ya hay otra importación en curso.</translation>
+    </message>
+    <message>
+        <source>  Importing %1…</source>
+        <translation>  Importando %1…</translation>
+    </message>
+    <message>
+        <source>A picture could not be put on the service: %1.</source>
+        <translation>No se ha podido subir una imagen al servicio: %1.</translation>
+    </message>
+    <message>
+        <source>%1 pictures could not be put on the service: %2.</source>
+        <translation>No se han podido subir %1 imágenes al servicio: %2.</translation>
+    </message>
+    <message>
+        <source>1 picture not kept by the service: %1</source>
+        <translation>1 imagen no se guarda en el servicio: %1</translation>
+    </message>
+    <message>
+        <source>%1 pictures not kept by the service: %2</source>
+        <translation>%1 imágenes no se guardan en el servicio: %2</translation>
+    </message>
+    <message>
+        <source>  Importing… (creating the presentation)</source>
+        <translation>  Importando… (creando la presentación)</translation>
+    </message>
+    <message>
+        <source>The presentation could not be created: %1.</source>
+        <translation>No se ha podido crear la presentación: %1.</translation>
+    </message>
+    <message>
+        <source>the service gave it no id</source>
+        <translation>el servicio no le ha dado ningún id</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,25 @@
         <source>not signed in; start zarovu and sign in first</source>
         <translation>non connecté ; lancez zarovu et connectez-vous d’abord</translation>
     </message>
+    <message>
+        <source>only one of --export-pdf, --export-pptx and --export-odp may be given</source>
+        <translation>une seule des options --export-pdf, --export-pptx et --export-odp peut être donnée</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineImport</name>
+    <message>
+        <source>usage: zarovu --import FILE</source>
+        <translation>usage : zarovu --import FICHIER</translation>
+    </message>
+    <message>
+        <source>not signed in; start zarovu and sign in first</source>
+        <translation>non connecté ; lancez zarovu et connectez-vous d’abord</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 n’a pas été importé : %2</translation>
+    </message>
 </context>
 <context>
     <name>DeckExport</name>
@@ -585,10 +604,6 @@
         <translation>Exporter</translation>
     </message>
     <message>
-        <source>Export as PDF, print, or save the slide as a picture</source>
-        <translation>Exporter en PDF, imprimer ou enregistrer la diapositive comme image</translation>
-    </message>
-    <message>
         <source>Apply theme colours to text</source>
         <translation>Appliquer les couleurs du thème au texte</translation>
     </message>
@@ -611,6 +626,34 @@
     <message>
         <source>Replace…</source>
         <translation>Remplacer…</translation>
+    </message>
+    <message>
+        <source>Export as PowerPoint (.pptx)…</source>
+        <translation>Exporter en PowerPoint (.pptx)…</translation>
+    </message>
+    <message>
+        <source>Save the presentation for other editors, as .pptx</source>
+        <translation>Enregistrer la présentation pour d’autres éditeurs, en .pptx</translation>
+    </message>
+    <message>
+        <source>Export as OpenDocument (.odp)…</source>
+        <translation>Exporter en OpenDocument (.odp)…</translation>
+    </message>
+    <message>
+        <source>Save the presentation for other editors, as .odp</source>
+        <translation>Enregistrer la présentation pour d’autres éditeurs, en .odp</translation>
+    </message>
+    <message>
+        <source>Import presentation…</source>
+        <translation>Importer une présentation…</translation>
+    </message>
+    <message>
+        <source>Make a .pptx or .odp file a new presentation on the service</source>
+        <translation>Faire d’un fichier .pptx ou .odp une nouvelle présentation sur le service</translation>
+    </message>
+    <message>
+        <source>Export as PDF, print, save the slide as a picture, or export for other editors</source>
+        <translation>Exporter en PDF, imprimer, enregistrer la diapositive en image ou exporter pour d’autres éditeurs</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1105,50 @@
         <source>Keep mine</source>
         <translation>Garder la mienne</translation>
     </message>
+    <message>
+        <source>Export as PowerPoint</source>
+        <translation>Exporter en PowerPoint</translation>
+    </message>
+    <message>
+        <source>PowerPoint presentation (*.pptx)</source>
+        <translation>Présentation PowerPoint (*.pptx)</translation>
+    </message>
+    <message>
+        <source>Export as OpenDocument</source>
+        <translation>Exporter en OpenDocument</translation>
+    </message>
+    <message>
+        <source>OpenDocument presentation (*.odp)</source>
+        <translation>Présentation OpenDocument (*.odp)</translation>
+    </message>
+    <message>
+        <source>Import presentation</source>
+        <translation>Importer une présentation</translation>
+    </message>
+    <message>
+        <source>Presentations (*.pptx *.odp)</source>
+        <translation>Présentations (*.pptx *.odp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t import the presentation: %1</source>
+        <translation>  Impossible d’importer la présentation : %1</translation>
+    </message>
+    <message>
+        <source>The presentation was not imported. %1</source>
+        <translation>La présentation n’a pas été importée. %1</translation>
+    </message>
+    <message>
+        <source>  An import is under way</source>
+        <translation>  Une importation est déjà en cours</translation>
+    </message>
+    <message>
+        <source>  Imported as “%1”; not opened, “%2” kept</source>
+        <translation>  Importée sous « %1 » ; non ouverte, « %2 » reste ouverte</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>
@@ -1318,6 +1405,65 @@
     <message>
         <source>Sign out</source>
         <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceImport</name>
+    <message>
+        <source>the service refused the sign-in; sign in again</source>
+        <translation>le service a refusé la connexion ; reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>the service answered with status %1</source>
+        <translation>le service a répondu avec le statut %1</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation>le service n’a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>le service est injoignable</translation>
+    </message>
+    <message>
+        <source>  Importing… (pictures %1 of %2)</source>
+        <translation>  Importation… (image %1 sur %2)</translation>
+    </message>
+    <message>
+        <source>Another import is under way.</source>
+        <translation>Une autre importation est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>  Importing %1…</source>
+        <translation>  Importation de %1…</translation>
+    </message>
+    <message>
+        <source>A picture could not be put on the service: %1.</source>
+        <translation>Une image n’a pas pu être envoyée au service : %1.</translation>
+    </message>
+    <message>
+        <source>%1 pictures could not be put on the service: %2.</source>
+        <translation>%1 images n’ont pas pu être envoyées au service : %2.</translation>
+    </message>
+    <message>
+        <source>1 picture not kept by the service: %1</source>
+        <translation>1 image non conservée par le service : %1</translation>
+    </message>
+    <message>
+        <source>%1 pictures not kept by the service: %2</source>
+        <translation>%1 images non conservées par le service : %2</translation>
+    </message>
+    <message>
+        <source>  Importing… (creating the presentation)</source>
+        <translation>  Importation… (création de la présentation)</translation>
+    </message>
+    <message>
+        <source>The presentation could not be created: %1.</source>
+        <translation>La présentation n’a pas pu être créée : %1.</translation>
+    </message>
+    <message>
+        <source>the service gave it no id</source>
+        <translation>le service ne lui a donné aucun identifiant</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,25 @@
         <source>not signed in; start zarovu and sign in first</source>
         <translation>サインインしていません。先に zarovu を起動してサインインしてください</translation>
     </message>
+    <message>
+        <source>only one of --export-pdf, --export-pptx and --export-odp may be given</source>
+        <translation>--export-pdf、--export-pptx、--export-odp のうち指定できるのは 1 つだけです</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineImport</name>
+    <message>
+        <source>usage: zarovu --import FILE</source>
+        <translation>使い方: zarovu --import ファイル</translation>
+    </message>
+    <message>
+        <source>not signed in; start zarovu and sign in first</source>
+        <translation>サインインしていません。先に zarovu を起動してサインインしてください</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 はインポートされませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>DeckExport</name>
@@ -584,10 +603,6 @@
         <translation>エクスポート</translation>
     </message>
     <message>
-        <source>Export as PDF, print, or save the slide as a picture</source>
-        <translation>PDF としてエクスポート、印刷、またはスライドを画像として保存</translation>
-    </message>
-    <message>
         <source>Apply theme colours to text</source>
         <translation>テーマの色をテキストに適用</translation>
     </message>
@@ -610,6 +625,34 @@
     <message>
         <source>Replace…</source>
         <translation>置換…</translation>
+    </message>
+    <message>
+        <source>Export as PowerPoint (.pptx)…</source>
+        <translation>PowerPoint としてエクスポート (.pptx)…</translation>
+    </message>
+    <message>
+        <source>Save the presentation for other editors, as .pptx</source>
+        <translation>ほかのエディター向けにプレゼンテーションを .pptx で保存</translation>
+    </message>
+    <message>
+        <source>Export as OpenDocument (.odp)…</source>
+        <translation>OpenDocument としてエクスポート (.odp)…</translation>
+    </message>
+    <message>
+        <source>Save the presentation for other editors, as .odp</source>
+        <translation>ほかのエディター向けにプレゼンテーションを .odp で保存</translation>
+    </message>
+    <message>
+        <source>Import presentation…</source>
+        <translation>プレゼンテーションをインポート…</translation>
+    </message>
+    <message>
+        <source>Make a .pptx or .odp file a new presentation on the service</source>
+        <translation>.pptx または .odp ファイルをサービス上の新しいプレゼンテーションにする</translation>
+    </message>
+    <message>
+        <source>Export as PDF, print, save the slide as a picture, or export for other editors</source>
+        <translation>PDF としてエクスポート、印刷、スライドを画像として保存、またはほかのエディター向けにエクスポート</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1104,50 @@
         <source>Keep mine</source>
         <translation>自分の版を保持</translation>
     </message>
+    <message>
+        <source>Export as PowerPoint</source>
+        <translation>PowerPoint としてエクスポート</translation>
+    </message>
+    <message>
+        <source>PowerPoint presentation (*.pptx)</source>
+        <translation>PowerPoint プレゼンテーション (*.pptx)</translation>
+    </message>
+    <message>
+        <source>Export as OpenDocument</source>
+        <translation>OpenDocument としてエクスポート</translation>
+    </message>
+    <message>
+        <source>OpenDocument presentation (*.odp)</source>
+        <translation>OpenDocument プレゼンテーション (*.odp)</translation>
+    </message>
+    <message>
+        <source>Import presentation</source>
+        <translation>プレゼンテーションをインポート</translation>
+    </message>
+    <message>
+        <source>Presentations (*.pptx *.odp)</source>
+        <translation>プレゼンテーション (*.pptx *.odp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>  Couldn&apos;t import the presentation: %1</source>
+        <translation>  プレゼンテーションをインポートできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The presentation was not imported. %1</source>
+        <translation>プレゼンテーションはインポートされませんでした。%1</translation>
+    </message>
+    <message>
+        <source>  An import is under way</source>
+        <translation>  インポートを実行中です</translation>
+    </message>
+    <message>
+        <source>  Imported as “%1”; not opened, “%2” kept</source>
+        <translation>  「%1」としてインポートしました。開かずに「%2」のままにしています</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>
@@ -1315,6 +1402,65 @@
     <message>
         <source>Sign out</source>
         <translation>サインアウト</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceImport</name>
+    <message>
+        <source>the service refused the sign-in; sign in again</source>
+        <translation>サービスがサインインを拒否しました。もう一度サインインしてください</translation>
+    </message>
+    <message>
+        <source>the service answered with status %1</source>
+        <translation>サービスがステータス %1 で応答しました</translation>
+    </message>
+    <message>
+        <source>the service did not answer in time</source>
+        <translation>サービスが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>サービスに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>  Importing… (pictures %1 of %2)</source>
+        <translation>  インポート中… (画像 %1 / %2)</translation>
+    </message>
+    <message>
+        <source>Another import is under way.</source>
+        <translation>別のインポートを実行中です。</translation>
+    </message>
+    <message>
+        <source>  Importing %1…</source>
+        <translation>  %1 をインポート中…</translation>
+    </message>
+    <message>
+        <source>A picture could not be put on the service: %1.</source>
+        <translation>画像をサービスに保存できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>%1 pictures could not be put on the service: %2.</source>
+        <translation>%1 枚の画像をサービスに保存できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>1 picture not kept by the service: %1</source>
+        <translation>サービスが保存しない画像 1 枚: %1</translation>
+    </message>
+    <message>
+        <source>%1 pictures not kept by the service: %2</source>
+        <translation>サービスが保存しない画像 %1 枚: %2</translation>
+    </message>
+    <message>
+        <source>  Importing… (creating the presentation)</source>
+        <translation>  インポート中… (プレゼンテーションを作成しています)</translation>
+    </message>
+    <message>
+        <source>The presentation could not be created: %1.</source>
+        <translation>プレゼンテーションを作成できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>the service gave it no id</source>
+        <translation>サービスが ID を返しませんでした</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,9 @@ void nameActions(const EditorActions& a) {
         {a.exportPdf, "exportPdf"},
         {a.print, "print"},
         {a.exportPng, "exportPng"},
+        {a.exportPptx, "exportPptx"},
+        {a.exportOdp, "exportOdp"},
+        {a.importPresentation, "importPresentation"},
         {a.quit, "quit"},
         {a.openPresentation, "openPresentation"},
         {a.renamePresentation, "renamePresentation"},
@@ -249,6 +252,17 @@ EditorActions EditorActions::make(MainWindow& window) {
     a.exportPng = commandAction(window, {tr("Export slide as PNG…"),
                                          tr("Save the current slide as a picture"),
                                          &MainWindow::exportSlidePng});
+    a.exportPptx = commandAction(window, {tr("Export as PowerPoint (.pptx)…"),
+                                          tr("Save the presentation for other editors, as .pptx"),
+                                          &MainWindow::exportPptx});
+    a.exportOdp = commandAction(window, {tr("Export as OpenDocument (.odp)…"),
+                                         tr("Save the presentation for other editors, as .odp"),
+                                         &MainWindow::exportOdp});
+    a.importPresentation =
+        commandAction(window, {tr("Import presentation…"),
+                               tr("Make a .pptx or .odp file a new presentation on the service"),
+                               &MainWindow::importPresentation});
+    a.importPresentation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     a.quit = commandAction(window, {tr("Quit"), tr("Quit Velmora Zarovu"), &MainWindow::quit});
     a.quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a.quit->setMenuRole(QAction::QuitRole);
@@ -376,6 +390,9 @@ QList<QAction*> EditorActions::all() const {
                           exportPdf,
                           print,
                           exportPng,
+                          exportPptx,
+                          exportOdp,
+                          importPresentation,
                           quit,
                           openPresentation,
                           renamePresentation,
@@ -410,7 +427,7 @@ void EditorActions::setEnabledFor(const Situation& s) {
         idle << redo;
     // One export at a time.
     if (s.exporting)
-        idle << exportPdf << print << exportPng;
+        idle << exportPdf << print << exportPng << exportPptx << exportOdp;
     if (!s.anySelected)
         idle << cutElements << copyElements << duplicateElements << deleteElements << bringToFront
              << bringForward << sendBackward << sendToBack;
@@ -463,10 +480,13 @@ QToolButton* EditorActions::makeExportButton() const {
     auto* button = new QToolButton;
     button->setObjectName(QStringLiteral("export"));
     button->setText(tr("Export"));
-    button->setToolTip(tr("Export as PDF, print, or save the slide as a picture"));
+    button->setToolTip(
+        tr("Export as PDF, print, save the slide as a picture, or export for other editors"));
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
     menu->addActions({exportPdf, print, exportPng});
+    menu->addSeparator();
+    menu->addActions({exportPptx, exportOdp});
     button->setMenu(menu);
     return button;
 }

@@ -54,14 +54,19 @@ public:
     QAction* save = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;
-    // Getting the presentation out: a PDF, a print run, the slide as a picture.
+    // Getting the presentation out: a PDF, a print run, the slide as a
+    // picture, a file other editors open.
     QAction* exportPdf = nullptr;
     QAction* print = nullptr;
     QAction* exportPng = nullptr;
+    QAction* exportPptx = nullptr;
+    QAction* exportOdp = nullptr;
+    // A .pptx or .odp file made a new presentation on the service (Ctrl+Shift+O).
+    QAction* importPresentation = nullptr;
     // Ends the editor (Ctrl+Q) as closing the window does: unsaved edits are
     // asked about first.
     QAction* quit = nullptr;
-    // The toolbar's "Export" button, whose menu holds the three above.
+    // The toolbar's "Export" button, whose menu holds the exports above.
     QToolButton* makeExportButton() const;
     // The picker's: finding, naming and deleting presentations. F2 renames
     // only while the picker has the focus; on the canvas it edits text.

@@ -18,7 +18,7 @@
 #include <memory>
 
 // Getting the presentation out of the editor: a PDF, a print run, a slide
-// as a picture. Each acts on the presentation as it is on screen: the
+// as a picture, a file other editors open. Each acts on the presentation as it is on screen: the
 // actions run through runCommand, which commits text being typed first.
 
 namespace {
@@ -126,6 +126,35 @@ void MainWindow::exportSlidePng() {
                             size = s.size;
                     exportSlidePngTo(path, size);
                 });
+}
+
+void MainWindow::exportPptx() {
+    if (runningExport)
+        return;
+    askSavePath(this, tr("Export as PowerPoint"), exportFileName(exportTitle(), "pptx"),
+                {tr("PowerPoint presentation (*.pptx)")}, QStringLiteral("pptx"),
+                [this](const QString& path, const QString&) {
+                    exportPresentationTo(path, DeckExport::FileFormat::Pptx);
+                });
+}
+
+void MainWindow::exportOdp() {
+    if (runningExport)
+        return;
+    askSavePath(this, tr("Export as OpenDocument"), exportFileName(exportTitle(), "odp"),
+                {tr("OpenDocument presentation (*.odp)")}, QStringLiteral("odp"),
+                [this](const QString& path, const QString&) {
+                    exportPresentationTo(path, DeckExport::FileFormat::Odp);
+                });
+}
+
+DeckExport* MainWindow::exportPresentationTo(const QString& path, DeckExport::FileFormat format) {
+    if (runningExport)
+        return nullptr;
+    // The title as the service holds it, the Deck as it is on screen.
+    return runExport(DeckExport::toPresentationFile(m_presentation.deck(), format, path,
+                                                    exportTitle(), creatorName(), this),
+                     QStringLiteral("  Exported to ") % QFileInfo(path).fileName());
 }
 
 DeckExport* MainWindow::exportPdfTo(const QString& path) {

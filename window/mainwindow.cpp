@@ -69,7 +69,8 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     docPicker->setMinimumWidth(220);
     // Its context menu, and F2 while it has the focus.
     docPicker->addActions({editorActions.renamePresentation, editorActions.deletePresentation,
-                           editorActions.openPresentation, editorActions.sharePresentation});
+                           editorActions.openPresentation, editorActions.sharePresentation,
+                           editorActions.importPresentation});
     docPicker->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(picker, &DocPicker::renameRequested, editorActions.renamePresentation,
             &QAction::trigger);
@@ -99,6 +100,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
         QAction* before = firstSeparator == items.end() ? nullptr : *firstSeparator;
         menu->insertSection(before, tr("Presentation"));
         menu->insertAction(before, editorActions.sharePresentation);
+        menu->insertAction(before, editorActions.importPresentation);
         menu->addAction(editorActions.quit);
     }
     bar->addWidget(accountButton);
@@ -172,6 +174,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
             Qt::QueuedConnection);
     addPaneKeys();
     orderFocusChain();
+    acceptPresentationDrops();
 }
 
 MainWindow::~MainWindow() {

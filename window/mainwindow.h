@@ -8,6 +8,7 @@
 #include "document/recoverystore.h"
 #include "document/slidelayouts.h"
 #include "document/storedpictures.h"
+#include "export/deckexport.h"
 #include "render/picturecache.h"
 #include "render/slidethumbnails.h"
 #include "window/documentquestions.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class Account;
 class FormatBar;
@@ -31,13 +33,13 @@ namespace TextFormatting {
 struct Change;
 }
 class CanvasView;
-class DeckExport;
 class DocumentEvents;
 class NoticeBar;
 class PresenceBadge;
 struct DeckConflict;
 class FindBar;
 class QCloseEvent;
+class ServiceImport;
 class QComboBox;
 class QDialog;
 class QDockWidget;
@@ -213,14 +215,25 @@ public:
     void exportPdf();
     void printSlides();
     void exportSlidePng();
+    // As a .pptx or .odp file that other editors open and edit.
+    void exportPptx();
+    void exportOdp();
     // The same once chosen. The export runs on the event loop, with a
     // progress dialog once it takes a while, and reports on the status line;
     // nullptr when one is running already.
     DeckExport* exportPdfTo(const QString& path);
     DeckExport* printTo(std::unique_ptr<QPrinter> printer);
     DeckExport* exportSlidePngTo(const QString& path, QSize size);
+    DeckExport* exportPresentationTo(const QString& path, DeckExport::FileFormat format);
     // The title the presentation is exported under.
     QString exportTitle() const;
+
+    // Import (window/importcommands.cpp): a .pptx or .odp file, chosen or
+    // dropped on the window, becomes a new presentation on the service with
+    // its pictures, and is opened; the status line says what was carried
+    // and what was left out. nullptr when an import is under way already.
+    void importPresentation();
+    ServiceImport* importPresentationFrom(const QString& path);
 
 signals:
     // An export started or ended; one runs at a time.
@@ -304,6 +317,13 @@ private:
     void onPickerChanged();
     // The speaker notes under the canvas, which observe the presentation.
     QDockWidget* m_notesDock = nullptr;
+    // Import (window/importcommands.cpp): made on the first import; the
+    // summary waits for the imported presentation (by id) to be open.
+    void openImported(const QString& id, const QString& title, const QString& summary);
+    // A .pptx or .odp file dropped anywhere on the window is imported.
+    void acceptPresentationDrops();
+    ServiceImport* importer = nullptr;
+    std::pair<QString, QString> importedSummary;
     // Export (window/exportcommands.cpp)
     DeckExport* runExport(DeckExport* job, const QString& doneText);
     QPointer<DeckExport> runningExport;

@@ -28,11 +28,14 @@ ShareDialog::ShareDialog(ServiceConnection& connection, const QString& documentI
       m_makeViewer(new QPushButton(tr("Can view"))), m_remove(new QPushButton(tr("Remove"))),
       m_problem(new QLabel) {
     setWindowTitle(tr("Share “%1”").arg(title));
-    resize(520, 400);
+    resize(600, 400);
     m_people->setObjectName(QStringLiteral("people"));
     m_people->setAccessibleName(tr("People"));
     m_people->setRootIsDecorated(false);
     m_people->setHeaderLabels({tr("Name"), tr("E-mail"), tr("Role")});
+    // The e-mail and the role are read in full; the name takes what is left.
+    m_people->header()->setStretchLastSection(false);
+    m_people->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_people->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_email->setObjectName(QStringLiteral("email"));
     m_email->setPlaceholderText(tr("E-mail address"));
@@ -72,6 +75,9 @@ ShareDialog::ShareDialog(ServiceConnection& connection, const QString& documentI
     }
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
+    // The owner comes to add someone: the e-mail field has the keys.
+    if (m_owner)
+        m_email->setFocus();
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_add, &QPushButton::clicked, this, &ShareDialog::add);

@@ -2,7 +2,8 @@
 # Reads an OpenDocument presentation with odfpy (Debian's python3-odf) and
 # prints what it holds as JSON: the title and creator, the pictures kept in
 # the file, and per page its shapes (kind, text, runs with their bold,
-# italic and underline, list levels, picture) and notes.
+# italic and underline, list levels, picture) and notes. A shape that holds
+# text itself rather than in a text box keeps its kind and gets paragraphs.
 import json
 import sys
 
@@ -62,6 +63,9 @@ for page in doc.presentation.getElementsByType(draw.Page):
         if boxes:
             shape["kind"] = "text"
             shape["paragraphs"] = paragraphs(boxes[0])
+        elif any(c.qname in ((TEXTNS, "p"), (TEXTNS, "list")) for c in child.childNodes):
+            # A shape with text of its own, as other editors write a text box.
+            shape["paragraphs"] = paragraphs(child)
         images = child.getElementsByType(draw.Image)
         if images:
             shape["kind"] = "image"

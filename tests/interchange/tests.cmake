@@ -19,3 +19,13 @@ zarovu_add_test(NAME tst_interchangeexport
 target_compile_definitions(tst_interchangeexport PRIVATE
     ZAROVU_INTERCHANGE_TESTS="${CMAKE_CURRENT_LIST_DIR}")
 set_target_properties(tst_interchangeexport PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+
+# Import and export against velmora-server: through the window and the
+# command line, read back by odfpy, and a .pptx through LibreOffice.
+zarovu_add_test(NAME tst_interchange_endtoend
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_interchange_endtoend.cpp
+    LIBS zarovu_client zarovu_e2e_fixture QuaZip::QuaZip KEYRING TIMEOUT 240)
+set_target_properties(tst_interchange_endtoend PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+target_compile_definitions(tst_interchange_endtoend PRIVATE
+    ZAROVU_INTERCHANGE_TESTS="${CMAKE_CURRENT_LIST_DIR}" ZAROVU_BINARY="$<TARGET_FILE:zarovu>")
+add_dependencies(tst_interchange_endtoend zarovu)

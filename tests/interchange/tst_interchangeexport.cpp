@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -180,6 +181,10 @@ void TestInterchangeExport::readsBackAsItWas() {
                           b.value(QLatin1String(key)).toDouble()) < 0.5,
                      key);
         QCOMPARE(a.value(QStringLiteral("text")), b.value(QStringLiteral("text")));
+        // A turn comes back as the same turn, whichever way round it is told.
+        const double turn = a.value(QStringLiteral("rotation")).toDouble() -
+                            b.value(QStringLiteral("rotation")).toDouble();
+        QVERIFY2(qAbs(std::remainder(turn, 360.0)) < 0.01, qPrintable(QString::number(turn)));
         QCOMPARE(a.value(QStringLiteral("style")).toObject().value(QStringLiteral("fill")),
                  b.value(QStringLiteral("style")).toObject().value(QStringLiteral("fill")));
     }

@@ -14,11 +14,13 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -410,9 +412,19 @@ private slots:
             if (own.contains(id) || sharedIds.contains(id))
                 mixed << id;
         }
-        QStringList expected;
-        for (int i = 4; i >= 0; --i)
-            expected << sharedIds.at(i) << own.at(i);
+        // Newest saved first; presentations saved in the same millisecond
+        // (two accounts' saves may be) come in the order of their ids.
+        const ApiClient::Answer whole =
+            api.get(QStringLiteral("/api/documents?app=slides&limit=1000"), fay.token);
+        QHash<QString, QString> savedAt;
+        for (const QJsonValue& v : whole.json.value(QStringLiteral("documents")).toArray())
+            savedAt.insert(v[QStringLiteral("id")].toString(),
+                           v[QStringLiteral("saved_at")].toString());
+        QStringList expected = own + sharedIds;
+        std::sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+            return savedAt.value(a) != savedAt.value(b) ? savedAt.value(a) > savedAt.value(b)
+                                                        : a < b;
+        });
         QCOMPARE(mixed, expected);
         QStringList ownExpected = own;
         std::reverse(ownExpected.begin(), ownExpected.end());

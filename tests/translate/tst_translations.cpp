@@ -104,7 +104,8 @@ QStringList exportMenuTexts(MainWindow& w) {
         return texts;
     const QList<QAction*> actions = button->menu()->actions();
     for (QAction* action : actions)
-        texts.append(action->text());
+        if (!action->isSeparator())
+            texts.append(action->text());
     return texts;
 }
 
@@ -216,7 +217,9 @@ private slots:
                                            QStringLiteral("Slide Show")}));
         QCOMPARE(exportMenuTexts(w),
                  (QStringList{QStringLiteral("Export as PDF…"), QStringLiteral("Print…"),
-                              QStringLiteral("Export slide as PNG…")}));
+                              QStringLiteral("Export slide as PNG…"),
+                              QStringLiteral("Export as PowerPoint (.pptx)…"),
+                              QStringLiteral("Export as OpenDocument (.odp)…")}));
         // The presenter's timer and clock as they always were.
         const QStringList times = presenterTimes(w);
         QCOMPARE(times.size(), 2);
@@ -237,7 +240,9 @@ private slots:
                                            QStringLiteral("Bildschirmpräsentation")}));
         QCOMPARE(exportMenuTexts(w),
                  (QStringList{QStringLiteral("Als PDF exportieren …"), QStringLiteral("Drucken …"),
-                              QStringLiteral("Folie als PNG exportieren …")}));
+                              QStringLiteral("Folie als PNG exportieren …"),
+                              QStringLiteral("Als PowerPoint exportieren (.pptx) …"),
+                              QStringLiteral("Als OpenDocument exportieren (.odp) …")}));
         // The Open dialog: its texts in German, the time in the German way.
         const QDateTime saved(QDate(2026, 3, 9), QTime(14, 5), Qt::LocalTime);
         OpenDialog dialog({{QStringLiteral("a"), QStringLiteral("Quartal"), saved}}, QString(), &w);

@@ -127,13 +127,14 @@ private slots:
         QVERIFY(c.w.editorActions.pasteElements->isEnabled());
     }
 
-    // An export disables the three ways out until it ends.
+    // An export disables the other ways out until it ends.
     void oneExportAtATime() {
         CanvasWindow c(QJsonArray{});
         QTemporaryDir dir;
         DeckExport* job = c.w.exportPdfTo(dir.filePath(QStringLiteral("out.pdf")));
         QVERIFY(job);
-        QStringList exporting = kNothingToActOn + QStringList{"exportPdf", "exportPng", "print"};
+        QStringList exporting = kNothingToActOn + QStringList{"exportPdf", "exportPng", "print",
+                                                              "exportPptx", "exportOdp"};
         exporting.sort();
         QCOMPARE(disabledActions(c.w), exporting);
         QSignalSpy finished(job, &DeckExport::finished);
