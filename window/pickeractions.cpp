@@ -1,3 +1,4 @@
+#include "document/account.h"
 #include "document/documentcontroller.h"
 #include "window/mainwindow.h"
 #include "window/opendialog.h"
