@@ -17,8 +17,12 @@ struct SlideFrame {
     double dx = 0, dy = 0;
     static SlideFrame fitting(double width, double height);
     QRectF map(const QRectF& source) const;
-    // A length such as a font size or a line width, in slide units.
+    // A length such as a line width, in slide units.
     double length(double source) const { return source * scale; }
+    // A font size in the Deck's points, which are drawn as 4/3 slide units
+    // (the 960 units across are 720 points, a page of 10 inches at 96
+    // units an inch), so text keeps its size against the page.
+    double fontSize(double source) const { return source * scale * 0.75; }
 };
 
 // A text element: "text" the paragraphs' plain text joined with "\n",

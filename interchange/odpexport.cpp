@@ -179,8 +179,9 @@ void OdpWriter::textBox(QXmlStreamWriter& w, const QJsonObject& e) {
                                            QStringLiteral("paragraph-properties"),
                                            paragraphProperties));
         for (const TextRun& run : p.runs) {
-            Styles::Properties text{{kFo, QStringLiteral("font-size"), pt(run.size)},
-                                    {kFo, QStringLiteral("color"), run.color}};
+            Styles::Properties text{
+                {kFo, QStringLiteral("font-size"), pt(run.size * kPagePointsPerDeckPoint)},
+                {kFo, QStringLiteral("color"), run.color}};
             if (run.bold)
                 text.append({kFo, QStringLiteral("font-weight"), QStringLiteral("bold")});
             if (run.italic)

@@ -212,7 +212,7 @@ TextRun OdpReader::styledRun(const QString& style, TextRun run) const {
     if (const QString s = text(kStyle, u"text-line-through-style"); !s.isEmpty())
         run.strike = s != QLatin1String("none");
     if (const double size = points(text(kFo, u"font-size")); size > 0 && size < 4000)
-        run.size = m_frame.length(size);
+        run.size = m_frame.fontSize(size);
     if (const QString colour = normalColour(text(kFo, u"color")); !colour.isEmpty())
         run.color = colour;
     QString font = text(kStyle, u"font-name");
@@ -338,7 +338,7 @@ bool OdpReader::readFrame(const XmlNode& frame, QJsonArray& elements) {
     if (const XmlNode* textBox = frame.child(kDraw, u"text-box")) {
         const QList<TextParagraph> text = readText(*textBox, styleOf(frame));
         if (!text.isEmpty())
-            elements.append(textElement(box, text, m_frame.length(kDefaultTextPoints)));
+            elements.append(textElement(box, text, m_frame.fontSize(kDefaultTextPoints)));
         return true;
     }
     if (frame.child(kTable, u"table")) {
@@ -428,7 +428,7 @@ bool OdpReader::readShape(const XmlNode& shape, QJsonArray& elements, int depth)
         elements.append(shapeElement(kind, box, fill, line));
     const QList<TextParagraph> text = readText(shape, styleOf(shape));
     if (!text.isEmpty())
-        elements.append(textElement(box, text, m_frame.length(kDefaultTextPoints)));
+        elements.append(textElement(box, text, m_frame.fontSize(kDefaultTextPoints)));
     return true;
 }
 

@@ -176,7 +176,9 @@ public:
 private:
     QByteArray slide(const QJsonObject& slide, Relations& rels);
     QByteArray notes(const QString& text);
-    void textBody(QXmlStreamWriter& w, const QList<TextParagraph>& paragraphs, Relations& rels);
+    // pointsPerSize: the page's points for a point of the runs' sizes.
+    void textBody(QXmlStreamWriter& w, const QList<TextParagraph>& paragraphs, Relations& rels,
+                  double pointsPerSize);
     void element(QXmlStreamWriter& w, const QJsonObject& e, int id, Relations& rels);
 
     const QJsonObject& m_deck;
@@ -186,7 +188,7 @@ private:
 };
 
 void PptxWriter::textBody(QXmlStreamWriter& w, const QList<TextParagraph>& paragraphs,
-                          Relations& rels) {
+                          Relations& rels, double pointsPerSize) {
     w.writeStartElement(kP, QStringLiteral("txBody"));
     w.writeEmptyElement(kA, QStringLiteral("bodyPr"));
     w.writeAttribute(QStringLiteral("wrap"), QStringLiteral("square"));
@@ -228,8 +230,9 @@ void PptxWriter::textBody(QXmlStreamWriter& w, const QList<TextParagraph>& parag
             w.writeStartElement(kA, QStringLiteral("r"));
             w.writeStartElement(kA, QStringLiteral("rPr"));
             w.writeAttribute(QStringLiteral("lang"), QStringLiteral("en-US"));
-            w.writeAttribute(QStringLiteral("sz"),
-                             QString::number(qBound(100, qRound(run.size * 100), 400000)));
+            w.writeAttribute(
+                QStringLiteral("sz"),
+                QString::number(qBound(100, qRound(run.size * pointsPerSize * 100), 400000)));
             if (run.bold)
                 w.writeAttribute(QStringLiteral("b"), QStringLiteral("1"));
             if (run.italic)
@@ -275,7 +278,7 @@ void PptxWriter::element(QXmlStreamWriter& w, const QJsonObject& e, int id, Rela
         preset(w, QStringLiteral("rect"));
         w.writeEmptyElement(kA, QStringLiteral("noFill"));
         w.writeEndElement();
-        textBody(w, exportedParagraphs(e), rels);
+        textBody(w, exportedParagraphs(e), rels, kPagePointsPerDeckPoint);
         w.writeEndElement();
     } else if (type == QLatin1String("shape")) {
         const QString kind = e.value(QStringLiteral("shape")).toString(QStringLiteral("rect"));
@@ -407,7 +410,7 @@ QByteArray PptxWriter::notes(const QString& text) {
         paragraphs.append(p);
     }
     Relations unused;
-    textBody(w, paragraphs, unused);
+    textBody(w, paragraphs, unused, 1);
     w.writeEndElement(); // sp
     w.writeEndElement(); // spTree
     w.writeEndElement(); // cSld

@@ -294,7 +294,7 @@ QList<TextParagraph> PptxReader::readText(const Part& part, const XmlNode& body,
                 run.strike = !strike.isEmpty() && strike != QLatin1String("noStrike");
                 const double sz = rPr->attr({}, u"sz").toDouble();
                 if (sz >= 100 && sz <= 400000)
-                    run.size = m_frame.length(sz / 100 * kEmuPerPoint);
+                    run.size = m_frame.fontSize(sz / 100 * kEmuPerPoint);
                 run.color = solidFill(rPr);
                 if (const XmlNode* latin = rPr->child(kA, u"latin")) {
                     const QString face = latin->attr({}, u"typeface");
@@ -421,7 +421,7 @@ bool PptxReader::readShape(const Part& slide, const XmlNode& sp, const GroupFram
             const bool title =
                 phType == QLatin1String("title") || phType == QLatin1String("ctrTitle");
             const double points = title ? m_titleSize : bodyPlaceholder ? m_bodySize : m_otherSize;
-            QJsonObject element = textElement(where, text, m_frame.length(points * kEmuPerPoint));
+            QJsonObject element = textElement(where, text, m_frame.fontSize(points * kEmuPerPoint));
             if (rotation != 0)
                 element.insert(QStringLiteral("rotation"), rotation);
             elements.append(element);

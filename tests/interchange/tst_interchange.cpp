@@ -128,7 +128,8 @@ void TestInterchange::independentlyWrittenDeck_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<double>("boxX"); // the text box's left edge and width
     QTest::addColumn<double>("boxW");
-    QTest::addColumn<double>("boldSize"); // 20 pt on the source's page
+    // 20 pt on the source's page, in the Deck's points (720 across the slide)
+    QTest::addColumn<double>("boldSize");
     QTest::addColumn<QString>("transition");
     QTest::addColumn<QString>("secondText");
     QTest::addColumn<QString>("summary");
@@ -136,12 +137,13 @@ void TestInterchange::independentlyWrittenDeck_data() {
     QTest::addColumn<double>("ellipseTurn");
     // 28 cm of page are 960 units; 13.33 inches are too.
     const double cm = 960 / 28.0;
-    QTest::newRow("odp by odfpy") << "rich.odp" << cm << 20 * cm << 20 * 2.54 * cm / 72 << "Fade"
+    QTest::newRow("odp by odfpy") << "rich.odp" << cm << 20 * cm << 20 * 2.54 * cm / 72 * 0.75
+                                  << "Fade"
                                   << "Grouped"
                                   << "Imported 2 slides; left out: 1 chart, 1 other shape" << false
                                   << 0.0;
     QTest::newRow("pptx by pptxgenjs")
-        << "rich.pptx" << 72.0 << 576.0 << 20.0 << "None"
+        << "rich.pptx" << 72.0 << 576.0 << 15.0 << "None"
         << "Plain words"
         << "Imported 2 slides; left out: 1 chart, 1 table" << true << 30.0;
 }
@@ -265,7 +267,7 @@ void TestInterchange::odpFrameStyleGivesItsTextALook() {
             big = v.toObject();
     const QJsonObject style = big.value(QStringLiteral("style")).toObject();
     QCOMPARE(qRound(style.value(QStringLiteral("size")).toDouble()),
-             qRound(30 * 960 / (28 / 2.54 * 72)));
+             qRound(30 * 720 / (28 / 2.54 * 72)));
     QCOMPARE(style.value(QStringLiteral("color")).toString(), QStringLiteral("#00ff00"));
     QCOMPARE(style.value(QStringLiteral("align")).toString(), QStringLiteral("right"));
 }
@@ -335,13 +337,13 @@ void TestInterchange::pptxPlaceholdersFollowLayoutMasterAndTheme() {
          {std::pair("x", 72), std::pair("y", 36), std::pair("w", 720), std::pair("h", 72)})
         QCOMPARE(title.value(QLatin1String(key)).toDouble(), double(value));
     const QJsonObject titleStyle = title.value(QStringLiteral("style")).toObject();
-    QCOMPARE(titleStyle.value(QStringLiteral("size")).toDouble(), 40.0);
+    QCOMPARE(titleStyle.value(QStringLiteral("size")).toDouble(), 30.0);
     QCOMPARE(titleStyle.value(QStringLiteral("color")).toString(), QStringLiteral("#aa0000"));
     const QJsonObject body = elements.at(1).toObject();
     QCOMPARE(body.value(QStringLiteral("y")).toDouble(), 144.0);
     QCOMPARE(
         body.value(QStringLiteral("style")).toObject().value(QStringLiteral("size")).toDouble(),
-        20.0);
+        15.0);
     // A body placeholder's paragraphs are bulleted unless one says not.
     const QJsonArray paragraphs = body.value(QStringLiteral("paragraphs")).toArray();
     QCOMPARE(paragraphs.at(0).toObject().value(QStringLiteral("list")).toString(),
