@@ -107,11 +107,10 @@ class TestLiveEditing : public QObject {
     }
 
 private slots:
-    // Every test opens a few streams of the one account; a stream closed by
-    // its editor may count until the service next writes to it.
-    void initTestCase() {
-        QVERIFY(service.start({"--streams-per-account", "100", "--streams-per-address", "100"}));
-    }
+    // With the service's own stream limits: the editors of every test
+    // together open more streams of the one account than it may hold at
+    // once, so each stream an editor closes must be let go.
+    void initTestCase() { QVERIFY(service.start()); }
 
     // Two people on a presentation the first shares with the second: each
     // sees the other beside the status line. Each edits a slide of their own
