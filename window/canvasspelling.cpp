@@ -15,6 +15,10 @@
 #include <QMenu>
 #include <QTextCursor>
 
+SpellingHighlighter* CanvasSpelling::highlighter() const {
+    return m_highlighter;
+}
+
 CanvasSpelling::CanvasSpelling(CanvasView& canvas, Presentation& presentation,
                                SpellingSession& session)
     : QObject(&canvas), m_canvas(canvas), m_presentation(presentation), m_session(session) {

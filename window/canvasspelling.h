@@ -24,7 +24,7 @@ public:
     CanvasSpelling(CanvasView& canvas, Presentation& presentation, SpellingSession& session);
 
     // The open editor's highlighter; null while none is open.
-    SpellingHighlighter* highlighter() const { return m_highlighter; }
+    SpellingHighlighter* highlighter() const;
     // The underlines of the text boxes not being typed in.
     SlideSpelling& slides() const { return *m_slides; }
     // The open editor's context menu for a click at pos in its viewport;
