@@ -133,6 +133,10 @@ int main(int argc, char* argv[]) {
         const Fetched bare = fetchAndParse(editor, large);
         bareMs.append(bare.ms);
         deckBytes = bare.bytes;
+    }
+    // The rich deck on its own: opening a plain one right after it would
+    // count letting the rich one go as part of that open.
+    for (int run = 0; run < kRuns; ++run) {
         richMs.append(timeOpen(window, rich));
         richBareMs.append(fetchAndParse(editor, rich).ms);
     }
