@@ -44,8 +44,8 @@ Outcome DocumentStore::list(const char* table, const char* timeColumn, const QSt
     // Titles stored before titles were bounded are cut to the bound here, so
     // that no list grows with them.
     QByteArray sql = QByteArray("SELECT id, substr(title, 1, ") +
-                     QByteArray::number(kMaxTitleLength) + "), " + timeColumn + " FROM " + table +
-                     " WHERE account_id = ? AND app = ?";
+                     QByteArray::number(kMaxTitleLength) + "), " + timeColumn + ", '', '' FROM " +
+                     table + " WHERE account_id = ? AND app = ?";
     QVariantList values{accountId, app};
     if (page.hasAfter) {
         sql += QByteArray(" AND (") + timeColumn + " < ? OR (" + timeColumn + " = ? AND id > ?))";
@@ -53,22 +53,7 @@ Outcome DocumentStore::list(const char* table, const char* timeColumn, const QSt
     }
     sql += QByteArray(" ORDER BY ") + timeColumn + " DESC, id LIMIT ?";
     values << page.limit + 1;
-    return m_sql.run([&](QSqlDatabase& db) {
-        QSqlQuery q = prepared(db, sql.constData(), values);
-        if (m_sql.exec(q) != Outcome::Ok)
-            return Outcome::Failed;
-        out->clear();
-        *more = false;
-        while (q.next()) {
-            if (out->size() == page.limit) {
-                *more = true;
-                break;
-            }
-            out->append({q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong(),
-                         QString(), Role::None});
-        }
-        return Outcome::Ok;
-    });
+    return readPage(sql, values, page.limit, out, more);
 }
 
 Outcome DocumentStore::documents(const QString& accountId, const QString& app, const ListPage& page,
@@ -96,6 +81,11 @@ Outcome DocumentStore::documents(const QString& accountId, const QString& app, c
             values << page.afterTime << page.afterTime << page.afterId;
     }
     values << page.limit + 1;
+    return readPage(sql, values, page.limit, out, more);
+}
+
+Outcome DocumentStore::readPage(const QByteArray& sql, const QVariantList& values, int limit,
+                                QList<ListEntry>* out, bool* more) {
     return m_sql.run([&](QSqlDatabase& db) {
         QSqlQuery q = prepared(db, sql.constData(), values);
         if (m_sql.exec(q) != Outcome::Ok)
@@ -103,7 +93,7 @@ Outcome DocumentStore::documents(const QString& accountId, const QString& app, c
         out->clear();
         *more = false;
         while (q.next()) {
-            if (out->size() == page.limit) {
+            if (out->size() == limit) {
                 *more = true;
                 break;
             }

@@ -100,6 +100,11 @@ private:
                    Role* role, QString* ownerId);
     Outcome list(const char* table, const char* timeColumn, const QString& accountId,
                  const QString& app, const ListPage& page, QList<ListEntry>* out, bool* more);
+    // Runs a list's query, whose columns are id, title, time, the owner's
+    // name and the role (both empty for the account's own), for one row more
+    // than a page of limit, and reads the page.
+    Outcome readPage(const QByteArray& sql, const QVariantList& values, int limit,
+                     QList<ListEntry>* out, bool* more);
     // The stored revision of the account's presentation id, and its title
     // when asked for.
     Outcome storedRevision(QSqlDatabase& db, const QString& accountId, const QString& id,
