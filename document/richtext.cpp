@@ -101,6 +101,32 @@ QList<TextParagraph> readParagraphs(const QJsonObject& element, ReadRun readRun)
     return out;
 }
 
+// Whether the stored paragraphs are used: readParagraphs' test alone, on
+// the runs' text without the rest of them, for a walk over a whole Deck.
+bool paragraphsMatchText(const QJsonObject& element) {
+    const QJsonValue stored = element.value(kParagraphsKey);
+    if (!stored.isArray() || stored.toArray().isEmpty())
+        return false;
+    const QString text = element.value(kRichTextKey).toString();
+    qsizetype at = 0;
+    bool first = true;
+    for (const QJsonValue& v : stored.toArray()) {
+        if (!first) {
+            if (at >= text.size() || text.at(at) != QLatin1Char('\n'))
+                return false;
+            ++at;
+        }
+        first = false;
+        for (const QJsonValue& r : v.toObject().value(kRunsKey).toArray()) {
+            const QString run = r.toObject().value(kRichTextKey).toString();
+            if (QStringView(text).mid(at, run.size()) != run)
+                return false;
+            at += run.size();
+        }
+    }
+    return at == text.size();
+}
+
 } // namespace
 
 QString TextParagraph::plain() const {
@@ -149,7 +175,7 @@ bool hasRichText(const QJsonObject& element) {
         !alignmentOf(style.value(QStringLiteral("align"))).isEmpty() ||
         lineSpacingOf(style.value(QStringLiteral("lineSpacing"))) > 0 || shrinksToFit(element))
         return true;
-    return element.contains(kParagraphsKey) && !storedParagraphs(element).isEmpty();
+    return paragraphsMatchText(element);
 }
 
 QJsonObject runObject(const TextRun& run) {
@@ -205,7 +231,7 @@ void setParagraphs(QJsonObject& element, const QList<TextParagraph>& paragraphs)
 }
 
 QJsonObject withoutStaleParagraphs(QJsonObject element) {
-    if (element.contains(kParagraphsKey) && storedParagraphs(element).isEmpty())
+    if (element.contains(kParagraphsKey) && !paragraphsMatchText(element))
         element.remove(kParagraphsKey);
     return element;
 }
