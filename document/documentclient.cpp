@@ -218,6 +218,14 @@ void DocumentClient::rename(const QString& id, const QString& title) {
     });
 }
 
+void DocumentClient::takeFetchedVersion(const QString& id) {
+    const auto fetched = m_fetchedEtags.constFind(id);
+    if (fetched == m_fetchedEtags.cend())
+        return;
+    m_etags.insert(id, fetched.value());
+    m_fetchedEtags.erase(fetched);
+}
+
 void DocumentClient::fetch(const QString& id) {
     const quint64 stored = m_stores.value(id);
     ServiceCall* call = m_connection.get(documentPath(id), ServiceConnection::Wait::User, this);
@@ -234,7 +242,7 @@ void DocumentClient::fetch(const QString& id) {
             return;
         }
         if (!reply.etag.isEmpty())
-            m_etags.insert(id, reply.etag);
+            m_fetchedEtags.insert(id, reply.etag);
         emit fetched(id, content.toObject());
     });
 }

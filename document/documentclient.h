@@ -78,10 +78,12 @@ public:
     // Deletes the presentation on the service.
     void remove(const QString& id);
 
-    // Reads what the service holds for id now, and takes its version as
-    // the one the next save of id builds on: for a save to follow that
-    // carries what was read.
+    // Reads what the service holds for id now. Its version becomes the one
+    // the next save of id builds on only with takeFetchedVersion, once what
+    // was read is part of what the next save carries: a save that does not
+    // carry it must meet the version it did not take.
     void fetch(const QString& id);
+    void takeFetchedVersion(const QString& id);
     // True when version (as the service's events name it) is the version of
     // id this client last stored or read.
     bool holds(const QString& id, const QString& version) const;
@@ -155,9 +157,10 @@ private:
         std::optional<ServiceReply> reply;
     };
     std::optional<Prefetch> m_prefetch;
-    QHash<QString, SaveSlot> m_saves;        // saves on the wire, by presentation
-    QHash<QString, QByteArray> m_etags;      // version of each presentation as last seen
-    QHash<QString, QJsonObject> m_unsettled; // content of a save whose outcome is unknown
-    QHash<QString, quint64> m_stores;        // saves stored so far, by presentation
-    QSet<QString> m_removing;                // deletes on their way
+    QHash<QString, SaveSlot> m_saves;          // saves on the wire, by presentation
+    QHash<QString, QByteArray> m_etags;        // version of each presentation as last seen
+    QHash<QString, QByteArray> m_fetchedEtags; // read by fetch, not taken yet
+    QHash<QString, QJsonObject> m_unsettled;   // content of a save whose outcome is unknown
+    QHash<QString, quint64> m_stores;          // saves stored so far, by presentation
+    QSet<QString> m_removing;                  // deletes on their way
 };

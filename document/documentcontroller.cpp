@@ -533,15 +533,21 @@ void DocumentController::onFetched(const QString& id, const QJsonObject& content
     if (why == Fetching::None)
         return;
     if (why == Fetching::ForUpdate) {
-        if (content == m_presentation.savedContent())
+        if (content == m_presentation.savedContent()) {
+            m_documents.takeFetchedVersion(id);
             return;
+        }
         // What is being typed is one of these edits.
         commitPending();
         // A version that is no presentation is left to the next save, which
-        // asks about it.
-        takeStored(content);
+        // meets it and asks about it.
+        if (takeStored(content))
+            m_documents.takeFetchedVersion(id);
         return;
     }
+    // After a 412: the save that follows, merged or asked about, is made
+    // over the version read.
+    m_documents.takeFetchedVersion(id);
     commitPending();
     // Merged saves that keep meeting newer versions end in the question.
     if (++m_mergedSaves > 3 || !takeStored(content)) {

@@ -92,7 +92,8 @@ private slots:
     }
 
     // Only when the other version is no presentation any more is the user
-    // asked, and neither version is lost.
+    // asked, and neither version is lost, also when the editor has read it
+    // already.
     void secondSaveAsksWhenMergingIsImpossible_data() {
         QTest::addColumn<QString>("answer");
         QTest::newRow("save as new") << "Save as New";
@@ -105,11 +106,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(b.status->text(), QStringLiteral("  Opened"), 10000);
         const QString id = b.presentation().id();
         const QJsonObject other{{"notes", "no slides at all"}};
+        // The editor hears of the other version and reads it before its
+        // own save: reading it must not make the save overwrite it unasked.
+        QSignalSpy read(b.documents, &DocumentClient::fetched);
         QVERIFY(storeElsewhere(id, other));
+        QVERIFY(read.wait(10000));
         edit(b, "from b");
         const QJsonObject mine = b.presentation().deck();
         b.save();
-        QVERIFY(kChangedElsewhere.match(answerNextBox(answer)).hasMatch());
+        const QString asked = answerNextBox(answer);
+        QVERIFY2(kChangedElsewhere.match(asked).hasMatch(), qPrintable(asked));
         QTRY_COMPARE_WITH_TIMEOUT(b.status->text(), QStringLiteral("  Saved"), 10000);
         QCOMPARE(b.presentation().deck(), mine);
         QVERIFY(!b.isModified());
