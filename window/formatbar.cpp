@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextList>
 #include <QToolButton>
+#include <functional>
 
 using TextFormatting::Change;
 
@@ -99,11 +100,24 @@ Shown shownForElement(const QJsonObject& element) {
     return s;
 }
 
+// A list filled as it opens: which families a presentation names takes a
+// walk over all of its runs, which every change of the Deck would repeat.
+class FontBox : public QComboBox {
+public:
+    std::function<void()> beforePopup;
+
+    void showPopup() override {
+        if (beforePopup)
+            beforePopup();
+        QComboBox::showPopup();
+    }
+};
+
 } // namespace
 
 FormatBar::FormatBar(MainWindow& window)
-    : QToolBar(tr("Text formatting")), window(window), fontBox(new QComboBox),
-      sizeBox(new QComboBox), colourButton(new QToolButton) {
+    : QToolBar(tr("Text formatting")), window(window), fontBox(new FontBox), sizeBox(new QComboBox),
+      colourButton(new QToolButton) {
     setObjectName(QStringLiteral("formatBar"));
     const EditorActions& a = window.editorActions;
     // The lists never take the focus: typing goes on in the text box while
@@ -155,10 +169,8 @@ FormatBar::FormatBar(MainWindow& window)
             window.formatText({Change::Kind::Size, {}, sizeBox->itemData(index).toDouble()});
     });
     Presentation& presentation = window.presentation();
-    connect(&presentation, &Presentation::deckChanged, this, [this] {
-        fillFonts();
-        follow();
-    });
+    static_cast<FontBox*>(fontBox)->beforePopup = [this] { fillFonts(); };
+    connect(&presentation, &Presentation::deckChanged, this, &FormatBar::follow);
     connect(&presentation, &Presentation::selectionChanged, this, &FormatBar::follow);
     connect(window.canvas, &CanvasView::textEditingChanged, this, [this](bool editing) {
         if (TextBoxEditor* editor = this->window.canvas->textEditor(); editing && editor) {
@@ -167,7 +179,6 @@ FormatBar::FormatBar(MainWindow& window)
         }
         follow();
     });
-    fillFonts();
     follow();
 }
 

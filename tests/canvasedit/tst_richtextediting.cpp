@@ -163,7 +163,10 @@ private slots:
         CanvasWindow c(oneBox("Plain words", {{"style", style}}));
         auto* fonts = c.w.findChild<QComboBox*>("fontFamily");
         QVERIFY(fonts);
-        // The presentation's font first, in italics, saying it is missing.
+        // The presentation's font first, in italics, saying it is missing,
+        // once the list is opened.
+        fonts->showPopup();
+        fonts->hidePopup();
         QCOMPARE(fonts->itemText(0), "Nowhere Serif Pro");
         QVERIFY(fonts->itemData(0, Qt::FontRole).value<QFont>().italic());
         QVERIFY(fonts->itemData(0, Qt::ToolTipRole).toString().contains("not installed"));
