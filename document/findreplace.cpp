@@ -179,6 +179,10 @@ QList<int> findInText(const QString& text, const QString& needle, const FindOpti
 QList<TextMatch> findInDeck(const QJsonObject& deck, const QString& needle,
                             const FindOptions& options) {
     QList<TextMatch> matches;
+    // Nothing is looked for: no walk over the Deck, which every change of
+    // it would otherwise repeat.
+    if (needle.isEmpty())
+        return matches;
     const QJsonArray slides = slidesOf(deck);
     const int length = int(needle.size());
     for (int s = 0; s < slides.size(); ++s) {
