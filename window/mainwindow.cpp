@@ -82,7 +82,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
     status->setObjectName(QStringLiteral("status"));
     bar->addWidget(status);
     auto* others = new PresenceBadge;
-    bar->addWidget(others);
+    others->setShownBy(bar->addWidget(others));
     auto* drive = new QPushButton(tr("Drive"));
     drive->setToolTip(tr("Open from / save to your Stowra"));
     connect(drive, &QPushButton::clicked, this, command(&MainWindow::onDriveClicked));

@@ -10,6 +10,11 @@ PresenceBadge::PresenceBadge(QWidget* parent) : QLabel(parent) {
     hide();
 }
 
+void PresenceBadge::setShownBy(QAction* action) {
+    m_shownBy = action;
+    refresh();
+}
+
 void PresenceBadge::setOwnName(const QString& name) {
     m_ownName = name;
     refresh();
@@ -36,4 +41,6 @@ void PresenceBadge::refresh() {
     setText(QLatin1Char(' ') + initials.join(QLatin1Char(' ')) + QLatin1Char(' '));
     setToolTip(m_others.join(QLatin1Char('\n')));
     setVisible(!m_others.isEmpty());
+    if (m_shownBy)
+        m_shownBy->setVisible(!m_others.isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include "document/documentevents.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QList>
 #include <QString>
@@ -15,6 +16,10 @@ class PresenceBadge : public QLabel {
 public:
     explicit PresenceBadge(QWidget* parent = nullptr);
 
+    // The tool bar's action for the badge: a widget on a tool bar is shown
+    // and hidden through it.
+    void setShownBy(QAction* action);
+
     // The signed-in user's own name, whose entry (one of them) is left out.
     void setOwnName(const QString& name);
     void showEditors(const QList<DocumentEvents::Editor>& editors);
@@ -24,6 +29,7 @@ public:
 private:
     void refresh();
 
+    QAction* m_shownBy = nullptr;
     QString m_ownName;
     QList<DocumentEvents::Editor> m_editors;
     QStringList m_others;

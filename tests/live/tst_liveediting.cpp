@@ -134,7 +134,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(first.presence->others(), QStringList{"Ada Lovelace"}, kWaitMs);
         QCOMPARE(first.presence->text().trimmed(), QStringLiteral("AL"));
         QCOMPARE(first.presence->toolTip(), QStringLiteral("Ada Lovelace"));
-        QVERIFY(!first.presence->isHidden());
+        QVERIFY(first.presence->isVisibleTo(&first));
         QTRY_COMPARE_WITH_TIMEOUT(second.presence->others(), QStringList{SignedInService::kName},
                                   kWaitMs);
         QuestionAnswerer answerer(QMessageBox::Cancel);
