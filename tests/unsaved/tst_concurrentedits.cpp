@@ -4,6 +4,7 @@
 #include "document/account.h"
 #include "document/deck.h"
 #include "document/documentclient.h"
+#include "document/documentevents.h"
 #include "document/serviceconnection.h"
 #include "document/serviceurl.h"
 #include "questionanswerer.h"
@@ -108,9 +109,12 @@ private slots:
         const QJsonObject other{{"notes", "no slides at all"}};
         // The editor hears of the other version and reads it before its
         // own save: reading it must not make the save overwrite it unasked.
+        // A stream tells of what is saved after it is open.
+        QTRY_VERIFY_WITH_TIMEOUT(b.events->watched() == id && b.events->isListening(), 10000);
         QSignalSpy read(b.documents, &DocumentClient::fetched);
         QVERIFY(storeElsewhere(id, other));
-        QVERIFY(read.wait(10000));
+        // Read while the store was waited for, or after.
+        QTRY_VERIFY_WITH_TIMEOUT(!read.isEmpty(), 10000);
         edit(b, "from b");
         const QJsonObject mine = b.presentation().deck();
         b.save();
