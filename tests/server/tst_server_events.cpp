@@ -153,7 +153,8 @@ private slots:
         QByteArray last;
         {
             const auto stream = open(doc);
-            QCOMPARE(stream->status(), 200);
+            // Open once its first event is in: what is saved before is not told.
+            QVERIFY(stream->next("presence"));
             QCOMPARE(save(doc, 1).status, 200);
             QVERIFY(stream->next("saved"));
             last = stream->lastId();
@@ -235,6 +236,7 @@ private slots:
         QByteArray last;
         {
             const auto stream = open(doc);
+            QVERIFY(stream->next("presence"));
             QCOMPARE(save(doc, 0).status, 200);
             QVERIFY(stream->next("saved"));
             last = stream->lastId();
