@@ -101,30 +101,16 @@ QList<TextParagraph> readParagraphs(const QJsonObject& element, ReadRun readRun)
     return out;
 }
 
-// Whether the stored paragraphs are used: readParagraphs' test alone, on
-// the runs' text without the rest of them, for a walk over a whole Deck.
+// A run's text alone, for telling whether stored paragraphs are used
+// without reading the rest of each run.
+TextRun textOfRun(const QJsonObject& run) {
+    TextRun out;
+    out.text = run.value(kRichTextKey).toString();
+    return out;
+}
+
 bool paragraphsMatchText(const QJsonObject& element) {
-    const QJsonValue stored = element.value(kParagraphsKey);
-    if (!stored.isArray() || stored.toArray().isEmpty())
-        return false;
-    const QString text = element.value(kRichTextKey).toString();
-    qsizetype at = 0;
-    bool first = true;
-    for (const QJsonValue& v : stored.toArray()) {
-        if (!first) {
-            if (at >= text.size() || text.at(at) != QLatin1Char('\n'))
-                return false;
-            ++at;
-        }
-        first = false;
-        for (const QJsonValue& r : v.toObject().value(kRunsKey).toArray()) {
-            const QString run = r.toObject().value(kRichTextKey).toString();
-            if (QStringView(text).mid(at, run.size()) != run)
-                return false;
-            at += run.size();
-        }
-    }
-    return at == text.size();
+    return !readParagraphs(element, textOfRun).isEmpty();
 }
 
 } // namespace

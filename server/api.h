@@ -146,6 +146,8 @@ private:
     // The caller's role on the presentation id and its owner; false with
     // the answer to send when the caller may not even read it (the 404 of
     // an unknown id) or the database failed.
+    // True when caller owns presentation id; else *refusal is what to answer.
+    bool ownsDocument(const Account& caller, const QString& id, Reply* refusal);
     bool readable(const Account& caller, const QString& id, Role* role, QString* ownerId,
                   Reply* refusal);
     bool pictureAccount(const Account& caller, const Call& call, bool write, QString* accountId,

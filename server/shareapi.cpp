@@ -67,6 +67,19 @@ bool Api::checkDeleteShare(const Call& call, Reply* refusal) {
     return checkEmail(sharePath(call.id), refusal);
 }
 
+bool Api::ownsDocument(const Account& caller, const QString& id, Reply* refusal) {
+    Role role = Role::None;
+    QString ownerId;
+    if (!readable(caller, id, &role, &ownerId, refusal))
+        return false;
+    // Only the owner changes who may read it; to anyone else it is as
+    // unknown as one never shared with them.
+    if (role == Role::Owner)
+        return true;
+    *refusal = unknownDocument();
+    return false;
+}
+
 Reply Api::listShares(const Account& caller, const Call& call) {
     const SharePath path = sharePath(call.id);
     Role role = Role::None;
@@ -99,12 +112,8 @@ Reply Api::putShare(const Account& caller, const Call& call) {
     if (!checkPutShare(call, &refusal) || !readRole(call, &newRole, &refusal))
         return refusal;
     const SharePath path = sharePath(call.id);
-    Role role = Role::None;
-    QString ownerId;
-    if (!readable(caller, path.documentId, &role, &ownerId, &refusal))
+    if (!ownsDocument(caller, path.documentId, &refusal))
         return refusal;
-    if (role != Role::Owner)
-        return unknownDocument();
     switch (m_store.documents.setShare(caller.id, path.documentId, path.email, newRole)) {
     case Outcome::Ok:
         announceSharesChanged(caller, path.documentId);
@@ -128,12 +137,8 @@ Reply Api::deleteShare(const Account& caller, const Call& call) {
     if (!checkDeleteShare(call, &refusal))
         return refusal;
     const SharePath path = sharePath(call.id);
-    Role role = Role::None;
-    QString ownerId;
-    if (!readable(caller, path.documentId, &role, &ownerId, &refusal))
+    if (!ownsDocument(caller, path.documentId, &refusal))
         return refusal;
-    if (role != Role::Owner)
-        return unknownDocument();
     const Outcome removed = m_store.documents.removeShare(caller.id, path.documentId, path.email);
     if (removed == Outcome::NotFound)
         return noAccount();
