@@ -184,7 +184,8 @@ FormatBar::FormatBar(MainWindow& window)
 
 void FormatBar::fillFonts() {
     const QStringList named = presentationFonts(window.presentation().slides());
-    if (named == listedFonts && fontBox->count() > 0)
+    // Until the list is first opened it holds the shown font alone.
+    if (named == listedFonts)
         return;
     listedFonts = named;
     following = true;

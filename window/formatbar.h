@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QToolBar>
+#include <optional>
 
 class MainWindow;
 class QComboBox;
@@ -28,7 +29,7 @@ private:
     QComboBox* fontBox;
     QComboBox* sizeBox;
     QToolButton* colourButton;
-    // The presentation's fonts the list was last filled with.
-    QStringList listedFonts;
+    // The presentation's fonts the list was last filled with, once it was.
+    std::optional<QStringList> listedFonts;
     bool following = false;
 };

@@ -158,6 +158,17 @@ private slots:
         QCOMPARE(c.w.presentation().undoSteps(), before + 1);
     }
 
+    // A presentation that names no font lists the installed families when
+    // the list is opened, not only the one shown.
+    void fontListOfAPlainPresentation() {
+        CanvasWindow c(oneBox("Plain words", {}));
+        auto* fonts = c.w.findChild<QComboBox*>("fontFamily");
+        QVERIFY(fonts);
+        fonts->showPopup();
+        fonts->hidePopup();
+        QVERIFY(fonts->count() > 1);
+    }
+
     void barFollowsAndFormats() {
         const QJsonObject style{{"size", 28}, {"font", "Nowhere Serif Pro"}};
         CanvasWindow c(oneBox("Plain words", {{"style", style}}));
@@ -168,6 +179,7 @@ private slots:
         fonts->showPopup();
         fonts->hidePopup();
         QCOMPARE(fonts->itemText(0), "Nowhere Serif Pro");
+
         QVERIFY(fonts->itemData(0, Qt::FontRole).value<QFont>().italic());
         QVERIFY(fonts->itemData(0, Qt::ToolTipRole).toString().contains("not installed"));
         c.select(0);
