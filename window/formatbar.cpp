@@ -169,7 +169,11 @@ FormatBar::FormatBar(MainWindow& window)
             window.formatText({Change::Kind::Size, {}, sizeBox->itemData(index).toDouble()});
     });
     Presentation& presentation = window.presentation();
-    static_cast<FontBox*>(fontBox)->beforePopup = [this] { fillFonts(); };
+    static_cast<FontBox*>(fontBox)->beforePopup = [this] {
+        fillFonts();
+        // The list opens at the font shown, which filling it let go.
+        follow();
+    };
     connect(&presentation, &Presentation::deckChanged, this, &FormatBar::follow);
     connect(&presentation, &Presentation::selectionChanged, this, &FormatBar::follow);
     connect(window.canvas, &CanvasView::textEditingChanged, this, [this](bool editing) {
