@@ -1,6 +1,8 @@
 #include "document/presentation.h"
 
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 Presentation::Presentation(QObject* parent)
     : QObject(parent), m_deck(newDeckObject()),
@@ -213,6 +215,10 @@ void Presentation::annotate(const std::function<QJsonObject(const QJsonObject&)>
     m_deck = fn(m_deck);
     m_history.rewrite(fn);
     updateModified();
+}
+
+void Presentation::mark() {
+    QTimer::singleShot(0, this, [left = std::exchange(m_marked, m_deck)] {});
 }
 
 void Presentation::setId(const QString& id) {

@@ -110,8 +110,11 @@ public:
     // edited (the pictures the service holds). No undo step, and no redraw.
     void annotate(const std::function<QJsonObject(const QJsonObject&)>& fn);
     // Remembers the Deck as it is now; changedSinceMark tells whether the
-    // Deck differs from it (an edit undone again is no change).
-    void mark() { m_marked = m_deck; }
+    // Deck differs from it (an edit undone again is no change). The Deck
+    // marked before, often a whole presentation left since, is let go of
+    // from the event loop: freeing it takes a while, which work already
+    // queued there (a request to send) need not wait for.
+    void mark();
     bool changedSinceMark() const { return m_deck != m_marked; }
 
 signals:
