@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QSet>
 #include <QUrl>
 #include <algorithm>
 
@@ -52,18 +53,25 @@ QStringList pictureSources(const QJsonObject& deck) {
 
 QStringList picturesFromService(const QJsonArray& slides, int first) {
     QStringList hashes;
-    const auto collect = [&hashes](const QJsonValue& slide) {
+    QSet<QString> listed;
+    const auto collect = [&hashes, &listed](const QJsonValue& slide) {
         for (const QJsonValue& value :
              slide.toObject().value(QStringLiteral("elements")).toArray()) {
+            // Told by its type first: most elements of a long presentation
+            // are no picture, and nothing more of them is read.
             const QJsonObject element = value.toObject();
+            if (!isPicture(element))
+                continue;
             const QString hash = pictureHashOf(element.value(QStringLiteral("picture")).toString());
-            if (!isPicture(element) || hash.isEmpty() || hashes.contains(hash))
+            if (hash.isEmpty() || listed.contains(hash))
                 continue;
             const QString path =
                 QUrl(element.value(QStringLiteral("src")).toString(), QUrl::TolerantMode)
                     .toLocalFile();
-            if (path.isEmpty() || !QFileInfo(path).isFile())
+            if (path.isEmpty() || !QFileInfo(path).isFile()) {
                 hashes << hash;
+                listed.insert(hash);
+            }
         }
     };
     if (first >= 0 && first < slides.size())
