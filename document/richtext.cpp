@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -63,6 +64,36 @@ void readParagraphShape(const QJsonObject& p, TextParagraph& paragraph) {
     }
 }
 
+// Whether the stored paragraphs spell text exactly: their runs' texts in
+// order, a "\n" between two paragraphs, and at least one paragraph. Each
+// run that matches goes to onRun with its text, each paragraph read to
+// onParagraph; a mismatch ends the walk at once.
+template <typename OnRun, typename OnParagraph>
+bool spellText(const QJsonArray& stored, const QString& text, OnRun onRun,
+               OnParagraph onParagraph) {
+    qsizetype at = 0; // where the next paragraph's text must start in "text"
+    bool any = false;
+    for (const QJsonValue& v : stored) {
+        if (any) {
+            if (at >= text.size() || text.at(at) != QLatin1Char('\n'))
+                return false;
+            ++at;
+        }
+        any = true;
+        const QJsonObject p = v.toObject();
+        for (const QJsonValue& r : p.value(kRunsKey).toArray()) {
+            const QJsonObject run = r.toObject();
+            const QString runText = run.value(kRichTextKey).toString();
+            if (QStringView(text).mid(at, runText.size()) != runText)
+                return false;
+            at += runText.size();
+            onRun(run, runText);
+        }
+        onParagraph(p);
+    }
+    return any && at == text.size();
+}
+
 // The stored paragraphs as they are, with or without the box's style, or
 // none when their text is not the element's text.
 template <typename ReadRun>
@@ -70,47 +101,32 @@ QList<TextParagraph> readParagraphs(const QJsonObject& element, ReadRun readRun)
     const QJsonValue stored = element.value(kParagraphsKey);
     if (!stored.isArray())
         return {};
-    const QString text = element.value(kRichTextKey).toString();
     const double spacing =
         lineSpacingOf(element.value(kStyleKey).toObject().value(QStringLiteral("lineSpacing")));
     QList<TextParagraph> out;
-    qsizetype at = 0; // where the next paragraph's text must start in "text"
-    for (const QJsonValue& v : stored.toArray()) {
-        if (!out.isEmpty()) {
-            if (at >= text.size() || text.at(at) != QLatin1Char('\n'))
-                return {};
-            ++at;
-        }
-        const QJsonObject p = v.toObject();
-        TextParagraph paragraph;
-        for (const QJsonValue& r : p.value(kRunsKey).toArray()) {
-            TextRun run = readRun(r.toObject());
-            // Compared as it is read, so a mismatch ends the work at once.
-            if (QStringView(text).mid(at, run.text.size()) != run.text)
-                return {};
-            at += run.text.size();
-            if (!run.text.isEmpty())
-                paragraph.runs.append(std::move(run));
-        }
-        readParagraphShape(p, paragraph);
-        paragraph.lineSpacing = spacing;
-        out.append(std::move(paragraph));
-    }
-    if (out.isEmpty() || at != text.size())
-        return {};
-    return out;
+    TextParagraph paragraph;
+    const bool spelt = spellText(
+        stored.toArray(), element.value(kRichTextKey).toString(),
+        [&](const QJsonObject& run, const QString& text) {
+            if (!text.isEmpty())
+                paragraph.runs.append(readRun(run));
+        },
+        [&](const QJsonObject& p) {
+            readParagraphShape(p, paragraph);
+            paragraph.lineSpacing = spacing;
+            out.append(std::exchange(paragraph, {}));
+        });
+    return spelt ? out : QList<TextParagraph>();
 }
 
-// A run's text alone, for telling whether stored paragraphs are used
-// without reading the rest of each run.
-TextRun textOfRun(const QJsonObject& run) {
-    TextRun out;
-    out.text = run.value(kRichTextKey).toString();
-    return out;
-}
-
+// Reads the runs' text alone: whether stored paragraphs are used is told
+// without reading the rest of each run or paragraph.
 bool paragraphsMatchText(const QJsonObject& element) {
-    return !readParagraphs(element, textOfRun).isEmpty();
+    const QJsonValue stored = element.value(kParagraphsKey);
+    return stored.isArray() &&
+           spellText(
+               stored.toArray(), element.value(kRichTextKey).toString(),
+               [](const QJsonObject&, const QString&) {}, [](const QJsonObject&) {});
 }
 
 } // namespace
