@@ -81,11 +81,10 @@ void DocumentController::refreshList(bool openFirst) {
 
 void DocumentController::open(const QString& id) {
     emit reported(tr("  Opening…"));
-    m_documents.open(id);
     // The Deck the user agreed to leave; an edit made to it before the reply
-    // arrives is asked about then. Marked once the request is queued, so
-    // that it goes out before what the mark lets go of is freed.
+    // arrives is asked about then.
     m_presentation.mark();
+    m_documents.open(id);
 }
 
 void DocumentController::create() {

@@ -1,13 +1,16 @@
 #include "document/presentation.h"
 
-#include <QTimer>
 #include <algorithm>
 #include <utility>
 
 Presentation::Presentation(QObject* parent)
     : QObject(parent), m_deck(newDeckObject()),
       // Nothing stored this Deck yet.
-      m_modified(m_deck != m_saved) {}
+      m_modified(m_deck != m_saved) {
+    m_releaseTurn.setSingleShot(true);
+    m_releaseTurn.setInterval(0);
+    connect(&m_releaseTurn, &QTimer::timeout, this, [this] { m_replaced = {}; });
+}
 
 void Presentation::change(const QJsonObject& next, int touched) {
     if (m_readOnly)
@@ -164,9 +167,11 @@ void Presentation::load(const QString& id, const QJsonObject& content) {
     QJsonObject deck = content;
     if (slidesOf(deck).isEmpty())
         deck.insert(QStringLiteral("zarovu"), QJsonArray{newSlide()});
-    m_history.clear();
+    // The presentation before goes once the views have drawn this one.
+    m_replaced = {m_deck, std::exchange(m_saved, deck), std::exchange(m_marked, deck),
+                  std::exchange(m_history, {})};
+    m_releaseTurn.start();
     m_run.clear();
-    m_saved = deck;
     setId(id);
     apply({deck, 0, -1}, kAllSlides);
 }
@@ -215,10 +220,6 @@ void Presentation::annotate(const std::function<QJsonObject(const QJsonObject&)>
     m_deck = fn(m_deck);
     m_history.rewrite(fn);
     updateModified();
-}
-
-void Presentation::mark() {
-    QTimer::singleShot(0, this, [left = std::exchange(m_marked, m_deck)] {});
 }
 
 void Presentation::setId(const QString& id) {

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <optional>
 
 // The open presentation: its Deck, the current slide, the selected elements,
@@ -110,11 +111,8 @@ public:
     // edited (the pictures the service holds). No undo step, and no redraw.
     void annotate(const std::function<QJsonObject(const QJsonObject&)>& fn);
     // Remembers the Deck as it is now; changedSinceMark tells whether the
-    // Deck differs from it (an edit undone again is no change). The Deck
-    // marked before, often a whole presentation left since, is let go of
-    // from the event loop: freeing it takes a while, which work already
-    // queued there (a request to send) need not wait for.
-    void mark();
+    // Deck differs from it (an edit undone again is no change).
+    void mark() { m_marked = m_deck; }
     bool changedSinceMark() const { return m_deck != m_marked; }
 
 signals:
@@ -155,4 +153,13 @@ private:
     // The run the last edit belonged to; empty when it was none.
     QString m_run;
     bool m_readOnly = false;
+    // What load() replaced, let go of on a timer's turn of the event loop,
+    // which comes after the views have drawn what replaced it: freeing a
+    // whole Deck takes a while that the first paint need not wait for.
+    struct Replaced {
+        QJsonObject deck, saved, marked;
+        DeckHistory history;
+    };
+    Replaced m_replaced;
+    QTimer m_releaseTurn;
 };
