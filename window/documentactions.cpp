@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 // The window's side of the document controller: the members below call into
@@ -33,10 +34,19 @@ void MainWindow::connectDocuments() {
     // Pictures of a presentation shared with the user come through it.
     connect(&m_presentation, &Presentation::idChanged, this,
             [this] { storedPictures->setDocument(controller->sharedDocument()); });
-    connect(controller, &DocumentController::opened, this, [this] {
-        storedPictures->setDocument(controller->sharedDocument());
+    // Listed on a timer's turn of the event loop, which comes after the
+    // opened slide is drawn: the canvas asks for the pictures it shows
+    // itself, ahead of these, and a long presentation takes a while to list.
+    auto* prefetchTurn = new QTimer(this);
+    prefetchTurn->setSingleShot(true);
+    prefetchTurn->setInterval(0);
+    connect(prefetchTurn, &QTimer::timeout, this, [this] {
         storedPictures->prefetch(
             picturesFromService(m_presentation.slides(), m_presentation.currentSlide()));
+    });
+    connect(controller, &DocumentController::opened, this, [this, prefetchTurn] {
+        storedPictures->setDocument(controller->sharedDocument());
+        prefetchTurn->start();
     });
 }
 
