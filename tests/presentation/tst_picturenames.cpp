@@ -78,7 +78,8 @@ private slots:
     }
 
     // What an opened presentation fetches: the named pictures whose file is
-    // not here, each once, the given slide's first.
+    // not here, each once, the given slide's first; a picture whose file is
+    // here for one element and gone for another is fetched.
     void picturesFromTheService() {
         QTemporaryDir dir;
         QFile here(dir.filePath(QStringLiteral("here.png")));
@@ -95,16 +96,19 @@ private slots:
         text.insert(QStringLiteral("type"), QStringLiteral("text"));
         const QJsonArray slides{
             QJsonObject{{QStringLiteral("elements"), QJsonArray{named(goneSrc, u'a'), text}}},
-            QJsonObject{{QStringLiteral("elements"),
-                         QJsonArray{named(hereSrc, u'b'), named(goneSrc, u'c'),
-                                    element(QStringLiteral("image"), goneSrc)}}},
+            QJsonObject{
+                {QStringLiteral("elements"),
+                 QJsonArray{named(hereSrc, u'b'), named(goneSrc, u'c'),
+                            element(QStringLiteral("image"), goneSrc), named(goneSrc, u'b')}}},
             QJsonObject{
                 {QStringLiteral("elements"),
                  QJsonArray{named(QStringLiteral("http://x/p.png"), u'd'), named(goneSrc, u'a')}}}};
         QCOMPARE(picturesFromService(slides, 1),
-                 (QStringList{QString(64, u'c'), QString(64, u'a'), QString(64, u'd')}));
+                 (QStringList{QString(64, u'c'), QString(64, u'b'), QString(64, u'a'),
+                              QString(64, u'd')}));
         QCOMPARE(picturesFromService(slides, 0),
-                 (QStringList{QString(64, u'a'), QString(64, u'c'), QString(64, u'd')}));
+                 (QStringList{QString(64, u'a'), QString(64, u'c'), QString(64, u'b'),
+                              QString(64, u'd')}));
     }
 
     // What a save says of pictures that did not go up: a refusal is never
