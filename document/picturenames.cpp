@@ -55,8 +55,9 @@ QStringList picturesFromService(const QJsonArray& slides, int first) {
     QStringList hashes;
     QSet<QString> listed;
     const auto collect = [&hashes, &listed](const QJsonValue& slide) {
-        for (const QJsonValue& value :
-             slide.toObject().value(QStringLiteral("elements")).toArray()) {
+        // Held const: walking a temporary array would copy it first.
+        const QJsonArray elements = slide.toObject().value(QStringLiteral("elements")).toArray();
+        for (const QJsonValue& value : elements) {
             // Told by its type first: most elements of a long presentation
             // are no picture, and nothing more of them is read.
             const QJsonObject element = value.toObject();

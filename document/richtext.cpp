@@ -81,7 +81,9 @@ bool spellText(const QJsonArray& stored, const QString& text, OnRun onRun,
         }
         any = true;
         const QJsonObject p = v.toObject();
-        for (const QJsonValue& r : p.value(kRunsKey).toArray()) {
+        // Held const: walking a temporary array would copy it first.
+        const QJsonArray runs = p.value(kRunsKey).toArray();
+        for (const QJsonValue& r : runs) {
             const QJsonObject run = r.toObject();
             const QString runText = run.value(kRichTextKey).toString();
             if (QStringView(text).mid(at, runText.size()) != runText)
