@@ -5,6 +5,7 @@
 #include "interchange/formatreaders.h"
 #include "interchange/importlimits.h"
 #include "interchange/importreader.h"
+#include "interchange/readahead.h"
 #include "interchange/xmlnamespaces.h"
 #include "interchange/xmltree.h"
 
@@ -57,13 +58,14 @@ public:
 
 private:
     std::shared_ptr<Part> load(const QString& name);
-    QString partDirectory(const QString& name) const { return QFileInfo(name).path(); }
     QString resolve(const QString& from, const QString& target);
     QString colourOf(const XmlNode* fill) const;
     QString solidFill(const XmlNode* parent) const;
     void readTheme(const Part& master);
     void readPlaceholders(const Part& part, PlaceholderDefaults& into);
     bool readSlide(const Part& slide, QJsonObject& out);
+    // The slide of that name, loaded unless it is already, then read.
+    bool readSlideAt(const QString& name, QJsonObject& out);
     bool readTree(const Part& slide, const XmlNode& tree, const GroupFrame& frame,
                   const PlaceholderDefaults& layout, QJsonArray& elements, int depth);
     bool readShape(const Part& slide, const XmlNode& sp, const GroupFrame& frame,
@@ -83,19 +85,42 @@ private:
     int m_shapes = 0;
 };
 
-std::shared_ptr<Part> PptxReader::load(const QString& name) {
-    if (const auto known = m_parts.find(name); known != m_parts.end())
-        return known->second;
+QString partDirectory(const QString& name) {
+    return QFileInfo(name).path();
+}
+
+// The part a relationship of the part from points to, or empty when the
+// target climbs out of the file.
+QString resolvedTarget(const QString& from, const QString& target) {
+    const QString joined = target.startsWith(QLatin1Char('/'))
+                               ? target.mid(1)
+                               : partDirectory(from) + QLatin1Char('/') + target;
+    const QString clean = QDir::cleanPath(joined);
+    return isSafeMemberName(clean) ? clean : QString();
+}
+
+// A part and its relationships read from the archive: on any thread, since
+// it touches nothing but the archive. Null with the fault in error.
+std::shared_ptr<Part> readPart(BoundedZip& zip, const QString& name, QString& error) {
     auto part = std::make_shared<Part>();
     part->name = name;
-    if (!readXml(name, part->root))
+    const auto parsed = [&](const QString& member, XmlNode& into) {
+        QByteArray bytes;
+        if (!zip.read(member, bytes, error))
+            return false;
+        XmlParse xml = parseXml(bytes, member);
+        error = xml.error;
+        into = std::move(xml.root);
+        return error.isEmpty();
+    };
+    if (!parsed(name, part->root))
         return nullptr;
     const QString relsName =
         (partDirectory(name) == QLatin1String(".") ? QString() : partDirectory(name) + "/") +
         "_rels/" + QFileInfo(name).fileName() + ".rels";
-    if (m_zip.contains(relsName)) {
+    if (zip.contains(relsName)) {
         XmlNode rels;
-        if (!readXml(relsName, rels))
+        if (!parsed(relsName, rels))
             return nullptr;
         for (const XmlNode* rel : rels.childrenNamed(kRels, u"Relationship")) {
             Relationship r;
@@ -105,19 +130,49 @@ std::shared_ptr<Part> PptxReader::load(const QString& name) {
             part->rels.emplace(rel->attr({}, u"Id"), r);
         }
     }
+    return part;
+}
+
+// A slide and its notes, read ahead of the walk over the slides so that
+// several are inflated and parsed at once. Whatever cannot be read is left
+// for the walk, which meets the same fault and says it.
+struct SlideParts {
+    std::shared_ptr<Part> slide, notes;
+};
+
+SlideParts readSlideParts(BoundedZip& zip, const QString& name) {
+    SlideParts out;
+    QString error;
+    out.slide = readPart(zip, name, error);
+    if (!out.slide)
+        return out;
+    for (const auto& [id, rel] : out.slide->rels)
+        if (rel.type == QLatin1String("notesSlide")) {
+            const QString notes = resolvedTarget(name, rel.target);
+            if (!notes.isEmpty())
+                out.notes = readPart(zip, notes, error);
+            break;
+        }
+    return out;
+}
+
+std::shared_ptr<Part> PptxReader::load(const QString& name) {
+    if (const auto known = m_parts.find(name); known != m_parts.end())
+        return known->second;
+    QString error;
+    std::shared_ptr<Part> part = readPart(m_zip, name, error);
+    if (!part) {
+        fail(error);
+        return nullptr;
+    }
     m_parts.emplace(name, part);
     return part;
 }
 
 QString PptxReader::resolve(const QString& from, const QString& target) {
-    const QString joined = target.startsWith(QLatin1Char('/'))
-                               ? target.mid(1)
-                               : partDirectory(from) + QLatin1Char('/') + target;
-    const QString clean = QDir::cleanPath(joined);
-    if (!isSafeMemberName(clean)) {
+    const QString clean = resolvedTarget(from, target);
+    if (clean.isEmpty())
         fail(QStringLiteral("The part %1 refers outside the file: %2").arg(from, target.left(200)));
-        return {};
-    }
     return clean;
 }
 
@@ -622,6 +677,11 @@ bool PptxReader::readSlide(const Part& slide, QJsonObject& out) {
     return m_error.isEmpty();
 }
 
+bool PptxReader::readSlideAt(const QString& name, QJsonObject& out) {
+    const std::shared_ptr<Part> slide = load(name);
+    return slide && readSlide(*slide, out);
+}
+
 ImportResult PptxReader::run() {
     const std::shared_ptr<Part> root = load(QStringLiteral("[Content_Types].xml"));
     QString presentationName;
@@ -661,6 +721,7 @@ ImportResult PptxReader::run() {
         const std::vector<const XmlNode*> ids =
             list ? list->childrenNamed(kP, u"sldId") : std::vector<const XmlNode*>();
         checkSlideCount(qsizetype(ids.size()));
+        QStringList slideNames;
         for (const XmlNode* id : ids) {
             if (!m_error.isEmpty())
                 break;
@@ -669,14 +730,28 @@ ImportResult PptxReader::run() {
                 fail(QStringLiteral("The presentation lists a slide it does not hold."));
                 break;
             }
-            const std::shared_ptr<Part> slide =
-                load(resolve(presentation->name, rel->second.target));
+            slideNames << resolve(presentation->name, rel->second.target);
+        }
+        // Slides are inflated and parsed ahead on other threads while this
+        // one walks the slide before them.
+        ReadAhead<SlideParts> ahead(slideNames.size(), [&](qsizetype i) {
+            return readSlideParts(m_zip, slideNames.at(i));
+        });
+        for (qsizetype i = 0; i < slideNames.size() && m_error.isEmpty(); ++i) {
+            SlideParts parts = ahead.take(i);
+            for (const std::shared_ptr<Part>& part : {parts.slide, parts.notes})
+                if (part)
+                    m_parts.emplace(part->name, part);
             QJsonObject slideObject;
-            if (!slide || !readSlide(*slide, slideObject))
+            const bool read = readSlideAt(slideNames.at(i), slideObject);
+            // Slides are read once; layouts and masters stay for the next.
+            for (const std::shared_ptr<Part>& part : {parts.slide, parts.notes})
+                if (part)
+                    m_parts.erase(part->name);
+            ahead.release(i, std::move(parts));
+            if (!read)
                 break;
             slides.append(slideObject);
-            // Slides are read once; layouts and masters stay for the next.
-            m_parts.erase(slide->name);
         }
     }
     return finished(slides);

@@ -48,6 +48,7 @@ private slots:
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
     void summaryNamesWhatWasLeftOut();
+    void manySlidesKeepTheirOrderAndNotes();
 
 private:
     // The file the independent writer of its format made, or a skip.
@@ -465,6 +466,11 @@ void TestInterchange::hostileFilesAreRefused_data() {
         << pptxWith({}, "../../../etc/passwd") << "refers outside the file";
     QTest::newRow("pptx missing slide") << pptxWith({}, "slides/nowhere.xml") << "lacks its part";
     QTest::newRow("broken xml") << odpWith("<draw:page>") << "not well-formed";
+    QList<QByteArray> titles;
+    for (int i = 0; i < 60; ++i)
+        titles << "Slide " + QByteArray::number(i + 1);
+    QTest::newRow("pptx slide 41 of 60 broken")
+        << pptxOfSlides(titles, 40) << "slide41.xml is not well-formed";
     QTest::newRow("other archive") << zipOf({{QStringLiteral("readme.txt"), "hello"}}) << "neither";
 }
 
@@ -489,6 +495,27 @@ void TestInterchange::summaryNamesWhatWasLeftOut() {
     result.leftOut.insert(ImportLeftOut::kChart, 2);
     QCOMPARE(importSummary(result),
              QStringLiteral("Imported 24 slides; left out: 2 charts, 1 video"));
+}
+
+// Slides are read ahead on other threads; the Deck holds them in the file's
+// order, each with its own notes, however many there are.
+void TestInterchange::manySlidesKeepTheirOrderAndNotes() {
+    QList<QByteArray> titles;
+    for (int i = 0; i < 150; ++i)
+        titles << "Slide " + QByteArray::number(i + 1);
+    const ImportResult result = importPresentation(pptxOfSlides(titles));
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    const QJsonArray slides = slidesOf(result);
+    QCOMPARE(slides.size(), titles.size());
+    for (int i = 0; i < titles.size(); ++i) {
+        const QJsonObject slide = slides.at(i).toObject();
+        QCOMPARE(firstOf(elementsOf(result, i), QStringLiteral("text"))
+                     .value(QStringLiteral("text"))
+                     .toString(),
+                 QString::fromLatin1(titles.at(i)));
+        QCOMPARE(slide.value(QStringLiteral("notes")).toString(),
+                 QStringLiteral("Notes %1").arg(i + 1));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInterchange)
