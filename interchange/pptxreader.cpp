@@ -60,6 +60,7 @@ private:
     std::shared_ptr<Part> load(const QString& name);
     QString resolve(const QString& from, const QString& target);
     QString colourOf(const XmlNode* fill) const;
+    QString schemeColour(const QString& name) const;
     QString solidFill(const XmlNode* parent) const;
     void readTheme(const Part& master);
     void readPlaceholders(const Part& part, PlaceholderDefaults& into);
@@ -81,6 +82,14 @@ private:
     SlideFrame m_frame;
     std::map<QString, std::shared_ptr<Part>> m_parts;
     std::map<QString, QString> m_themeColours;
+    // The master's map of the names text and backgrounds use onto the
+    // theme's colours: dark themes map the text ("tx1") onto a light one.
+    std::map<QString, QString> m_colourMap = {{QStringLiteral("tx1"), QStringLiteral("dk1")},
+                                              {QStringLiteral("bg1"), QStringLiteral("lt1")},
+                                              {QStringLiteral("tx2"), QStringLiteral("dk2")},
+                                              {QStringLiteral("bg2"), QStringLiteral("lt2")}};
+    // The colour of text that names none, by the master's text styles.
+    QString m_titleColour, m_bodyColour, m_otherColour;
     double m_titleSize = 44, m_bodySize = 28, m_otherSize = 18; // points
     int m_shapes = 0;
 };
@@ -181,21 +190,17 @@ QString PptxReader::colourOf(const XmlNode* fill) const {
         return {};
     if (const XmlNode* rgb = fill->child(kA, u"srgbClr"))
         return normalColour(rgb->attr({}, u"val"));
-    if (const XmlNode* scheme = fill->child(kA, u"schemeClr")) {
-        static const std::map<QString, QString> alias = {
-            {QStringLiteral("tx1"), QStringLiteral("dk1")},
-            {QStringLiteral("bg1"), QStringLiteral("lt1")},
-            {QStringLiteral("tx2"), QStringLiteral("dk2")},
-            {QStringLiteral("bg2"), QStringLiteral("lt2")}};
-        QString key = scheme->attr({}, u"val");
-        if (const auto a = alias.find(key); a != alias.end())
-            key = a->second;
-        const auto found = m_themeColours.find(key);
-        return found == m_themeColours.end() ? QString() : found->second;
-    }
+    if (const XmlNode* scheme = fill->child(kA, u"schemeClr"))
+        return schemeColour(scheme->attr({}, u"val"));
     if (const XmlNode* sys = fill->child(kA, u"sysClr"))
         return normalColour(sys->attr({}, u"lastClr"));
     return {};
+}
+
+QString PptxReader::schemeColour(const QString& name) const {
+    const auto mapped = m_colourMap.find(name);
+    const auto found = m_themeColours.find(mapped == m_colourMap.end() ? name : mapped->second);
+    return found == m_themeColours.end() ? QString() : found->second;
 }
 
 QString PptxReader::solidFill(const XmlNode* parent) const {
@@ -214,11 +219,18 @@ void PptxReader::readTheme(const Part& master) {
                 if (!c.isText())
                     m_themeColours[c.name] = colourOf(&c);
     }
+    if (const XmlNode* map = master.root.child(kP, u"clrMap"))
+        for (const XmlAttribute& a : map->attributes)
+            if (a.ns.isEmpty())
+                m_colourMap[a.name] = a.value;
     const XmlNode* styles = master.root.child(kP, u"txStyles");
-    const auto sizeOf = [&](QStringView name, double fallback) {
+    const auto defaults = [&](QStringView name) {
         const XmlNode* style = styles ? styles->child(kP, name) : nullptr;
         const XmlNode* lvl = style ? style->child(kA, u"lvl1pPr") : nullptr;
-        const XmlNode* def = lvl ? lvl->child(kA, u"defRPr") : nullptr;
+        return lvl ? lvl->child(kA, u"defRPr") : nullptr;
+    };
+    const auto sizeOf = [&](QStringView name, double fallback) {
+        const XmlNode* def = defaults(name);
         bool ok = false;
         const double sz = def ? def->attr({}, u"sz").toDouble(&ok) : 0;
         return ok && sz > 0 ? sz / 100 : fallback;
@@ -226,6 +238,14 @@ void PptxReader::readTheme(const Part& master) {
     m_titleSize = sizeOf(u"titleStyle", m_titleSize);
     m_bodySize = sizeOf(u"bodyStyle", m_bodySize);
     m_otherSize = sizeOf(u"otherStyle", m_otherSize);
+    const QString text = schemeColour(QStringLiteral("tx1"));
+    const auto colourOfStyle = [&](QStringView name) {
+        const QString colour = solidFill(defaults(name));
+        return colour.isEmpty() ? text : colour;
+    };
+    m_titleColour = colourOfStyle(u"titleStyle");
+    m_bodyColour = colourOfStyle(u"bodyStyle");
+    m_otherColour = colourOfStyle(u"otherStyle");
 }
 
 std::optional<QRectF> PptxReader::boxOf(const XmlNode* spPr) const {
@@ -471,10 +491,19 @@ bool PptxReader::readShape(const Part& slide, const XmlNode& sp, const GroupFram
     if (const XmlNode* body = sp.child(kP, u"txBody")) {
         const bool bodyPlaceholder =
             phType == QLatin1String("body") || phType == QLatin1String("obj");
-        const QList<TextParagraph> text = readText(slide, *body, bodyPlaceholder);
+        QList<TextParagraph> text = readText(slide, *body, bodyPlaceholder);
         if (!text.isEmpty()) {
             const bool title =
                 phType == QLatin1String("title") || phType == QLatin1String("ctrTitle");
+            // Text that names no colour has the master's; black is the Deck's own.
+            const QString colour = title             ? m_titleColour
+                                   : bodyPlaceholder ? m_bodyColour
+                                                     : m_otherColour;
+            if (!colour.isEmpty() && colour != QLatin1String("#000000"))
+                for (TextParagraph& p : text)
+                    for (TextRun& run : p.runs)
+                        if (run.color.isEmpty())
+                            run.color = colour;
             const double points = title ? m_titleSize : bodyPlaceholder ? m_bodySize : m_otherSize;
             QJsonObject element = textElement(where, text, m_frame.fontSize(points * kEmuPerPoint));
             if (rotation != 0)

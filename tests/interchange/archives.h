@@ -84,8 +84,9 @@ inline QByteArray pptxWith(const QByteArray& afterTree,
 
 // A .pptx whose one slide takes its placeholders' places from its layout,
 // its text sizes and background from the master, colours from the theme,
-// and holds content for newer readers with a fallback.
-inline QByteArray pptxWithLayout() {
+// and holds content for newer readers with a fallback. colourMap: the
+// master's map of text and background names onto the theme's colours.
+inline QByteArray pptxWithLayout(const QByteArray& colourMap = {}) {
     const QByteArray ns = kPptxNamespaces;
     const auto rels = [](const QByteArray& type, const QByteArray& target) {
         return relationships(type, target);
@@ -117,7 +118,9 @@ inline QByteArray pptxWithLayout() {
          {QStringLiteral("ppt/slideMasters/slideMaster1.xml"),
           "<p:sldMaster " + ns +
               R"(><p:cSld><p:bg><p:bgPr><a:solidFill><a:schemeClr val="accent2"/></a:solidFill>)"
-              R"(</p:bgPr></p:bg><p:spTree/></p:cSld><p:txStyles><p:titleStyle><a:lvl1pPr>)"
+              R"(</p:bgPr></p:bg><p:spTree/></p:cSld>)" +
+              colourMap +
+              R"(<p:txStyles><p:titleStyle><a:lvl1pPr>)"
               R"(<a:defRPr sz="4000"/></a:lvl1pPr></p:titleStyle><p:bodyStyle><a:lvl1pPr>)"
               R"(<a:defRPr sz="2000"/></a:lvl1pPr></p:bodyStyle></p:txStyles></p:sldMaster>)"},
          {QStringLiteral("ppt/slideMasters/_rels/slideMaster1.xml.rels"),
@@ -125,7 +128,7 @@ inline QByteArray pptxWithLayout() {
          {QStringLiteral("ppt/theme/theme1.xml"),
           "<a:theme " + ns +
               R"(><a:themeElements><a:clrScheme name="t"><a:dk1><a:srgbClr val="111111"/>)"
-              R"(</a:dk1><a:accent1><a:srgbClr val="AA0000"/></a:accent1><a:accent2>)"
+              R"(</a:dk1><a:lt1><a:srgbClr val="FAFAFA"/></a:lt1><a:accent1><a:srgbClr val="AA0000"/></a:accent1><a:accent2>)"
               R"(<a:srgbClr val="00BB00"/></a:accent2></a:clrScheme></a:themeElements></a:theme>)"},
          {QStringLiteral("ppt/slideLayouts/slideLayout1.xml"),
           "<p:sldLayout " + ns + "><p:cSld><p:spTree>" + shape(R"(type="title")", titleBox, {}) +

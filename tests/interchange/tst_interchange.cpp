@@ -42,6 +42,8 @@ private slots:
     void fourByThreeIsScaledToFitAndCentred_data();
     void fourByThreeIsScaledToFitAndCentred();
     void pptxPlaceholdersFollowLayoutMasterAndTheme();
+    void pptxTextWithoutColourTakesTheMasters_data();
+    void pptxTextWithoutColourTakesTheMasters();
     void otherPictureFormatsStandAsPlaceholders();
     void pptxTransitions_data();
     void pptxTransitions();
@@ -358,6 +360,32 @@ void TestInterchange::pptxPlaceholdersFollowLayoutMasterAndTheme() {
                  .value(QStringLiteral("fill")),
              QJsonValue(QStringLiteral("#123456")));
     QVERIFY(result.leftOut.isEmpty());
+}
+
+void TestInterchange::pptxTextWithoutColourTakesTheMasters_data() {
+    QTest::addColumn<QByteArray>("colourMap");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("text on the theme's dark colour") << QByteArray() << "#111111";
+    QTest::newRow("dark master: text on the light colour")
+        << QByteArray(R"(<p:clrMap bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2"/>)") << "#fafafa";
+}
+
+void TestInterchange::pptxTextWithoutColourTakesTheMasters() {
+    QFETCH(QByteArray, colourMap);
+    QFETCH(QString, body);
+    const ImportResult result = importPresentation(pptxWithLayout(colourMap));
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    const QJsonArray elements = elementsOf(result, 0);
+    const auto colourOf = [&](int i) {
+        return elements.at(i)
+            .toObject()
+            .value(QStringLiteral("style"))
+            .toObject()
+            .value(QStringLiteral("color"))
+            .toString();
+    };
+    QCOMPARE(colourOf(0), QStringLiteral("#aa0000")); // a colour of its own stays
+    QCOMPARE(colourOf(1), body);
 }
 
 void TestInterchange::otherPictureFormatsStandAsPlaceholders() {
