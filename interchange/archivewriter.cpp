@@ -1,6 +1,7 @@
 #include "interchange/archivewriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentMap>
@@ -66,7 +67,8 @@ QString writeArchive(const QString& path, const QList<ArchiveMember>& members) {
         QuaZip zip(&buffer);
         zip.setUtf8Enabled(true);
         if (!zip.open(QuaZip::mdCreate))
-            return QStringLiteral("The presentation could not be put together.");
+            return QCoreApplication::translate("Interchange",
+                                               "The presentation could not be put together.");
         for (qsizetype i = 0; i < members.size(); ++i) {
             const ArchiveMember& member = members.at(i);
             const PackedMember& pack = packed.at(i);
@@ -78,19 +80,22 @@ QString writeArchive(const QString& path, const QList<ArchiveMember>& members) {
                            pack.deflated ? Z_DEFLATED : 0,
                            pack.deflated ? Z_DEFAULT_COMPRESSION : 0, true) ||
                 file.write(bytes) != bytes.size())
-                return QStringLiteral("The presentation could not be put together.");
+                return QCoreApplication::translate("Interchange",
+                                                   "The presentation could not be put together.");
             file.close();
             if (file.getZipError() != ZIP_OK)
-                return QStringLiteral("The presentation could not be put together.");
+                return QCoreApplication::translate("Interchange",
+                                                   "The presentation could not be put together.");
         }
         zip.close();
         if (zip.getZipError() != ZIP_OK)
-            return QStringLiteral("The presentation could not be put together.");
+            return QCoreApplication::translate("Interchange",
+                                               "The presentation could not be put together.");
     }
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(buffer.data()) != buffer.data().size() ||
         !out.commit())
-        return QStringLiteral("%1 could not be written: %2")
+        return QCoreApplication::translate("Interchange", "%1 could not be written: %2")
             .arg(QFileInfo(path).fileName(), out.errorString());
     return {};
 }

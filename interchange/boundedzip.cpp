@@ -3,6 +3,7 @@
 #include "interchange/importlimits.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <quazip.h>
 #include <unzip.h>
 
@@ -40,13 +41,16 @@ bool BoundedZip::fail(const QString& why) {
 
 bool BoundedZip::open(const QByteArray& bytes) {
     if (bytes.size() > kMaxFileBytes)
-        return fail(QStringLiteral("The file is larger than %1 MB.").arg(kMaxFileBytes >> 20));
+        return fail(QCoreApplication::translate("Interchange", "The file is larger than %1 MB.")
+                        .arg(kMaxFileBytes >> 20));
     m_bytes = bytes;
     std::unique_ptr<Handle> handle = takeHandle();
     if (!handle)
-        return fail(QStringLiteral("The file is not a zip archive, or its directory is damaged."));
+        return fail(QCoreApplication::translate(
+            "Interchange", "The file is not a zip archive, or its directory is damaged."));
     const auto damaged = [this] {
-        return fail(QStringLiteral("The archive's directory is damaged."));
+        return fail(
+            QCoreApplication::translate("Interchange", "The archive's directory is damaged."));
     };
     unz_global_info64 global{};
     if (unzGetGlobalInfo64(handle->file(), &global) != UNZ_OK)
@@ -58,7 +62,9 @@ bool BoundedZip::open(const QByteArray& bytes) {
     int step = unzGoToFirstFile(handle->file());
     for (; step == UNZ_OK; step = unzGoToNextFile(handle->file())) {
         if (++count > quint64(kMaxEntries))
-            return fail(QStringLiteral("The archive holds more than %1 members.").arg(kMaxEntries));
+            return fail(QCoreApplication::translate("Interchange",
+                                                    "The archive holds more than %1 members.")
+                            .arg(kMaxEntries));
         unz_file_info64 entry{};
         unz64_file_pos position{};
         if (unzGetCurrentFileInfo64(handle->file(), &entry, nameBytes.data(),
@@ -68,11 +74,13 @@ bool BoundedZip::open(const QByteArray& bytes) {
         const QString name = QString::fromUtf8(
             nameBytes.constData(), qsizetype(qMin<quint64>(entry.size_filename, nameBytes.size())));
         if (!isSafeMemberName(name))
-            return fail(QStringLiteral("The archive names a member outside itself: %1")
+            return fail(QCoreApplication::translate("Interchange",
+                                                    "The archive names a member outside itself: %1")
                             .arg(name.left(200)));
         if (m_members.contains(name))
-            return fail(
-                QStringLiteral("The archive holds two members named %1.").arg(name.left(200)));
+            return fail(QCoreApplication::translate("Interchange",
+                                                    "The archive holds two members named %1.")
+                            .arg(name.left(200)));
         m_members.insert(name,
                          {qint64(qMin<quint64>(entry.compressed_size, quint64(kMaxFileBytes))),
                           position.pos_in_zip_directory, position.num_of_file});
@@ -110,12 +118,14 @@ bool BoundedZip::read(const QString& name, QByteArray& out, QString& error) {
     out.clear();
     const auto found = m_members.constFind(name);
     if (found == m_members.constEnd()) {
-        error = QStringLiteral("The file lacks its part %1.").arg(name);
+        error = QCoreApplication::translate("Interchange", "The file lacks its part %1.").arg(name);
         return false;
     }
     std::unique_ptr<Handle> handle = takeHandle();
     if (!handle) {
-        error = QStringLiteral("The archive's member %1 cannot be read.").arg(name);
+        error =
+            QCoreApplication::translate("Interchange", "The archive's member %1 cannot be read.")
+                .arg(name);
         return false;
     }
     const bool ok = inflate(*handle, name, *found, out, error);
@@ -141,37 +151,48 @@ bool BoundedZip::inflate(Handle& handle, const QString& name, const Member& memb
         bound = qMin(bound, qMax(kRatioFloor, qint64(m_bytes.size()) * kMaxRatio) - m_inflated);
     }
     if (bound <= 0)
-        return refuse(QStringLiteral("The archive inflates beyond what a presentation holds."));
+        return refuse(QCoreApplication::translate(
+            "Interchange", "The archive inflates beyond what a presentation holds."));
     const unz64_file_pos position{member.directoryOffset, member.index};
     if (unzGoToFilePos64(handle.file(), &position) != UNZ_OK)
-        return refuse(QStringLiteral("The archive's member %1 cannot be found.").arg(name));
+        return refuse(
+            QCoreApplication::translate("Interchange", "The archive's member %1 cannot be found.")
+                .arg(name));
     if (unzOpenCurrentFile(handle.file()) != UNZ_OK)
-        return refuse(QStringLiteral("The archive's member %1 cannot be read.").arg(name));
+        return refuse(
+            QCoreApplication::translate("Interchange", "The archive's member %1 cannot be read.")
+                .arg(name));
     char chunk[64 * 1024];
     while (true) {
         const int n = unzReadCurrentFile(handle.file(), chunk, sizeof chunk);
         if (n < 0) {
             unzCloseCurrentFile(handle.file());
-            return refuse(QStringLiteral("The archive's member %1 is damaged.").arg(name));
+            return refuse(
+                QCoreApplication::translate("Interchange", "The archive's member %1 is damaged.")
+                    .arg(name));
         }
         if (n == 0)
             break;
         if (out.size() + n > bound) {
             unzCloseCurrentFile(handle.file());
-            return refuse(QStringLiteral("The archive's member %1 inflates beyond what a "
-                                         "presentation holds (a zip bomb?).")
+            return refuse(QCoreApplication::translate(
+                              "Interchange", "The archive's member %1 inflates beyond what a "
+                                             "presentation holds (a zip bomb?).")
                               .arg(name));
         }
         out.append(chunk, qsizetype(n));
     }
     if (unzCloseCurrentFile(handle.file()) != UNZ_OK)
-        return refuse(QStringLiteral("The archive's member %1 is damaged (its checksum is wrong).")
-                          .arg(name));
+        return refuse(
+            QCoreApplication::translate(
+                "Interchange", "The archive's member %1 is damaged (its checksum is wrong).")
+                .arg(name));
     // What was read counts against the whole file's bound once it is in.
     const std::lock_guard<std::mutex> guard(m_lock);
     if (m_inflated + out.size() >
         qMin(kMaxTotalBytes, qMax(kRatioFloor, qint64(m_bytes.size()) * kMaxRatio)))
-        return refuse(QStringLiteral("The archive inflates beyond what a presentation holds."));
+        return refuse(QCoreApplication::translate(
+            "Interchange", "The archive inflates beyond what a presentation holds."));
     m_inflated += out.size();
     return true;
 }

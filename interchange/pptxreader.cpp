@@ -9,6 +9,7 @@
 #include "interchange/xmlnamespaces.h"
 #include "interchange/xmltree.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -181,7 +182,8 @@ std::shared_ptr<Part> PptxReader::load(const QString& name) {
 QString PptxReader::resolve(const QString& from, const QString& target) {
     const QString clean = resolvedTarget(from, target);
     if (clean.isEmpty())
-        fail(QStringLiteral("The part %1 refers outside the file: %2").arg(from, target.left(200)));
+        fail(QCoreApplication::translate("Interchange", "The part %1 refers outside the file: %2")
+                 .arg(from, target.left(200)));
     return clean;
 }
 
@@ -520,8 +522,9 @@ bool PptxReader::readTree(const Part& slide, const XmlNode& tree, const GroupFra
         if (node.isText())
             continue;
         if (++m_shapes > ImportLimits::kMaxShapesPerSlide)
-            return fail(QStringLiteral("A slide holds more than %1 shapes.")
-                            .arg(ImportLimits::kMaxShapesPerSlide));
+            return fail(
+                QCoreApplication::translate("Interchange", "A slide holds more than %1 shapes.")
+                    .arg(ImportLimits::kMaxShapesPerSlide));
         if (node.is(kP, u"sp") || node.is(kP, u"cxnSp")) {
             if (!readShape(slide, node, frame, layout, elements))
                 return false;
@@ -551,7 +554,8 @@ bool PptxReader::readTree(const Part& slide, const XmlNode& tree, const GroupFra
                          frame.sy * local.dy + frame.dy};
             }
             if (depth >= 32)
-                return fail(QStringLiteral("A slide nests its groups too deeply."));
+                return fail(QCoreApplication::translate("Interchange",
+                                                        "A slide nests its groups too deeply."));
             if (!readTree(slide, node, inner, layout, elements, depth + 1))
                 return false;
         } else if (node.is(kP, u"graphicFrame")) {
@@ -572,7 +576,8 @@ bool PptxReader::readTree(const Part& slide, const XmlNode& tree, const GroupFra
             if (!fallback)
                 count(ImportLeftOut::kObject);
             else if (depth >= 32)
-                return fail(QStringLiteral("A slide nests its groups too deeply."));
+                return fail(QCoreApplication::translate("Interchange",
+                                                        "A slide nests its groups too deeply."));
             else if (!readTree(slide, *fallback, frame, layout, elements, depth + 1))
                 return false;
         } else if (node.is(kP, u"contentPart")) {
@@ -635,7 +640,8 @@ QString PptxReader::notesOf(const Part& slide) {
 bool PptxReader::readSlide(const Part& slide, QJsonObject& out) {
     const XmlNode* cSld = slide.root.child(kP, u"cSld");
     if (!cSld)
-        return fail(QStringLiteral("The slide %1 has no content.").arg(slide.name));
+        return fail(QCoreApplication::translate("Interchange", "The slide %1 has no content.")
+                        .arg(slide.name));
     // A slide without a background of its own shows its layout's, or else
     // its master's; placeholders without a place take theirs likewise.
     PlaceholderDefaults layout;
@@ -731,8 +737,9 @@ ImportResult PptxReader::run() {
     const std::shared_ptr<Part> presentation =
         m_error.isEmpty() && !presentationName.isEmpty() ? load(presentationName) : nullptr;
     if (m_error.isEmpty() && (!presentation || !presentation->root.is(kP, u"presentation")))
-        fail(QStringLiteral("The file is not a PowerPoint presentation (it may be another "
-                            "Office document)."));
+        fail(QCoreApplication::translate(
+            "Interchange", "The file is not a PowerPoint presentation (it may be another "
+                           "Office document)."));
     QJsonArray slides;
     if (m_error.isEmpty()) {
         const XmlNode* size = presentation->root.child(kP, u"sldSz");
@@ -756,7 +763,8 @@ ImportResult PptxReader::run() {
                 break;
             const auto rel = presentation->rels.find(id->attr(kR, u"id"));
             if (rel == presentation->rels.end()) {
-                fail(QStringLiteral("The presentation lists a slide it does not hold."));
+                fail(QCoreApplication::translate(
+                    "Interchange", "The presentation lists a slide it does not hold."));
                 break;
             }
             slideNames << resolve(presentation->name, rel->second.target);
