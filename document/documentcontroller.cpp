@@ -27,6 +27,8 @@ DocumentController::DocumentController(Presentation& presentation, DocumentClien
     connect(&documents, &DocumentClient::renamed, this, &DocumentController::onRenamed);
     connect(&documents, &DocumentClient::removed, this, &DocumentController::onRemoved);
     connect(&documents, &DocumentClient::fetched, this, &DocumentController::onFetched);
+    connect(&documents, &DocumentClient::accountAnswered, this,
+            &DocumentController::onAccountAnswered);
     connect(&uploads, &PictureUploads::progress, this, [this](int done, int total) {
         if (total > 0)
             emit reported(tr("  Saving… (pictures %1 of %2)").arg(done).arg(total));
@@ -260,6 +262,12 @@ void DocumentController::onFailed(DocumentClient::Operation operation, const QSt
             finishAfterSave(false);
             break;
         }
+        if (id == m_presentation.id() && reply.status == 404 && !m_documents.removing(id)) {
+            // Deleted elsewhere, unheard of until this save met it.
+            followDeletion(id);
+            finishAfterSave(false);
+            break;
+        }
         emit reported(tr("  Couldn't save the presentation"));
         if (id == m_presentation.id())
             finishAfterSave(false);
@@ -352,15 +360,54 @@ void DocumentController::resolveSaveConflict() {
 }
 
 void DocumentController::offerRecovery(const QList<DocEntry>& listed) {
-    QList<RecoveryStore::Entry> offers;
     const QList<RecoveryStore::Entry> kept = m_recovery.store().entries(m_base());
+    // Kept edits of a deleted presentation wait for the account's e-mail,
+    // asked for only when there are any.
+    if (m_accountEmail.isEmpty() &&
+        std::any_of(kept.begin(), kept.end(),
+                    [](const RecoveryStore::Entry& entry) { return entry.deleted; })) {
+        m_offerAwaitingAccount = listed;
+        askAccount();
+        return;
+    }
+    offerNextRecovery(recoveryOffers(kept, listed), listed);
+}
+
+QList<RecoveryStore::Entry>
+DocumentController::recoveryOffers(const QList<RecoveryStore::Entry>& kept,
+                                   const QList<DocEntry>& listed) const {
+    QList<RecoveryStore::Entry> offers;
     for (const RecoveryStore::Entry& entry : kept) {
-        // Another account's presentation is not listed here: left alone.
-        if (std::any_of(listed.begin(), listed.end(),
-                        [&](const DocEntry& d) { return d.id == entry.docId; }))
+        const bool isListed = std::any_of(listed.begin(), listed.end(),
+                                          [&](const DocEntry& d) { return d.id == entry.docId; });
+        // Another account's presentation is not listed here, and its deleted
+        // ones name another e-mail: left alone.
+        if (entry.deleted
+                ? !isListed && !m_accountEmail.isEmpty() && entry.account == m_accountEmail
+                : isListed)
             offers.append(entry);
     }
-    offerNextRecovery(offers, listed);
+    return offers;
+}
+
+void DocumentController::askAccount() {
+    if (std::exchange(m_accountAsked, true))
+        return;
+    m_documents.askAccount();
+}
+
+void DocumentController::onAccountAnswered(const QString& email) {
+    m_accountAsked = false;
+    if (!email.isEmpty()) {
+        m_accountEmail = email;
+        m_recovery.setAccount(email);
+    }
+    // Unanswered, the kept edits of deleted presentations stay on disk for
+    // the next start.
+    if (m_offerAwaitingAccount) {
+        const QList<DocEntry> listed = std::exchange(m_offerAwaitingAccount, std::nullopt).value();
+        offerNextRecovery(recoveryOffers(m_recovery.store().entries(m_base()), listed), listed);
+    }
 }
 
 void DocumentController::offerNextRecovery(QList<RecoveryStore::Entry> offers,
@@ -379,6 +426,10 @@ void DocumentController::offerNextRecovery(QList<RecoveryStore::Entry> offers,
     const DocEntry doc = found != listed.end() ? *found : DocEntry{};
     const QString title = doc.title.isEmpty() ? entry.title : doc.title;
     const auto answered = [this, entry, offers, listed](bool restore) {
+        if (restore && entry.deleted) {
+            restoreAsNew(entry);
+            return;
+        }
         if (restore) {
             m_pendingRestore = entry;
             open(entry.docId);
@@ -390,7 +441,24 @@ void DocumentController::offerNextRecovery(QList<RecoveryStore::Entry> offers,
     // Unasked, the kept edits stay on disk for the next start.
     if (!m_questions)
         return offerNextRecovery({}, listed);
-    m_questions->askRestore(namedWithTime(title, doc.savedAt), answered);
+    m_questions->askRestore(entry.deleted
+                                ? tr("%1 as a new presentation (it was deleted elsewhere)")
+                                      .arg(namedWithTime(title, {}))
+                                : namedWithTime(title, doc.savedAt),
+                            answered);
+}
+
+void DocumentController::restoreAsNew(const RecoveryStore::Entry& entry) {
+    m_presentation.setReadOnly(false);
+    m_presentation.load(QString(), entry.deck);
+    // Held nowhere until the service has stored it: unsaved edits, kept in
+    // their file (this editor's now) meanwhile.
+    m_presentation.markStored(QJsonObject());
+    m_recovery.adopt(entry);
+    m_titleForNew = entry.title;
+    emit openShown();
+    emit reported(tr("  Saving…"));
+    m_documents.create(entry.deck, true);
 }
 
 std::optional<DocumentController::Renaming> DocumentController::beginRename() {
@@ -588,6 +656,12 @@ void DocumentController::onDeletedElsewhere(const QString& id) {
     // A delete of this editor's own is followed when its answer comes.
     if (id != m_presentation.id() || m_documents.removing(id))
         return;
+    followDeletion(id);
+}
+
+void DocumentController::followDeletion(QString id) {
+    // Taken by value: id may be the events' own member, which follows the
+    // presentation's id as it is cleared below.
     const QString gone = title();
     m_unsavedTitles.remove(id);
     m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
@@ -599,6 +673,10 @@ void DocumentController::onDeletedElsewhere(const QString& id) {
     m_presentation.markStored(QJsonObject());
     m_presentation.setId(QString());
     m_titleForNew = gone;
+    // A crash meanwhile offers them back as a new presentation.
+    m_recovery.keepDeleted(id, gone, m_accountEmail);
+    if (m_accountEmail.isEmpty())
+        askAccount();
     emit entriesChanged();
     emit reported(tr("  Deleted elsewhere"));
     emit deletedElsewhere(gone);
