@@ -251,7 +251,11 @@ void DocumentController::onFailed(DocumentClient::Operation operation, const QSt
         if (id == m_presentation.id() && !sharedDocument().isEmpty() &&
             (reply.status == 403 || reply.status == 404)) {
             // Unshared, or made view only, since it was opened: the edits
-            // stay, kept on disk, and the list shows what is left.
+            // stay, kept on disk, and the list shows what is left. No longer
+            // shared at all (or deleted), they can only come back as a new
+            // presentation.
+            if (reply.status == 404)
+                keepAsDeleted(id, title());
             m_recovery.keepNow();
             emit reported(reply.status == 403
                               ? tr("  Not saved: this presentation is now shared with you to "
@@ -382,9 +386,8 @@ DocumentController::recoveryOffers(const QList<RecoveryStore::Entry>& kept,
                                           [&](const DocEntry& d) { return d.id == entry.docId; });
         // Another account's presentation is not listed here, and its deleted
         // ones name another e-mail: left alone.
-        if (entry.deleted
-                ? !isListed && !m_accountEmail.isEmpty() && entry.account == m_accountEmail
-                : isListed)
+        if (isListed ||
+            (entry.deleted && !m_accountEmail.isEmpty() && entry.account == m_accountEmail))
             offers.append(entry);
     }
     return offers;
@@ -425,8 +428,9 @@ void DocumentController::offerNextRecovery(QList<RecoveryStore::Entry> offers,
                                     [&](const DocEntry& d) { return d.id == entry.docId; });
     const DocEntry doc = found != listed.end() ? *found : DocEntry{};
     const QString title = doc.title.isEmpty() ? entry.title : doc.title;
-    const auto answered = [this, entry, offers, listed](bool restore) {
-        if (restore && entry.deleted) {
+    const bool gone = found == listed.end();
+    const auto answered = [this, entry, offers, listed, gone](bool restore) {
+        if (restore && gone) {
             restoreAsNew(entry);
             return;
         }
@@ -441,11 +445,19 @@ void DocumentController::offerNextRecovery(QList<RecoveryStore::Entry> offers,
     // Unasked, the kept edits stay on disk for the next start.
     if (!m_questions)
         return offerNextRecovery({}, listed);
-    m_questions->askRestore(entry.deleted
-                                ? tr("%1 as a new presentation (it was deleted elsewhere)")
-                                      .arg(namedWithTime(title, {}))
-                                : namedWithTime(title, doc.savedAt),
-                            answered);
+    m_questions->askRestore(
+        gone ? tr("%1 as a new presentation (the original can no longer be opened)")
+                   .arg(namedWithTime(title, {}))
+             : namedWithTime(title, doc.savedAt),
+        answered);
+}
+
+void DocumentController::keepAsDeleted(const QString& id, const QString& title) {
+    // A crash meanwhile offers them back as a new presentation, to this
+    // account alone.
+    m_recovery.keepDeleted(id, title, m_accountEmail);
+    if (m_accountEmail.isEmpty())
+        askAccount();
 }
 
 void DocumentController::restoreAsNew(const RecoveryStore::Entry& entry) {
@@ -673,10 +685,7 @@ void DocumentController::followDeletion(QString id) {
     m_presentation.markStored(QJsonObject());
     m_presentation.setId(QString());
     m_titleForNew = gone;
-    // A crash meanwhile offers them back as a new presentation.
-    m_recovery.keepDeleted(id, gone, m_accountEmail);
-    if (m_accountEmail.isEmpty())
-        askAccount();
+    keepAsDeleted(id, gone);
     emit entriesChanged();
     emit reported(tr("  Deleted elsewhere"));
     emit deletedElsewhere(gone);

@@ -162,6 +162,9 @@ private:
     // The open presentation id is no longer on the service: its edits stay
     // on screen and in the recovery store, and a Save stores them anew.
     void followDeletion(QString id);
+    // The edits of presentation id, which this account can no longer open,
+    // are kept for recovery as a new presentation titled title.
+    void keepAsDeleted(const QString& id, const QString& title);
     // Restores kept edits of a presentation deleted since as a new one
     // under its title.
     void restoreAsNew(const RecoveryStore::Entry& entry);

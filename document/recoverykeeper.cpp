@@ -43,7 +43,7 @@ void RecoveryKeeper::follow() {
 
 void RecoveryKeeper::write() {
     const QJsonObject pending = pendingDeck();
-    const bool deleted = m_presentation.id().isEmpty() && !m_deletedId.isEmpty();
+    const bool deleted = keepingDeleted();
     const QString id = deleted ? m_deletedId : m_presentation.id();
     if ((!m_presentation.isModified() && pending.isEmpty()) || id.isEmpty())
         return;
@@ -56,6 +56,13 @@ void RecoveryKeeper::write() {
     entry.account = deleted ? m_account : QString();
     m_store.write(entry);
     m_keptId = id;
+}
+
+bool RecoveryKeeper::keepingDeleted() const {
+    // The id is gone, or still shown for a presentation the account can no
+    // longer open.
+    return !m_deletedId.isEmpty() &&
+           (m_presentation.id().isEmpty() || m_presentation.id() == m_deletedId);
 }
 
 void RecoveryKeeper::keepDeleted(const QString& id, const QString& title, const QString& account) {
@@ -71,7 +78,7 @@ void RecoveryKeeper::setAccount(const QString& account) {
     if (account == m_account)
         return;
     m_account = account;
-    if (!m_deletedId.isEmpty() && m_presentation.id().isEmpty()) {
+    if (keepingDeleted()) {
         m_timer.stop();
         write();
     }

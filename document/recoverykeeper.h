@@ -44,9 +44,10 @@ public:
     // Edits restored from entry, which this keeper's store now owns (see
     // RecoveryStore::adopt); removed like its own once no longer modified.
     void adopt(const RecoveryStore::Entry& entry);
-    // The presentation id titled title was deleted on the service while its
-    // edits stay here, without an id: they are kept under id, marked
-    // deleted, until they are stored under a new id or dropped. account is
+    // The presentation id titled title was deleted on the service (or is no
+    // longer shared with the account) while its edits stay here: they are
+    // kept under id, marked deleted, until they are stored under another id
+    // or dropped. account is
     // the e-mail of the signed-in account, the only one they are offered to;
     // it may follow later through setAccount.
     void keepDeleted(const QString& id, const QString& title, const QString& account);
@@ -55,6 +56,7 @@ public:
 private:
     void follow();
     void write();
+    bool keepingDeleted() const;
     QJsonObject pendingDeck() const;
 
     Presentation& m_presentation;

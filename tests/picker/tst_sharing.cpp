@@ -306,6 +306,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             benWindow.status->text().contains(QLatin1String("no longer shared")), 10000);
         QVERIFY(benWindow.isModified());
+        // Kept to come back to Ben alone, as a new presentation: the file
+        // names his account.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (benWindow.recovery.store().flush(),
+             TestEnv::anyFileContains(benWindow.recovery.store().directory(), kBenEmail.toUtf8())),
+            10000);
         // Nothing of it reached the service.
         ServiceConnection::Request read;
         read.pathAndQuery = QStringLiteral("/api/documents/") + id;

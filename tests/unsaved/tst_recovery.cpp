@@ -343,7 +343,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty() && !w.isModified(), 10000);
         QCOMPARE(answerer.asked,
                  QStringList{QStringLiteral("Restore unsaved changes to “Field notes” as a new "
-                                            "presentation (it was deleted elsewhere)?")});
+                                            "presentation (the original can no longer be "
+                                            "opened)?")});
         const QString restored = w.presentation().id();
         QVERIFY(restored != id);
         QCOMPARE(w.presentation().deck(), edited);
