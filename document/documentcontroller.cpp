@@ -252,10 +252,10 @@ void DocumentController::onFailed(DocumentClient::Operation operation, const QSt
             (reply.status == 403 || reply.status == 404)) {
             // Unshared, or made view only, since it was opened: the edits
             // stay, kept on disk, and the list shows what is left. No longer
-            // shared at all (or deleted), they can only come back as a new
-            // presentation.
+            // shared at all (or deleted), they are kept as a new
+            // presentation's, which a Save stores.
             if (reply.status == 404)
-                keepAsDeleted(id, title());
+                leaveService(id);
             m_recovery.keepNow();
             emit reported(reply.status == 403
                               ? tr("  Not saved: this presentation is now shared with you to "
@@ -671,7 +671,13 @@ void DocumentController::onDeletedElsewhere(const QString& id) {
     followDeletion(id);
 }
 
-void DocumentController::followDeletion(QString id) {
+void DocumentController::followDeletion(const QString& id) {
+    const QString gone = leaveService(id);
+    emit reported(tr("  Deleted elsewhere"));
+    emit deletedElsewhere(gone);
+}
+
+QString DocumentController::leaveService(QString id) {
     // Taken by value: id may be the events' own member, which follows the
     // presentation's id as it is cleared below.
     const QString gone = title();
@@ -687,6 +693,5 @@ void DocumentController::followDeletion(QString id) {
     m_titleForNew = gone;
     keepAsDeleted(id, gone);
     emit entriesChanged();
-    emit reported(tr("  Deleted elsewhere"));
-    emit deletedElsewhere(gone);
+    return gone;
 }

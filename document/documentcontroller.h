@@ -159,9 +159,13 @@ private:
     void onSavedElsewhere(const QString& id, const QString& version, const QString& by);
     void onRenamedElsewhere(const QString& id, const QString& title);
     void onDeletedElsewhere(const QString& id);
-    // The open presentation id is no longer on the service: its edits stay
-    // on screen and in the recovery store, and a Save stores them anew.
-    void followDeletion(QString id);
+    // The open presentation id is no longer on the service, and the user is
+    // told so.
+    void followDeletion(const QString& id);
+    // The open presentation id is no longer there for this account: its
+    // edits stay on screen and in the recovery store, and a Save stores
+    // them as a new presentation under the title it had, which this gives.
+    QString leaveService(QString id);
     // The edits of presentation id, which this account can no longer open,
     // are kept for recovery as a new presentation titled title.
     void keepAsDeleted(const QString& id, const QString& title);

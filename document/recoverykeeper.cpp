@@ -66,9 +66,14 @@ bool RecoveryKeeper::keepingDeleted() const {
 }
 
 void RecoveryKeeper::keepDeleted(const QString& id, const QString& title, const QString& account) {
-    m_deletedId = id;
-    m_deletedTitle = title;
-    m_account = account;
+    // Met again (a second refused save), it keeps the title it had: the
+    // list no longer names it.
+    if (id != m_deletedId) {
+        m_deletedId = id;
+        m_deletedTitle = title;
+    }
+    if (!account.isEmpty())
+        m_account = account;
     // Kept at once: nothing else holds these edits now.
     m_timer.stop();
     write();
