@@ -3,8 +3,9 @@
 #include "interchange/importlimits.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <quazip.h>
-#include <quazipfile.h>
+#include <unzip.h>
 
 using namespace ImportLimits;
 
@@ -16,6 +17,20 @@ bool isSafeMemberName(const QString& name) {
     return !parts.contains(QStringLiteral(".."));
 }
 
+// QuaZip opens the archive through the bytes' device; its members are then
+// walked and inflated with the unzip calls on its handle, which go to a
+// member by its directory offset instead of searching the directory by name.
+struct BoundedZip::Handle {
+    QBuffer buffer;
+    QuaZip zip;
+    explicit Handle(const QByteArray& bytes) : zip(&buffer) {
+        buffer.setData(bytes);
+        zip.setUtf8Enabled(true);
+    }
+    bool open() { return zip.open(QuaZip::mdUnzip); }
+    unzFile file() { return zip.getUnzFile(); }
+};
+
 BoundedZip::BoundedZip() = default;
 BoundedZip::~BoundedZip() = default;
 
@@ -26,78 +41,158 @@ bool BoundedZip::fail(const QString& why) {
 
 bool BoundedZip::open(const QByteArray& bytes) {
     if (bytes.size() > kMaxFileBytes)
-        return fail(QStringLiteral("The file is larger than %1 MB.").arg(kMaxFileBytes >> 20));
+        return fail(QCoreApplication::translate("Interchange", "The file is larger than %1 MB.")
+                        .arg(kMaxFileBytes >> 20));
     m_bytes = bytes;
-    m_buffer = std::make_unique<QBuffer>(&m_bytes);
-    m_zip = std::make_unique<QuaZip>(m_buffer.get());
-    m_zip->setUtf8Enabled(true);
-    if (!m_zip->open(QuaZip::mdUnzip))
-        return fail(QStringLiteral("The file is not a zip archive, or its directory is damaged."));
+    std::unique_ptr<Handle> handle = takeHandle();
+    if (!handle)
+        return fail(QCoreApplication::translate(
+            "Interchange", "The file is not a zip archive, or its directory is damaged."));
+    const auto damaged = [this] {
+        return fail(
+            QCoreApplication::translate("Interchange", "The archive's directory is damaged."));
+    };
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(handle->file(), &global) != UNZ_OK)
+        return damaged();
     // The directory is walked member by member, so a directory longer than
     // it says is stopped at the bound rather than listed whole.
-    int count = 0;
-    for (bool more = m_zip->goToFirstFile(); more; more = m_zip->goToNextFile()) {
-        if (++count > kMaxEntries)
-            return fail(QStringLiteral("The archive holds more than %1 members.").arg(kMaxEntries));
-        QuaZipFileInfo64 entry;
-        if (!m_zip->getCurrentFileInfo(&entry))
-            return fail(QStringLiteral("The archive's directory is damaged."));
-        if (!isSafeMemberName(entry.name))
-            return fail(QStringLiteral("The archive names a member outside itself: %1")
-                            .arg(entry.name.left(200)));
-        if (m_compressed.contains(entry.name))
-            return fail(QStringLiteral("The archive holds two members named %1.")
-                            .arg(entry.name.left(200)));
-        m_compressed.insert(entry.name, qint64(entry.compressedSize));
+    quint64 count = 0;
+    QByteArray nameBytes(0xffff, Qt::Uninitialized); // the longest name a zip entry holds
+    int step = unzGoToFirstFile(handle->file());
+    for (; step == UNZ_OK; step = unzGoToNextFile(handle->file())) {
+        if (++count > quint64(kMaxEntries))
+            return fail(QCoreApplication::translate("Interchange",
+                                                    "The archive holds more than %1 members.")
+                            .arg(kMaxEntries));
+        unz_file_info64 entry{};
+        unz64_file_pos position{};
+        if (unzGetCurrentFileInfo64(handle->file(), &entry, nameBytes.data(),
+                                    uLong(nameBytes.size()), nullptr, 0, nullptr, 0) != UNZ_OK ||
+            unzGetFilePos64(handle->file(), &position) != UNZ_OK)
+            return damaged();
+        const QString name = QString::fromUtf8(
+            nameBytes.constData(), qsizetype(qMin<quint64>(entry.size_filename, nameBytes.size())));
+        if (!isSafeMemberName(name))
+            return fail(QCoreApplication::translate("Interchange",
+                                                    "The archive names a member outside itself: %1")
+                            .arg(name.left(200)));
+        if (m_members.contains(name))
+            return fail(QCoreApplication::translate("Interchange",
+                                                    "The archive holds two members named %1.")
+                            .arg(name.left(200)));
+        m_members.insert(name,
+                         {qint64(qMin<quint64>(entry.compressed_size, quint64(kMaxFileBytes))),
+                          position.pos_in_zip_directory, position.num_of_file});
     }
-    if (m_zip->getZipError() != UNZ_OK && m_zip->getZipError() != UNZ_END_OF_LIST_OF_FILE)
-        return fail(QStringLiteral("The archive's directory is damaged."));
-    if (count != m_zip->getEntriesCount())
-        return fail(QStringLiteral("The archive's directory is damaged."));
+    if (step != UNZ_END_OF_LIST_OF_FILE || count != global.number_entry)
+        return damaged();
+    giveBack(std::move(handle));
     return true;
 }
 
+std::unique_ptr<BoundedZip::Handle> BoundedZip::takeHandle() {
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        if (!m_idle.empty()) {
+            std::unique_ptr<Handle> handle = std::move(m_idle.back());
+            m_idle.pop_back();
+            return handle;
+        }
+    }
+    auto handle = std::make_unique<Handle>(m_bytes);
+    return handle->open() ? std::move(handle) : nullptr;
+}
+
+void BoundedZip::giveBack(std::unique_ptr<Handle> handle) {
+    const std::lock_guard<std::mutex> guard(m_lock);
+    m_idle.push_back(std::move(handle));
+}
+
 bool BoundedZip::read(const QString& name, QByteArray& out) {
+    QString error;
+    return read(name, out, error) || fail(error);
+}
+
+bool BoundedZip::read(const QString& name, QByteArray& out, QString& error) {
     out.clear();
-    const auto found = m_compressed.constFind(name);
-    if (found == m_compressed.constEnd())
-        return fail(QStringLiteral("The file lacks its part %1.").arg(name));
+    const auto found = m_members.constFind(name);
+    if (found == m_members.constEnd()) {
+        error = QCoreApplication::translate("Interchange", "The file lacks its part %1.").arg(name);
+        return false;
+    }
+    std::unique_ptr<Handle> handle = takeHandle();
+    if (!handle) {
+        error =
+            QCoreApplication::translate("Interchange", "The archive's member %1 cannot be read.")
+                .arg(name);
+        return false;
+    }
+    const bool ok = inflate(*handle, name, *found, out, error);
+    giveBack(std::move(handle));
+    return ok;
+}
+
+bool BoundedZip::inflate(Handle& handle, const QString& name, const Member& member, QByteArray& out,
+                         QString& error) {
+    const auto refuse = [&](const QString& why) {
+        out.clear();
+        error = why;
+        return false;
+    };
     // The bound for this member: its own, what is left of the whole, and
     // the ratio to the bytes it was stored in, past a floor for small ones.
-    qint64 bound = qMin(kMaxEntryBytes, kMaxTotalBytes - m_inflated);
-    bound = qMin(bound, qMax(kRatioFloor, qMax<qint64>(*found, 0) * kMaxRatio));
     // The directory's compressed sizes can lie: the whole file bounds them all.
-    bound = qMin(bound, qMax(kRatioFloor, qint64(m_bytes.size()) * kMaxRatio) - m_inflated);
+    qint64 bound;
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        bound = qMin(kMaxEntryBytes, kMaxTotalBytes - m_inflated);
+        bound = qMin(bound, qMax(kRatioFloor, qMax<qint64>(member.compressed, 0) * kMaxRatio));
+        bound = qMin(bound, qMax(kRatioFloor, qint64(m_bytes.size()) * kMaxRatio) - m_inflated);
+    }
     if (bound <= 0)
-        return fail(QStringLiteral("The archive inflates beyond what a presentation holds."));
-    if (!m_zip->setCurrentFile(name))
-        return fail(QStringLiteral("The archive's member %1 cannot be found.").arg(name));
-    QuaZipFile file(m_zip.get());
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("The archive's member %1 cannot be read.").arg(name));
+        return refuse(QCoreApplication::translate(
+            "Interchange", "The archive inflates beyond what a presentation holds."));
+    const unz64_file_pos position{member.directoryOffset, member.index};
+    if (unzGoToFilePos64(handle.file(), &position) != UNZ_OK)
+        return refuse(
+            QCoreApplication::translate("Interchange", "The archive's member %1 cannot be found.")
+                .arg(name));
+    if (unzOpenCurrentFile(handle.file()) != UNZ_OK)
+        return refuse(
+            QCoreApplication::translate("Interchange", "The archive's member %1 cannot be read.")
+                .arg(name));
     char chunk[64 * 1024];
     while (true) {
-        const qint64 n = file.read(chunk, sizeof chunk);
+        const int n = unzReadCurrentFile(handle.file(), chunk, sizeof chunk);
         if (n < 0) {
-            out.clear();
-            return fail(QStringLiteral("The archive's member %1 is damaged.").arg(name));
+            unzCloseCurrentFile(handle.file());
+            return refuse(
+                QCoreApplication::translate("Interchange", "The archive's member %1 is damaged.")
+                    .arg(name));
         }
         if (n == 0)
             break;
         if (out.size() + n > bound) {
-            out.clear();
-            return fail(QStringLiteral("The archive's member %1 inflates beyond what a "
-                                       "presentation holds (a zip bomb?).")
-                            .arg(name));
+            unzCloseCurrentFile(handle.file());
+            return refuse(QCoreApplication::translate(
+                              "Interchange", "The archive's member %1 inflates beyond what a "
+                                             "presentation holds (a zip bomb?).")
+                              .arg(name));
         }
         out.append(chunk, qsizetype(n));
     }
-    file.close();
-    if (file.getZipError() != UNZ_OK) {
-        out.clear();
-        return fail(QStringLiteral("The archive's member %1 is damaged (its checksum is wrong).")
-                        .arg(name));
-    }
+    if (unzCloseCurrentFile(handle.file()) != UNZ_OK)
+        return refuse(
+            QCoreApplication::translate(
+                "Interchange", "The archive's member %1 is damaged (its checksum is wrong).")
+                .arg(name));
+    // What was read counts against the whole file's bound once it is in.
+    const std::lock_guard<std::mutex> guard(m_lock);
+    if (m_inflated + out.size() >
+        qMin(kMaxTotalBytes, qMax(kRatioFloor, qint64(m_bytes.size()) * kMaxRatio)))
+        return refuse(QCoreApplication::translate(
+            "Interchange", "The archive inflates beyond what a presentation holds."));
     m_inflated += out.size();
     return true;
 }

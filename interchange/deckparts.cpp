@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QJsonArray>
@@ -204,14 +205,16 @@ QString PictureStore::add(const QString& name, const QByteArray& bytes, Kind& ki
         format == suffix.toLatin1();
     const QSize size = reader.size();
     if (!sameKind || !size.isValid() || size.isEmpty()) {
-        m_error = QStringLiteral("The picture %1 is not the %2 picture its name says.")
+        m_error = QCoreApplication::translate("Interchange",
+                                              "The picture %1 is not the %2 picture its name says.")
                       .arg(QFileInfo(name).fileName(), suffix.toUpper());
         return {};
     }
     if (size.width() > ImportLimits::kMaxPictureSide ||
         size.height() > ImportLimits::kMaxPictureSide) {
-        m_error = QStringLiteral("The picture %1 says it is %2 × %3 pixels, more than a slide "
-                                 "can show.")
+        m_error = QCoreApplication::translate(
+                      "Interchange", "The picture %1 says it is %2 × %3 pixels, more than a slide "
+                                     "can show.")
                       .arg(QFileInfo(name).fileName())
                       .arg(size.width())
                       .arg(size.height());

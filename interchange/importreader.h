@@ -6,6 +6,7 @@
 #include "interchange/presentationimport.h"
 #include "interchange/xmltree.h"
 
+#include <QHash>
 #include <QJsonArray>
 
 // What the readers of both formats hold while they read: the archive, the
@@ -47,14 +48,22 @@ protected:
     }
     // The "picture" name of the archive's member, checked against its
     // header; empty for a format we do not draw. False on a fault.
+    // A member shown on many slides is read and checked once.
     bool pictureOf(const QString& member, QString& picture) {
+        if (const auto known = m_pictureOfMember.constFind(member);
+            known != m_pictureOfMember.constEnd()) {
+            picture = *known;
+            return true;
+        }
         QByteArray bytes;
         if (!m_zip.read(member, bytes))
             return fail(m_zip.error());
         PictureStore::Kind kind;
         picture = m_pictures.add(member, bytes, kind);
-        return !picture.isEmpty() || kind != PictureStore::Kind::Drawable ||
-               fail(m_pictures.error());
+        if (picture.isEmpty() && kind == PictureStore::Kind::Drawable)
+            return fail(m_pictures.error());
+        m_pictureOfMember.insert(member, picture);
+        return true;
     }
     ImportResult finished(const QJsonArray& slides) const {
         return finishedImport(m_result, m_error, slides, m_pictures);
@@ -66,4 +75,5 @@ protected:
 
 private:
     PictureStore m_pictures;
+    QHash<QString, QString> m_pictureOfMember; // empty for a format we do not draw
 };

@@ -8,6 +8,7 @@
 #include "interchange/xmlnamespaces.h"
 #include "interchange/xmltree.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -109,7 +110,9 @@ private:
 
 bool OdpReader::load(const QString& name, XmlNode& into, bool required) {
     if (!m_zip.contains(name))
-        return !required || fail(QStringLiteral("The file lacks its part %1.").arg(name));
+        return !required ||
+               fail(QCoreApplication::translate("Interchange", "The file lacks its part %1.")
+                        .arg(name));
     return readXml(name, into);
 }
 
@@ -316,7 +319,9 @@ bool OdpReader::picture(const QString& href, QString& name) {
     if (href.contains(QLatin1String("://")) || !m_zip.contains(clean))
         return true; // linked from outside the file: a placeholder
     if (!isSafeMemberName(clean))
-        return fail(QStringLiteral("A picture is named outside the file: %1").arg(href.left(200)));
+        return fail(
+            QCoreApplication::translate("Interchange", "A picture is named outside the file: %1")
+                .arg(href.left(200)));
     return pictureOf(clean, name);
 }
 
@@ -360,8 +365,9 @@ bool OdpReader::readShapes(const XmlNode& parent, QJsonArray& elements, int dept
         if (shape.isText() || shape.ns != kDraw)
             continue;
         if (++m_shapes > ImportLimits::kMaxShapesPerSlide)
-            return fail(QStringLiteral("A slide holds more than %1 shapes.")
-                            .arg(ImportLimits::kMaxShapesPerSlide));
+            return fail(
+                QCoreApplication::translate("Interchange", "A slide holds more than %1 shapes.")
+                    .arg(ImportLimits::kMaxShapesPerSlide));
         const qsizetype before = elements.size();
         if (!readShape(shape, elements, depth))
             return false;
@@ -387,7 +393,8 @@ bool OdpReader::readShape(const XmlNode& shape, QJsonArray& elements, int depth)
         return true;
     } else if (shape.name == QLatin1String("g")) {
         if (depth >= 32)
-            return fail(QStringLiteral("A slide nests its groups too deeply."));
+            return fail(
+                QCoreApplication::translate("Interchange", "A slide nests its groups too deeply."));
         if (!readShapes(shape, elements, depth + 1))
             return false;
         return true;
@@ -449,7 +456,8 @@ ImportResult OdpReader::run() {
         if (!m_zip.read(QStringLiteral("mimetype"), mimetype))
             fail(m_zip.error());
         else if (!mimetype.trimmed().startsWith("application/vnd.oasis.opendocument.presentation"))
-            fail(QStringLiteral("The file is an OpenDocument file, but not a presentation."));
+            fail(QCoreApplication::translate(
+                "Interchange", "The file is an OpenDocument file, but not a presentation."));
     }
     XmlNode meta;
     if (m_error.isEmpty() && load(QStringLiteral("styles.xml"), m_styles, false) &&
@@ -460,7 +468,8 @@ ImportResult OdpReader::run() {
     const XmlNode* body = m_content.child(kOffice, u"body");
     const XmlNode* presentation = body ? body->child(kOffice, u"presentation") : nullptr;
     if (m_error.isEmpty() && !presentation)
-        fail(QStringLiteral("The file is an OpenDocument file, but not a presentation."));
+        fail(QCoreApplication::translate(
+            "Interchange", "The file is an OpenDocument file, but not a presentation."));
     QJsonArray slides;
     if (m_error.isEmpty()) {
         indexStyles(m_styles);

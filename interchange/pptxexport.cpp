@@ -12,7 +12,9 @@
 #include <QJsonArray>
 #include <QMap>
 #include <QXmlStreamWriter>
+#include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -174,21 +176,32 @@ public:
     ExportResult write(const QString& path);
 
 private:
-    QByteArray slide(const QJsonObject& slide, Relations& rels);
-    QByteArray notes(const QString& text);
+    // The parts of one slide: its XML, its relationships and its notes'.
+    struct SlideParts {
+        QByteArray slide, rels, notes, notesRels;
+    };
+    // What writes a slide needs of the pictures, found before the slides are
+    // written side by side: each picture element's media part by its index
+    // among the slide's elements, none for a picture left out.
+    void embedPictures(const QJsonArray& slides);
+    SlideParts slideParts(const QJsonArray& slides, qsizetype index) const;
+    QByteArray slide(const QJsonObject& slide, qsizetype index, Relations& rels) const;
+    QByteArray notes(const QString& text) const;
     // pointsPerSize: the page's points for a point of the runs' sizes.
     void textBody(QXmlStreamWriter& w, const QList<TextParagraph>& paragraphs, Relations& rels,
-                  double pointsPerSize);
-    void element(QXmlStreamWriter& w, const QJsonObject& e, int id, Relations& rels);
+                  double pointsPerSize) const;
+    void element(QXmlStreamWriter& w, const QJsonObject& e, int id, const QString& media,
+                 Relations& rels) const;
 
     const QJsonObject& m_deck;
     const ExportInfo& m_info;
     EmbeddedPictures m_pictures;
+    QList<QHash<qsizetype, QString>> m_media; // by slide, then element
     int m_picturesLeftOut = 0;
 };
 
 void PptxWriter::textBody(QXmlStreamWriter& w, const QList<TextParagraph>& paragraphs,
-                          Relations& rels, double pointsPerSize) {
+                          Relations& rels, double pointsPerSize) const {
     w.writeStartElement(kP, QStringLiteral("txBody"));
     w.writeEmptyElement(kA, QStringLiteral("bodyPr"));
     w.writeAttribute(QStringLiteral("wrap"), QStringLiteral("square"));
@@ -261,7 +274,8 @@ void PptxWriter::textBody(QXmlStreamWriter& w, const QList<TextParagraph>& parag
     w.writeEndElement();
 }
 
-void PptxWriter::element(QXmlStreamWriter& w, const QJsonObject& e, int id, Relations& rels) {
+void PptxWriter::element(QXmlStreamWriter& w, const QJsonObject& e, int id, const QString& media,
+                         Relations& rels) const {
     const QString type = e.value(QStringLiteral("type")).toString();
     const QJsonObject style = e.value(QStringLiteral("style")).toObject();
     const double x = e.value(QStringLiteral("x")).toDouble();
@@ -319,15 +333,9 @@ void PptxWriter::element(QXmlStreamWriter& w, const QJsonObject& e, int id, Rela
         w.writeEndElement();
         w.writeEndElement();
     } else if (type == QLatin1String("image")) {
-        const EmbeddedPicture* picture =
-            m_info.pictureBytes ? m_pictures.add(m_info.pictureBytes(e)) : nullptr;
-        if (!picture) {
-            ++m_picturesLeftOut;
+        if (media.isEmpty())
             return;
-        }
-        const QString rel =
-            rels.add(QStringLiteral("image"), QStringLiteral("../media/") + picture->hash +
-                                                  QLatin1Char('.') + picture->extension);
+        const QString rel = rels.add(QStringLiteral("image"), QStringLiteral("../") + media);
         w.writeStartElement(kP, QStringLiteral("pic"));
         nonVisual(w, QStringLiteral("nvPicPr"), id, QStringLiteral("Picture %1").arg(id),
                   QStringLiteral("cNvPicPr"));
@@ -346,7 +354,50 @@ void PptxWriter::element(QXmlStreamWriter& w, const QJsonObject& e, int id, Rela
     }
 }
 
-QByteArray PptxWriter::slide(const QJsonObject& slide, Relations& rels) {
+void PptxWriter::embedPictures(const QJsonArray& slides) {
+    for (qsizetype s = 0; s < slides.size(); ++s) {
+        QHash<qsizetype, QString> media;
+        const QJsonArray elements =
+            slides.at(s).toObject().value(QStringLiteral("elements")).toArray();
+        for (qsizetype i = 0; i < elements.size(); ++i) {
+            const QJsonObject e = elements.at(i).toObject();
+            if (e.value(QStringLiteral("type")).toString() != QLatin1String("image"))
+                continue;
+            const EmbeddedPicture* picture =
+                m_info.pictureBytes ? m_pictures.add(m_info.pictureBytes(e)) : nullptr;
+            if (picture)
+                media.insert(i, QStringLiteral("media/") + picture->hash + QLatin1Char('.') +
+                                    picture->extension);
+            else
+                ++m_picturesLeftOut;
+        }
+        m_media.append(media);
+    }
+}
+
+PptxWriter::SlideParts PptxWriter::slideParts(const QJsonArray& slides, qsizetype index) const {
+    const QJsonObject s = slides.at(index).toObject();
+    const QString name = QStringLiteral("slide%1.xml").arg(index + 1);
+    SlideParts out;
+    Relations rels;
+    rels.add(QStringLiteral("slideLayout"), QStringLiteral("../slideLayouts/slideLayout1.xml"));
+    const QString text = xmlSafe(s.value(QStringLiteral("notes")).toString());
+    if (!text.isEmpty()) {
+        rels.add(QStringLiteral("notesSlide"),
+                 QStringLiteral("../notesSlides/notesSlide%1.xml").arg(index + 1));
+        Relations notesRels;
+        notesRels.add(QStringLiteral("notesMaster"),
+                      QStringLiteral("../notesMasters/notesMaster1.xml"));
+        notesRels.add(QStringLiteral("slide"), QStringLiteral("../slides/") + name);
+        out.notes = notes(text);
+        out.notesRels = notesRels.xml();
+    }
+    out.slide = slide(s, index, rels);
+    out.rels = rels.xml();
+    return out;
+}
+
+QByteArray PptxWriter::slide(const QJsonObject& slide, qsizetype index, Relations& rels) const {
     QByteArray out;
     QXmlStreamWriter w(&out);
     startPart(w, QStringLiteral("sld"));
@@ -360,7 +411,7 @@ QByteArray PptxWriter::slide(const QJsonObject& slide, Relations& rels) {
     startTree(w);
     const QJsonArray elements = slide.value(QStringLiteral("elements")).toArray();
     for (qsizetype i = 0; i < elements.size(); ++i)
-        element(w, elements.at(i).toObject(), int(i) + 2, rels);
+        element(w, elements.at(i).toObject(), int(i) + 2, m_media.at(index).value(i), rels);
     w.writeEndElement(); // spTree
     w.writeEndElement(); // cSld
     masterColourMapping(w);
@@ -379,7 +430,7 @@ QByteArray PptxWriter::slide(const QJsonObject& slide, Relations& rels) {
     return out;
 }
 
-QByteArray PptxWriter::notes(const QString& text) {
+QByteArray PptxWriter::notes(const QString& text) const {
     QByteArray out;
     QXmlStreamWriter w(&out);
     startPart(w, QStringLiteral("notes"));
@@ -603,30 +654,28 @@ ExportResult PptxWriter::write(const QString& path) {
     presentationRels.add(QStringLiteral("theme"), QStringLiteral("theme/theme1.xml"));
     const QString notesMasterRel = presentationRels.add(
         QStringLiteral("notesMaster"), QStringLiteral("notesMasters/notesMaster1.xml"));
+    embedPictures(slides);
+    QList<qsizetype> indices(slides.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    // Slides do not depend on each other: they are written side by side.
+    const QList<SlideParts> written =
+        QtConcurrent::blockingMapped(indices, [&](qsizetype i) { return slideParts(slides, i); });
     QStringList slideRels;
     for (qsizetype i = 0; i < slides.size(); ++i) {
-        const QJsonObject s = slides.at(i).toObject();
+        const SlideParts& slide = written.at(i);
         const QString name = QStringLiteral("slide%1.xml").arg(i + 1);
         slideRels << presentationRels.add(QStringLiteral("slide"),
                                           QStringLiteral("slides/") + name);
-        Relations rels;
-        rels.add(QStringLiteral("slideLayout"), QStringLiteral("../slideLayouts/slideLayout1.xml"));
-        const QString text = xmlSafe(s.value(QStringLiteral("notes")).toString());
-        if (!text.isEmpty()) {
+        if (!slide.notes.isEmpty()) {
             const QString notesName = QStringLiteral("notesSlide%1.xml").arg(i + 1);
-            rels.add(QStringLiteral("notesSlide"), QStringLiteral("../notesSlides/") + notesName);
-            Relations notesRels;
-            notesRels.add(QStringLiteral("notesMaster"),
-                          QStringLiteral("../notesMasters/notesMaster1.xml"));
-            notesRels.add(QStringLiteral("slide"), QStringLiteral("../slides/") + name);
-            parts.append({QStringLiteral("ppt/notesSlides/") + notesName, notes(text)});
+            parts.append({QStringLiteral("ppt/notesSlides/") + notesName, slide.notes});
             parts.append(
-                {QStringLiteral("ppt/notesSlides/_rels/") + notesName + ".rels", notesRels.xml()});
+                {QStringLiteral("ppt/notesSlides/_rels/") + notesName + ".rels", slide.notesRels});
             overrides.append({QStringLiteral("/ppt/notesSlides/") + notesName,
                               kMain + QStringLiteral("notesSlide+xml")});
         }
-        parts.append({QStringLiteral("ppt/slides/") + name, slide(s, rels)});
-        parts.append({QStringLiteral("ppt/slides/_rels/") + name + ".rels", rels.xml()});
+        parts.append({QStringLiteral("ppt/slides/") + name, slide.slide});
+        parts.append({QStringLiteral("ppt/slides/_rels/") + name + ".rels", slide.rels});
         overrides.append(
             {QStringLiteral("/ppt/slides/") + name, kMain + QStringLiteral("slide+xml")});
     }

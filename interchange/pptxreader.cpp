@@ -5,9 +5,11 @@
 #include "interchange/formatreaders.h"
 #include "interchange/importlimits.h"
 #include "interchange/importreader.h"
+#include "interchange/readahead.h"
 #include "interchange/xmlnamespaces.h"
 #include "interchange/xmltree.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -57,13 +59,15 @@ public:
 
 private:
     std::shared_ptr<Part> load(const QString& name);
-    QString partDirectory(const QString& name) const { return QFileInfo(name).path(); }
     QString resolve(const QString& from, const QString& target);
     QString colourOf(const XmlNode* fill) const;
+    QString schemeColour(const QString& name) const;
     QString solidFill(const XmlNode* parent) const;
     void readTheme(const Part& master);
     void readPlaceholders(const Part& part, PlaceholderDefaults& into);
     bool readSlide(const Part& slide, QJsonObject& out);
+    // The slide of that name, loaded unless it is already, then read.
+    bool readSlideAt(const QString& name, QJsonObject& out);
     bool readTree(const Part& slide, const XmlNode& tree, const GroupFrame& frame,
                   const PlaceholderDefaults& layout, QJsonArray& elements, int depth);
     bool readShape(const Part& slide, const XmlNode& sp, const GroupFrame& frame,
@@ -79,23 +83,54 @@ private:
     SlideFrame m_frame;
     std::map<QString, std::shared_ptr<Part>> m_parts;
     std::map<QString, QString> m_themeColours;
+    // The master's map of the names text and backgrounds use onto the
+    // theme's colours: dark themes map the text ("tx1") onto a light one.
+    std::map<QString, QString> m_colourMap = {{QStringLiteral("tx1"), QStringLiteral("dk1")},
+                                              {QStringLiteral("bg1"), QStringLiteral("lt1")},
+                                              {QStringLiteral("tx2"), QStringLiteral("dk2")},
+                                              {QStringLiteral("bg2"), QStringLiteral("lt2")}};
+    // The colour of text that names none, by the master's text styles.
+    QString m_titleColour, m_bodyColour, m_otherColour;
     double m_titleSize = 44, m_bodySize = 28, m_otherSize = 18; // points
     int m_shapes = 0;
 };
 
-std::shared_ptr<Part> PptxReader::load(const QString& name) {
-    if (const auto known = m_parts.find(name); known != m_parts.end())
-        return known->second;
+QString partDirectory(const QString& name) {
+    return QFileInfo(name).path();
+}
+
+// The part a relationship of the part from points to, or empty when the
+// target climbs out of the file.
+QString resolvedTarget(const QString& from, const QString& target) {
+    const QString joined = target.startsWith(QLatin1Char('/'))
+                               ? target.mid(1)
+                               : partDirectory(from) + QLatin1Char('/') + target;
+    const QString clean = QDir::cleanPath(joined);
+    return isSafeMemberName(clean) ? clean : QString();
+}
+
+// A part and its relationships read from the archive: on any thread, since
+// it touches nothing but the archive. Null with the fault in error.
+std::shared_ptr<Part> readPart(BoundedZip& zip, const QString& name, QString& error) {
     auto part = std::make_shared<Part>();
     part->name = name;
-    if (!readXml(name, part->root))
+    const auto parsed = [&](const QString& member, XmlNode& into) {
+        QByteArray bytes;
+        if (!zip.read(member, bytes, error))
+            return false;
+        XmlParse xml = parseXml(bytes, member);
+        error = xml.error;
+        into = std::move(xml.root);
+        return error.isEmpty();
+    };
+    if (!parsed(name, part->root))
         return nullptr;
     const QString relsName =
         (partDirectory(name) == QLatin1String(".") ? QString() : partDirectory(name) + "/") +
         "_rels/" + QFileInfo(name).fileName() + ".rels";
-    if (m_zip.contains(relsName)) {
+    if (zip.contains(relsName)) {
         XmlNode rels;
-        if (!readXml(relsName, rels))
+        if (!parsed(relsName, rels))
             return nullptr;
         for (const XmlNode* rel : rels.childrenNamed(kRels, u"Relationship")) {
             Relationship r;
@@ -105,19 +140,50 @@ std::shared_ptr<Part> PptxReader::load(const QString& name) {
             part->rels.emplace(rel->attr({}, u"Id"), r);
         }
     }
+    return part;
+}
+
+// A slide and its notes, read ahead of the walk over the slides so that
+// several are inflated and parsed at once. Whatever cannot be read is left
+// for the walk, which meets the same fault and says it.
+struct SlideParts {
+    std::shared_ptr<Part> slide, notes;
+};
+
+SlideParts readSlideParts(BoundedZip& zip, const QString& name) {
+    SlideParts out;
+    QString error;
+    out.slide = readPart(zip, name, error);
+    if (!out.slide)
+        return out;
+    for (const auto& [id, rel] : out.slide->rels)
+        if (rel.type == QLatin1String("notesSlide")) {
+            const QString notes = resolvedTarget(name, rel.target);
+            if (!notes.isEmpty())
+                out.notes = readPart(zip, notes, error);
+            break;
+        }
+    return out;
+}
+
+std::shared_ptr<Part> PptxReader::load(const QString& name) {
+    if (const auto known = m_parts.find(name); known != m_parts.end())
+        return known->second;
+    QString error;
+    std::shared_ptr<Part> part = readPart(m_zip, name, error);
+    if (!part) {
+        fail(error);
+        return nullptr;
+    }
     m_parts.emplace(name, part);
     return part;
 }
 
 QString PptxReader::resolve(const QString& from, const QString& target) {
-    const QString joined = target.startsWith(QLatin1Char('/'))
-                               ? target.mid(1)
-                               : partDirectory(from) + QLatin1Char('/') + target;
-    const QString clean = QDir::cleanPath(joined);
-    if (!isSafeMemberName(clean)) {
-        fail(QStringLiteral("The part %1 refers outside the file: %2").arg(from, target.left(200)));
-        return {};
-    }
+    const QString clean = resolvedTarget(from, target);
+    if (clean.isEmpty())
+        fail(QCoreApplication::translate("Interchange", "The part %1 refers outside the file: %2")
+                 .arg(from, target.left(200)));
     return clean;
 }
 
@@ -126,21 +192,17 @@ QString PptxReader::colourOf(const XmlNode* fill) const {
         return {};
     if (const XmlNode* rgb = fill->child(kA, u"srgbClr"))
         return normalColour(rgb->attr({}, u"val"));
-    if (const XmlNode* scheme = fill->child(kA, u"schemeClr")) {
-        static const std::map<QString, QString> alias = {
-            {QStringLiteral("tx1"), QStringLiteral("dk1")},
-            {QStringLiteral("bg1"), QStringLiteral("lt1")},
-            {QStringLiteral("tx2"), QStringLiteral("dk2")},
-            {QStringLiteral("bg2"), QStringLiteral("lt2")}};
-        QString key = scheme->attr({}, u"val");
-        if (const auto a = alias.find(key); a != alias.end())
-            key = a->second;
-        const auto found = m_themeColours.find(key);
-        return found == m_themeColours.end() ? QString() : found->second;
-    }
+    if (const XmlNode* scheme = fill->child(kA, u"schemeClr"))
+        return schemeColour(scheme->attr({}, u"val"));
     if (const XmlNode* sys = fill->child(kA, u"sysClr"))
         return normalColour(sys->attr({}, u"lastClr"));
     return {};
+}
+
+QString PptxReader::schemeColour(const QString& name) const {
+    const auto mapped = m_colourMap.find(name);
+    const auto found = m_themeColours.find(mapped == m_colourMap.end() ? name : mapped->second);
+    return found == m_themeColours.end() ? QString() : found->second;
 }
 
 QString PptxReader::solidFill(const XmlNode* parent) const {
@@ -159,11 +221,18 @@ void PptxReader::readTheme(const Part& master) {
                 if (!c.isText())
                     m_themeColours[c.name] = colourOf(&c);
     }
+    if (const XmlNode* map = master.root.child(kP, u"clrMap"))
+        for (const XmlAttribute& a : map->attributes)
+            if (a.ns.isEmpty())
+                m_colourMap[a.name] = a.value;
     const XmlNode* styles = master.root.child(kP, u"txStyles");
-    const auto sizeOf = [&](QStringView name, double fallback) {
+    const auto defaults = [&](QStringView name) {
         const XmlNode* style = styles ? styles->child(kP, name) : nullptr;
         const XmlNode* lvl = style ? style->child(kA, u"lvl1pPr") : nullptr;
-        const XmlNode* def = lvl ? lvl->child(kA, u"defRPr") : nullptr;
+        return lvl ? lvl->child(kA, u"defRPr") : nullptr;
+    };
+    const auto sizeOf = [&](QStringView name, double fallback) {
+        const XmlNode* def = defaults(name);
         bool ok = false;
         const double sz = def ? def->attr({}, u"sz").toDouble(&ok) : 0;
         return ok && sz > 0 ? sz / 100 : fallback;
@@ -171,6 +240,14 @@ void PptxReader::readTheme(const Part& master) {
     m_titleSize = sizeOf(u"titleStyle", m_titleSize);
     m_bodySize = sizeOf(u"bodyStyle", m_bodySize);
     m_otherSize = sizeOf(u"otherStyle", m_otherSize);
+    const QString text = schemeColour(QStringLiteral("tx1"));
+    const auto colourOfStyle = [&](QStringView name) {
+        const QString colour = solidFill(defaults(name));
+        return colour.isEmpty() ? text : colour;
+    };
+    m_titleColour = colourOfStyle(u"titleStyle");
+    m_bodyColour = colourOfStyle(u"bodyStyle");
+    m_otherColour = colourOfStyle(u"otherStyle");
 }
 
 std::optional<QRectF> PptxReader::boxOf(const XmlNode* spPr) const {
@@ -416,10 +493,19 @@ bool PptxReader::readShape(const Part& slide, const XmlNode& sp, const GroupFram
     if (const XmlNode* body = sp.child(kP, u"txBody")) {
         const bool bodyPlaceholder =
             phType == QLatin1String("body") || phType == QLatin1String("obj");
-        const QList<TextParagraph> text = readText(slide, *body, bodyPlaceholder);
+        QList<TextParagraph> text = readText(slide, *body, bodyPlaceholder);
         if (!text.isEmpty()) {
             const bool title =
                 phType == QLatin1String("title") || phType == QLatin1String("ctrTitle");
+            // Text that names no colour has the master's; black is the Deck's own.
+            const QString colour = title             ? m_titleColour
+                                   : bodyPlaceholder ? m_bodyColour
+                                                     : m_otherColour;
+            if (!colour.isEmpty() && colour != QLatin1String("#000000"))
+                for (TextParagraph& p : text)
+                    for (TextRun& run : p.runs)
+                        if (run.color.isEmpty())
+                            run.color = colour;
             const double points = title ? m_titleSize : bodyPlaceholder ? m_bodySize : m_otherSize;
             QJsonObject element = textElement(where, text, m_frame.fontSize(points * kEmuPerPoint));
             if (rotation != 0)
@@ -436,8 +522,9 @@ bool PptxReader::readTree(const Part& slide, const XmlNode& tree, const GroupFra
         if (node.isText())
             continue;
         if (++m_shapes > ImportLimits::kMaxShapesPerSlide)
-            return fail(QStringLiteral("A slide holds more than %1 shapes.")
-                            .arg(ImportLimits::kMaxShapesPerSlide));
+            return fail(
+                QCoreApplication::translate("Interchange", "A slide holds more than %1 shapes.")
+                    .arg(ImportLimits::kMaxShapesPerSlide));
         if (node.is(kP, u"sp") || node.is(kP, u"cxnSp")) {
             if (!readShape(slide, node, frame, layout, elements))
                 return false;
@@ -467,7 +554,8 @@ bool PptxReader::readTree(const Part& slide, const XmlNode& tree, const GroupFra
                          frame.sy * local.dy + frame.dy};
             }
             if (depth >= 32)
-                return fail(QStringLiteral("A slide nests its groups too deeply."));
+                return fail(QCoreApplication::translate("Interchange",
+                                                        "A slide nests its groups too deeply."));
             if (!readTree(slide, node, inner, layout, elements, depth + 1))
                 return false;
         } else if (node.is(kP, u"graphicFrame")) {
@@ -488,7 +576,8 @@ bool PptxReader::readTree(const Part& slide, const XmlNode& tree, const GroupFra
             if (!fallback)
                 count(ImportLeftOut::kObject);
             else if (depth >= 32)
-                return fail(QStringLiteral("A slide nests its groups too deeply."));
+                return fail(QCoreApplication::translate("Interchange",
+                                                        "A slide nests its groups too deeply."));
             else if (!readTree(slide, *fallback, frame, layout, elements, depth + 1))
                 return false;
         } else if (node.is(kP, u"contentPart")) {
@@ -551,7 +640,8 @@ QString PptxReader::notesOf(const Part& slide) {
 bool PptxReader::readSlide(const Part& slide, QJsonObject& out) {
     const XmlNode* cSld = slide.root.child(kP, u"cSld");
     if (!cSld)
-        return fail(QStringLiteral("The slide %1 has no content.").arg(slide.name));
+        return fail(QCoreApplication::translate("Interchange", "The slide %1 has no content.")
+                        .arg(slide.name));
     // A slide without a background of its own shows its layout's, or else
     // its master's; placeholders without a place take theirs likewise.
     PlaceholderDefaults layout;
@@ -622,6 +712,11 @@ bool PptxReader::readSlide(const Part& slide, QJsonObject& out) {
     return m_error.isEmpty();
 }
 
+bool PptxReader::readSlideAt(const QString& name, QJsonObject& out) {
+    const std::shared_ptr<Part> slide = load(name);
+    return slide && readSlide(*slide, out);
+}
+
 ImportResult PptxReader::run() {
     const std::shared_ptr<Part> root = load(QStringLiteral("[Content_Types].xml"));
     QString presentationName;
@@ -642,8 +737,9 @@ ImportResult PptxReader::run() {
     const std::shared_ptr<Part> presentation =
         m_error.isEmpty() && !presentationName.isEmpty() ? load(presentationName) : nullptr;
     if (m_error.isEmpty() && (!presentation || !presentation->root.is(kP, u"presentation")))
-        fail(QStringLiteral("The file is not a PowerPoint presentation (it may be another "
-                            "Office document)."));
+        fail(QCoreApplication::translate(
+            "Interchange", "The file is not a PowerPoint presentation (it may be another "
+                           "Office document)."));
     QJsonArray slides;
     if (m_error.isEmpty()) {
         const XmlNode* size = presentation->root.child(kP, u"sldSz");
@@ -661,22 +757,38 @@ ImportResult PptxReader::run() {
         const std::vector<const XmlNode*> ids =
             list ? list->childrenNamed(kP, u"sldId") : std::vector<const XmlNode*>();
         checkSlideCount(qsizetype(ids.size()));
+        QStringList slideNames;
         for (const XmlNode* id : ids) {
             if (!m_error.isEmpty())
                 break;
             const auto rel = presentation->rels.find(id->attr(kR, u"id"));
             if (rel == presentation->rels.end()) {
-                fail(QStringLiteral("The presentation lists a slide it does not hold."));
+                fail(QCoreApplication::translate(
+                    "Interchange", "The presentation lists a slide it does not hold."));
                 break;
             }
-            const std::shared_ptr<Part> slide =
-                load(resolve(presentation->name, rel->second.target));
+            slideNames << resolve(presentation->name, rel->second.target);
+        }
+        // Slides are inflated and parsed ahead on other threads while this
+        // one walks the slide before them.
+        ReadAhead<SlideParts> ahead(slideNames.size(), [&](qsizetype i) {
+            return readSlideParts(m_zip, slideNames.at(i));
+        });
+        for (qsizetype i = 0; i < slideNames.size() && m_error.isEmpty(); ++i) {
+            SlideParts parts = ahead.take(i);
+            for (const std::shared_ptr<Part>& part : {parts.slide, parts.notes})
+                if (part)
+                    m_parts.emplace(part->name, part);
             QJsonObject slideObject;
-            if (!slide || !readSlide(*slide, slideObject))
+            const bool read = readSlideAt(slideNames.at(i), slideObject);
+            // Slides are read once; layouts and masters stay for the next.
+            for (const std::shared_ptr<Part>& part : {parts.slide, parts.notes})
+                if (part)
+                    m_parts.erase(part->name);
+            ahead.release(i, std::move(parts));
+            if (!read)
                 break;
             slides.append(slideObject);
-            // Slides are read once; layouts and masters stay for the next.
-            m_parts.erase(slide->name);
         }
     }
     return finished(slides);

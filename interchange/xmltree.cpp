@@ -2,6 +2,7 @@
 
 #include "interchange/importlimits.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <unordered_set>
 
@@ -81,23 +82,28 @@ XmlParse parseXml(const QByteArray& bytes, const QString& member) {
             found = strings.insert(text.toString()).first;
         return *found;
     };
+    // why: the whole sentence, with %1 where the part's name goes.
     const auto fail = [&](const QString& why) {
         out.root = XmlNode();
-        out.error = QStringLiteral("The part %1 %2").arg(member, why);
+        out.error = why.arg(member);
         return out;
     };
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
-            return fail(QStringLiteral("declares a document type, which a presentation never "
-                                       "does: it is refused."));
+            return fail(QCoreApplication::translate(
+                "Interchange", "The part %1 declares a document type, which a presentation never "
+                               "does: it is refused."));
         case QXmlStreamReader::EntityReference:
-            return fail(QStringLiteral("uses an undeclared entity."));
+            return fail(QCoreApplication::translate("Interchange",
+                                                    "The part %1 uses an undeclared entity."));
         case QXmlStreamReader::StartElement: {
             if (++nodes > ImportLimits::kMaxXmlNodes)
-                return fail(QStringLiteral("holds too many elements."));
+                return fail(QCoreApplication::translate("Interchange",
+                                                        "The part %1 holds too many elements."));
             if (int(open.size()) >= ImportLimits::kMaxXmlDepth)
-                return fail(QStringLiteral("nests its elements too deeply."));
+                return fail(QCoreApplication::translate(
+                    "Interchange", "The part %1 nests its elements too deeply."));
             XmlNode node;
             node.ns = shared(reader.namespaceUri());
             node.name = shared(reader.name());
@@ -122,7 +128,8 @@ XmlParse parseXml(const QByteArray& bytes, const QString& member) {
         case QXmlStreamReader::Characters:
             if (!open.empty()) {
                 if (++nodes > ImportLimits::kMaxXmlNodes)
-                    return fail(QStringLiteral("holds too many elements."));
+                    return fail(QCoreApplication::translate(
+                        "Interchange", "The part %1 holds too many elements."));
                 XmlNode text;
                 text.text = reader.text().toString();
                 open.back()->children.push_back(std::move(text));
@@ -132,11 +139,16 @@ XmlParse parseXml(const QByteArray& bytes, const QString& member) {
             break;
         }
     }
-    if (reader.hasError())
-        return fail(QStringLiteral("is not well-formed XML (line %1: %2).")
+    if (reader.hasError()) {
+        out.root = XmlNode();
+        out.error = QCoreApplication::translate("Interchange",
+                                                "The part %1 is not well-formed XML (line %2: %3).")
+                        .arg(member)
                         .arg(reader.lineNumber())
-                        .arg(reader.errorString()));
+                        .arg(reader.errorString());
+        return out;
+    }
     if (out.root.name.isEmpty())
-        return fail(QStringLiteral("is empty."));
+        return fail(QCoreApplication::translate("Interchange", "The part %1 is empty."));
     return out;
 }

@@ -774,6 +774,249 @@
     </message>
 </context>
 <context>
+    <name>Interchange</name>
+    <message>
+        <source>The presentation could not be put together.</source>
+        <translation>Die Präsentation konnte nicht zusammengestellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Die Datei ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive, or its directory is damaged.</source>
+        <translation>Die Datei ist kein ZIP-Archiv, oder ihr Verzeichnis ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s directory is damaged.</source>
+        <translation>Das Verzeichnis des Archivs ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 members.</source>
+        <translation>Das Archiv enthält mehr als %1 Einträge.</translation>
+    </message>
+    <message>
+        <source>The archive names a member outside itself: %1</source>
+        <translation>Das Archiv nennt einen Eintrag außerhalb seiner selbst: %1</translation>
+    </message>
+    <message>
+        <source>The archive holds two members named %1.</source>
+        <translation>Das Archiv enthält zwei Einträge namens %1.</translation>
+    </message>
+    <message>
+        <source>The file lacks its part %1.</source>
+        <translation>Der Datei fehlt ihr Teil %1.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 cannot be read.</source>
+        <translation>Der Eintrag %1 des Archivs kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The archive inflates beyond what a presentation holds.</source>
+        <translation>Das Archiv entpackt sich zu mehr, als eine Präsentation enthält.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 cannot be found.</source>
+        <translation>Der Eintrag %1 des Archivs ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 is damaged.</source>
+        <translation>Der Eintrag %1 des Archivs ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 inflates beyond what a presentation holds (a zip bomb?).</source>
+        <translation>Der Eintrag %1 des Archivs entpackt sich zu mehr, als eine Präsentation enthält (eine ZIP-Bombe?).</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 is damaged (its checksum is wrong).</source>
+        <translation>Der Eintrag %1 des Archivs ist beschädigt (seine Prüfsumme stimmt nicht).</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not the %2 picture its name says.</source>
+        <translation>Das Bild %1 ist kein %2-Bild, wie sein Name sagt.</translation>
+    </message>
+    <message>
+        <source>The picture %1 says it is %2 × %3 pixels, more than a slide can show.</source>
+        <translation>Das Bild %1 gibt %2 × %3 Pixel an, mehr als eine Folie zeigen kann.</translation>
+    </message>
+    <message>
+        <source>A picture is named outside the file: %1</source>
+        <translation>Ein Bild wird außerhalb der Datei genannt: %1</translation>
+    </message>
+    <message>
+        <source>A slide holds more than %1 shapes.</source>
+        <translation>Eine Folie enthält mehr als %1 Formen.</translation>
+    </message>
+    <message>
+        <source>A slide nests its groups too deeply.</source>
+        <translation>Eine Folie verschachtelt ihre Gruppen zu tief.</translation>
+    </message>
+    <message>
+        <source>The file is an OpenDocument file, but not a presentation.</source>
+        <translation>Die Datei ist eine OpenDocument-Datei, aber keine Präsentation.</translation>
+    </message>
+    <message>
+        <source>The part %1 refers outside the file: %2</source>
+        <translation>Der Teil %1 verweist außerhalb der Datei: %2</translation>
+    </message>
+    <message>
+        <source>The slide %1 has no content.</source>
+        <translation>Die Folie %1 hat keinen Inhalt.</translation>
+    </message>
+    <message>
+        <source>The file is not a PowerPoint presentation (it may be another Office document).</source>
+        <translation>Die Datei ist keine PowerPoint-Präsentation (vielleicht ein anderes Office-Dokument).</translation>
+    </message>
+    <message>
+        <source>The presentation lists a slide it does not hold.</source>
+        <translation>Die Präsentation führt eine Folie auf, die sie nicht enthält.</translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a presentation: it cannot be imported.</source>
+        <translation>Dies ist ein PDF-Dokument, keine Präsentation: Es kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>This is neither a PowerPoint (.pptx) nor an OpenDocument (.odp) presentation.</source>
+        <translation>Dies ist weder eine PowerPoint- (.pptx) noch eine OpenDocument-Präsentation (.odp).</translation>
+    </message>
+    <message>
+        <source>The archive is neither a PowerPoint (.pptx) nor an OpenDocument (.odp) presentation.</source>
+        <translation>Das Archiv ist weder eine PowerPoint- (.pptx) noch eine OpenDocument-Präsentation (.odp).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>1 chart</source>
+        <translation>1 Diagramm</translation>
+    </message>
+    <message>
+        <source>%1 charts</source>
+        <translation>%1 Diagramme</translation>
+    </message>
+    <message>
+        <source>1 table</source>
+        <translation>1 Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 tables</source>
+        <translation>%1 Tabellen</translation>
+    </message>
+    <message>
+        <source>1 SmartArt diagram</source>
+        <translation>1 SmartArt-Grafik</translation>
+    </message>
+    <message>
+        <source>%1 SmartArt diagrams</source>
+        <translation>%1 SmartArt-Grafiken</translation>
+    </message>
+    <message>
+        <source>1 video</source>
+        <translation>1 Video</translation>
+    </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 Videos</translation>
+    </message>
+    <message>
+        <source>1 sound</source>
+        <translation>1 Ton</translation>
+    </message>
+    <message>
+        <source>%1 sounds</source>
+        <translation>%1 Töne</translation>
+    </message>
+    <message>
+        <source>1 animated slide</source>
+        <translation>1 animierte Folie</translation>
+    </message>
+    <message>
+        <source>%1 animated slides</source>
+        <translation>%1 animierte Folien</translation>
+    </message>
+    <message>
+        <source>1 embedded object</source>
+        <translation>1 eingebettetes Objekt</translation>
+    </message>
+    <message>
+        <source>%1 embedded objects</source>
+        <translation>%1 eingebettete Objekte</translation>
+    </message>
+    <message>
+        <source>1 other shape</source>
+        <translation>1 andere Form</translation>
+    </message>
+    <message>
+        <source>%1 other shapes</source>
+        <translation>%1 andere Formen</translation>
+    </message>
+    <message>
+        <source>1 picture in another format</source>
+        <translation>1 Bild in einem anderen Format</translation>
+    </message>
+    <message>
+        <source>%1 pictures in other formats</source>
+        <translation>%1 Bilder in anderen Formaten</translation>
+    </message>
+    <message>
+        <source>1 other transition</source>
+        <translation>1 anderer Übergang</translation>
+    </message>
+    <message>
+        <source>%1 other transitions</source>
+        <translation>%1 andere Übergänge</translation>
+    </message>
+    <message>
+        <source>Imported 1 slide</source>
+        <translation>1 Folie importiert</translation>
+    </message>
+    <message>
+        <source>Imported %1 slides</source>
+        <translation>%1 Folien importiert</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1; left out: %2</source>
+        <translation>%1; ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The part %1 declares a document type, which a presentation never does: it is refused.</source>
+        <translation>Der Teil %1 deklariert einen Dokumenttyp, was eine Präsentation nie tut: Er wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The part %1 uses an undeclared entity.</source>
+        <translation>Der Teil %1 verwendet eine nicht deklarierte Entität.</translation>
+    </message>
+    <message>
+        <source>The part %1 holds too many elements.</source>
+        <translation>Der Teil %1 enthält zu viele Elemente.</translation>
+    </message>
+    <message>
+        <source>The part %1 nests its elements too deeply.</source>
+        <translation>Der Teil %1 verschachtelt seine Elemente zu tief.</translation>
+    </message>
+    <message>
+        <source>The part %1 is not well-formed XML (line %2: %3).</source>
+        <translation>Der Teil %1 ist kein wohlgeformtes XML (Zeile %2: %3).</translation>
+    </message>
+    <message>
+        <source>The part %1 is empty.</source>
+        <translation>Der Teil %1 ist leer.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Desktop language</source>

@@ -774,6 +774,249 @@
     </message>
 </context>
 <context>
+    <name>Interchange</name>
+    <message>
+        <source>The presentation could not be put together.</source>
+        <translation>No se pudo componer la presentación.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>El archivo supera los %1 MB.</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive, or its directory is damaged.</source>
+        <translation>El archivo no es un archivo zip o su directorio está dañado.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s directory is damaged.</source>
+        <translation>El directorio del archivo comprimido está dañado.</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 members.</source>
+        <translation>El archivo comprimido contiene más de %1 elementos.</translation>
+    </message>
+    <message>
+        <source>The archive names a member outside itself: %1</source>
+        <translation>El archivo comprimido nombra un elemento fuera de sí mismo: %1</translation>
+    </message>
+    <message>
+        <source>The archive holds two members named %1.</source>
+        <translation>El archivo comprimido contiene dos elementos llamados %1.</translation>
+    </message>
+    <message>
+        <source>The file lacks its part %1.</source>
+        <translation>Al archivo le falta su parte %1.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 cannot be read.</source>
+        <translation>No se puede leer el elemento %1 del archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>The archive inflates beyond what a presentation holds.</source>
+        <translation>El archivo comprimido se descomprime más allá de lo que contiene una presentación.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 cannot be found.</source>
+        <translation>No se encuentra el elemento %1 del archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 is damaged.</source>
+        <translation>El elemento %1 del archivo comprimido está dañado.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 inflates beyond what a presentation holds (a zip bomb?).</source>
+        <translation>El elemento %1 del archivo comprimido se descomprime más allá de lo que contiene una presentación (¿una bomba zip?).</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 is damaged (its checksum is wrong).</source>
+        <translation>El elemento %1 del archivo comprimido está dañado (su suma de comprobación es incorrecta).</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not the %2 picture its name says.</source>
+        <translation>La imagen %1 no es la imagen %2 que indica su nombre.</translation>
+    </message>
+    <message>
+        <source>The picture %1 says it is %2 × %3 pixels, more than a slide can show.</source>
+        <translation>La imagen %1 dice tener %2 × %3 píxeles, más de lo que puede mostrar una diapositiva.</translation>
+    </message>
+    <message>
+        <source>A picture is named outside the file: %1</source>
+        <translation>Una imagen se nombra fuera del archivo: %1</translation>
+    </message>
+    <message>
+        <source>A slide holds more than %1 shapes.</source>
+        <translation>Una diapositiva contiene más de %1 formas.</translation>
+    </message>
+    <message>
+        <source>A slide nests its groups too deeply.</source>
+        <translation>Una diapositiva anida sus grupos demasiado.</translation>
+    </message>
+    <message>
+        <source>The file is an OpenDocument file, but not a presentation.</source>
+        <translation>El archivo es un archivo OpenDocument, pero no una presentación.</translation>
+    </message>
+    <message>
+        <source>The part %1 refers outside the file: %2</source>
+        <translation>La parte %1 remite fuera del archivo: %2</translation>
+    </message>
+    <message>
+        <source>The slide %1 has no content.</source>
+        <translation>La diapositiva %1 no tiene contenido.</translation>
+    </message>
+    <message>
+        <source>The file is not a PowerPoint presentation (it may be another Office document).</source>
+        <translation>El archivo no es una presentación de PowerPoint (puede ser otro documento de Office).</translation>
+    </message>
+    <message>
+        <source>The presentation lists a slide it does not hold.</source>
+        <translation>La presentación enumera una diapositiva que no contiene.</translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a presentation: it cannot be imported.</source>
+        <translation>Esto es un documento PDF, no una presentación: no se puede importar.</translation>
+    </message>
+    <message>
+        <source>This is neither a PowerPoint (.pptx) nor an OpenDocument (.odp) presentation.</source>
+        <translation>Esto no es una presentación de PowerPoint (.pptx) ni de OpenDocument (.odp).</translation>
+    </message>
+    <message>
+        <source>The archive is neither a PowerPoint (.pptx) nor an OpenDocument (.odp) presentation.</source>
+        <translation>El archivo comprimido no es una presentación de PowerPoint (.pptx) ni de OpenDocument (.odp).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>1 chart</source>
+        <translation>1 gráfico</translation>
+    </message>
+    <message>
+        <source>%1 charts</source>
+        <translation>%1 gráficos</translation>
+    </message>
+    <message>
+        <source>1 table</source>
+        <translation>1 tabla</translation>
+    </message>
+    <message>
+        <source>%1 tables</source>
+        <translation>%1 tablas</translation>
+    </message>
+    <message>
+        <source>1 SmartArt diagram</source>
+        <translation>1 diagrama SmartArt</translation>
+    </message>
+    <message>
+        <source>%1 SmartArt diagrams</source>
+        <translation>%1 diagramas SmartArt</translation>
+    </message>
+    <message>
+        <source>1 video</source>
+        <translation>1 vídeo</translation>
+    </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 vídeos</translation>
+    </message>
+    <message>
+        <source>1 sound</source>
+        <translation>1 sonido</translation>
+    </message>
+    <message>
+        <source>%1 sounds</source>
+        <translation>%1 sonidos</translation>
+    </message>
+    <message>
+        <source>1 animated slide</source>
+        <translation>1 diapositiva animada</translation>
+    </message>
+    <message>
+        <source>%1 animated slides</source>
+        <translation>%1 diapositivas animadas</translation>
+    </message>
+    <message>
+        <source>1 embedded object</source>
+        <translation>1 objeto incrustado</translation>
+    </message>
+    <message>
+        <source>%1 embedded objects</source>
+        <translation>%1 objetos incrustados</translation>
+    </message>
+    <message>
+        <source>1 other shape</source>
+        <translation>1 forma de otro tipo</translation>
+    </message>
+    <message>
+        <source>%1 other shapes</source>
+        <translation>%1 formas de otro tipo</translation>
+    </message>
+    <message>
+        <source>1 picture in another format</source>
+        <translation>1 imagen en otro formato</translation>
+    </message>
+    <message>
+        <source>%1 pictures in other formats</source>
+        <translation>%1 imágenes en otros formatos</translation>
+    </message>
+    <message>
+        <source>1 other transition</source>
+        <translation>1 transición de otro tipo</translation>
+    </message>
+    <message>
+        <source>%1 other transitions</source>
+        <translation>%1 transiciones de otro tipo</translation>
+    </message>
+    <message>
+        <source>Imported 1 slide</source>
+        <translation>1 diapositiva importada</translation>
+    </message>
+    <message>
+        <source>Imported %1 slides</source>
+        <translation>%1 diapositivas importadas</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1; left out: %2</source>
+        <translation>%1; omitidos: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The part %1 declares a document type, which a presentation never does: it is refused.</source>
+        <translation>La parte %1 declara un tipo de documento, algo que una presentación nunca hace: se rechaza.</translation>
+    </message>
+    <message>
+        <source>The part %1 uses an undeclared entity.</source>
+        <translation>La parte %1 usa una entidad no declarada.</translation>
+    </message>
+    <message>
+        <source>The part %1 holds too many elements.</source>
+        <translation>La parte %1 contiene demasiados elementos.</translation>
+    </message>
+    <message>
+        <source>The part %1 nests its elements too deeply.</source>
+        <translation>La parte %1 anida sus elementos demasiado.</translation>
+    </message>
+    <message>
+        <source>The part %1 is not well-formed XML (line %2: %3).</source>
+        <translation>La parte %1 no es XML bien formado (línea %2: %3).</translation>
+    </message>
+    <message>
+        <source>The part %1 is empty.</source>
+        <translation>La parte %1 está vacía.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Desktop language</source>

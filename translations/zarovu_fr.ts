@@ -774,6 +774,249 @@
     </message>
 </context>
 <context>
+    <name>Interchange</name>
+    <message>
+        <source>The presentation could not be put together.</source>
+        <translation>La présentation n’a pas pu être assemblée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Le fichier dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive, or its directory is damaged.</source>
+        <translation>Le fichier n’est pas une archive zip, ou son répertoire est endommagé.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s directory is damaged.</source>
+        <translation>Le répertoire de l’archive est endommagé.</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 members.</source>
+        <translation>L’archive contient plus de %1 éléments.</translation>
+    </message>
+    <message>
+        <source>The archive names a member outside itself: %1</source>
+        <translation>L’archive nomme un élément hors d’elle-même : %1</translation>
+    </message>
+    <message>
+        <source>The archive holds two members named %1.</source>
+        <translation>L’archive contient deux éléments nommés %1.</translation>
+    </message>
+    <message>
+        <source>The file lacks its part %1.</source>
+        <translation>Il manque au fichier sa partie %1.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 cannot be read.</source>
+        <translation>L’élément %1 de l’archive ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The archive inflates beyond what a presentation holds.</source>
+        <translation>L’archive se décompresse au-delà de ce que contient une présentation.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 cannot be found.</source>
+        <translation>L’élément %1 de l’archive est introuvable.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 is damaged.</source>
+        <translation>L’élément %1 de l’archive est endommagé.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 inflates beyond what a presentation holds (a zip bomb?).</source>
+        <translation>L’élément %1 de l’archive se décompresse au-delà de ce que contient une présentation (une bombe zip ?).</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 is damaged (its checksum is wrong).</source>
+        <translation>L’élément %1 de l’archive est endommagé (sa somme de contrôle est fausse).</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not the %2 picture its name says.</source>
+        <translation>L’image %1 n’est pas l’image %2 que son nom indique.</translation>
+    </message>
+    <message>
+        <source>The picture %1 says it is %2 × %3 pixels, more than a slide can show.</source>
+        <translation>L’image %1 indique %2 × %3 pixels, plus qu’une diapositive ne peut afficher.</translation>
+    </message>
+    <message>
+        <source>A picture is named outside the file: %1</source>
+        <translation>Une image est nommée hors du fichier : %1</translation>
+    </message>
+    <message>
+        <source>A slide holds more than %1 shapes.</source>
+        <translation>Une diapositive contient plus de %1 formes.</translation>
+    </message>
+    <message>
+        <source>A slide nests its groups too deeply.</source>
+        <translation>Une diapositive imbrique ses groupes trop profondément.</translation>
+    </message>
+    <message>
+        <source>The file is an OpenDocument file, but not a presentation.</source>
+        <translation>Le fichier est un fichier OpenDocument, mais pas une présentation.</translation>
+    </message>
+    <message>
+        <source>The part %1 refers outside the file: %2</source>
+        <translation>La partie %1 renvoie hors du fichier : %2</translation>
+    </message>
+    <message>
+        <source>The slide %1 has no content.</source>
+        <translation>La diapositive %1 n’a pas de contenu.</translation>
+    </message>
+    <message>
+        <source>The file is not a PowerPoint presentation (it may be another Office document).</source>
+        <translation>Le fichier n’est pas une présentation PowerPoint (c’est peut-être un autre document Office).</translation>
+    </message>
+    <message>
+        <source>The presentation lists a slide it does not hold.</source>
+        <translation>La présentation liste une diapositive qu’elle ne contient pas.</translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a presentation: it cannot be imported.</source>
+        <translation>Ceci est un document PDF, pas une présentation : il ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>This is neither a PowerPoint (.pptx) nor an OpenDocument (.odp) presentation.</source>
+        <translation>Ceci n’est ni une présentation PowerPoint (.pptx) ni une présentation OpenDocument (.odp).</translation>
+    </message>
+    <message>
+        <source>The archive is neither a PowerPoint (.pptx) nor an OpenDocument (.odp) presentation.</source>
+        <translation>L’archive n’est ni une présentation PowerPoint (.pptx) ni une présentation OpenDocument (.odp).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>1 chart</source>
+        <translation>1 graphique</translation>
+    </message>
+    <message>
+        <source>%1 charts</source>
+        <translation>%1 graphiques</translation>
+    </message>
+    <message>
+        <source>1 table</source>
+        <translation>1 tableau</translation>
+    </message>
+    <message>
+        <source>%1 tables</source>
+        <translation>%1 tableaux</translation>
+    </message>
+    <message>
+        <source>1 SmartArt diagram</source>
+        <translation>1 diagramme SmartArt</translation>
+    </message>
+    <message>
+        <source>%1 SmartArt diagrams</source>
+        <translation>%1 diagrammes SmartArt</translation>
+    </message>
+    <message>
+        <source>1 video</source>
+        <translation>1 vidéo</translation>
+    </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 vidéos</translation>
+    </message>
+    <message>
+        <source>1 sound</source>
+        <translation>1 son</translation>
+    </message>
+    <message>
+        <source>%1 sounds</source>
+        <translation>%1 sons</translation>
+    </message>
+    <message>
+        <source>1 animated slide</source>
+        <translation>1 diapositive animée</translation>
+    </message>
+    <message>
+        <source>%1 animated slides</source>
+        <translation>%1 diapositives animées</translation>
+    </message>
+    <message>
+        <source>1 embedded object</source>
+        <translation>1 objet incorporé</translation>
+    </message>
+    <message>
+        <source>%1 embedded objects</source>
+        <translation>%1 objets incorporés</translation>
+    </message>
+    <message>
+        <source>1 other shape</source>
+        <translation>1 autre forme</translation>
+    </message>
+    <message>
+        <source>%1 other shapes</source>
+        <translation>%1 autres formes</translation>
+    </message>
+    <message>
+        <source>1 picture in another format</source>
+        <translation>1 image dans un autre format</translation>
+    </message>
+    <message>
+        <source>%1 pictures in other formats</source>
+        <translation>%1 images dans d’autres formats</translation>
+    </message>
+    <message>
+        <source>1 other transition</source>
+        <translation>1 autre transition</translation>
+    </message>
+    <message>
+        <source>%1 other transitions</source>
+        <translation>%1 autres transitions</translation>
+    </message>
+    <message>
+        <source>Imported 1 slide</source>
+        <translation>1 diapositive importée</translation>
+    </message>
+    <message>
+        <source>Imported %1 slides</source>
+        <translation>%1 diapositives importées</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1; left out: %2</source>
+        <translation>%1 ; laissés de côté : %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The part %1 declares a document type, which a presentation never does: it is refused.</source>
+        <translation>La partie %1 déclare un type de document, ce que ne fait jamais une présentation : elle est refusée.</translation>
+    </message>
+    <message>
+        <source>The part %1 uses an undeclared entity.</source>
+        <translation>La partie %1 utilise une entité non déclarée.</translation>
+    </message>
+    <message>
+        <source>The part %1 holds too many elements.</source>
+        <translation>La partie %1 contient trop d’éléments.</translation>
+    </message>
+    <message>
+        <source>The part %1 nests its elements too deeply.</source>
+        <translation>La partie %1 imbrique ses éléments trop profondément.</translation>
+    </message>
+    <message>
+        <source>The part %1 is not well-formed XML (line %2: %3).</source>
+        <translation>La partie %1 n’est pas du XML bien formé (ligne %2 : %3).</translation>
+    </message>
+    <message>
+        <source>The part %1 is empty.</source>
+        <translation>La partie %1 est vide.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Desktop language</source>

@@ -773,6 +773,249 @@
     </message>
 </context>
 <context>
+    <name>Interchange</name>
+    <message>
+        <source>The presentation could not be put together.</source>
+        <translation>プレゼンテーションを組み立てられませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>ファイルが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive, or its directory is damaged.</source>
+        <translation>ファイルが ZIP アーカイブではないか、そのディレクトリが壊れています。</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s directory is damaged.</source>
+        <translation>アーカイブのディレクトリが壊れています。</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 members.</source>
+        <translation>アーカイブに %1 個を超える項目があります。</translation>
+    </message>
+    <message>
+        <source>The archive names a member outside itself: %1</source>
+        <translation>アーカイブが自身の外にある項目を指しています: %1</translation>
+    </message>
+    <message>
+        <source>The archive holds two members named %1.</source>
+        <translation>アーカイブに %1 という名前の項目が 2 つあります。</translation>
+    </message>
+    <message>
+        <source>The file lacks its part %1.</source>
+        <translation>ファイルに %1 の部分がありません。</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 cannot be read.</source>
+        <translation>アーカイブの項目 %1 を読み取れません。</translation>
+    </message>
+    <message>
+        <source>The archive inflates beyond what a presentation holds.</source>
+        <translation>アーカイブの展開サイズがプレゼンテーションとして想定される量を超えています。</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 cannot be found.</source>
+        <translation>アーカイブの項目 %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 is damaged.</source>
+        <translation>アーカイブの項目 %1 が壊れています。</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 inflates beyond what a presentation holds (a zip bomb?).</source>
+        <translation>アーカイブの項目 %1 の展開サイズがプレゼンテーションとして想定される量を超えています (ZIP 爆弾?)。</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s member %1 is damaged (its checksum is wrong).</source>
+        <translation>アーカイブの項目 %1 が壊れています (チェックサムが一致しません)。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not the %2 picture its name says.</source>
+        <translation>画像 %1 は名前が示す %2 画像ではありません。</translation>
+    </message>
+    <message>
+        <source>The picture %1 says it is %2 × %3 pixels, more than a slide can show.</source>
+        <translation>画像 %1 は %2 × %3 ピクセルとあり、スライドで表示できる大きさを超えています。</translation>
+    </message>
+    <message>
+        <source>A picture is named outside the file: %1</source>
+        <translation>画像がファイルの外を指しています: %1</translation>
+    </message>
+    <message>
+        <source>A slide holds more than %1 shapes.</source>
+        <translation>スライドに %1 個を超える図形があります。</translation>
+    </message>
+    <message>
+        <source>A slide nests its groups too deeply.</source>
+        <translation>スライドのグループの入れ子が深すぎます。</translation>
+    </message>
+    <message>
+        <source>The file is an OpenDocument file, but not a presentation.</source>
+        <translation>ファイルは OpenDocument ファイルですが、プレゼンテーションではありません。</translation>
+    </message>
+    <message>
+        <source>The part %1 refers outside the file: %2</source>
+        <translation>部分 %1 がファイルの外を参照しています: %2</translation>
+    </message>
+    <message>
+        <source>The slide %1 has no content.</source>
+        <translation>スライド %1 に内容がありません。</translation>
+    </message>
+    <message>
+        <source>The file is not a PowerPoint presentation (it may be another Office document).</source>
+        <translation>ファイルは PowerPoint プレゼンテーションではありません (別の Office 文書かもしれません)。</translation>
+    </message>
+    <message>
+        <source>The presentation lists a slide it does not hold.</source>
+        <translation>プレゼンテーションに含まれていないスライドが一覧にあります。</translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a presentation: it cannot be imported.</source>
+        <translation>これは PDF 文書で、プレゼンテーションではありません。インポートできません。</translation>
+    </message>
+    <message>
+        <source>This is neither a PowerPoint (.pptx) nor an OpenDocument (.odp) presentation.</source>
+        <translation>これは PowerPoint (.pptx) でも OpenDocument (.odp) のプレゼンテーションでもありません。</translation>
+    </message>
+    <message>
+        <source>The archive is neither a PowerPoint (.pptx) nor an OpenDocument (.odp) presentation.</source>
+        <translation>このアーカイブは PowerPoint (.pptx) でも OpenDocument (.odp) のプレゼンテーションでもありません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 を読み取れません。</translation>
+    </message>
+    <message>
+        <source>1 chart</source>
+        <translation>グラフ 1 個</translation>
+    </message>
+    <message>
+        <source>%1 charts</source>
+        <translation>グラフ %1 個</translation>
+    </message>
+    <message>
+        <source>1 table</source>
+        <translation>表 1 個</translation>
+    </message>
+    <message>
+        <source>%1 tables</source>
+        <translation>表 %1 個</translation>
+    </message>
+    <message>
+        <source>1 SmartArt diagram</source>
+        <translation>SmartArt 図 1 個</translation>
+    </message>
+    <message>
+        <source>%1 SmartArt diagrams</source>
+        <translation>SmartArt 図 %1 個</translation>
+    </message>
+    <message>
+        <source>1 video</source>
+        <translation>動画 1 本</translation>
+    </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>動画 %1 本</translation>
+    </message>
+    <message>
+        <source>1 sound</source>
+        <translation>音声 1 個</translation>
+    </message>
+    <message>
+        <source>%1 sounds</source>
+        <translation>音声 %1 個</translation>
+    </message>
+    <message>
+        <source>1 animated slide</source>
+        <translation>アニメーション付きスライド 1 枚</translation>
+    </message>
+    <message>
+        <source>%1 animated slides</source>
+        <translation>アニメーション付きスライド %1 枚</translation>
+    </message>
+    <message>
+        <source>1 embedded object</source>
+        <translation>埋め込みオブジェクト 1 個</translation>
+    </message>
+    <message>
+        <source>%1 embedded objects</source>
+        <translation>埋め込みオブジェクト %1 個</translation>
+    </message>
+    <message>
+        <source>1 other shape</source>
+        <translation>その他の図形 1 個</translation>
+    </message>
+    <message>
+        <source>%1 other shapes</source>
+        <translation>その他の図形 %1 個</translation>
+    </message>
+    <message>
+        <source>1 picture in another format</source>
+        <translation>他の形式の画像 1 枚</translation>
+    </message>
+    <message>
+        <source>%1 pictures in other formats</source>
+        <translation>他の形式の画像 %1 枚</translation>
+    </message>
+    <message>
+        <source>1 other transition</source>
+        <translation>その他の切り替え効果 1 個</translation>
+    </message>
+    <message>
+        <source>%1 other transitions</source>
+        <translation>その他の切り替え効果 %1 個</translation>
+    </message>
+    <message>
+        <source>Imported 1 slide</source>
+        <translation>スライド 1 枚をインポートしました</translation>
+    </message>
+    <message>
+        <source>Imported %1 slides</source>
+        <translation>スライド %1 枚をインポートしました</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1; left out: %2</source>
+        <translation>%1。含まれなかったもの: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>The part %1 declares a document type, which a presentation never does: it is refused.</source>
+        <translation>部分 %1 は文書型を宣言しています。プレゼンテーションには決してないことなので、拒否します。</translation>
+    </message>
+    <message>
+        <source>The part %1 uses an undeclared entity.</source>
+        <translation>部分 %1 が宣言されていない実体を使っています。</translation>
+    </message>
+    <message>
+        <source>The part %1 holds too many elements.</source>
+        <translation>部分 %1 の要素が多すぎます。</translation>
+    </message>
+    <message>
+        <source>The part %1 nests its elements too deeply.</source>
+        <translation>部分 %1 の要素の入れ子が深すぎます。</translation>
+    </message>
+    <message>
+        <source>The part %1 is not well-formed XML (line %2: %3).</source>
+        <translation>部分 %1 は整形式の XML ではありません (%2 行目: %3)。</translation>
+    </message>
+    <message>
+        <source>The part %1 is empty.</source>
+        <translation>部分 %1 は空です。</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Desktop language</source>

@@ -1,6 +1,7 @@
 #include "document/documentclient.h"
 #include "document/exportplan.h"
 #include "export/deckexport.h"
+#include "window/documentsfolder.h"
 #include "window/mainwindow.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QStandardPaths>
 #include <QStringBuilder>
 #include <functional>
 #include <memory>
@@ -49,8 +49,7 @@ QString creatorName() {
 void askSavePath(QWidget* parent, const QString& caption, const QString& name,
                  const QStringList& filters, const QString& suffix,
                  std::function<void(const QString& path, const QString& filter)> chosen) {
-    auto* dialog = new QFileDialog(
-        parent, caption, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    auto* dialog = new QFileDialog(parent, caption, documentsFolder());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

@@ -2,6 +2,7 @@
 #include "document/documentcontroller.h"
 #include "interchange/serviceimport.h"
 #include "window/canvasview.h"
+#include "window/documentsfolder.h"
 #include "window/mainwindow.h"
 
 #include <QDragEnterEvent>
@@ -12,7 +13,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QStringBuilder>
 #include <QUrl>
 #include <functional>
@@ -78,9 +78,7 @@ private:
 } // namespace
 
 void MainWindow::importPresentation() {
-    auto* dialog =
-        new QFileDialog(this, tr("Import presentation"),
-                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    auto* dialog = new QFileDialog(this, tr("Import presentation"), documentsFolder());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);

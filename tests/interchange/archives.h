@@ -84,8 +84,9 @@ inline QByteArray pptxWith(const QByteArray& afterTree,
 
 // A .pptx whose one slide takes its placeholders' places from its layout,
 // its text sizes and background from the master, colours from the theme,
-// and holds content for newer readers with a fallback.
-inline QByteArray pptxWithLayout() {
+// and holds content for newer readers with a fallback. colourMap: the
+// master's map of text and background names onto the theme's colours.
+inline QByteArray pptxWithLayout(const QByteArray& colourMap = {}) {
     const QByteArray ns = kPptxNamespaces;
     const auto rels = [](const QByteArray& type, const QByteArray& target) {
         return relationships(type, target);
@@ -117,7 +118,9 @@ inline QByteArray pptxWithLayout() {
          {QStringLiteral("ppt/slideMasters/slideMaster1.xml"),
           "<p:sldMaster " + ns +
               R"(><p:cSld><p:bg><p:bgPr><a:solidFill><a:schemeClr val="accent2"/></a:solidFill>)"
-              R"(</p:bgPr></p:bg><p:spTree/></p:cSld><p:txStyles><p:titleStyle><a:lvl1pPr>)"
+              R"(</p:bgPr></p:bg><p:spTree/></p:cSld>)" +
+              colourMap +
+              R"(<p:txStyles><p:titleStyle><a:lvl1pPr>)"
               R"(<a:defRPr sz="4000"/></a:lvl1pPr></p:titleStyle><p:bodyStyle><a:lvl1pPr>)"
               R"(<a:defRPr sz="2000"/></a:lvl1pPr></p:bodyStyle></p:txStyles></p:sldMaster>)"},
          {QStringLiteral("ppt/slideMasters/_rels/slideMaster1.xml.rels"),
@@ -125,7 +128,7 @@ inline QByteArray pptxWithLayout() {
          {QStringLiteral("ppt/theme/theme1.xml"),
           "<a:theme " + ns +
               R"(><a:themeElements><a:clrScheme name="t"><a:dk1><a:srgbClr val="111111"/>)"
-              R"(</a:dk1><a:accent1><a:srgbClr val="AA0000"/></a:accent1><a:accent2>)"
+              R"(</a:dk1><a:lt1><a:srgbClr val="FAFAFA"/></a:lt1><a:accent1><a:srgbClr val="AA0000"/></a:accent1><a:accent2>)"
               R"(<a:srgbClr val="00BB00"/></a:accent2></a:clrScheme></a:themeElements></a:theme>)"},
          {QStringLiteral("ppt/slideLayouts/slideLayout1.xml"),
           "<p:sldLayout " + ns + "><p:cSld><p:spTree>" + shape(R"(type="title")", titleBox, {}) +
@@ -157,4 +160,56 @@ inline QByteArray repeated(const QByteArray& piece, int times) {
     for (int i = 0; i < times; ++i)
         out += piece;
     return out;
+}
+
+// A .pptx of as many slides as titles given, each with its title in a text
+// box and "Notes N" as its notes; the slide at broken (if any) is cut off
+// in the middle of its XML.
+inline QByteArray pptxOfSlides(const QList<QByteArray>& titles, int broken = -1) {
+    const QByteArray ns = kPptxNamespaces;
+    const QByteArray relsHead =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+    const auto rel = [](int id, const QByteArray& type, const QByteArray& target) -> QByteArray {
+        return R"(<Relationship Id="rId)" + QByteArray::number(id) +
+               R"(" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/)" +
+               type + R"(" Target=")" + target + R"("/>)";
+    };
+    const auto textBox = [](const QByteArray& text) -> QByteArray {
+        return R"(<p:sp><p:nvSpPr><p:cNvPr id="2" name="T"/><p:cNvSpPr txBox="1"/><p:nvPr/>)"
+               R"(</p:nvSpPr><p:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="1270000" )"
+               R"(cy="1270000"/></a:xfrm></p:spPr><p:txBody><a:bodyPr/><a:p><a:r><a:t>)" +
+               text + "</a:t></a:r></a:p></p:txBody></p:sp>";
+    };
+    Members members{
+        {QStringLiteral("[Content_Types].xml"),
+         R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>)"},
+        {QStringLiteral("_rels/.rels"), relationships("officeDocument", "ppt/presentation.xml")}};
+    QByteArray ids, presentationRels = relsHead;
+    for (int i = 1; i <= titles.size(); ++i) {
+        const QByteArray n = QByteArray::number(i);
+        ids += R"(<p:sldId id=")" + QByteArray::number(255 + i) + R"(" r:id="rId)" + n + R"("/>)";
+        presentationRels += rel(i, "slide", "slides/slide" + n + ".xml");
+        QByteArray slide = "<p:sld " + ns + "><p:cSld><p:spTree>" + textBox(titles.at(i - 1)) +
+                           "</p:spTree></p:cSld></p:sld>";
+        if (i - 1 == broken)
+            slide.chop(slide.size() / 2);
+        const auto add = [&](const QByteArray& name, const QByteArray& bytes) {
+            members.append({QString::fromLatin1(name), bytes});
+        };
+        add("ppt/slides/slide" + n + ".xml", slide);
+        add("ppt/slides/_rels/slide" + n + ".xml.rels",
+            relsHead + rel(1, "notesSlide", "../notesSlides/notesSlide" + n + ".xml") +
+                "</Relationships>");
+        add("ppt/notesSlides/notesSlide" + n + ".xml",
+            "<p:notes " + ns + "><p:cSld><p:spTree>" +
+                QByteArray(textBox("Notes " + n))
+                    .replace("<p:nvPr/>", R"(<p:nvPr><p:ph type="body" idx="1"/></p:nvPr>)") +
+                "</p:spTree></p:cSld></p:notes>");
+    }
+    members += {
+        {QStringLiteral("ppt/presentation.xml"),
+         "<p:presentation " + ns + "><p:sldIdLst>" + ids +
+             R"(</p:sldIdLst><p:sldSz cx="12192000" cy="6858000"/></p:presentation>)"},
+        {QStringLiteral("ppt/_rels/presentation.xml.rels"), presentationRels + "</Relationships>"}};
+    return zipOf(members);
 }

@@ -42,12 +42,15 @@ private slots:
     void fourByThreeIsScaledToFitAndCentred_data();
     void fourByThreeIsScaledToFitAndCentred();
     void pptxPlaceholdersFollowLayoutMasterAndTheme();
+    void pptxTextWithoutColourTakesTheMasters_data();
+    void pptxTextWithoutColourTakesTheMasters();
     void otherPictureFormatsStandAsPlaceholders();
     void pptxTransitions_data();
     void pptxTransitions();
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
     void summaryNamesWhatWasLeftOut();
+    void manySlidesKeepTheirOrderAndNotes();
 
 private:
     // The file the independent writer of its format made, or a skip.
@@ -359,6 +362,32 @@ void TestInterchange::pptxPlaceholdersFollowLayoutMasterAndTheme() {
     QVERIFY(result.leftOut.isEmpty());
 }
 
+void TestInterchange::pptxTextWithoutColourTakesTheMasters_data() {
+    QTest::addColumn<QByteArray>("colourMap");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("text on the theme's dark colour") << QByteArray() << "#111111";
+    QTest::newRow("dark master: text on the light colour")
+        << QByteArray(R"(<p:clrMap bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2"/>)") << "#fafafa";
+}
+
+void TestInterchange::pptxTextWithoutColourTakesTheMasters() {
+    QFETCH(QByteArray, colourMap);
+    QFETCH(QString, body);
+    const ImportResult result = importPresentation(pptxWithLayout(colourMap));
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    const QJsonArray elements = elementsOf(result, 0);
+    const auto colourOf = [&](int i) {
+        return elements.at(i)
+            .toObject()
+            .value(QStringLiteral("style"))
+            .toObject()
+            .value(QStringLiteral("color"))
+            .toString();
+    };
+    QCOMPARE(colourOf(0), QStringLiteral("#aa0000")); // a colour of its own stays
+    QCOMPARE(colourOf(1), body);
+}
+
 void TestInterchange::otherPictureFormatsStandAsPlaceholders() {
     const ImportResult result = importPresentation(
         odpWith("<draw:page><draw:frame svg:x=\"1cm\" svg:y=\"1cm\" svg:width=\"2cm\" "
@@ -465,6 +494,11 @@ void TestInterchange::hostileFilesAreRefused_data() {
         << pptxWith({}, "../../../etc/passwd") << "refers outside the file";
     QTest::newRow("pptx missing slide") << pptxWith({}, "slides/nowhere.xml") << "lacks its part";
     QTest::newRow("broken xml") << odpWith("<draw:page>") << "not well-formed";
+    QList<QByteArray> titles;
+    for (int i = 0; i < 60; ++i)
+        titles << "Slide " + QByteArray::number(i + 1);
+    QTest::newRow("pptx slide 41 of 60 broken")
+        << pptxOfSlides(titles, 40) << "slide41.xml is not well-formed";
     QTest::newRow("other archive") << zipOf({{QStringLiteral("readme.txt"), "hello"}}) << "neither";
 }
 
@@ -489,6 +523,27 @@ void TestInterchange::summaryNamesWhatWasLeftOut() {
     result.leftOut.insert(ImportLeftOut::kChart, 2);
     QCOMPARE(importSummary(result),
              QStringLiteral("Imported 24 slides; left out: 2 charts, 1 video"));
+}
+
+// Slides are read ahead on other threads; the Deck holds them in the file's
+// order, each with its own notes, however many there are.
+void TestInterchange::manySlidesKeepTheirOrderAndNotes() {
+    QList<QByteArray> titles;
+    for (int i = 0; i < 150; ++i)
+        titles << "Slide " + QByteArray::number(i + 1);
+    const ImportResult result = importPresentation(pptxOfSlides(titles));
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    const QJsonArray slides = slidesOf(result);
+    QCOMPARE(slides.size(), titles.size());
+    for (int i = 0; i < titles.size(); ++i) {
+        const QJsonObject slide = slides.at(i).toObject();
+        QCOMPARE(firstOf(elementsOf(result, i), QStringLiteral("text"))
+                     .value(QStringLiteral("text"))
+                     .toString(),
+                 QString::fromLatin1(titles.at(i)));
+        QCOMPARE(slide.value(QStringLiteral("notes")).toString(),
+                 QStringLiteral("Notes %1").arg(i + 1));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInterchange)
