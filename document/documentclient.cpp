@@ -1,4 +1,5 @@
 #include "document/documentclient.h"
+#include "document/accountinfo.h"
 #include "document/listpaging.h"
 
 #include "document/serviceconnection.h"
@@ -215,6 +216,14 @@ void DocumentClient::rename(const QString& id, const QString& title) {
             emit renamed(id, title, false);
         else
             emit failed(Operation::Rename, id, reply);
+    });
+}
+
+void DocumentClient::askAccount() {
+    ServiceCall* call =
+        m_connection.get(QStringLiteral("/api/me"), ServiceConnection::Wait::Background, this);
+    connect(call, &ServiceCall::finished, this, [this](const ServiceReply& reply) {
+        emit accountAnswered(reply.ok ? AccountInfo::fromReply(reply.body).email : QString());
     });
 }
 

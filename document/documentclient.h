@@ -77,6 +77,8 @@ public:
     void rename(const QString& id, const QString& title);
     // Deletes the presentation on the service.
     void remove(const QString& id);
+    // Asks who is signed in; answered through accountAnswered.
+    void askAccount();
 
     // Reads what the service holds for id now. Its version becomes the one
     // the next save of id builds on only with takeFetchedVersion, once what
@@ -110,6 +112,8 @@ signals:
     void fetched(const QString& id, const QJsonObject& content);
     // A save of a version the service no longer holds answers 412.
     void failed(DocumentClient::Operation operation, const QString& id, const ServiceReply& reply);
+    // The signed-in account's e-mail; empty when the service did not say.
+    void accountAnswered(const QString& email);
 
 private:
     struct PendingSave {

@@ -27,6 +27,8 @@ DocumentController::DocumentController(Presentation& presentation, DocumentClien
     connect(&documents, &DocumentClient::renamed, this, &DocumentController::onRenamed);
     connect(&documents, &DocumentClient::removed, this, &DocumentController::onRemoved);
     connect(&documents, &DocumentClient::fetched, this, &DocumentController::onFetched);
+    connect(&documents, &DocumentClient::accountAnswered, this,
+            &DocumentController::onAccountAnswered);
     connect(&uploads, &PictureUploads::progress, this, [this](int done, int total) {
         if (total > 0)
             emit reported(tr("  Saving… (pictures %1 of %2)").arg(done).arg(total));
@@ -249,7 +251,11 @@ void DocumentController::onFailed(DocumentClient::Operation operation, const QSt
         if (id == m_presentation.id() && !sharedDocument().isEmpty() &&
             (reply.status == 403 || reply.status == 404)) {
             // Unshared, or made view only, since it was opened: the edits
-            // stay, kept on disk, and the list shows what is left.
+            // stay, kept on disk, and the list shows what is left. No longer
+            // shared at all (or deleted), they are kept as a new
+            // presentation's, which a Save stores.
+            if (reply.status == 404)
+                leaveService(id);
             m_recovery.keepNow();
             emit reported(reply.status == 403
                               ? tr("  Not saved: this presentation is now shared with you to "
@@ -257,6 +263,12 @@ void DocumentController::onFailed(DocumentClient::Operation operation, const QSt
                               : tr("  Not saved: this presentation is no longer shared with "
                                    "you. Your edits are kept for recovery."));
             refreshList(false);
+            finishAfterSave(false);
+            break;
+        }
+        if (id == m_presentation.id() && reply.status == 404 && !m_documents.removing(id)) {
+            // Deleted elsewhere, unheard of until this save met it.
+            followDeletion(id);
             finishAfterSave(false);
             break;
         }
@@ -352,15 +364,53 @@ void DocumentController::resolveSaveConflict() {
 }
 
 void DocumentController::offerRecovery(const QList<DocEntry>& listed) {
-    QList<RecoveryStore::Entry> offers;
     const QList<RecoveryStore::Entry> kept = m_recovery.store().entries(m_base());
+    // Kept edits of a deleted presentation wait for the account's e-mail,
+    // asked for only when there are any.
+    if (m_accountEmail.isEmpty() &&
+        std::any_of(kept.begin(), kept.end(),
+                    [](const RecoveryStore::Entry& entry) { return entry.deleted; })) {
+        m_offerAwaitingAccount = listed;
+        askAccount();
+        return;
+    }
+    offerNextRecovery(recoveryOffers(kept, listed), listed);
+}
+
+QList<RecoveryStore::Entry>
+DocumentController::recoveryOffers(const QList<RecoveryStore::Entry>& kept,
+                                   const QList<DocEntry>& listed) const {
+    QList<RecoveryStore::Entry> offers;
     for (const RecoveryStore::Entry& entry : kept) {
-        // Another account's presentation is not listed here: left alone.
-        if (std::any_of(listed.begin(), listed.end(),
-                        [&](const DocEntry& d) { return d.id == entry.docId; }))
+        const bool isListed = std::any_of(listed.begin(), listed.end(),
+                                          [&](const DocEntry& d) { return d.id == entry.docId; });
+        // Another account's presentation is not listed here, and its deleted
+        // ones name another e-mail: left alone.
+        if (isListed ||
+            (entry.deleted && !m_accountEmail.isEmpty() && entry.account == m_accountEmail))
             offers.append(entry);
     }
-    offerNextRecovery(offers, listed);
+    return offers;
+}
+
+void DocumentController::askAccount() {
+    if (std::exchange(m_accountAsked, true))
+        return;
+    m_documents.askAccount();
+}
+
+void DocumentController::onAccountAnswered(const QString& email) {
+    m_accountAsked = false;
+    if (!email.isEmpty()) {
+        m_accountEmail = email;
+        m_recovery.setAccount(email);
+    }
+    // Unanswered, the kept edits of deleted presentations stay on disk for
+    // the next start.
+    if (m_offerAwaitingAccount) {
+        const QList<DocEntry> listed = std::exchange(m_offerAwaitingAccount, std::nullopt).value();
+        offerNextRecovery(recoveryOffers(m_recovery.store().entries(m_base()), listed), listed);
+    }
 }
 
 void DocumentController::offerNextRecovery(QList<RecoveryStore::Entry> offers,
@@ -378,7 +428,12 @@ void DocumentController::offerNextRecovery(QList<RecoveryStore::Entry> offers,
                                     [&](const DocEntry& d) { return d.id == entry.docId; });
     const DocEntry doc = found != listed.end() ? *found : DocEntry{};
     const QString title = doc.title.isEmpty() ? entry.title : doc.title;
-    const auto answered = [this, entry, offers, listed](bool restore) {
+    const bool gone = found == listed.end();
+    const auto answered = [this, entry, offers, listed, gone](bool restore) {
+        if (restore && gone) {
+            restoreAsNew(entry);
+            return;
+        }
         if (restore) {
             m_pendingRestore = entry;
             open(entry.docId);
@@ -390,7 +445,32 @@ void DocumentController::offerNextRecovery(QList<RecoveryStore::Entry> offers,
     // Unasked, the kept edits stay on disk for the next start.
     if (!m_questions)
         return offerNextRecovery({}, listed);
-    m_questions->askRestore(namedWithTime(title, doc.savedAt), answered);
+    m_questions->askRestore(
+        gone ? tr("%1 as a new presentation (the original can no longer be opened)")
+                   .arg(namedWithTime(title, {}))
+             : namedWithTime(title, doc.savedAt),
+        answered);
+}
+
+void DocumentController::keepAsDeleted(const QString& id, const QString& title) {
+    // A crash meanwhile offers them back as a new presentation, to this
+    // account alone.
+    m_recovery.keepDeleted(id, title, m_accountEmail);
+    if (m_accountEmail.isEmpty())
+        askAccount();
+}
+
+void DocumentController::restoreAsNew(const RecoveryStore::Entry& entry) {
+    m_presentation.setReadOnly(false);
+    m_presentation.load(QString(), entry.deck);
+    // Held nowhere until the service has stored it: unsaved edits, kept in
+    // their file (this editor's now) meanwhile.
+    m_presentation.markStored(QJsonObject());
+    m_recovery.adopt(entry);
+    m_titleForNew = entry.title;
+    emit openShown();
+    emit reported(tr("  Saving…"));
+    m_documents.create(entry.deck, true);
 }
 
 std::optional<DocumentController::Renaming> DocumentController::beginRename() {
@@ -588,6 +668,18 @@ void DocumentController::onDeletedElsewhere(const QString& id) {
     // A delete of this editor's own is followed when its answer comes.
     if (id != m_presentation.id() || m_documents.removing(id))
         return;
+    followDeletion(id);
+}
+
+void DocumentController::followDeletion(const QString& id) {
+    const QString gone = leaveService(id);
+    emit reported(tr("  Deleted elsewhere"));
+    emit deletedElsewhere(gone);
+}
+
+QString DocumentController::leaveService(QString id) {
+    // Taken by value: id may be the events' own member, which follows the
+    // presentation's id as it is cleared below.
     const QString gone = title();
     m_unsavedTitles.remove(id);
     m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
@@ -599,7 +691,7 @@ void DocumentController::onDeletedElsewhere(const QString& id) {
     m_presentation.markStored(QJsonObject());
     m_presentation.setId(QString());
     m_titleForNew = gone;
+    keepAsDeleted(id, gone);
     emit entriesChanged();
-    emit reported(tr("  Deleted elsewhere"));
-    emit deletedElsewhere(gone);
+    return gone;
 }

@@ -159,13 +159,34 @@ private:
     void onSavedElsewhere(const QString& id, const QString& version, const QString& by);
     void onRenamedElsewhere(const QString& id, const QString& title);
     void onDeletedElsewhere(const QString& id);
+    // The open presentation id is no longer on the service, and the user is
+    // told so.
+    void followDeletion(const QString& id);
+    // The open presentation id is no longer there for this account: its
+    // edits stay on screen and in the recovery store, and a Save stores
+    // them as a new presentation under the title it had, which this gives.
+    QString leaveService(QString id);
+    // The edits of presentation id, which this account can no longer open,
+    // are kept for recovery as a new presentation titled title.
+    void keepAsDeleted(const QString& id, const QString& title);
+    // Restores kept edits of a presentation deleted since as a new one
+    // under its title.
+    void restoreAsNew(const RecoveryStore::Entry& entry);
+    // Asks the service for the account's e-mail, once at a time.
+    void askAccount();
+    void onAccountAnswered(const QString& email);
     // Reads what someone else saved, unless a save of ours is on its way,
     // which settles first.
     void fetchStored();
-    // Offers the kept edits of listed presentations back, one question at a
-    // time, then opens what was chosen, the first listed, or a new one.
+    // Offers the kept edits of listed presentations back, and those of the
+    // account's presentations deleted since (as new ones), one question at
+    // a time, then opens what was chosen, the first listed, or a new one.
     void offerRecovery(const QList<DocEntry>& listed);
     void offerNextRecovery(QList<RecoveryStore::Entry> offers, const QList<DocEntry>& listed);
+    // The offers of kept edits: those of listed presentations, and those of
+    // deleted ones kept by the signed-in account.
+    QList<RecoveryStore::Entry> recoveryOffers(const QList<RecoveryStore::Entry>& kept,
+                                               const QList<DocEntry>& listed) const;
     // Shows title for id in the list and stores it on the service.
     void storeTitle(const QString& id, const QString& title);
     // The presentation's title follows the list's entry for it.
@@ -196,6 +217,12 @@ private:
     };
     std::optional<AfterSave> m_afterSave; // waits for the Save chosen in the question
     std::optional<RecoveryStore::Entry> m_pendingRestore;
+    // The signed-in account's e-mail, once asked for: kept edits of a
+    // deleted presentation are offered to it alone.
+    QString m_accountEmail;
+    bool m_accountAsked = false;
+    // A recovery offer waiting for that e-mail: the list it was made for.
+    std::optional<QList<DocEntry>> m_offerAwaitingAccount;
 
     DocumentEvents* m_events = nullptr;
     // Why the open presentation is being read again, if it is.

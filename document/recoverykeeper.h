@@ -44,10 +44,19 @@ public:
     // Edits restored from entry, which this keeper's store now owns (see
     // RecoveryStore::adopt); removed like its own once no longer modified.
     void adopt(const RecoveryStore::Entry& entry);
+    // The presentation id titled title was deleted on the service (or is no
+    // longer shared with the account) while its edits stay here: they are
+    // kept under id, marked deleted, until they are stored under another id
+    // or dropped. account is
+    // the e-mail of the signed-in account, the only one they are offered to;
+    // it may follow later through setAccount.
+    void keepDeleted(const QString& id, const QString& title, const QString& account);
+    void setAccount(const QString& account);
 
 private:
     void follow();
     void write();
+    bool keepingDeleted() const;
     QJsonObject pendingDeck() const;
 
     Presentation& m_presentation;
@@ -56,4 +65,9 @@ private:
     RecoveryStore m_store;
     QTimer m_timer;
     QString m_keptId; // whose edits a recovery file may hold
+    // The deleted presentation whose edits are kept while the presentation
+    // has no id: its id, title and account.
+    QString m_deletedId;
+    QString m_deletedTitle;
+    QString m_account;
 };

@@ -15,6 +15,8 @@ const QString kBase = QStringLiteral("base");
 const QString kDocId = QStringLiteral("docId");
 const QString kTitle = QStringLiteral("title");
 const QString kDeck = QStringLiteral("deck");
+const QString kDeleted = QStringLiteral("deleted");
+const QString kAccount = QStringLiteral("account");
 const QString kSuffix = QStringLiteral(".json");
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -76,8 +78,12 @@ void RecoveryStore::write(const Entry& entry) {
         // editor is ever seen without its owner's lock held.
         if (!lock->isLocked())
             lock->tryLock(0);
-        const QJsonObject body{
+        QJsonObject body{
             {kBase, entry.base}, {kDocId, entry.docId}, {kTitle, entry.title}, {kDeck, entry.deck}};
+        if (entry.deleted) {
+            body.insert(kDeleted, true);
+            body.insert(kAccount, entry.account);
+        }
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return;
@@ -154,8 +160,13 @@ QList<RecoveryStore::Entry> RecoveryStore::entries(const QString& base) {
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QJsonObject body = QJsonDocument::fromJson(file.readAll()).object();
-        Entry entry{body.value(kBase).toString(), body.value(kDocId).toString(),
-                    body.value(kTitle).toString(), body.value(kDeck).toObject(), file.fileName()};
+        Entry entry{body.value(kBase).toString(),
+                    body.value(kDocId).toString(),
+                    body.value(kTitle).toString(),
+                    body.value(kDeck).toObject(),
+                    file.fileName(),
+                    body.value(kDeleted).toBool(),
+                    body.value(kAccount).toString()};
         if (entry.base == base && !entry.docId.isEmpty() && !entry.deck.isEmpty()) {
             out.append(entry);
             offered.append(owner);

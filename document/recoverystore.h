@@ -29,6 +29,11 @@ public:
         QString title;
         QJsonObject deck;
         QString file = {}; // where it was read from; empty for one not read
+        // Deleted on the service (or no longer shared) while its edits were
+        // kept: offered back as a new presentation, only to the account of
+        // the e-mail.
+        bool deleted = false;
+        QString account = {};
     };
 
     // dir defaults to "recovery" under the application's data location.

@@ -287,28 +287,53 @@ Outcome DocumentStore::removeDocument(const QString& accountId, const QString& i
 
 Outcome DocumentStore::saveToDrive(const QString& accountId, const QString& documentId,
                                    const QString& title, QString* fileId) {
-    // The copy is made inside the database, so the content is never altered
-    // on the way.
-    const Outcome before = m_usage.checkRowBefore("documents", documentId, accountId, {0, 1, 0, 0},
-                                                  &UsageCounts::Growth::added);
+    // Whoever may read the presentation may keep a copy of it in their own
+    // Stowra, counted against their own quotas; for anybody else there is
+    // no such presentation.
+    Role role = Role::None;
+    QString ownerId;
+    if (roleFor(accountId, documentId, &role, &ownerId) != Outcome::Ok)
+        return Outcome::Failed;
+    if (role == Role::None)
+        return Outcome::NotFound;
+    const Outcome before = m_usage.checkRowBefore("documents", documentId, ownerId, {0, 1, 0, 0},
+                                                  &UsageCounts::Growth::added, accountId);
     if (before != Outcome::Ok)
         return before;
+    // The copy is made inside the database, so the content is never altered
+    // on the way.
     return m_sql.writeNew(fileId, [&](QSqlDatabase& db, const QString& newId) {
-        UsageCounts::Growth growth{0, 1, 0, 0};
-        const Outcome room =
-            m_usage.lockAndCheckCopy(db, "documents", documentId, accountId, &growth);
-        if (room != Outcome::Ok)
-            return room;
-        QSqlQuery q =
-            prepared(db,
-                     "INSERT INTO files (id, account_id, app, title, content, created_at, size)"
-                     " SELECT ?, account_id, app, ?, content, ?, size FROM documents"
-                     " WHERE id = ? AND account_id = ?",
-                     {newId, title, QDateTime::currentMSecsSinceEpoch(), documentId, accountId});
+        Usage stored;
+        if (const Outcome locked = m_usage.read(db, accountId, true, &stored);
+            locked != Outcome::Ok)
+            return locked;
+        // Checked again in the copy's own transaction: a share removed a
+        // moment before is seen.
+        if (const Outcome found = roleIn(db, accountId, documentId, &role, &ownerId);
+            found != Outcome::Ok)
+            return found;
+        if (role == Role::None)
+            return Outcome::NotFound;
+        QSqlQuery q = prepared(
+            db,
+            "INSERT INTO files (id, account_id, app, title, content, created_at, size)"
+            " SELECT ?, ?, app, ?, content, ?, size FROM documents"
+            " WHERE id = ? AND account_id = ?",
+            {newId, accountId, title, QDateTime::currentMSecsSinceEpoch(), documentId, ownerId});
         if (m_sql.exec(q) != Outcome::Ok)
             return Outcome::Failed;
-        return SqlWork::oneRow(q) == Outcome::Ok ? m_usage.add(db, accountId, growth)
-                                                 : Outcome::NotFound;
+        if (SqlWork::oneRow(q) != Outcome::Ok)
+            return Outcome::NotFound;
+        // The size of what was copied: another account's presentation may
+        // have been saved since it was looked at, under its owner's lock,
+        // not this one's. Over a quota, the copy is rolled back.
+        UsageCounts::Growth growth{0, 1, 0, 0};
+        if (const Outcome copied = m_usage.rowSize(db, "files", newId, accountId, &growth.added);
+            copied != Outcome::Ok)
+            return copied;
+        if (const Outcome room = m_usage.checkRoom(stored, growth); room != Outcome::Ok)
+            return room;
+        return m_usage.add(db, accountId, growth);
     });
 }
 

@@ -134,7 +134,8 @@ Outcome UsageCounts::rowSize(QSqlDatabase& db, const char* table, const QString&
 }
 
 Outcome UsageCounts::checkRowBefore(const char* table, const QString& id, const QString& accountId,
-                                    Growth growth, qint64 Growth::*rowSizeGoesTo) {
+                                    Growth growth, qint64 Growth::*rowSizeGoesTo,
+                                    const QString& chargedId) {
     // The row's size and the counts come from one statement, so from one
     // snapshot: read apart, a save of the same row between the two reads
     // would count its growth twice and refuse a write that fits.
@@ -142,10 +143,11 @@ Outcome UsageCounts::checkRowBefore(const char* table, const QString& id, const 
         QByteArray("SELECT u.documents, u.stowra_files, u.content_bytes, u.pictures,"
                    " u.picture_bytes, r.size, u.account_id FROM ") +
         table +
-        " r LEFT JOIN account_usage u ON u.account_id = r.account_id"
+        " r LEFT JOIN account_usage u ON u.account_id = ?"
         " WHERE r.id = ? AND r.account_id = ?";
     return m_sql.run([&](QSqlDatabase& db) {
-        QSqlQuery q = prepared(db, sql.constData(), {id, accountId});
+        QSqlQuery q = prepared(db, sql.constData(),
+                               {chargedId.isEmpty() ? accountId : chargedId, id, accountId});
         if (m_sql.exec(q) != Outcome::Ok)
             return Outcome::Failed;
         if (!q.next())

@@ -51,9 +51,12 @@ public:
     Outcome checkBefore(const QString& accountId, const Growth& growth);
     // checkBefore for a write about the row id of table (documents or
     // files): the row's size goes to growth.*rowSizeGoesTo (replaced for a
-    // save of it, added for a copy of it). NotFound without the row.
+    // save of it, added for a copy of it). NotFound without the row. The
+    // counts are chargedId's when given (a copy another account makes of
+    // the row), otherwise the row's account's.
     Outcome checkRowBefore(const char* table, const QString& id, const QString& accountId,
-                           Growth growth, qint64 Growth::*rowSizeGoesTo);
+                           Growth growth, qint64 Growth::*rowSizeGoesTo,
+                           const QString& chargedId = {});
     // lockAndCheck for a copy of the row id of table; the copy's size goes
     // to growth->added.
     Outcome lockAndCheckCopy(QSqlDatabase& db, const char* table, const QString& id,

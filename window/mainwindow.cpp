@@ -227,6 +227,10 @@ void MainWindow::onDriveClicked() {
         // knows it: a new one still being created has no id to copy yet.
         if (!self || id != self->m_presentation.id() || self->documents->createPending())
             return done(false);
+        // Shared to view only, there is nothing this editor could store: the
+        // copy is of what the service holds.
+        if (self->m_presentation.isReadOnly())
+            return done(true);
         whenSaveSettles(*self->documents, id, std::move(done));
         self->save();
     };

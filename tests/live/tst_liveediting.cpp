@@ -10,6 +10,7 @@
 #include "document/serviceconnection.h"
 #include "document/serviceurl.h"
 #include "support/signedinservice.h"
+#include "support/testenv.h"
 #include "unsaved/questionanswerer.h"
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
@@ -270,6 +271,10 @@ private slots:
                                 "kept here."));
         QCOMPARE(second.presentation().deck(), edited);
         QVERIFY(second.isModified());
+        // Kept on disk too, and gone once stored anew.
+        const QString kept = second.recovery.store().directory();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (second.recovery.store().flush(), TestEnv::anyFileContains(kept, "#123456")), kWaitMs);
 
         QVERIFY(clickOnBar(second, QStringLiteral("Save as new")));
         QTRY_VERIFY_WITH_TIMEOUT(!second.presentation().id().isEmpty(), kWaitMs);
@@ -278,6 +283,8 @@ private slots:
         QCOMPARE(stored(second.presentation().id()), edited);
         QTRY_COMPARE_WITH_TIMEOUT(second.controller->title(),
                                   QStringLiteral("Renamed in the first"), kWaitMs);
+        second.recovery.store().flush();
+        QVERIFY(!TestEnv::anyFileContains(kept, "#123456"));
     }
 
     // A service without the route, or a presentation it does not know,

@@ -5,6 +5,7 @@
 // and once Ada makes Ben a viewer his next save is refused and his edits
 // are kept for recovery.
 #include "document/account.h"
+#include "document/documentcontroller.h"
 #include "document/presentation.h"
 #include "document/serviceconnection.h"
 #include "document/storedpictures.h"
@@ -306,10 +307,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             benWindow.status->text().contains(QLatin1String("no longer shared")), 10000);
         QVERIFY(benWindow.isModified());
+        // Kept to come back to Ben alone, as a new presentation: the file
+        // names his account.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (benWindow.recovery.store().flush(),
+             TestEnv::anyFileContains(benWindow.recovery.store().directory(), kBenEmail.toUtf8())),
+            10000);
         // Nothing of it reached the service.
         ServiceConnection::Request read;
         read.pathAndQuery = QStringLiteral("/api/documents/") + id;
         QVERIFY(!QJsonDocument(service.send(read).body).toJson().contains("Ben's late edit"));
+        // Saved now, they are a presentation of his own under the old title.
+        benWindow.save();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !benWindow.presentation().id().isEmpty() && !benWindow.isModified(), 10000);
+        QVERIFY(benWindow.presentation().id() != id);
+        QTRY_COMPARE_WITH_TIMEOUT(benWindow.controller->title(), QStringLiteral("Q3 review"),
+                                  10000);
+        QVERIFY(benWindow.controller->sharedDocument().isEmpty());
+        benWindow.recovery.store().flush();
+        QVERIFY(
+            !TestEnv::anyFileContains(benWindow.recovery.store().directory(), "Ben's late edit"));
     }
 };
 

@@ -9,7 +9,10 @@
 #include "document/recoverykeeper.h"
 #include "support/signedinservice.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -96,6 +99,28 @@ struct Controlled {
     LaterAnswers questions;
     QStringList reported;
 };
+
+// The recovery files in dir, as written.
+QList<QJsonObject> keptFiles(const QString& dir) {
+    QList<QJsonObject> out;
+    const QDir files(dir);
+    for (const QString& name : files.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(files.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            out.append(QJsonDocument::fromJson(file.readAll()).object());
+    }
+    return out;
+}
+
+// The file keeping the edits of presentation id; empty when none does.
+QJsonObject keptFile(Controlled& c, const QString& id) {
+    c.recovery.store().flush();
+    for (const QJsonObject& kept : keptFiles(c.recovery.store().directory())) {
+        if (kept.value(QStringLiteral("docId")).toString() == id)
+            return kept;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -247,6 +272,43 @@ private slots:
         QVERIFY(other.start());
         QTRY_VERIFY_WITH_TIMEOUT(other.controller.entries().size() > 0, 10000);
         QVERIFY(!other.listed(doomed));
+    }
+
+    // A save that meets the presentation deleted elsewhere keeps the edits
+    // on screen and on disk, marked deleted and with the account's e-mail,
+    // so a crash offers them back; the next save stores them as a new
+    // presentation under the old title, and the kept file goes.
+    void saveAfterDeletionElsewhereKeepsTheEdits() {
+        const QString id = create(QStringLiteral("Ledger"));
+        Controlled c(service.account());
+        QVERIFY(c.start());
+        QCOMPARE(c.presentation.id(), id);
+        c.edit();
+        const QJsonObject edited = c.presentation.deck();
+        ServiceConnection::Request gone;
+        gone.verb = "DELETE";
+        gone.pathAndQuery = QStringLiteral("/api/documents/") + id;
+        QVERIFY(service.send(gone).accepted());
+
+        c.controller.save();
+        QTRY_VERIFY_WITH_TIMEOUT(c.reported.contains(QStringLiteral("  Deleted elsewhere")), 10000);
+        QVERIFY(!c.reported.contains(QStringLiteral("  Couldn't save the presentation")));
+        QVERIFY(c.presentation.id().isEmpty());
+        QCOMPARE(c.presentation.deck(), edited);
+        QVERIFY(c.presentation.isModified());
+        QTRY_COMPARE_WITH_TIMEOUT(keptFile(c, id).value(QStringLiteral("account")).toString(),
+                                  SignedInService::kEmail, 10000);
+        const QJsonObject kept = keptFile(c, id);
+        QCOMPARE(kept.value(QStringLiteral("deleted")).toBool(), true);
+        QCOMPARE(kept.value(QStringLiteral("title")).toString(), QStringLiteral("Ledger"));
+        QCOMPARE(kept.value(QStringLiteral("deck")).toObject(), edited);
+
+        c.controller.save();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.presentation.id().isEmpty() && !c.presentation.isModified(),
+                                 10000);
+        QVERIFY(c.presentation.id() != id);
+        QTRY_COMPARE_WITH_TIMEOUT(c.controller.title(), QStringLiteral("Ledger"), 10000);
+        QVERIFY(keptFile(c, id).isEmpty());
     }
 
     // A failed download changes nothing and says so; the open one is shown

@@ -186,6 +186,7 @@ private slots:
             {"picture through the presentation", {200, 200, 200, 404, 404}},
             {"picture without it", {200, 404, 404, 404, 404}},
             {"store picture for the presentation", {201, 201, 403, 404, 404}},
+            {"save to Stowra", {201, 201, 201, 404, 404}},
             {"listed", {1, 1, 1, 0, 0}},
         };
         for (const auto& [action, statuses] : table) {
@@ -257,6 +258,35 @@ private slots:
                             ada.token);
                 QCOMPARE(back.status, 200);
                 QCOMPARE(back.body, bytes);
+            }
+        } else if (action == QLatin1String("save to Stowra")) {
+            const auto saveToStowra = [&](const QString& docId) {
+                return api.post(QStringLiteral("/api/drive/save"), p.token,
+                                {{QStringLiteral("doc_id"), docId},
+                                 {QStringLiteral("title"), QStringLiteral("My copy")}});
+            };
+            a = saveToStowra(id);
+            if (a.status == 201) {
+                // A copy of the presentation as stored, in the saver's own Stowra.
+                const QString fileId = a.json.value(QStringLiteral("id")).toString();
+                const QJsonArray files =
+                    api.get(QStringLiteral("/api/drive/files?app=zarovu"), p.token)
+                        .json.value(QStringLiteral("files"))
+                        .toArray();
+                QVERIFY(std::any_of(files.begin(), files.end(), [&](const QJsonValue& f) {
+                    return f[QStringLiteral("id")].toString() == fileId &&
+                           f[QStringLiteral("title")].toString() == QStringLiteral("My copy");
+                }));
+                QCOMPARE(db->value(QStringLiteral("SELECT COUNT(*) FROM files f JOIN documents d"
+                                                  " ON d.id = ? JOIN accounts a ON a.id ="
+                                                  " f.account_id WHERE f.id = ? AND a.email = ?"
+                                                  " AND f.content = d.content"),
+                                   {id, fileId, p.email})
+                             .toInt(),
+                         1);
+            } else if (a.status == 404) {
+                QCOMPARE(a.body,
+                         saveToStowra(QStringLiteral("0123456789abcdef0123456789abcdef")).body);
             }
         } else if (action == QLatin1String("listed")) {
             const QJsonObject entry = listEntry(p, id);
@@ -456,6 +486,46 @@ private slots:
         QCOMPARE(over.status, 507);
         QVERIFY(over.detail().contains(QLatin1String("owner")));
         QCOMPARE(storedBytes(ben), benBefore);
+        QCOMPARE(api.send("DELETE", documentPath(id), ada.token).status, 204);
+    }
+
+    // A copy saved to Stowra by a person the presentation is shared with is
+    // theirs: it counts against their quotas, never the owner's, and past
+    // their own room it is refused and nothing is stored.
+    void stowraCopyChargedToSaver() {
+        QJsonObject deck = markedDeck(QStringLiteral("handout"));
+        deck.insert(QStringLiteral("notes"), QString(600000, QLatin1Char('n')));
+        const QString id = create(ada, QStringLiteral("Handout"), deck);
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(share(ada, id, cy, "view"), 200);
+        const auto stowraFiles = [&](const Person& p) {
+            return db
+                ->value(QStringLiteral("SELECT COUNT(*) FROM files f JOIN accounts a ON a.id ="
+                                       " f.account_id WHERE a.email = ?"),
+                        {p.email})
+                .toInt();
+        };
+        const auto saveToStowra = [&] {
+            return api.post(QStringLiteral("/api/drive/save"), cy.token,
+                            {{QStringLiteral("doc_id"), id},
+                             {QStringLiteral("title"), QStringLiteral("Handout")}});
+        };
+        const qint64 adaBefore = storedBytes(ada);
+        const qint64 cyBefore = storedBytes(cy);
+        const int adaFiles = stowraFiles(ada);
+        const int cyFiles = stowraFiles(cy);
+
+        QCOMPARE(saveToStowra().status, 201);
+        QCOMPARE(storedBytes(ada), adaBefore);
+        QCOMPARE(stowraFiles(ada), adaFiles);
+        QVERIFY(storedBytes(cy) >= cyBefore + 600000);
+        QCOMPARE(stowraFiles(cy), cyFiles + 1);
+
+        // A second copy is past Cy's million bytes, not Ada's.
+        const qint64 cyAfterOne = storedBytes(cy);
+        QCOMPARE(saveToStowra().status, 507);
+        QCOMPARE(storedBytes(cy), cyAfterOne);
+        QCOMPARE(stowraFiles(cy), cyFiles + 1);
         QCOMPARE(api.send("DELETE", documentPath(id), ada.token).status, 204);
     }
 

@@ -2,8 +2,11 @@
 // SIGKILL after edits, or while text is being typed on the canvas, offers
 // them back at the next start, only to the account whose presentation they
 // belong to, and nothing on disk holds the token. The edits of an editor
-// still running are neither offered nor removed by another one.
+// still running are neither offered nor removed by another one. Edits of a
+// presentation deleted elsewhere are kept through a kill too, and restored
+// as a new presentation under its title.
 #include "document/account.h"
+#include "document/documentevents.h"
 #include "document/recoverystore.h"
 #include "document/serviceconnection.h"
 #include "questionanswerer.h"
@@ -14,6 +17,7 @@
 #include "window/textboxeditor.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QProcess>
@@ -28,6 +32,8 @@ namespace {
 const char* kChildMode = "ZAROVU_TEST_RECOVERY_CHILD";
 const QByteArray kTyped = "Typed, never committed";
 const QByteArray kLive = "Edits of a running editor";
+const QByteArray kOrphaned = "Edits of a presentation deleted elsewhere";
+const QString kDeletedTitle = QStringLiteral("Field notes");
 
 // The parent's service and token, as start-up would find them.
 struct ParentsAccount {
@@ -109,6 +115,30 @@ int runWithEdits() {
     if (!child.kept(kLive))
         return 3;
     ChildEditor::print("ready");
+    return QCoreApplication::exec();
+}
+
+// The editor whose presentation is deleted elsewhere while it has edits: it
+// prints the presentation's id once its stream listens, then its Deck once
+// it has heard of the deletion and the edits are on disk for the account,
+// and waits to be killed.
+int editUntilDeletedElsewhere() {
+    ChildEditor child;
+    if (!child.opened)
+        return 2;
+    MainWindow& w = child.w;
+    const QString id = w.presentation().id();
+    w.addElement(QJsonObject{{"type", "text"}, {"text", QString::fromLatin1(kOrphaned)}});
+    if (!QTest::qWaitFor([&] { return w.events->watched() == id && w.events->isListening(); },
+                         10000))
+        return 3;
+    ChildEditor::print(id.toUtf8());
+    if (!QTest::qWaitFor([&] { return w.presentation().id().isEmpty(); }, 30000))
+        return 4;
+    if (!child.kept(SignedInService::kEmail.toUtf8()))
+        return 5;
+    w.recovery.store().flush();
+    ChildEditor::print(QJsonDocument(w.presentation().deck()).toJson(QJsonDocument::Compact));
     return QCoreApplication::exec();
 }
 
@@ -278,7 +308,60 @@ private slots:
         QVERIFY(!TestEnv::anyFileContains(dir, kLive));
     }
 
+    // Deleted elsewhere while edited, then killed: the next start offers the
+    // edits as a new presentation, which the service then holds under the
+    // old title; another account's edits of a deleted one are not offered.
+    void deletedElsewhereIsRestoredAsNew() {
+        ServiceConnection::Request made;
+        made.verb = "POST";
+        made.pathAndQuery = QStringLiteral("/api/documents");
+        made.body = QJsonObject{{"app", "zarovu"},
+                                {"title", kDeletedTitle},
+                                {"content", QJsonObject{{"zarovu", QJsonArray{QJsonObject{}}}}}};
+        // The newest, so the child editor opens it.
+        const QString id = service.send(made).body.value("id").toString();
+        QVERIFY(!id.isEmpty());
+
+        QProcess child;
+        startChild(child, "deleted", service.account().token());
+        QCOMPARE(firstLine(child), id.toUtf8());
+        ServiceConnection::Request gone;
+        gone.verb = "DELETE";
+        gone.pathAndQuery = QStringLiteral("/api/documents/") + id;
+        QVERIFY(service.send(gone).accepted());
+        const QJsonObject edited = QJsonDocument::fromJson(firstLine(child)).object();
+        QVERIFY2(!elementWithText(edited, kOrphaned).isEmpty(),
+                 qPrintable(QString::number(child.exitCode())));
+        child.kill();
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        keepDeleted("fedcba9876543210fedcba9876543210", QStringLiteral("someone@else.example"));
+
+        QuestionAnswerer answerer(QMessageBox::Yes);
+        MainWindow w(service.account());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty() && !w.isModified(), 10000);
+        QCOMPARE(answerer.asked,
+                 QStringList{QStringLiteral("Restore unsaved changes to “Field notes” as a new "
+                                            "presentation (the original can no longer be "
+                                            "opened)?")});
+        const QString restored = w.presentation().id();
+        QVERIFY(restored != id);
+        QCOMPARE(w.presentation().deck(), edited);
+        QTRY_COMPARE_WITH_TIMEOUT(w.controller->title(), kDeletedTitle, 10000);
+        ServiceConnection::Request read;
+        read.pathAndQuery = QStringLiteral("/api/documents/") + restored;
+        const ServiceReply stored = service.send(read);
+        QCOMPARE(stored.body.value("title").toString(), kDeletedTitle);
+        QCOMPARE(stored.body.value("content").toObject(), edited);
+        w.recovery.store().flush();
+        QVERIFY(!TestEnv::anyFileContains(w.recovery.store().directory(), kOrphaned));
+    }
+
     void anotherAccountIsNotOffered() {
+        // Kept edits of a presentation the first account had deleted.
+        keepDeleted("00112233445566778899aabbccddeeff", SignedInService::kEmail);
+
         Account bo(service.baseUrl());
         bo.setToken(service.signIn("bo@firm.example", "pw-bo-1234"));
         QVERIFY(!bo.token().isEmpty());
@@ -291,6 +374,18 @@ private slots:
     }
 
 private:
+    // Kept edits of a deleted presentation of account's, left by an editor
+    // that has ended.
+    void keepDeleted(const QString& id, const QString& account) {
+        RecoveryStore store;
+        RecoveryStore::Entry entry{service.baseUrl(), id, QStringLiteral("Kept by another"),
+                                   QJsonObject{{"zarovu", QJsonArray{QJsonObject{}}}}};
+        entry.deleted = true;
+        entry.account = account;
+        store.write(entry);
+        store.flush();
+    }
+
     SignedInService service;
 };
 
@@ -303,6 +398,8 @@ int main(int argc, char** argv) {
         return typeUntilKilled();
     if (mode == "live")
         return runWithEdits();
+    if (mode == "deleted")
+        return editUntilDeletedElsewhere();
     TestRecovery test;
     return QTest::qExec(&test, argc, argv);
 }
