@@ -294,6 +294,10 @@
         <source>  Deleted elsewhere</source>
         <translation>  Anderswo gelöscht</translation>
     </message>
+    <message>
+        <source>%1 as a new presentation (the original can no longer be opened)</source>
+        <translation>%1 als neue Präsentation (das Original lässt sich nicht mehr öffnen)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentQuestionBoxes</name>

@@ -294,6 +294,10 @@
         <source>  Deleted elsewhere</source>
         <translation>  Eliminada en otro lugar</translation>
     </message>
+    <message>
+        <source>%1 as a new presentation (the original can no longer be opened)</source>
+        <translation>%1 como una presentación nueva (el original ya no se puede abrir)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentQuestionBoxes</name>

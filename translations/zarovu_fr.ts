@@ -294,6 +294,10 @@
         <source>  Deleted elsewhere</source>
         <translation>  Supprimée ailleurs</translation>
     </message>
+    <message>
+        <source>%1 as a new presentation (the original can no longer be opened)</source>
+        <translation>%1 comme nouvelle présentation (l’original ne peut plus être ouvert)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentQuestionBoxes</name>

@@ -293,6 +293,10 @@
         <source>  Deleted elsewhere</source>
         <translation>  他の場所で削除されました</translation>
     </message>
+    <message>
+        <source>%1 as a new presentation (the original can no longer be opened)</source>
+        <translation>%1 (新しいプレゼンテーションとして。元のものはもう開けません)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentQuestionBoxes</name>
