@@ -687,11 +687,16 @@ QString DocumentController::leaveService(QString id) {
                     m_entries.end());
     // Nothing on the service holds this Deck now: it stays on screen as
     // edits saved nowhere, so leaving it asks about them, and a Save stores
-    // it as a new presentation under the old title.
-    m_presentation.markStored(QJsonObject());
+    // it as a new presentation under the old title. One that could only be
+    // viewed holds no edits of this account's: it stays on screen to read,
+    // and leaving it asks nothing.
+    const bool viewOnly = m_presentation.isReadOnly();
+    if (!viewOnly)
+        m_presentation.markStored(QJsonObject());
     m_presentation.setId(QString());
     m_titleForNew = gone;
-    keepAsDeleted(id, gone);
+    if (!viewOnly)
+        keepAsDeleted(id, gone);
     emit entriesChanged();
     return gone;
 }

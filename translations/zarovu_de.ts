@@ -1396,6 +1396,14 @@
         <source>  Imported as “%1”; not opened, “%2” kept</source>
         <translation>  Als „%1“ importiert; nicht geöffnet, „%2“ bleibt offen</translation>
     </message>
+    <message>
+        <source>“%1” was deleted elsewhere.</source>
+        <translation>„%1“ wurde anderswo gelöscht.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>

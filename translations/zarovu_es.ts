@@ -1396,6 +1396,14 @@
         <source>  Imported as “%1”; not opened, “%2” kept</source>
         <translation>  Importada como «%1»; no se ha abierto, se mantiene «%2»</translation>
     </message>
+    <message>
+        <source>“%1” was deleted elsewhere.</source>
+        <translation>«%1» se eliminó en otro lugar.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>

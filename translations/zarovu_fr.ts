@@ -1396,6 +1396,14 @@
         <source>  Imported as “%1”; not opened, “%2” kept</source>
         <translation>  Importée sous « %1 » ; non ouverte, « %2 » reste ouverte</translation>
     </message>
+    <message>
+        <source>“%1” was deleted elsewhere.</source>
+        <translation>« %1 » a été supprimée ailleurs.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>

@@ -1395,6 +1395,14 @@
         <source>  Imported as “%1”; not opened, “%2” kept</source>
         <translation>  「%1」としてインポートしました。開かずに「%2」のままにしています</translation>
     </message>
+    <message>
+        <source>“%1” was deleted elsewhere.</source>
+        <translation>「%1」は他の場所で削除されました。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>NotesDock</name>

@@ -30,9 +30,13 @@ void MainWindow::followOthers(NoticeBar* bar, PresenceBadge* badge) {
     });
     connect(controller, &DocumentController::mergeConflicts, this, &MainWindow::showConflicts);
     connect(controller, &DocumentController::deletedElsewhere, this, [this](const QString& title) {
-        noticeBar->showNotice(
-            tr("“%1” was deleted elsewhere. Your edits are kept here.").arg(title),
-            {{tr("Save as new"), [this] { save(); }}});
+        if (m_presentation.isReadOnly())
+            noticeBar->showNotice(tr("“%1” was deleted elsewhere.").arg(title),
+                                  {{tr("OK"), [] {}}});
+        else
+            noticeBar->showNotice(
+                tr("“%1” was deleted elsewhere. Your edits are kept here.").arg(title),
+                {{tr("Save as new"), [this] { save(); }}});
     });
     controller->setEvents(events);
 }

@@ -14,6 +14,7 @@
 #include "support/signedinservice.h"
 #include "support/testenv.h"
 #include "window/mainwindow.h"
+#include "window/noticebar.h"
 #include "window/opendialog.h"
 #include "window/sharedialog.h"
 
@@ -232,7 +233,6 @@ private slots:
         QCOMPARE(benWindow.presentation().deck(), before);
         benWindow.save();
         QVERIFY(benWindow.status->text().contains(QLatin1String("View only")));
-
         // The Open dialog narrows to what is shared with him.
         {
             QList<DocEntry> entries = benWindow.controller->entries();
@@ -253,6 +253,26 @@ private slots:
             QVERIFY(!tree->topLevelItem(0)->isHidden() && !tree->topLevelItem(1)->isHidden());
             QVERIFY(tree->topLevelItem(2)->isHidden());
         }
+
+        // Deleted by its owner, it stays to read: nothing of Ben's is unsaved
+        // or kept, and no Save is offered that could not save.
+        ServiceConnection::Request drop;
+        drop.verb = "DELETE";
+        drop.pathAndQuery = QStringLiteral("/api/documents/") + readOnlyId;
+        QVERIFY(service.send(drop).accepted());
+        QTRY_VERIFY_WITH_TIMEOUT(benWindow.presentation().id().isEmpty(), 10000);
+        QCOMPARE(benWindow.presentation().deck(), before);
+        QVERIFY(!benWindow.isModified());
+        auto* notice = benWindow.findChild<NoticeBar*>();
+        QVERIFY(notice);
+        QTRY_COMPARE_WITH_TIMEOUT(notice->text(),
+                                  QStringLiteral("“Handbook” was deleted elsewhere."), 10000);
+        QStringList buttons;
+        for (const QPushButton* button : notice->findChildren<QPushButton*>())
+            buttons << button->text();
+        QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+        benWindow.recovery.store().flush();
+        QVERIFY(!TestEnv::anyFileContains(benWindow.recovery.store().directory(), "hb"));
 
         // Back on the shared one, Ben edits; Ada makes him a viewer
         // meanwhile: his save is refused and his edits stay, kept on disk.
