@@ -808,9 +808,10 @@ ImportResult PptxReader::run() {
         // this one now that the presentation, its master and theme are read;
         // this thread takes the slides in order.
         std::vector<std::unique_ptr<PptxReader>> readers;
-        for (int k = 0; k < ReadAhead<SlideRead>::workers(); ++k)
+        const int workers = ReadAhead<SlideRead>::workers();
+        for (int k = 0; k < workers; ++k)
             readers.push_back(std::make_unique<PptxReader>(*this));
-        ReadAhead<SlideRead> ahead(slideNames.size(), [&](qsizetype i, int worker) {
+        ReadAhead<SlideRead> ahead(slideNames.size(), workers, [&](qsizetype i, int worker) {
             return readers[size_t(worker)]->readAhead(slideNames.at(i));
         });
         for (qsizetype i = 0; i < slideNames.size() && m_error.isEmpty(); ++i) {

@@ -19,7 +19,7 @@
 // what another thread allocated contends with that thread's allocations
 // and costs more than reading did.
 //
-// read(index, worker) runs on worker number 0 .. workers()-1, each worker
+// read(index, worker) runs on worker number 0 .. workers-1, each worker
 // on items of its own in increasing order, so state kept per worker is
 // touched by one thread only and sees its items in order.
 template <class Item> class ReadAhead {
@@ -27,9 +27,10 @@ public:
     // As many workers as the machine runs threads at once, at most 8.
     static int workers() { return qBound(1, QThread::idealThreadCount(), 8); }
 
-    ReadAhead(qsizetype count, std::function<Item(qsizetype, int)> read)
+    // workers: how many to start, at least one (workers() is the usual).
+    ReadAhead(qsizetype count, int workers, std::function<Item(qsizetype, int)> read)
         : m_count(count), m_read(std::move(read)), m_slots(size_t(count)) {
-        const int workers = ReadAhead::workers();
+        workers = qMax(1, workers);
         m_window = 2 * workers;
         for (int k = 0; k < workers; ++k)
             m_workers.push_back(std::make_unique<Worker>());
