@@ -44,8 +44,11 @@ QString DocumentController::openId() const {
 
 QString DocumentController::title() const {
     // The listed entry of the open presentation; one created a moment ago
-    // may not be listed yet.
+    // may not be listed yet. Edits kept of a presentation deleted elsewhere
+    // keep its title until they are stored anew.
     const QString& id = m_presentation.id();
+    if (id.isEmpty() && m_titleForNew)
+        return *m_titleForNew;
     const QString title = id.isEmpty() ? QString() : listedEntry(id).title;
     return title.isEmpty() ? DocumentClient::untitled() : title;
 }
@@ -693,8 +696,9 @@ QString DocumentController::leaveService(QString id) {
     const bool viewOnly = m_presentation.isReadOnly();
     if (!viewOnly)
         m_presentation.markStored(QJsonObject());
-    m_presentation.setId(QString());
+    // Taken first: the title follows the id as it is cleared.
     m_titleForNew = gone;
+    m_presentation.setId(QString());
     if (!viewOnly)
         keepAsDeleted(id, gone);
     emit entriesChanged();

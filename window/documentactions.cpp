@@ -107,6 +107,12 @@ void MainWindow::selectOpenDocInPicker() {
     if (index >= 0) {
         const QSignalBlocker blocker(docPicker);
         docPicker->setCurrentIndex(index);
+    } else if (m_presentation.id().isEmpty() && docPicker->count() > 0) {
+        // Edits kept of a presentation deleted elsewhere are listed nowhere:
+        // the picker shows their title rather than another presentation's.
+        const QSignalBlocker blocker(docPicker);
+        docPicker->setPlaceholderText(m_presentation.title());
+        docPicker->setCurrentIndex(-1);
     }
     // The whole title, which the picker may show elided.
     docPicker->setToolTip(docPicker->currentText());

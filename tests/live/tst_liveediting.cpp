@@ -271,6 +271,10 @@ private slots:
                                 "kept here."));
         QCOMPARE(second.presentation().deck(), edited);
         QVERIFY(second.isModified());
+        // Still under its own title, not another listed presentation's.
+        QCOMPARE(second.controller->title(), QStringLiteral("Renamed in the first"));
+        QCOMPARE(second.docPicker->currentIndex(), -1);
+        QCOMPARE(second.docPicker->placeholderText(), QStringLiteral("Renamed in the first"));
         // Kept on disk too, and gone once stored anew.
         const QString kept = second.recovery.store().directory();
         QTRY_VERIFY_WITH_TIMEOUT(
