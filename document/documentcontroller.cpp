@@ -198,7 +198,7 @@ void DocumentController::onCreated(const QString& id, const QJsonObject& content
     m_presentation.markStored(content);
     rememberOpened(m_base(), id);
     if (m_titleForNew)
-        storeTitle(id, *std::exchange(m_titleForNew, std::nullopt));
+        storeTitle(id, *std::exchange(m_titleForNew, std::nullopt), false);
     refreshList(false);
     if (m_documents.saving(id))
         return; // a Save made meanwhile is on its way to the new id
@@ -501,7 +501,7 @@ void DocumentController::finishRename(const Renaming& renaming, const QString& t
         storeTitle(m_presentation.id(), title); // created while the title was typed
 }
 
-void DocumentController::storeTitle(const QString& id, const QString& title) {
+void DocumentController::storeTitle(const QString& id, const QString& title, bool said) {
     m_unsavedTitles.insert(id, title);
     for (DocEntry& entry : m_entries) {
         if (entry.id == id)
@@ -513,19 +513,26 @@ void DocumentController::storeTitle(const QString& id, const QString& title) {
         syncTitle();
     else
         emit entriesChanged();
-    emit reported(tr("  Renaming…"));
+    if (said) {
+        m_unsaidRenames.remove(id);
+        emit reported(tr("  Renaming…"));
+    } else {
+        m_unsaidRenames.insert(id);
+    }
     m_documents.rename(id, title);
 }
 
 void DocumentController::onRenamed(const QString& id, const QString& title, bool stored) {
     if (!stored) {
         // The title stays on the list, and so goes with the next save.
+        m_unsaidRenames.remove(id);
         emit reported(tr("  Renamed; the title is stored with the next save"));
         return;
     }
     if (m_unsavedTitles.value(id) == title)
         m_unsavedTitles.remove(id);
-    emit reported(tr("  Renamed"));
+    if (!m_unsaidRenames.remove(id))
+        emit reported(tr("  Renamed"));
     refreshList(false);
 }
 

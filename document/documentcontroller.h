@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -188,7 +189,9 @@ private:
     QList<RecoveryStore::Entry> recoveryOffers(const QList<RecoveryStore::Entry>& kept,
                                                const QList<DocEntry>& listed) const;
     // Shows title for id in the list and stores it on the service.
-    void storeTitle(const QString& id, const QString& title);
+    // said: whether the status tells of the rename; the title a presentation
+    // just created takes goes with its creation's own report.
+    void storeTitle(const QString& id, const QString& title, bool said = true);
     // The presentation's title follows the list's entry for it.
     void syncTitle();
     DocEntry listedEntry(const QString& id) const;
@@ -205,6 +208,7 @@ private:
     QList<DocEntry> m_entries;
     // Titles given here that the service does not hold yet, by id.
     QHash<QString, QString> m_unsavedTitles;
+    QSet<QString> m_unsaidRenames; // ids whose rename's success goes unsaid
     // A title typed for a presentation still being created.
     std::optional<QString> m_titleForNew;
     QElapsedTimer m_listAge;

@@ -303,12 +303,21 @@ private slots:
         QCOMPARE(kept.value(QStringLiteral("title")).toString(), QStringLiteral("Ledger"));
         QCOMPARE(kept.value(QStringLiteral("deck")).toObject(), edited);
 
+        QSignalSpy renamed(&c.documents, &DocumentClient::renamed);
+        c.reported.clear();
         c.controller.save();
         QTRY_VERIFY_WITH_TIMEOUT(!c.presentation.id().isEmpty() && !c.presentation.isModified(),
                                  10000);
         QVERIFY(c.presentation.id() != id);
         QTRY_COMPARE_WITH_TIMEOUT(c.controller.title(), QStringLiteral("Ledger"), 10000);
         QVERIFY(keptFile(c, id).isEmpty());
+        // Its title goes with its creation: the status says it was saved,
+        // not that anything was renamed.
+        QTRY_COMPARE_WITH_TIMEOUT(renamed.size(), 1, 10000);
+        QVERIFY2(c.reported.contains(QStringLiteral("  Saved")), qPrintable(c.reported.join('|')));
+        QVERIFY2(!c.reported.contains(QStringLiteral("  Renamed")) &&
+                     !c.reported.contains(QStringLiteral("  Renaming…")),
+                 qPrintable(c.reported.join('|')));
     }
 
     // A failed download changes nothing and says so; the open one is shown
