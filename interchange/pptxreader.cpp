@@ -14,9 +14,12 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QRectF>
+#include <QSet>
 #include <cmath>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -72,6 +75,44 @@ struct SlideRead {
     QList<ImportedPicture> pictures;
 };
 
+std::shared_ptr<Part> readPart(BoundedZip& zip, const QString& name, QString& error);
+
+// The layouts and masters every worker's slides take their places and
+// backgrounds from, read once for all: a part asked for while another
+// worker reads it is waited for, so even a huge one is held once.
+class SharedParts {
+public:
+    // The part, or null with the fault in error (the same fault each time).
+    std::shared_ptr<Part> get(BoundedZip& zip, const QString& name, QString& error) {
+        std::unique_lock<std::mutex> guard(m_lock);
+        m_done.wait(guard, [&] { return !m_reading.contains(name); });
+        if (const auto known = m_parts.find(name); known != m_parts.end())
+            return known->second;
+        if (const auto failed = m_errors.find(name); failed != m_errors.end()) {
+            error = failed->second;
+            return nullptr;
+        }
+        m_reading.insert(name);
+        guard.unlock();
+        std::shared_ptr<Part> part = readPart(zip, name, error);
+        guard.lock();
+        m_reading.remove(name);
+        if (part)
+            m_parts.emplace(name, part);
+        else
+            m_errors.emplace(name, error);
+        m_done.notify_all();
+        return part;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_done;
+    QSet<QString> m_reading;
+    std::map<QString, std::shared_ptr<Part>> m_parts;
+    std::map<QString, QString> m_errors;
+};
+
 class PptxReader : ImportReader {
 public:
     explicit PptxReader(BoundedZip& zip) : ImportReader(zip) {}
@@ -117,6 +158,9 @@ private:
     QString m_titleColour, m_bodyColour, m_otherColour;
     double m_titleSize = 44, m_bodySize = 28, m_otherSize = 18; // points
     int m_shapes = 0;
+    // A worker's reader takes the parts its slides share from here, and
+    // keeps only its own slides' parts.
+    SharedParts* m_shared = nullptr;
 };
 
 QString partDirectory(const QString& name) {
@@ -187,12 +231,14 @@ std::shared_ptr<Part> PptxReader::load(const QString& name) {
     if (const auto known = m_parts.find(name); known != m_parts.end())
         return known->second;
     QString error;
-    std::shared_ptr<Part> part = readPart(m_zip, name, error);
+    std::shared_ptr<Part> part =
+        m_shared ? m_shared->get(m_zip, name, error) : readPart(m_zip, name, error);
     if (!part) {
         fail(error);
         return nullptr;
     }
-    m_parts.emplace(name, part);
+    if (!m_shared)
+        m_parts.emplace(name, part);
     return part;
 }
 
@@ -807,10 +853,13 @@ ImportResult PptxReader::run() {
         // Each worker reads its slides with a reader of its own, a copy of
         // this one now that the presentation, its master and theme are read;
         // this thread takes the slides in order.
+        SharedParts shared;
         std::vector<std::unique_ptr<PptxReader>> readers;
         const int workers = ReadAhead<SlideRead>::workers();
-        for (int k = 0; k < workers; ++k)
+        for (int k = 0; k < workers; ++k) {
             readers.push_back(std::make_unique<PptxReader>(*this));
+            readers.back()->m_shared = &shared;
+        }
         ReadAhead<SlideRead> ahead(slideNames.size(), workers, [&](qsizetype i, int worker) {
             return readers[size_t(worker)]->readAhead(slideNames.at(i));
         });

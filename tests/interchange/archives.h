@@ -166,7 +166,7 @@ inline QByteArray repeated(const QByteArray& piece, int times) {
 // box and "Notes N" as its notes; the slide at broken (if any) is cut off
 // in the middle of its XML. Every fifth slide from the first shows one of
 // the PNG pictures in turn (ppt/media/imageK.png), and every tenth from the
-// tenth holds a chart.
+// tenth holds a chart. All take their background, #334455, from one layout.
 inline QByteArray pptxOfSlides(const QList<QByteArray>& titles, int broken = -1,
                                const QList<QByteArray>& pictures = {}) {
     const QByteArray ns = kPptxNamespaces;
@@ -193,7 +193,8 @@ inline QByteArray pptxOfSlides(const QList<QByteArray>& titles, int broken = -1,
         ids += R"(<p:sldId id=")" + QByteArray::number(255 + i) + R"(" r:id="rId)" + n + R"("/>)";
         presentationRels += rel(i, "slide", "slides/slide" + n + ".xml");
         QByteArray shapes = textBox(titles.at(i - 1));
-        QByteArray slideRels = rel(1, "notesSlide", "../notesSlides/notesSlide" + n + ".xml");
+        QByteArray slideRels = rel(1, "notesSlide", "../notesSlides/notesSlide" + n + ".xml") +
+                               rel(3, "slideLayout", "../slideLayouts/slideLayout1.xml");
         if (!pictures.isEmpty() && (i - 1) % 5 == 0) {
             const QByteArray k = QByteArray::number((i - 1) / 5 % pictures.size());
             slideRels += rel(2, "image", "../media/image" + k + ".png");
@@ -222,6 +223,10 @@ inline QByteArray pptxOfSlides(const QList<QByteArray>& titles, int broken = -1,
     }
     for (qsizetype k = 0; k < pictures.size(); ++k)
         members.append({QStringLiteral("ppt/media/image%1.png").arg(k), pictures.at(k)});
+    members.append({QStringLiteral("ppt/slideLayouts/slideLayout1.xml"),
+                    "<p:sldLayout " + ns +
+                        R"(><p:cSld><p:bg><p:bgPr><a:solidFill><a:srgbClr val="334455"/>)"
+                        R"(</a:solidFill></p:bgPr></p:bg><p:spTree/></p:cSld></p:sldLayout>)"});
     members += {
         {QStringLiteral("ppt/presentation.xml"),
          "<p:presentation " + ns + "><p:sldIdLst>" + ids +

@@ -527,7 +527,8 @@ void TestInterchange::summaryNamesWhatWasLeftOut() {
 }
 
 // Slides are read ahead on other threads; the Deck holds them in the file's
-// order, each with its own notes, what they left out is counted once each,
+// order, each with its own notes and the layout they share, what they left
+// out is counted once each,
 // and the pictures come in the order first shown, however many slides
 // there are.
 void TestInterchange::manySlidesKeepTheirOrderAndNotes() {
@@ -551,6 +552,7 @@ void TestInterchange::manySlidesKeepTheirOrderAndNotes() {
                  QString::fromLatin1(titles.at(i)));
         QCOMPARE(slide.value(QStringLiteral("notes")).toString(),
                  QStringLiteral("Notes %1").arg(i + 1));
+        QCOMPARE(slide.value(QStringLiteral("bg")).toString(), QStringLiteral("#334455"));
         QCOMPARE(firstOf(elementsOf(result, i), QStringLiteral("image"))
                      .value(QStringLiteral("picture"))
                      .toString(),
