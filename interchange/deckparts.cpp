@@ -221,7 +221,14 @@ QString PictureStore::add(const QString& name, const QByteArray& bytes, Kind& ki
         return {};
     }
     const QString picture = pictureNameOf(hash);
-    m_byHash.insert(hash, picture);
-    m_pictures.append({QFileInfo(name).fileName(), picture, bytes});
+    keep({QFileInfo(name).fileName(), picture, bytes});
     return picture;
+}
+
+void PictureStore::keep(const ImportedPicture& picture) {
+    const QString hash = pictureHashOf(picture.picture);
+    if (m_byHash.contains(hash))
+        return;
+    m_byHash.insert(hash, picture.picture);
+    m_pictures.append(picture);
 }

@@ -59,6 +59,8 @@ public:
     // Empty with kind OtherFormat for any other format; empty with error()
     // set for a picture whose header lies or is out of bounds.
     QString add(const QString& name, const QByteArray& bytes, Kind& kind);
+    // A picture another store checked, kept unless this one has it already.
+    void keep(const ImportedPicture& picture);
     const QString& error() const { return m_error; }
     const QList<ImportedPicture>& pictures() const { return m_pictures; }
 

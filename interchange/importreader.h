@@ -65,6 +65,13 @@ protected:
         m_pictureOfMember.insert(member, picture);
         return true;
     }
+    // The pictures kept so far, in the order first shown.
+    const QList<ImportedPicture>& keptPictures() const { return m_pictures.pictures(); }
+    // Pictures another reader of the same file kept, in their order.
+    void keepPictures(const QList<ImportedPicture>& pictures) {
+        for (const ImportedPicture& picture : pictures)
+            m_pictures.keep(picture);
+    }
     ImportResult finished(const QJsonArray& slides) const {
         return finishedImport(m_result, m_error, slides, m_pictures);
     }

@@ -18,6 +18,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,24 @@ struct PlaceholderDefaults {
     std::map<QString, QRectF> boxByKey; // "type:..." and "idx:..."
 };
 
+// A slide and its notes, read ahead of the walk over the slides so that
+// several are inflated and parsed at once. Whatever cannot be read is left
+// for the walk, which meets the same fault and says it.
+struct SlideParts {
+    std::shared_ptr<Part> slide, notes;
+};
+
+// One slide as a worker reads it, for the walk to take in order: the Deck's
+// slide, or the fault met, with what it left out and the pictures it showed
+// first; its parts go back to the worker to be freed.
+struct SlideRead {
+    SlideParts parts;
+    QJsonObject slide;
+    QString error;
+    QMap<QString, int> leftOut;
+    QList<ImportedPicture> pictures;
+};
+
 class PptxReader : ImportReader {
 public:
     explicit PptxReader(BoundedZip& zip) : ImportReader(zip) {}
@@ -68,6 +88,10 @@ private:
     bool readSlide(const Part& slide, QJsonObject& out);
     // The slide of that name, loaded unless it is already, then read.
     bool readSlideAt(const QString& name, QJsonObject& out);
+    // The slide of that name read whole on this reader's own state: a copy
+    // of the presentation's reader, one for each worker, so the slides are
+    // read side by side.
+    SlideRead readAhead(const QString& name);
     bool readTree(const Part& slide, const XmlNode& tree, const GroupFrame& frame,
                   const PlaceholderDefaults& layout, QJsonArray& elements, int depth);
     bool readShape(const Part& slide, const XmlNode& sp, const GroupFrame& frame,
@@ -142,13 +166,6 @@ std::shared_ptr<Part> readPart(BoundedZip& zip, const QString& name, QString& er
     }
     return part;
 }
-
-// A slide and its notes, read ahead of the walk over the slides so that
-// several are inflated and parsed at once. Whatever cannot be read is left
-// for the walk, which meets the same fault and says it.
-struct SlideParts {
-    std::shared_ptr<Part> slide, notes;
-};
 
 SlideParts readSlideParts(BoundedZip& zip, const QString& name) {
     SlideParts out;
@@ -717,6 +734,24 @@ bool PptxReader::readSlideAt(const QString& name, QJsonObject& out) {
     return slide && readSlide(*slide, out);
 }
 
+SlideRead PptxReader::readAhead(const QString& name) {
+    SlideRead out;
+    out.parts = readSlideParts(m_zip, name);
+    for (const std::shared_ptr<Part>& part : {out.parts.slide, out.parts.notes})
+        if (part)
+            m_parts.emplace(part->name, part);
+    const qsizetype known = keptPictures().size();
+    readSlideAt(name, out.slide);
+    // Slides are read once; layouts and masters stay for the next.
+    for (const std::shared_ptr<Part>& part : {out.parts.slide, out.parts.notes})
+        if (part)
+            m_parts.erase(part->name);
+    out.error = std::exchange(m_error, {});
+    out.leftOut = std::exchange(m_result.leftOut, {});
+    out.pictures = keptPictures().mid(known);
+    return out;
+}
+
 ImportResult PptxReader::run() {
     const std::shared_ptr<Part> root = load(QStringLiteral("[Content_Types].xml"));
     QString presentationName;
@@ -769,26 +804,27 @@ ImportResult PptxReader::run() {
             }
             slideNames << resolve(presentation->name, rel->second.target);
         }
-        // Slides are inflated and parsed ahead on other threads while this
-        // one walks the slide before them.
-        ReadAhead<SlideParts> ahead(slideNames.size(), [&](qsizetype i) {
-            return readSlideParts(m_zip, slideNames.at(i));
+        // Each worker reads its slides with a reader of its own, a copy of
+        // this one now that the presentation, its master and theme are read;
+        // this thread takes the slides in order.
+        std::vector<std::unique_ptr<PptxReader>> readers;
+        const int workers = ReadAhead<SlideRead>::workers();
+        for (int k = 0; k < workers; ++k)
+            readers.push_back(std::make_unique<PptxReader>(*this));
+        ReadAhead<SlideRead> ahead(slideNames.size(), workers, [&](qsizetype i, int worker) {
+            return readers[size_t(worker)]->readAhead(slideNames.at(i));
         });
         for (qsizetype i = 0; i < slideNames.size() && m_error.isEmpty(); ++i) {
-            SlideParts parts = ahead.take(i);
-            for (const std::shared_ptr<Part>& part : {parts.slide, parts.notes})
-                if (part)
-                    m_parts.emplace(part->name, part);
-            QJsonObject slideObject;
-            const bool read = readSlideAt(slideNames.at(i), slideObject);
-            // Slides are read once; layouts and masters stay for the next.
-            for (const std::shared_ptr<Part>& part : {parts.slide, parts.notes})
-                if (part)
-                    m_parts.erase(part->name);
-            ahead.release(i, std::move(parts));
-            if (!read)
-                break;
-            slides.append(slideObject);
+            SlideRead read = ahead.take(i);
+            if (read.error.isEmpty()) {
+                for (auto kind = read.leftOut.cbegin(); kind != read.leftOut.cend(); ++kind)
+                    m_result.leftOut[kind.key()] += kind.value();
+                keepPictures(read.pictures);
+                slides.append(read.slide);
+            } else {
+                fail(read.error);
+            }
+            ahead.release(i, std::move(read));
         }
     }
     return finished(slides);

@@ -18,11 +18,19 @@
 // it: the walk hands it back with release(). Freeing on the walk's thread
 // what another thread allocated contends with that thread's allocations
 // and costs more than reading did.
+//
+// read(index, worker) runs on worker number 0 .. workers-1, each worker
+// on items of its own in increasing order, so state kept per worker is
+// touched by one thread only and sees its items in order.
 template <class Item> class ReadAhead {
 public:
-    ReadAhead(qsizetype count, std::function<Item(qsizetype)> read)
+    // As many workers as the machine runs threads at once, at most 8.
+    static int workers() { return qBound(1, QThread::idealThreadCount(), 8); }
+
+    // workers: how many to start, at least one (workers() is the usual).
+    ReadAhead(qsizetype count, int workers, std::function<Item(qsizetype, int)> read)
         : m_count(count), m_read(std::move(read)), m_slots(size_t(count)) {
-        const int workers = qBound(1, QThread::idealThreadCount(), 8);
+        workers = qMax(1, workers);
         m_window = 2 * workers;
         for (int k = 0; k < workers; ++k)
             m_workers.push_back(std::make_unique<Worker>());
@@ -95,7 +103,7 @@ private:
             if (m_stop)
                 return;
             guard.unlock();
-            Item item = m_read(next);
+            Item item = m_read(next, k);
             guard.lock();
             m_slots[size_t(next)] = std::move(item);
             if (m_awaited == next)
@@ -105,7 +113,7 @@ private:
     }
 
     const qsizetype m_count;
-    const std::function<Item(qsizetype)> m_read;
+    const std::function<Item(qsizetype, int)> m_read;
     qsizetype m_window = 2;
     std::mutex m_lock;
     std::condition_variable m_ready; // the walk waits here for the item it needs

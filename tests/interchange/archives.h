@@ -164,8 +164,11 @@ inline QByteArray repeated(const QByteArray& piece, int times) {
 
 // A .pptx of as many slides as titles given, each with its title in a text
 // box and "Notes N" as its notes; the slide at broken (if any) is cut off
-// in the middle of its XML.
-inline QByteArray pptxOfSlides(const QList<QByteArray>& titles, int broken = -1) {
+// in the middle of its XML. Every fifth slide from the first shows one of
+// the PNG pictures in turn (ppt/media/imageK.png), and every tenth from the
+// tenth holds a chart.
+inline QByteArray pptxOfSlides(const QList<QByteArray>& titles, int broken = -1,
+                               const QList<QByteArray>& pictures = {}) {
     const QByteArray ns = kPptxNamespaces;
     const QByteArray relsHead =
         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
@@ -189,23 +192,36 @@ inline QByteArray pptxOfSlides(const QList<QByteArray>& titles, int broken = -1)
         const QByteArray n = QByteArray::number(i);
         ids += R"(<p:sldId id=")" + QByteArray::number(255 + i) + R"(" r:id="rId)" + n + R"("/>)";
         presentationRels += rel(i, "slide", "slides/slide" + n + ".xml");
-        QByteArray slide = "<p:sld " + ns + "><p:cSld><p:spTree>" + textBox(titles.at(i - 1)) +
-                           "</p:spTree></p:cSld></p:sld>";
+        QByteArray shapes = textBox(titles.at(i - 1));
+        QByteArray slideRels = rel(1, "notesSlide", "../notesSlides/notesSlide" + n + ".xml");
+        if (!pictures.isEmpty() && (i - 1) % 5 == 0) {
+            const QByteArray k = QByteArray::number((i - 1) / 5 % pictures.size());
+            slideRels += rel(2, "image", "../media/image" + k + ".png");
+            shapes += R"(<p:pic><p:nvPicPr><p:cNvPr id="3" name="P"/><p:cNvPicPr/><p:nvPr/>)"
+                      R"(</p:nvPicPr><p:blipFill><a:blip r:embed="rId2"/></p:blipFill><p:spPr>)"
+                      R"(<a:xfrm><a:off x="0" y="0"/><a:ext cx="1270000" cy="1270000"/></a:xfrm>)"
+                      R"(</p:spPr></p:pic>)";
+        }
+        if (i % 10 == 0)
+            shapes += R"(<p:graphicFrame><a:graphic><a:graphicData uri="http://schemas.)"
+                      R"(openxmlformats.org/drawingml/2006/chart"/></a:graphic></p:graphicFrame>)";
+        QByteArray slide =
+            "<p:sld " + ns + "><p:cSld><p:spTree>" + shapes + "</p:spTree></p:cSld></p:sld>";
         if (i - 1 == broken)
             slide.chop(slide.size() / 2);
         const auto add = [&](const QByteArray& name, const QByteArray& bytes) {
             members.append({QString::fromLatin1(name), bytes});
         };
         add("ppt/slides/slide" + n + ".xml", slide);
-        add("ppt/slides/_rels/slide" + n + ".xml.rels",
-            relsHead + rel(1, "notesSlide", "../notesSlides/notesSlide" + n + ".xml") +
-                "</Relationships>");
+        add("ppt/slides/_rels/slide" + n + ".xml.rels", relsHead + slideRels + "</Relationships>");
         add("ppt/notesSlides/notesSlide" + n + ".xml",
             "<p:notes " + ns + "><p:cSld><p:spTree>" +
                 QByteArray(textBox("Notes " + n))
                     .replace("<p:nvPr/>", R"(<p:nvPr><p:ph type="body" idx="1"/></p:nvPr>)") +
                 "</p:spTree></p:cSld></p:notes>");
     }
+    for (qsizetype k = 0; k < pictures.size(); ++k)
+        members.append({QStringLiteral("ppt/media/image%1.png").arg(k), pictures.at(k)});
     members += {
         {QStringLiteral("ppt/presentation.xml"),
          "<p:presentation " + ns + "><p:sldIdLst>" + ids +

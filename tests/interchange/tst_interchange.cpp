@@ -1,3 +1,4 @@
+#include "document/picturenames.h"
 #include "interchange/presentationimport.h"
 #include "tests/interchange/archives.h"
 
@@ -526,12 +527,19 @@ void TestInterchange::summaryNamesWhatWasLeftOut() {
 }
 
 // Slides are read ahead on other threads; the Deck holds them in the file's
-// order, each with its own notes, however many there are.
+// order, each with its own notes, what they left out is counted once each,
+// and the pictures come in the order first shown, however many slides
+// there are.
 void TestInterchange::manySlidesKeepTheirOrderAndNotes() {
     QList<QByteArray> titles;
     for (int i = 0; i < 150; ++i)
         titles << "Slide " + QByteArray::number(i + 1);
-    const ImportResult result = importPresentation(pptxOfSlides(titles));
+    // One PNG of a pixel, told apart by what follows its end.
+    const QByteArray png = QByteArray::fromHex(
+        "89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c4890000000a49444154789c"
+        "63000100000500010d0a2db40000000049454e44ae426082");
+    const QList<QByteArray> pictures{png + "a", png + "b", png + "c"};
+    const ImportResult result = importPresentation(pptxOfSlides(titles, -1, pictures));
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     const QJsonArray slides = slidesOf(result);
     QCOMPARE(slides.size(), titles.size());
@@ -543,7 +551,18 @@ void TestInterchange::manySlidesKeepTheirOrderAndNotes() {
                  QString::fromLatin1(titles.at(i)));
         QCOMPARE(slide.value(QStringLiteral("notes")).toString(),
                  QStringLiteral("Notes %1").arg(i + 1));
+        QCOMPARE(firstOf(elementsOf(result, i), QStringLiteral("image"))
+                     .value(QStringLiteral("picture"))
+                     .toString(),
+                 i % 5 == 0 ? pictureNameOf(pictureHashOfBytes(pictures.at(i / 5 % 3)))
+                            : QString());
     }
+    QCOMPARE(result.leftOut, (QMap<QString, int>{{ImportLeftOut::kChart, 15}}));
+    QStringList names;
+    for (const ImportedPicture& picture : result.pictures)
+        names << picture.name;
+    QCOMPARE(names, (QStringList{QStringLiteral("image0.png"), QStringLiteral("image1.png"),
+                                 QStringLiteral("image2.png")}));
 }
 
 QTEST_GUILESS_MAIN(TestInterchange)
