@@ -94,6 +94,7 @@ void DocumentController::open(const QString& id) {
 
 void DocumentController::create() {
     m_titleForNew.reset();
+    m_asNew = false;
     // The new Deck is no edit of the presentation open before: until the
     // service names it, nothing may be saved or recovered under that one's id.
     m_presentation.setReadOnly(false);
@@ -112,7 +113,12 @@ void DocumentController::save() {
     emit reported(tr("  Saving…"));
     // The pictures go first, so that the Deck names only pictures the
     // service has; a Save meanwhile starts them over on the Deck as it is.
-    m_uploads.start(m_presentation.deck(), sharedDocument());
+    // Stored as a new presentation of this account's, it shows pictures
+    // from another account's store perhaps, which go up to this one's too.
+    if (m_asNew)
+        m_uploads.startAsNew(m_presentation.deck());
+    else
+        m_uploads.start(m_presentation.deck(), sharedDocument());
 }
 
 void DocumentController::onPicturesUploaded(const QHash<QString, QString>& names,
@@ -134,6 +140,11 @@ void DocumentController::sendSave() {
     // A presentation still being created is stored under the title it is
     // created with, not under the entry of the one open before.
     const QString title = m_documents.createPending() ? DocumentClient::untitled() : this->title();
+    // Saved as a new one while the presentation it was is still open.
+    if (m_asNew && !m_documents.createPending() && !m_presentation.id().isEmpty()) {
+        m_documents.create(m_presentation.deck(), true);
+        return;
+    }
     m_documents.save(m_presentation.id(), title, m_presentation.deck());
 }
 
@@ -177,6 +188,7 @@ void DocumentController::showOpened(const QString& id, const QJsonObject& conten
     // Paragraphs whose text another client changed are never used; the
     // deck is kept without them, so the next save drops them.
     m_presentation.load(id, deckWithoutStaleParagraphs(content));
+    m_asNew = false;
     rememberOpened(m_base(), id);
     if (m_pendingRestore && m_pendingRestore->docId == id) {
         const RecoveryStore::Entry restored = std::exchange(m_pendingRestore, std::nullopt).value();
@@ -196,6 +208,7 @@ void DocumentController::showOpened(const QString& id, const QJsonObject& conten
 void DocumentController::onCreated(const QString& id, const QJsonObject& content, bool bySave) {
     m_presentation.setId(id);
     m_presentation.markStored(content);
+    m_asNew = false;
     rememberOpened(m_base(), id);
     if (m_titleForNew)
         storeTitle(id, *std::exchange(m_titleForNew, std::nullopt), false);
@@ -348,8 +361,8 @@ void DocumentController::resolveSaveConflict() {
     const auto answered = [this](DocumentQuestions::SaveConflict answer) {
         switch (answer) {
         case DocumentQuestions::SaveConflict::SaveAsNew:
-            emit reported(tr("  Saving…"));
-            m_documents.create(m_presentation.deck(), true);
+            m_asNew = true;
+            save();
             return;
         case DocumentQuestions::SaveConflict::Overwrite:
             emit reported(tr("  Saving…"));
@@ -471,9 +484,9 @@ void DocumentController::restoreAsNew(const RecoveryStore::Entry& entry) {
     m_presentation.markStored(QJsonObject());
     m_recovery.adopt(entry);
     m_titleForNew = entry.title;
+    m_asNew = true;
     emit openShown();
-    emit reported(tr("  Saving…"));
-    m_documents.create(entry.deck, true);
+    save();
 }
 
 std::optional<DocumentController::Renaming> DocumentController::beginRename() {
@@ -705,6 +718,7 @@ QString DocumentController::leaveService(QString id) {
         m_presentation.markStored(QJsonObject());
     // Taken first: the title follows the id as it is cleared.
     m_titleForNew = gone;
+    m_asNew = !viewOnly;
     m_presentation.setId(QString());
     if (!viewOnly)
         keepAsDeleted(id, gone);

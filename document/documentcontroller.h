@@ -211,6 +211,9 @@ private:
     QSet<QString> m_unsaidRenames; // ids whose rename's success goes unsaid
     // A title typed for a presentation still being created.
     std::optional<QString> m_titleForNew;
+    // The next save stores the Deck as a new presentation of this account's
+    // (until one is created): its pictures go to this account's store.
+    bool m_asNew = false;
     QElapsedTimer m_listAge;
     QStringList m_picturesNotUploaded; // may go up with the next save
     QStringList m_picturesRefused;     // why the service refused each

@@ -51,6 +51,25 @@ QStringList pictureSources(const QJsonObject& deck) {
     return sources;
 }
 
+namespace {
+
+// The hash a picture element is shown by from the service: the one it names
+// when its own file is not on this computer; empty otherwise.
+QString serviceHashOf(const QJsonObject& element) {
+    // Told by its type first: most elements of a long presentation are no
+    // picture, and nothing more of them is read.
+    if (!isPicture(element))
+        return {};
+    const QString hash = pictureHashOf(element.value(QStringLiteral("picture")).toString());
+    if (hash.isEmpty())
+        return {};
+    const QString path =
+        QUrl(element.value(QStringLiteral("src")).toString(), QUrl::TolerantMode).toLocalFile();
+    return path.isEmpty() || !QFileInfo(path).isFile() ? hash : QString();
+}
+
+} // namespace
+
 QStringList picturesFromService(const QJsonArray& slides, int first) {
     QStringList hashes;
     QSet<QString> listed;
@@ -58,18 +77,8 @@ QStringList picturesFromService(const QJsonArray& slides, int first) {
         // Held const: walking a temporary array would copy it first.
         const QJsonArray elements = slide.toObject().value(QStringLiteral("elements")).toArray();
         for (const QJsonValue& value : elements) {
-            // Told by its type first: most elements of a long presentation
-            // are no picture, and nothing more of them is read.
-            const QJsonObject element = value.toObject();
-            if (!isPicture(element))
-                continue;
-            const QString hash = pictureHashOf(element.value(QStringLiteral("picture")).toString());
-            if (hash.isEmpty() || listed.contains(hash))
-                continue;
-            const QString path =
-                QUrl(element.value(QStringLiteral("src")).toString(), QUrl::TolerantMode)
-                    .toLocalFile();
-            if (path.isEmpty() || !QFileInfo(path).isFile()) {
+            const QString hash = serviceHashOf(value.toObject());
+            if (!hash.isEmpty() && !listed.contains(hash)) {
                 hashes << hash;
                 listed.insert(hash);
             }
@@ -81,6 +90,23 @@ QStringList picturesFromService(const QJsonArray& slides, int first) {
         if (s != first)
             collect(slides.at(s));
     return hashes;
+}
+
+QList<ServicePicture> servicePicturesOf(const QJsonObject& deck) {
+    QList<ServicePicture> pictures;
+    QSet<QString> listed;
+    for (const QJsonValue& slide : slidesOf(deck)) {
+        const QJsonArray elements = slide.toObject().value(QStringLiteral("elements")).toArray();
+        for (const QJsonValue& value : elements) {
+            const QJsonObject element = value.toObject();
+            const QString hash = serviceHashOf(element);
+            if (!hash.isEmpty() && !listed.contains(hash)) {
+                pictures.append({hash, element.value(QStringLiteral("src")).toString()});
+                listed.insert(hash);
+            }
+        }
+    }
+    return pictures;
 }
 
 QJsonObject withPictureNames(const QJsonObject& deck, const QHash<QString, QString>& names) {

@@ -25,6 +25,15 @@ QStringList pictureSources(const QJsonObject& deck);
 // others in order. What a presentation just opened fetches from the service.
 QStringList picturesFromService(const QJsonArray& slides, int first);
 
+// A picture the Deck shows from the service: the hash it is named by, and
+// the "src" of the first element naming it.
+struct ServicePicture {
+    QString hash;
+    QString src;
+};
+// Each picture of picturesFromService(slides of deck), once, in order.
+QList<ServicePicture> servicePicturesOf(const QJsonObject& deck);
+
 // The Deck with "picture" set on every picture element whose "src" has a
 // name in names; every other member and element stays as it was.
 QJsonObject withPictureNames(const QJsonObject& deck, const QHash<QString, QString>& names);

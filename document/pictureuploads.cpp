@@ -2,6 +2,7 @@
 
 #include "document/picturenames.h"
 #include "document/serviceconnection.h"
+#include "document/storedpictures.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -135,17 +136,45 @@ void PictureUploads::offThread(std::function<Result()> work,
 }
 
 qint64 PictureUploads::Item::size() const {
-    return held.isEmpty() ? QFileInfo(path).size() : held.size();
+    if (!held.isEmpty())
+        return held.size();
+    return path.isEmpty() ? 0 : QFileInfo(path).size();
+}
+
+QString PictureUploads::Item::shownName() const {
+    return fromService() ? name : nameOfFile(path);
 }
 
 void PictureUploads::start(const QJsonObject& deck, const QString& documentId) {
     begin();
     m_documentId = documentId;
+    queueFiles(deck);
+    run();
+}
+
+void PictureUploads::startAsNew(const QJsonObject& deck) {
+    begin();
+    m_documentId.clear(); // the account's own store
+    queueFiles(deck);
+    for (const ServicePicture& picture : servicePicturesOf(deck)) {
+        const QString copy = m_stored ? m_stored->cached(picture.hash) : QString();
+        QString name = QFileInfo(QUrl(picture.src, QUrl::TolerantMode).path()).fileName();
+        if (name.isEmpty())
+            name = QCoreApplication::translate("PictureUploads", "a picture");
+        m_queue.append({picture.src, copy, picture.hash, {}, name});
+    }
+    run();
+}
+
+void PictureUploads::queueFiles(const QJsonObject& deck) {
     for (const QString& src : pictureSources(deck)) {
         const QString path = localPath(src);
         if (!path.isEmpty() && QFileInfo(path).isFile())
-            m_queue.append({src, path, {}, {}});
+            m_queue.append({src, path, {}, {}, {}});
     }
+}
+
+void PictureUploads::run() {
     m_total = int(m_queue.size());
     m_running = true;
     emit progress(0, m_total);
@@ -159,12 +188,9 @@ void PictureUploads::startHeld(const QList<Held>& pictures) {
         if (picture.bytes.isEmpty())
             continue;
         const QString hash = pictureHashOfBytes(picture.bytes);
-        m_queue.append({pictureNameOf(hash), picture.name, hash, picture.bytes});
+        m_queue.append({pictureNameOf(hash), picture.name, hash, picture.bytes, {}});
     }
-    m_total = int(m_queue.size());
-    m_running = true;
-    emit progress(0, m_total);
-    next();
+    run();
 }
 
 void PictureUploads::begin() {
@@ -182,7 +208,8 @@ void PictureUploads::next() {
         return;
     }
     Item item = m_queue.takeFirst();
-    if (!item.held.isEmpty()) {
+    // Held bytes and a picture from the service are known by their hash.
+    if (!item.held.isEmpty() || item.fromService()) {
         ask(item);
         return;
     }
@@ -200,7 +227,7 @@ void PictureUploads::next() {
         [this, item, stamp](const QString& hash) mutable {
             if (hash.isEmpty()) {
                 fail(QCoreApplication::translate("PictureUploads", "%1 could not be read")
-                         .arg(nameOfFile(item.path)));
+                         .arg(item.shownName()));
                 return;
             }
             m_hashes.insert(item.path, {stamp, hash});
@@ -217,10 +244,9 @@ void PictureUploads::ask(const Item& item) {
         return;
     }
     if (item.size() > kMaxUploadBytes) {
-        refuse(item,
-               QCoreApplication::translate("PictureUploads",
-                                           "%1 is too large to upload: %2, at most %3")
-                   .arg(nameOfFile(item.path), sizeText(item.size()), sizeText(kMaxUploadBytes)));
+        refuse(item, QCoreApplication::translate("PictureUploads",
+                                                 "%1 is too large to upload: %2, at most %3")
+                         .arg(item.shownName(), sizeText(item.size()), sizeText(kMaxUploadBytes)));
         return;
     }
     ServiceConnection::Request head;
@@ -230,7 +256,7 @@ void PictureUploads::ask(const Item& item) {
         if (reply.status != 404) {
             fail(QCoreApplication::translate("PictureUploads",
                                              "the service could not be asked for %1")
-                     .arg(nameOfFile(item.path)));
+                     .arg(item.shownName()));
             return;
         }
         // A service that names its largest picture is not sent a larger
@@ -240,7 +266,16 @@ void PictureUploads::ask(const Item& item) {
         const qint64 largest = reply.header(kMaxPictureHeader).toLongLong(&named);
         const qint64 size = item.size();
         if (named && size > largest) {
-            refuse(item, tooLarge(nameOfFile(item.path), size, largest));
+            refuse(item, tooLarge(item.shownName(), size, largest));
+            return;
+        }
+        if (item.fromService() && item.path.isEmpty()) {
+            // Neither the account nor this editor has it: no save can send it.
+            m_refusals.insert(item.src, QCoreApplication::translate("PictureUploads",
+                                                                    "%1 is not on this computer")
+                                            .arg(item.shownName()));
+            emit progress(m_total - int(m_queue.size()), m_total);
+            next();
             return;
         }
         if (!item.held.isEmpty()) {
@@ -264,7 +299,7 @@ void PictureUploads::ask(const Item& item) {
                     fail(QCoreApplication::translate("PictureUploads",
                                                      "%1 changed or could not be read while it was "
                                                      "saved")
-                             .arg(nameOfFile(item.path)));
+                             .arg(item.shownName()));
                     return;
                 }
                 send(item, bytes);
@@ -279,14 +314,14 @@ void PictureUploads::send(const Item& item, const QByteArray& bytes) {
     put.bytes = bytes;
     const qint64 size = bytes.size();
     whenAnswered(put, [this, item, size](const ServiceReply& reply) {
-        const QString refusal = lastingRefusal(reply, nameOfFile(item.path), size);
+        const QString refusal = lastingRefusal(reply, item.shownName(), size);
         if (!refusal.isEmpty()) {
             refuse(item, refusal);
             return;
         }
         const QString detail = reply.body.value(QStringLiteral("detail")).toString();
         fail(QCoreApplication::translate("PictureUploads", "%1 was not uploaded%2")
-                 .arg(nameOfFile(item.path),
+                 .arg(item.shownName(),
                       detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));
     });
 }
@@ -306,7 +341,8 @@ void PictureUploads::whenAnswered(const ServiceConnection::Request& request,
 }
 
 void PictureUploads::done(const Item& item, bool onService) {
-    if (onService)
+    // A picture from the service is named by its hash already.
+    if (onService && !item.fromService())
         m_names.insert(item.src, pictureNameOf(item.hash));
     emit progress(m_total - int(m_queue.size()), m_total);
     next();

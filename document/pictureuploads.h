@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class StoredPictures;
+
 // Before a Deck is saved, puts the picture of every picture element whose
 // file can be read on this computer on the service, so that the Deck may
 // name it: each file is hashed (SHA-256, on a worker thread, and again only
@@ -34,6 +36,16 @@ public:
     // documentId names the presentation of another account the pictures
     // are for (they are stored with its owner's); empty for one's own.
     void start(const QJsonObject& deck, const QString& documentId = {});
+    // Starts over on deck, stored as a new presentation of the signed-in
+    // account's: besides its files, every picture it shows from the service
+    // goes up to the account from the copy this editor fetched (through
+    // setStoredPictures), since the store it came from may be another
+    // account's. One the account holds already is not sent again; one this
+    // editor has no copy of is told as a refusal (finished), as no later
+    // save sends it either.
+    void startAsNew(const QJsonObject& deck);
+    // Where the copies of pictures fetched from the service are kept.
+    void setStoredPictures(StoredPictures* stored) { m_stored = stored; }
     // A picture held in memory rather than in a file: name is what the user
     // knows it by ("image3.png").
     struct Held {
@@ -51,7 +63,8 @@ signals:
     // names holds "src" -> "sha256:<hash>" for each picture now on the
     // service; failures a sentence for each that did not go up this time
     // and may with the next save, for the user; refusals "src" -> a
-    // sentence for each the service refused, saying why.
+    // sentence for each the service refused, or that cannot go up at all,
+    // saying why.
     void finished(const QHash<QString, QString>& names, const QStringList& failures,
                   const QHash<QString, QString>& refusals);
 
@@ -70,9 +83,19 @@ private:
         QString path; // for a held picture, its name
         QString hash;
         QByteArray held; // a held picture's bytes; empty for a file
+        // What the user knows a picture from the service by; empty for one
+        // named by its path. Such a picture's path is its stored copy, empty
+        // when this editor has none, and its elements name it already.
+        QString name;
         qint64 size() const;
+        QString shownName() const;
+        bool fromService() const { return !name.isEmpty(); }
     };
     void begin();
+    // The picture files of deck join the queue.
+    void queueFiles(const QJsonObject& deck);
+    // Runs the queue.
+    void run();
 
     void next();
     void ask(const Item& item);
@@ -91,6 +114,7 @@ private:
     void offThread(std::function<Result()> work, std::function<void(const Result&)> then);
 
     ServiceConnection& m_connection;
+    StoredPictures* m_stored = nullptr;
     QString m_documentId;
     QHash<QString, Hashed> m_hashes; // by path
     QList<Item> m_queue;

@@ -1576,6 +1576,14 @@
             <numerusform>; %n davon werden beim nächsten Speichern hochgeladen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a picture</source>
+        <translation>ein Bild</translation>
+    </message>
+    <message>
+        <source>%1 is not on this computer</source>
+        <translation>%1 ist nicht auf diesem Computer</translation>
+    </message>
 </context>
 <context>
     <name>PresenceBadge</name>

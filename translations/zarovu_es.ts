@@ -1576,6 +1576,14 @@
             <numerusform>; %n de ellas se subirán con el próximo guardado</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a picture</source>
+        <translation>una imagen</translation>
+    </message>
+    <message>
+        <source>%1 is not on this computer</source>
+        <translation>%1 no está en este equipo</translation>
+    </message>
 </context>
 <context>
     <name>PresenceBadge</name>

@@ -1576,6 +1576,14 @@
             <numerusform> ; %n d’entre elles seront envoyées au prochain enregistrement</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a picture</source>
+        <translation>une image</translation>
+    </message>
+    <message>
+        <source>%1 is not on this computer</source>
+        <translation>%1 n’est pas sur cet ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>PresenceBadge</name>

@@ -1573,6 +1573,14 @@
             <numerusform>。そのうち %n 枚は次回の保存時にアップロードされます</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>%1 is not on this computer</source>
+        <translation>%1 はこのコンピューターにありません</translation>
+    </message>
 </context>
 <context>
     <name>PresenceBadge</name>

@@ -121,6 +121,7 @@ MainWindow::MainWindow(Account& account, QWidget* parent)
 
     scene = new QGraphicsScene(0, 0, 960, 540, this);
     pictures.setStoredPictures(storedPictures);
+    pictureUploads->setStoredPictures(storedPictures);
     showDecodedPictures(scene, pictures);
     canvas = new CanvasView(m_presentation, pictures, scene);
     canvas->useActions({editorActions.cutElements, editorActions.copyElements,

@@ -6,6 +6,7 @@
 // are kept for recovery.
 #include "document/account.h"
 #include "document/documentcontroller.h"
+#include "document/picturenames.h"
 #include "document/presentation.h"
 #include "document/serviceconnection.h"
 #include "document/storedpictures.h"
@@ -35,6 +36,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -337,7 +339,17 @@ private slots:
         ServiceConnection::Request read;
         read.pathAndQuery = QStringLiteral("/api/documents/") + id;
         QVERIFY(!QJsonDocument(service.send(read).body).toJson().contains("Ben's late edit"));
+        // A picture no store and no computer has any more joins it.
+        const QString lostHash = pictureHashOfBytes(pngOf(QSize(8, 8), Qt::magenta));
+        benWindow.addElement({{"type", "image"},
+                              {"x", 300},
+                              {"y", 200},
+                              {"w", 80},
+                              {"h", 80},
+                              {"src", "file:///gone/lost.png"},
+                              {"picture", pictureNameOf(lostHash)}});
         // Saved now, they are a presentation of his own under the old title.
+        QSignalSpy reports(benWindow.controller, &DocumentController::reported);
         benWindow.save();
         QTRY_VERIFY_WITH_TIMEOUT(
             !benWindow.presentation().id().isEmpty() && !benWindow.isModified(), 10000);
@@ -348,6 +360,21 @@ private slots:
         benWindow.recovery.store().flush();
         QVERIFY(
             !TestEnv::anyFileContains(benWindow.recovery.store().directory(), "Ben's late edit"));
+        // The pictures it shows from Ada's store went up to his own with it,
+        // from his editor's copies: on another computer his account reads
+        // them without hers. The one nobody has is said, not passed over.
+        for (const QString& shown : {adaHash, hash}) {
+            ServiceConnection::Request get;
+            get.pathAndQuery = QStringLiteral("/api/pictures/") + shown;
+            const ServiceReply reply = SignedInService::sendAs(*ben, get);
+            QCOMPARE(reply.status, 200);
+            QCOMPARE(pictureHashOfBytes(reply.data), shown);
+        }
+        QVERIFY(std::any_of(reports.begin(), reports.end(), [](const QList<QVariant>& report) {
+            return report.at(0).toString() ==
+                   QStringLiteral("  Saved, but 1 picture not uploaded (lost.png is not on this "
+                                  "computer)");
+        }));
     }
 };
 

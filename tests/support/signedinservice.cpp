@@ -50,6 +50,10 @@ ServiceReply SignedInService::send(const ServiceConnection::Request& request) {
     return replyOf(m_account->connection().send(request));
 }
 
+ServiceReply SignedInService::sendAs(Account& account, const ServiceConnection::Request& request) {
+    return replyOf(account.connection().send(request));
+}
+
 bool SignedInService::putPicture(const QByteArray& bytes) {
     ServiceConnection::Request put;
     put.verb = "PUT";

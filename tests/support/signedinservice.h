@@ -42,6 +42,8 @@ public:
     // Sends request through the account's connection and returns the reply
     // once it has come (a failure when none came within the bound).
     ServiceReply send(const ServiceConnection::Request& request);
+    // The same through another account's connection.
+    static ServiceReply sendAs(Account& account, const ServiceConnection::Request& request);
 
     // Stores bytes with the service as the picture named by their hash;
     // true when the service took them.

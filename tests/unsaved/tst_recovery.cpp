@@ -4,12 +4,15 @@
 // belong to, and nothing on disk holds the token. The edits of an editor
 // still running are neither offered nor removed by another one. Edits of a
 // presentation deleted elsewhere are kept through a kill too, and restored
-// as a new presentation under its title.
+// as a new presentation under its title, its pictures with it.
 #include "document/account.h"
 #include "document/documentevents.h"
+#include "document/picturenames.h"
 #include "document/recoverystore.h"
 #include "document/serviceconnection.h"
+#include "document/storedpictures.h"
 #include "questionanswerer.h"
+#include "support/pictures.h"
 #include "support/signedinservice.h"
 #include "support/testenv.h"
 #include "window/canvasview.h"
@@ -373,13 +376,52 @@ private slots:
         QVERIFY(!w.isModified());
     }
 
+    // Kept edits of a presentation shared with Bo and deleted since, showing
+    // a picture from its owner's store: restored as a presentation of Bo's,
+    // the picture goes up to his store from the copy his editor fetched, so
+    // his account reads it without the owner's.
+    void restoredAsNewTakesItsPictures() {
+        const QByteArray picture = pngOf(QSize(12, 9), QColor(0x2a, 0x6f, 0xb0));
+        QVERIFY(service.putPicture(picture));
+        const QString hash = pictureHashOfBytes(picture);
+        {
+            StoredPictures stored(service.account().connection());
+            QVERIFY(QDir().mkpath(StoredPictures::defaultDirectory()));
+            QFile copy(stored.pathOf(hash));
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            QCOMPARE(copy.write(picture), picture.size());
+        }
+        const QJsonObject shown{{"type", "image"},
+                                {"x", 10},
+                                {"y", 10},
+                                {"w", 120},
+                                {"h", 90},
+                                {"src", "file:///elsewhere/chart.png"},
+                                {"picture", pictureNameOf(hash)}};
+        keepDeleted(
+            "0f1e2d3c4b5a69788796a5b4c3d2e1f0", "bo@firm.example",
+            QJsonObject{{"zarovu", QJsonArray{QJsonObject{{"elements", QJsonArray{shown}}}}}});
+
+        Account bo(service.baseUrl());
+        bo.setToken(service.signIn("bo@firm.example", "pw-bo-1234"));
+        QuestionAnswerer answerer(QMessageBox::Yes);
+        MainWindow w(bo);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.presentation().id().isEmpty() && !w.isModified(), 10000);
+        QCOMPARE(answerer.asked.size(), 1);
+        ServiceConnection::Request get;
+        get.pathAndQuery = QStringLiteral("/api/pictures/") + hash;
+        const ServiceReply reply = SignedInService::sendAs(bo, get);
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.data, picture);
+    }
+
 private:
     // Kept edits of a deleted presentation of account's, left by an editor
     // that has ended.
-    void keepDeleted(const QString& id, const QString& account) {
+    void keepDeleted(const QString& id, const QString& account,
+                     const QJsonObject& deck = {{"zarovu", QJsonArray{QJsonObject{}}}}) {
         RecoveryStore store;
-        RecoveryStore::Entry entry{service.baseUrl(), id, QStringLiteral("Kept by another"),
-                                   QJsonObject{{"zarovu", QJsonArray{QJsonObject{}}}}};
+        RecoveryStore::Entry entry{service.baseUrl(), id, QStringLiteral("Kept by another"), deck};
         entry.deleted = true;
         entry.account = account;
         store.write(entry);
