@@ -6,8 +6,20 @@
 #include "interchange/presentationimport.h"
 #include "interchange/xmltree.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
+#include <QMap>
+#include <utility>
+
+// One slide as a reader read it: the Deck's slide, or the fault met, with
+// what it left out and the pictures it showed first, in order.
+struct SlideReading {
+    QJsonObject slide;
+    QString error;
+    QMap<QString, int> leftOut;
+    QList<ImportedPicture> pictures;
+};
 
 // What the readers of both formats hold while they read: the archive, the
 // result so far, the first fault met and the pictures.
@@ -41,8 +53,9 @@ protected:
     // False, with the fault kept, for more slides than an import takes.
     bool checkSlideCount(qsizetype slides) {
         return slides <= ImportLimits::kMaxSlides ||
-               fail(QStringLiteral("The presentation has %1 slides, more than the %2 an import "
-                                   "takes.")
+               fail(QCoreApplication::translate("Interchange",
+                                                "The presentation has %1 slides, more than the %2 "
+                                                "an import takes.")
                         .arg(slides)
                         .arg(ImportLimits::kMaxSlides));
     }
@@ -71,6 +84,29 @@ protected:
     void keepPictures(const QList<ImportedPicture>& pictures) {
         for (const ImportedPicture& picture : pictures)
             m_pictures.keep(picture);
+    }
+    // What reading one slide on this reader gave, taken off its state so the
+    // next starts clean: a walk reads slides on workers' copies of its own
+    // reader and adds them in order with addSlide(). picturesBefore: how many pictures this reader
+    // had kept before the slide.
+    SlideReading takeSlide(QJsonObject slide, qsizetype picturesBefore) {
+        SlideReading out;
+        out.slide = std::move(slide);
+        out.error = std::exchange(m_error, {});
+        out.leftOut = std::exchange(m_result.leftOut, {});
+        out.pictures = keptPictures().mid(picturesBefore);
+        return out;
+    }
+    // A slide another reader of this file read, added after those before;
+    // false, its fault kept, for one that failed.
+    bool addSlide(const SlideReading& read, QJsonArray& slides) {
+        if (!read.error.isEmpty())
+            return fail(read.error);
+        for (auto kind = read.leftOut.cbegin(); kind != read.leftOut.cend(); ++kind)
+            m_result.leftOut[kind.key()] += kind.value();
+        keepPictures(read.pictures);
+        slides.append(read.slide);
+        return true;
     }
     ImportResult finished(const QJsonArray& slides) const {
         return finishedImport(m_result, m_error, slides, m_pictures);

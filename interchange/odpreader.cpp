@@ -5,6 +5,7 @@
 #include "interchange/formatreaders.h"
 #include "interchange/importlimits.h"
 #include "interchange/importreader.h"
+#include "interchange/readahead.h"
 #include "interchange/xmlnamespaces.h"
 #include "interchange/xmltree.h"
 
@@ -16,6 +17,8 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -102,8 +105,16 @@ private:
     bool picture(const QString& href, QString& picture);
     QRectF boxOf(const XmlNode& shape) const;
 
+    // The page of content.xml read into the Deck's slide; false at a fault.
+    bool readPage(const XmlNode& page, QJsonObject& slide);
+    // The same on this reader's own state: a copy of the presentation's
+    // reader, one for each worker, so the pages are read side by side.
+    SlideReading readPageAhead(const XmlNode& page);
+
     SlideFrame m_frame;
-    XmlNode m_content, m_styles;
+    // Shared by the workers' copies of this reader, which only read them.
+    std::shared_ptr<XmlNode> m_content = std::make_shared<XmlNode>();
+    std::shared_ptr<XmlNode> m_styles = std::make_shared<XmlNode>();
     std::map<QString, const XmlNode*> m_styleByName; // style:style, text:list-style, fill images
     int m_shapes = 0;
 };
@@ -460,20 +471,20 @@ ImportResult OdpReader::run() {
                 "Interchange", "The file is an OpenDocument file, but not a presentation."));
     }
     XmlNode meta;
-    if (m_error.isEmpty() && load(QStringLiteral("styles.xml"), m_styles, false) &&
-        load(QStringLiteral("content.xml"), m_content, true) &&
+    if (m_error.isEmpty() && load(QStringLiteral("styles.xml"), *m_styles, false) &&
+        load(QStringLiteral("content.xml"), *m_content, true) &&
         load(QStringLiteral("meta.xml"), meta, false)) {
         takeTitle(meta.find(kDublinCore, u"title"));
     }
-    const XmlNode* body = m_content.child(kOffice, u"body");
+    const XmlNode* body = m_content->child(kOffice, u"body");
     const XmlNode* presentation = body ? body->child(kOffice, u"presentation") : nullptr;
     if (m_error.isEmpty() && !presentation)
         fail(QCoreApplication::translate(
             "Interchange", "The file is an OpenDocument file, but not a presentation."));
     QJsonArray slides;
     if (m_error.isEmpty()) {
-        indexStyles(m_styles);
-        indexStyles(m_content);
+        indexStyles(*m_styles);
+        indexStyles(*m_content);
         double width = 0, height = 0;
         for (const auto& [name, style] : m_styleByName)
             if (name.startsWith(QLatin1String("layout:")) && width == 0)
@@ -488,77 +499,91 @@ ImportResult OdpReader::run() {
         m_frame = SlideFrame::fitting(width, height);
         const std::vector<const XmlNode*> pages = presentation->childrenNamed(kDraw, u"page");
         checkSlideCount(qsizetype(pages.size()));
-        for (const XmlNode* page : pages) {
-            if (!m_error.isEmpty())
-                break;
-            QJsonArray elements;
-            // The page's own style, else its master page's, gives the background.
-            QString pageStyle = page->attr(kDraw, u"style-name");
-            const auto master = m_styleByName.find(QStringLiteral("master:") +
-                                                   page->attr(kDraw, u"master-page-name"));
-            const QString masterStyle = master == m_styleByName.end()
-                                            ? QString()
-                                            : master->second->attr(kDraw, u"style-name");
-            const auto pageProperty = [&](QStringView uri, QStringView name) {
-                QString v = property(pageStyle, u"drawing-page-properties", uri, name);
-                return v.isEmpty() ? property(masterStyle, u"drawing-page-properties", uri, name)
-                                   : v;
-            };
-            QString background = QStringLiteral("#ffffff");
-            const QString fill = pageProperty(kDraw, u"fill");
-            if (fill == QLatin1String("solid")) {
-                const QString colour = normalColour(pageProperty(kDraw, u"fill-color"));
-                if (!colour.isEmpty())
-                    background = colour;
-            } else if (fill == QLatin1String("bitmap")) {
-                const auto image = m_styleByName.find(QStringLiteral("fill-image:") +
-                                                      pageProperty(kDraw, u"fill-image-name"));
-                QString name;
-                if (image != m_styleByName.end() &&
-                    !picture(image->second->attr(kXlink, u"href"), name))
-                    break;
-                if (name.isEmpty()) {
-                    count(ImportLeftOut::kPicture);
-                } else {
-                    QJsonObject element = pictureElement(
-                        QRectF(m_frame.dx, m_frame.dy, 960 - 2 * m_frame.dx, 540 - 2 * m_frame.dy),
-                        name);
-                    element.insert(QStringLiteral("background"), true);
-                    elements.append(element);
-                }
-            }
-            QString transition = QStringLiteral("None");
-            const QString smil = pageProperty(kSmil, u"type");
-            const QString style = pageProperty(kPresentation, u"transition-style");
-            if (!smil.isEmpty() || (!style.isEmpty() && style != QLatin1String("none"))) {
-                transition = transitionName(smil, style);
-                if (transition.isEmpty()) {
-                    count(ImportLeftOut::kTransition);
-                    transition = QStringLiteral("None");
-                }
-            }
-            m_shapes = 0;
-            if (!readShapes(*page, elements, 0))
-                break;
-            if (page->child(kPresentation, u"animations") || page->child(kAnim, u"par"))
-                count(ImportLeftOut::kAnimation);
-            QJsonObject slide{{QStringLiteral("bg"), background},
-                              {QStringLiteral("elements"), elements},
-                              {QStringLiteral("transition"), transition}};
-            if (const XmlNode* notes = page->child(kPresentation, u"notes")) {
-                QStringList lines;
-                for (const XmlNode* frame : notes->childrenNamed(kDraw, u"frame"))
-                    if (frame->attr(kPresentation, u"class") == QLatin1String("notes"))
-                        if (const XmlNode* textBox = frame->child(kDraw, u"text-box"))
-                            lines << plainText(readText(*textBox));
-                lines.removeAll(QString());
-                if (!lines.isEmpty())
-                    slide.insert(QStringLiteral("notes"), lines.join(QLatin1Char('\n')));
-            }
-            slides.append(slide);
-        }
+        // Each worker reads its pages with a reader of its own, a copy of
+        // this one now that the styles are read; this thread adds them in order.
+        std::vector<std::unique_ptr<OdpReader>> readers;
+        const int workers = ReadAhead<SlideReading>::workers();
+        for (int k = 0; k < workers; ++k)
+            readers.push_back(std::make_unique<OdpReader>(*this));
+        ReadAhead<SlideReading> ahead(
+            m_error.isEmpty() ? qsizetype(pages.size()) : 0, workers, [&](qsizetype i, int worker) {
+                return readers[size_t(worker)]->readPageAhead(*pages[size_t(i)]);
+            });
+        for (qsizetype i = 0; m_error.isEmpty() && i < qsizetype(pages.size()); ++i)
+            addSlide(ahead.take(i), slides);
     }
     return finished(slides);
+}
+
+bool OdpReader::readPage(const XmlNode& page, QJsonObject& slide) {
+    QJsonArray elements;
+    // The page's own style, else its master page's, gives the background.
+    QString pageStyle = page.attr(kDraw, u"style-name");
+    const auto master =
+        m_styleByName.find(QStringLiteral("master:") + page.attr(kDraw, u"master-page-name"));
+    const QString masterStyle =
+        master == m_styleByName.end() ? QString() : master->second->attr(kDraw, u"style-name");
+    const auto pageProperty = [&](QStringView uri, QStringView name) {
+        QString v = property(pageStyle, u"drawing-page-properties", uri, name);
+        return v.isEmpty() ? property(masterStyle, u"drawing-page-properties", uri, name) : v;
+    };
+    QString background = QStringLiteral("#ffffff");
+    const QString fill = pageProperty(kDraw, u"fill");
+    if (fill == QLatin1String("solid")) {
+        const QString colour = normalColour(pageProperty(kDraw, u"fill-color"));
+        if (!colour.isEmpty())
+            background = colour;
+    } else if (fill == QLatin1String("bitmap")) {
+        const auto image = m_styleByName.find(QStringLiteral("fill-image:") +
+                                              pageProperty(kDraw, u"fill-image-name"));
+        QString name;
+        if (image != m_styleByName.end() && !picture(image->second->attr(kXlink, u"href"), name))
+            return false;
+        if (name.isEmpty()) {
+            count(ImportLeftOut::kPicture);
+        } else {
+            QJsonObject element = pictureElement(
+                QRectF(m_frame.dx, m_frame.dy, 960 - 2 * m_frame.dx, 540 - 2 * m_frame.dy), name);
+            element.insert(QStringLiteral("background"), true);
+            elements.append(element);
+        }
+    }
+    QString transition = QStringLiteral("None");
+    const QString smil = pageProperty(kSmil, u"type");
+    const QString style = pageProperty(kPresentation, u"transition-style");
+    if (!smil.isEmpty() || (!style.isEmpty() && style != QLatin1String("none"))) {
+        transition = transitionName(smil, style);
+        if (transition.isEmpty()) {
+            count(ImportLeftOut::kTransition);
+            transition = QStringLiteral("None");
+        }
+    }
+    m_shapes = 0;
+    if (!readShapes(page, elements, 0))
+        return false;
+    if (page.child(kPresentation, u"animations") || page.child(kAnim, u"par"))
+        count(ImportLeftOut::kAnimation);
+    slide = QJsonObject{{QStringLiteral("bg"), background},
+                        {QStringLiteral("elements"), elements},
+                        {QStringLiteral("transition"), transition}};
+    if (const XmlNode* notes = page.child(kPresentation, u"notes")) {
+        QStringList lines;
+        for (const XmlNode* frame : notes->childrenNamed(kDraw, u"frame"))
+            if (frame->attr(kPresentation, u"class") == QLatin1String("notes"))
+                if (const XmlNode* textBox = frame->child(kDraw, u"text-box"))
+                    lines << plainText(readText(*textBox));
+        lines.removeAll(QString());
+        if (!lines.isEmpty())
+            slide.insert(QStringLiteral("notes"), lines.join(QLatin1Char('\n')));
+    }
+    return true;
+}
+
+SlideReading OdpReader::readPageAhead(const XmlNode& page) {
+    const qsizetype known = keptPictures().size();
+    QJsonObject slide;
+    readPage(page, slide);
+    return takeSlide(slide, known);
 }
 
 } // namespace

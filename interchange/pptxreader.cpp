@@ -69,10 +69,7 @@ struct SlideParts {
 // first; its parts go back to the worker to be freed.
 struct SlideRead {
     SlideParts parts;
-    QJsonObject slide;
-    QString error;
-    QMap<QString, int> leftOut;
-    QList<ImportedPicture> pictures;
+    SlideReading reading;
 };
 
 std::shared_ptr<Part> readPart(BoundedZip& zip, const QString& name, QString& error);
@@ -787,14 +784,13 @@ SlideRead PptxReader::readAhead(const QString& name) {
         if (part)
             m_parts.emplace(part->name, part);
     const qsizetype known = keptPictures().size();
-    readSlideAt(name, out.slide);
+    QJsonObject slide;
+    readSlideAt(name, slide);
     // Slides are read once; layouts and masters stay for the next.
     for (const std::shared_ptr<Part>& part : {out.parts.slide, out.parts.notes})
         if (part)
             m_parts.erase(part->name);
-    out.error = std::exchange(m_error, {});
-    out.leftOut = std::exchange(m_result.leftOut, {});
-    out.pictures = keptPictures().mid(known);
+    out.reading = takeSlide(slide, known);
     return out;
 }
 
@@ -865,14 +861,7 @@ ImportResult PptxReader::run() {
         });
         for (qsizetype i = 0; i < slideNames.size() && m_error.isEmpty(); ++i) {
             SlideRead read = ahead.take(i);
-            if (read.error.isEmpty()) {
-                for (auto kind = read.leftOut.cbegin(); kind != read.leftOut.cend(); ++kind)
-                    m_result.leftOut[kind.key()] += kind.value();
-                keepPictures(read.pictures);
-                slides.append(read.slide);
-            } else {
-                fail(read.error);
-            }
+            addSlide(read.reading, slides);
             ahead.release(i, std::move(read));
         }
     }

@@ -1099,6 +1099,10 @@ Umgebung:
         <source>The part %1 is empty.</source>
         <translation>Der Teil %1 ist leer.</translation>
     </message>
+    <message>
+        <source>The presentation has %1 slides, more than the %2 an import takes.</source>
+        <translation>Die Präsentation hat %1 Folien, mehr als die %2, die ein Import aufnimmt.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

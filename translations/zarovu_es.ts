@@ -1098,6 +1098,10 @@ Entorno:
         <source>The part %1 is empty.</source>
         <translation>La parte %1 está vacía.</translation>
     </message>
+    <message>
+        <source>The presentation has %1 slides, more than the %2 an import takes.</source>
+        <translation>La presentación tiene %1 diapositivas, más de las %2 que admite una importación.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -1099,6 +1099,10 @@ Environnement :
         <source>The part %1 is empty.</source>
         <translation>La partie %1 est vide.</translation>
     </message>
+    <message>
+        <source>The presentation has %1 slides, more than the %2 an import takes.</source>
+        <translation>La présentation compte %1 diapositives, plus que les %2 qu’accepte une importation.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

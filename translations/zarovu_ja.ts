@@ -1095,6 +1095,10 @@ Velmora Zarovu — Velmora サービスのプレゼンテーション エディ�
         <source>The part %1 is empty.</source>
         <translation>部分 %1 は空です。</translation>
     </message>
+    <message>
+        <source>The presentation has %1 slides, more than the %2 an import takes.</source>
+        <translation>プレゼンテーションのスライドは %1 枚で、インポートできる %2 枚を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

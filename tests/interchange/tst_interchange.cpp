@@ -52,6 +52,7 @@ private slots:
     void hostileFilesAreRefused();
     void summaryNamesWhatWasLeftOut();
     void manySlidesKeepTheirOrderAndNotes();
+    void manyOdpPagesKeepTheirOrderAndNotes();
 
 private:
     // The file the independent writer of its format made, or a skip.
@@ -565,6 +566,49 @@ void TestInterchange::manySlidesKeepTheirOrderAndNotes() {
         names << picture.name;
     QCOMPARE(names, (QStringList{QStringLiteral("image0.png"), QStringLiteral("image1.png"),
                                  QStringLiteral("image2.png")}));
+}
+
+// The same for the pages of an .odp, read side by side from one content.xml.
+void TestInterchange::manyOdpPagesKeepTheirOrderAndNotes() {
+    const QByteArray png = QByteArray::fromHex(
+        "89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c4890000000a49444154789c"
+        "63000100000500010d0a2db40000000049454e44ae426082");
+    QByteArray pages;
+    Members pictures;
+    for (int k = 0; k < 3; ++k)
+        pictures.append({QStringLiteral("Pictures/p%1.png").arg(k), png + QByteArray::number(k)});
+    for (int i = 0; i < 120; ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        pages += R"(<draw:page xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" )"
+                 R"(xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0">)"
+                 R"(<draw:frame svg:x="1cm" svg:y="1cm" svg:width="10cm" svg:height="2cm">)"
+                 R"(<draw:text-box><text:p>Page )" +
+                 n + "</text:p></draw:text-box></draw:frame>";
+        if (i % 5 == 0)
+            pages += R"(<draw:frame svg:x="1cm" svg:y="4cm" svg:width="2cm" svg:height="2cm">)"
+                     R"(<draw:image xlink:href="Pictures/p)" +
+                     QByteArray::number(i / 5 % 3) + R"(.png"/></draw:frame>)";
+        pages += R"(<presentation:notes><draw:frame presentation:class="notes" svg:width="1cm" )"
+                 R"(svg:height="1cm"><draw:text-box><text:p>Notes )" +
+                 n + "</text:p></draw:text-box></draw:frame></presentation:notes></draw:page>";
+    }
+    const ImportResult result = importPresentation(odpWith(pages, pictures));
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    const QJsonArray slides = slidesOf(result);
+    QCOMPARE(slides.size(), 120);
+    for (int i = 0; i < 120; ++i) {
+        QCOMPARE(firstOf(elementsOf(result, i), QStringLiteral("text"))
+                     .value(QStringLiteral("text"))
+                     .toString(),
+                 QStringLiteral("Page %1").arg(i + 1));
+        QCOMPARE(slides.at(i).toObject().value(QStringLiteral("notes")).toString(),
+                 QStringLiteral("Notes %1").arg(i + 1));
+    }
+    QStringList names;
+    for (const ImportedPicture& picture : result.pictures)
+        names << picture.name;
+    QCOMPARE(names, (QStringList{QStringLiteral("p0.png"), QStringLiteral("p1.png"),
+                                 QStringLiteral("p2.png")}));
 }
 
 QTEST_GUILESS_MAIN(TestInterchange)
