@@ -23,6 +23,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -596,6 +597,35 @@ private slots:
         QCOMPARE(afterRemoval.json.value(QStringLiteral("id")).toString(), id);
         QCOMPARE(api.get(QStringLiteral("/api/documents/") + id, token).status, 404);
         QCOMPARE(listedIds(token).size(), 1);
+    }
+
+    // Repeats sent at once, before the first is made, wait for it and
+    // answer what it made.
+    void racingRepeatsMakeOne() {
+        constexpr int kAtOnce = 6;
+        const QString token = freshAccount();
+        QVERIFY(!token.isEmpty());
+        QNetworkAccessManager net;
+        QList<QNetworkReply*> replies;
+        for (int i = 0; i < kAtOnce; ++i) {
+            QNetworkRequest request(QUrl(server->baseUrl() + QStringLiteral("/api/documents")));
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+            request.setRawHeader("Idempotency-Key", "raced");
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+            replies << net.post(request, QByteArray("{\"app\": \"zarovu\", \"title\": \"R\", "
+                                                    "\"content\": {}}"));
+        }
+        QSet<QString> ids;
+        for (QNetworkReply* reply : std::as_const(replies)) {
+            if (!reply->isFinished())
+                QSignalSpy(reply, &QNetworkReply::finished).wait(60000);
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 201);
+            ids << QJsonDocument::fromJson(reply->readAll()).object().value("id").toString();
+            delete reply;
+        }
+        net.clearConnectionCache();
+        QCOMPARE(ids.size(), 1);
+        QCOMPARE(listedIds(token), ids.values());
     }
 
     // Each account's keys are its own.
