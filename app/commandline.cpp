@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Options that take the next argument as their value.
@@ -12,7 +14,8 @@ bool takesValue(const QString& option) {
 } // namespace
 
 QString CommandLine::usage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: zarovu [QT-OPTION...]\n"
         "       zarovu --export-pdf|--export-pptx|--export-odp FILE [--document ID]\n"
         "       zarovu --import FILE\n"

@@ -28,6 +28,10 @@ int main(int argc, char* argv[]) {
     // or its usage without a display or a window; any other arguments go to
     // QApplication.
     if (CommandLine::asksForHelp(arguments)) {
+        // In the user's language: an application object without a display
+        // is enough for the translations.
+        QCoreApplication help(argc, argv);
+        UiLanguage::install(help);
         std::fputs(CommandLine::usage().toLocal8Bit().constData(), stdout);
         return 0;
     }

@@ -51,6 +51,86 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zarovu [QT-OPTION...]
+       zarovu --export-pdf|--export-pptx|--export-odp FILE [--document ID]
+       zarovu --import FILE
+       zarovu --version | --help
+
+Velmora Zarovu, the presentation editor of a Velmora service.
+
+Without options it opens the editor window. When no sign-in is kept in the
+desktop credential store, it first asks for your work e-mail and password;
+the sign-in is then kept there for the next start.
+
+Options:
+  --export-pdf FILE   write a presentation to FILE as PDF, without a window,
+                      signed in with the kept sign-in, and exit: 0 once the
+                      file is in place, 1 when it failed, 2 for arguments
+                      that are not understood
+  --export-pptx FILE  the same as a PowerPoint presentation (.pptx), and
+  --export-odp FILE   as an OpenDocument presentation (.odp): editable text,
+                      shapes, pictures and notes
+  --document ID       with an export: the presentation with this id
+                      (default: the first one the service lists)
+  --import FILE       make the .pptx or .odp FILE a new presentation on the
+                      service, with its pictures, and exit: its id goes to
+                      standard output and what was left out to standard
+                      error; exit codes as for --export-pdf
+  --version           print the version and exit
+  -h, --help          print this help and exit
+
+Qt&apos;s own options, such as -platform NAME or -style NAME, are accepted too.
+
+Environment:
+  VELMORA_API         base URL of the service, for example
+                      http://127.0.0.1:8750 (default: the built-in one)
+  ZAROVU_TRACE_STARTUP  when set (and not 0), print start-up milestones on
+                      standard error
+</source>
+        <translation>Aufruf: zarovu [QT-OPTION...]
+        zarovu --export-pdf|--export-pptx|--export-odp DATEI [--document ID]
+        zarovu --import DATEI
+        zarovu --version | --help
+
+Velmora Zarovu, der Präsentationseditor eines Velmora-Dienstes.
+
+Ohne Optionen öffnet es das Editorfenster. Ist im Anmeldedatenspeicher des
+Desktops keine Anmeldung hinterlegt, fragt es zuerst nach Ihrer beruflichen
+E-Mail-Adresse und Ihrem Passwort; die Anmeldung wird dann dort für den
+nächsten Start aufbewahrt.
+
+Optionen:
+  --export-pdf DATEI   eine Präsentation ohne Fenster als PDF in DATEI
+                       schreiben, mit der aufbewahrten Anmeldung, und beenden:
+                       0, sobald die Datei vorliegt, 1 bei einem Fehler, 2 bei
+                       Argumenten, die nicht verstanden werden
+  --export-pptx DATEI  dasselbe als PowerPoint-Präsentation (.pptx) und
+  --export-odp DATEI   als OpenDocument-Präsentation (.odp): bearbeitbarer
+                       Text, Formen, Bilder und Notizen
+  --document ID        bei einem Export: die Präsentation mit dieser ID
+                       (Vorgabe: die erste, die der Dienst auflistet)
+  --import DATEI       die .pptx- oder .odp-DATEI mit ihren Bildern zu einer
+                       neuen Präsentation auf dem Dienst machen und beenden:
+                       ihre ID geht auf die Standardausgabe, was ausgelassen
+                       wurde, auf die Standardfehlerausgabe; Exit-Codes wie bei
+                       --export-pdf
+  --version            die Version ausgeben und beenden
+  -h, --help           diese Hilfe ausgeben und beenden
+
+Qts eigene Optionen wie -platform NAME oder -style NAME werden ebenfalls
+angenommen.
+
+Umgebung:
+  VELMORA_API          Basis-URL des Dienstes, zum Beispiel
+                       http://127.0.0.1:8750 (Vorgabe: die eingebaute)
+  ZAROVU_TRACE_STARTUP  wenn gesetzt (und nicht 0), Meilensteine des Starts
+                       auf der Standardfehlerausgabe ausgeben
+</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineExport</name>
     <message>
         <source>the service refused the stored sign-in; start zarovu and sign in</source>

@@ -51,6 +51,85 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zarovu [QT-OPTION...]
+       zarovu --export-pdf|--export-pptx|--export-odp FILE [--document ID]
+       zarovu --import FILE
+       zarovu --version | --help
+
+Velmora Zarovu, the presentation editor of a Velmora service.
+
+Without options it opens the editor window. When no sign-in is kept in the
+desktop credential store, it first asks for your work e-mail and password;
+the sign-in is then kept there for the next start.
+
+Options:
+  --export-pdf FILE   write a presentation to FILE as PDF, without a window,
+                      signed in with the kept sign-in, and exit: 0 once the
+                      file is in place, 1 when it failed, 2 for arguments
+                      that are not understood
+  --export-pptx FILE  the same as a PowerPoint presentation (.pptx), and
+  --export-odp FILE   as an OpenDocument presentation (.odp): editable text,
+                      shapes, pictures and notes
+  --document ID       with an export: the presentation with this id
+                      (default: the first one the service lists)
+  --import FILE       make the .pptx or .odp FILE a new presentation on the
+                      service, with its pictures, and exit: its id goes to
+                      standard output and what was left out to standard
+                      error; exit codes as for --export-pdf
+  --version           print the version and exit
+  -h, --help          print this help and exit
+
+Qt&apos;s own options, such as -platform NAME or -style NAME, are accepted too.
+
+Environment:
+  VELMORA_API         base URL of the service, for example
+                      http://127.0.0.1:8750 (default: the built-in one)
+  ZAROVU_TRACE_STARTUP  when set (and not 0), print start-up milestones on
+                      standard error
+</source>
+        <translation>Uso: zarovu [OPCIÓN-QT...]
+     zarovu --export-pdf|--export-pptx|--export-odp ARCHIVO [--document ID]
+     zarovu --import ARCHIVO
+     zarovu --version | --help
+
+Velmora Zarovu, el editor de presentaciones de un servicio Velmora.
+
+Sin opciones abre la ventana del editor. Si el almacén de credenciales del
+escritorio no guarda ningún inicio de sesión, primero pide su correo de
+trabajo y su contraseña; el inicio de sesión se guarda allí para el próximo
+arranque.
+
+Opciones:
+  --export-pdf ARCHIVO   escribir una presentación en ARCHIVO como PDF, sin
+                         ventana, con el inicio de sesión guardado, y salir:
+                         0 cuando el archivo está en su sitio, 1 si falló,
+                         2 para argumentos que no se entienden
+  --export-pptx ARCHIVO  lo mismo como presentación de PowerPoint (.pptx), y
+  --export-odp ARCHIVO   como presentación OpenDocument (.odp): texto
+                         editable, formas, imágenes y notas
+  --document ID          con una exportación: la presentación con este id
+                         (por defecto: la primera que lista el servicio)
+  --import ARCHIVO       convertir el ARCHIVO .pptx u .odp en una presentación
+                         nueva en el servicio, con sus imágenes, y salir: su id
+                         va a la salida estándar y lo que se omitió a la salida
+                         de errores; códigos de salida como en --export-pdf
+  --version              mostrar la versión y salir
+  -h, --help             mostrar esta ayuda y salir
+
+También se aceptan las opciones propias de Qt, como -platform NOMBRE o
+-style NOMBRE.
+
+Entorno:
+  VELMORA_API            URL base del servicio, por ejemplo
+                         http://127.0.0.1:8750 (por defecto: la incorporada)
+  ZAROVU_TRACE_STARTUP   si está definida (y no es 0), muestra los hitos del
+                         arranque en la salida de errores
+</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineExport</name>
     <message>
         <source>the service refused the stored sign-in; start zarovu and sign in</source>

@@ -51,6 +51,86 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zarovu [QT-OPTION...]
+       zarovu --export-pdf|--export-pptx|--export-odp FILE [--document ID]
+       zarovu --import FILE
+       zarovu --version | --help
+
+Velmora Zarovu, the presentation editor of a Velmora service.
+
+Without options it opens the editor window. When no sign-in is kept in the
+desktop credential store, it first asks for your work e-mail and password;
+the sign-in is then kept there for the next start.
+
+Options:
+  --export-pdf FILE   write a presentation to FILE as PDF, without a window,
+                      signed in with the kept sign-in, and exit: 0 once the
+                      file is in place, 1 when it failed, 2 for arguments
+                      that are not understood
+  --export-pptx FILE  the same as a PowerPoint presentation (.pptx), and
+  --export-odp FILE   as an OpenDocument presentation (.odp): editable text,
+                      shapes, pictures and notes
+  --document ID       with an export: the presentation with this id
+                      (default: the first one the service lists)
+  --import FILE       make the .pptx or .odp FILE a new presentation on the
+                      service, with its pictures, and exit: its id goes to
+                      standard output and what was left out to standard
+                      error; exit codes as for --export-pdf
+  --version           print the version and exit
+  -h, --help          print this help and exit
+
+Qt&apos;s own options, such as -platform NAME or -style NAME, are accepted too.
+
+Environment:
+  VELMORA_API         base URL of the service, for example
+                      http://127.0.0.1:8750 (default: the built-in one)
+  ZAROVU_TRACE_STARTUP  when set (and not 0), print start-up milestones on
+                      standard error
+</source>
+        <translation>Utilisation : zarovu [OPTION-QT...]
+              zarovu --export-pdf|--export-pptx|--export-odp FICHIER [--document ID]
+              zarovu --import FICHIER
+              zarovu --version | --help
+
+Velmora Zarovu, l’éditeur de présentations d’un service Velmora.
+
+Sans option, il ouvre la fenêtre de l’éditeur. Si aucune connexion n’est
+conservée dans le trousseau du bureau, il demande d’abord votre adresse
+e-mail professionnelle et votre mot de passe ; la connexion y est ensuite
+conservée pour le prochain démarrage.
+
+Options :
+  --export-pdf FICHIER   écrire une présentation en PDF dans FICHIER, sans
+                         fenêtre, avec la connexion conservée, puis quitter :
+                         0 une fois le fichier en place, 1 en cas d’échec,
+                         2 pour des arguments non compris
+  --export-pptx FICHIER  de même en présentation PowerPoint (.pptx), et
+  --export-odp FICHIER   en présentation OpenDocument (.odp) : texte
+                         modifiable, formes, images et notes
+  --document ID          avec un export : la présentation de cet identifiant
+                         (par défaut : la première que liste le service)
+  --import FICHIER       faire du FICHIER .pptx ou .odp une nouvelle
+                         présentation sur le service, avec ses images, puis
+                         quitter : son identifiant va sur la sortie standard
+                         et ce qui a été laissé de côté sur la sortie d’erreur ;
+                         codes de sortie comme pour --export-pdf
+  --version              afficher la version et quitter
+  -h, --help             afficher cette aide et quitter
+
+Les options propres à Qt, comme -platform NOM ou -style NOM, sont aussi
+acceptées.
+
+Environnement :
+  VELMORA_API            URL de base du service, par exemple
+                         http://127.0.0.1:8750 (par défaut : celle intégrée)
+  ZAROVU_TRACE_STARTUP   si définie (et différente de 0), affiche les étapes
+                         du démarrage sur la sortie d’erreur
+</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineExport</name>
     <message>
         <source>the service refused the stored sign-in; start zarovu and sign in</source>

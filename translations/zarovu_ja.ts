@@ -51,6 +51,83 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zarovu [QT-OPTION...]
+       zarovu --export-pdf|--export-pptx|--export-odp FILE [--document ID]
+       zarovu --import FILE
+       zarovu --version | --help
+
+Velmora Zarovu, the presentation editor of a Velmora service.
+
+Without options it opens the editor window. When no sign-in is kept in the
+desktop credential store, it first asks for your work e-mail and password;
+the sign-in is then kept there for the next start.
+
+Options:
+  --export-pdf FILE   write a presentation to FILE as PDF, without a window,
+                      signed in with the kept sign-in, and exit: 0 once the
+                      file is in place, 1 when it failed, 2 for arguments
+                      that are not understood
+  --export-pptx FILE  the same as a PowerPoint presentation (.pptx), and
+  --export-odp FILE   as an OpenDocument presentation (.odp): editable text,
+                      shapes, pictures and notes
+  --document ID       with an export: the presentation with this id
+                      (default: the first one the service lists)
+  --import FILE       make the .pptx or .odp FILE a new presentation on the
+                      service, with its pictures, and exit: its id goes to
+                      standard output and what was left out to standard
+                      error; exit codes as for --export-pdf
+  --version           print the version and exit
+  -h, --help          print this help and exit
+
+Qt&apos;s own options, such as -platform NAME or -style NAME, are accepted too.
+
+Environment:
+  VELMORA_API         base URL of the service, for example
+                      http://127.0.0.1:8750 (default: the built-in one)
+  ZAROVU_TRACE_STARTUP  when set (and not 0), print start-up milestones on
+                      standard error
+</source>
+        <translation>使い方: zarovu [QT-オプション...]
+        zarovu --export-pdf|--export-pptx|--export-odp ファイル [--document ID]
+        zarovu --import ファイル
+        zarovu --version | --help
+
+Velmora Zarovu — Velmora サービスのプレゼンテーション エディター。
+
+オプションなしではエディターのウィンドウを開きます。デスクトップの資格情報
+ストアにサインインが保存されていない場合は、まず勤務先のメールアドレスと
+パスワードを尋ね、次回の起動のためにそこへサインインを保存します。
+
+オプション:
+  --export-pdf ファイル   保存されたサインインを使い、ウィンドウを開かずに
+                          プレゼンテーションを PDF としてファイルに書き出して
+                          終了します: ファイルができたら 0、失敗したら 1、
+                          理解できない引数には 2
+  --export-pptx ファイル  同じく PowerPoint プレゼンテーション (.pptx) として、
+  --export-odp ファイル   OpenDocument プレゼンテーション (.odp) として: 編集
+                          できるテキスト、図形、画像、ノート
+  --document ID           エクスポート時: この ID のプレゼンテーション
+                          (既定: サービスが最初に挙げるもの)
+  --import ファイル       .pptx または .odp ファイルを画像ごとサービス上の新しい
+                          プレゼンテーションにして終了します: その ID は標準
+                          出力へ、含まれなかったものは標準エラー出力へ。終了
+                          コードは --export-pdf と同じ
+  --version               バージョンを表示して終了
+  -h, --help              このヘルプを表示して終了
+
+-platform 名前 や -style 名前 など Qt 自体のオプションも使えます。
+
+環境変数:
+  VELMORA_API             サービスのベース URL。例:
+                          http://127.0.0.1:8750 (既定: 組み込みのもの)
+  ZAROVU_TRACE_STARTUP    設定されている (0 でない) と、起動の節目を標準
+                          エラー出力に表示します
+</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineExport</name>
     <message>
         <source>the service refused the stored sign-in; start zarovu and sign in</source>

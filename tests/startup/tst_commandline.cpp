@@ -60,6 +60,24 @@ private slots:
             QVERIFY2(err.startsWith(onStderr), qPrintable(err));
         }
     }
+
+    // The usage comes in the user's language, as the window does.
+    void helpInTheUsersLanguage() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none-such"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        QProcess editor;
+        editor.setProcessEnvironment(environment);
+        editor.start(QStringLiteral(ZAROVU_BINARY), {QStringLiteral("--help")});
+        QVERIFY(editor.waitForFinished(30000));
+        QCOMPARE(editor.exitCode(), 0);
+        const QString out = QString::fromUtf8(editor.readAllStandardOutput());
+        QVERIFY2(out.startsWith(QLatin1String("Aufruf: zarovu")), qPrintable(out));
+        QVERIFY2(out.contains(QLatin1String("--export-pdf DATEI")), qPrintable(out));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)
