@@ -142,13 +142,11 @@ void DocumentClient::create(const QJsonObject& content, bool bySave) {
     ++m_openSeq;
     m_prefetch.reset();
 
-    ServiceConnection::Request request;
-    request.verb = "POST";
-    request.pathAndQuery = QStringLiteral("/api/documents");
-    request.body = QJsonObject{{QStringLiteral("app"), QStringLiteral("zarovu")},
-                               {QStringLiteral("title"), untitled()},
-                               {QStringLiteral("content"), content}};
-    ServiceCall* call = m_connection.send(request, this);
+    ServiceCall* call = m_connection.send(
+        ServiceConnection::creation({{QStringLiteral("app"), QStringLiteral("zarovu")},
+                                     {QStringLiteral("title"), untitled()},
+                                     {QStringLiteral("content"), content}}),
+        this);
     connect(call, &ServiceCall::finished, this,
             [this, generation, content, bySave](const ServiceReply& reply) {
                 const QString id =

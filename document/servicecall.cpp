@@ -40,7 +40,15 @@ void ServiceCall::cancel() {
 }
 
 void ServiceCall::setDeadline(int ms) {
-    QTimer::singleShot(ms, this, [this] { abortWith(ServiceReply::Failure::TimedOut); });
+    QTimer::singleShot(ms, this, [this] {
+        m_pastDeadline = true;
+        abortWith(ServiceReply::Failure::TimedOut);
+    });
+}
+
+void ServiceCall::resendUnanswered(std::function<QNetworkReply*()> resend, int more) {
+    m_resend = std::move(resend);
+    m_resendsLeft = more;
 }
 
 void ServiceCall::abortWith(ServiceReply::Failure why) {
@@ -76,8 +84,23 @@ void ServiceCall::onReadyRead() {
 void ServiceCall::onFinished() {
     if (m_done)
         return;
-    m_done = true;
     m_idle.stop();
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool unanswered = status == 0 && (m_abortReason == ServiceReply::Failure::TimedOut ||
+                                            (m_abortReason == ServiceReply::Failure::None &&
+                                             m_reply->error() != QNetworkReply::NoError));
+    if (unanswered && !m_pastDeadline && m_resendsLeft > 0 && m_resend) {
+        if (QNetworkReply* again = m_resend()) {
+            --m_resendsLeft;
+            m_abortReason = ServiceReply::Failure::None;
+            m_reply->disconnect(this);
+            m_reply->disconnect(&m_idle);
+            m_reply->deleteLater();
+            attach(again);
+            return;
+        }
+    }
+    m_done = true;
 
     ServiceReply out;
     // An aborted reply is closed and has nothing left to read.

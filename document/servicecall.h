@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 class QNetworkReply;
 
@@ -58,6 +59,12 @@ public:
     void cancel();
     // Ends the request with Failure::TimedOut once ms have passed in all.
     void setDeadline(int ms);
+    // A try that ends with no answer at all (silent past the time-out, or
+    // the connection lost) sends the request again through resend, up to
+    // more times; any HTTP status, a cancel or the deadline ends the call.
+    // Only for a request the service takes once however often it comes;
+    // resend answers nullptr when it can send nothing any more.
+    void resendUnanswered(std::function<QNetworkReply*()> resend, int more);
 
 signals:
     void finished(const ServiceReply& reply);
@@ -72,6 +79,9 @@ private:
     QTimer m_idle;
     qint64 m_maxReplyBytes;
     ServiceReply::Failure m_abortReason = ServiceReply::Failure::None;
+    std::function<QNetworkReply*()> m_resend;
+    int m_resendsLeft = 0;
+    bool m_pastDeadline = false;
     bool m_attached = false;
     bool m_done = false;
 };

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QUuid>
 #include <algorithm>
 #include <utility>
 
@@ -35,6 +36,17 @@ ServiceConnection::~ServiceConnection() {
 
 int ServiceConnection::timeoutMs(Wait wait) const {
     return wait == Wait::User ? m_timeoutMs : std::min(m_timeoutMs, kBackgroundTimeoutMs);
+}
+
+ServiceConnection::Request ServiceConnection::creation(const QJsonObject& body) {
+    Request request;
+    request.verb = "POST";
+    request.pathAndQuery = QStringLiteral("/api/documents");
+    request.body = body;
+    request.headers.append(
+        {"Idempotency-Key", QUuid::createUuid().toByteArray(QUuid::WithoutBraces)});
+    request.tries = kCreationTries;
+    return request;
 }
 
 ServiceCall* ServiceConnection::get(const QString& pathAndQuery, Wait wait, QObject* owner) {
@@ -69,6 +81,12 @@ ServiceCall* ServiceConnection::send(const Request& request, QObject* owner) {
     }
     if (request.deadlineMs)
         call->setDeadline(*request.deadlineMs);
+    if (request.tries > 1)
+        call->resendUnanswered(
+            [self = QPointer<ServiceConnection>(this), request]() -> QNetworkReply* {
+                return self ? self->start(request) : nullptr;
+            },
+            request.tries - 1);
     if (request.signedIn) {
         connect(call, &ServiceCall::finished, this, [this](const ServiceReply& reply) {
             if (reply.status != 401)

@@ -38,7 +38,17 @@ public:
         // A bound on the whole request, for one that must end soon however
         // steadily its bytes move; it then fails with Failure::TimedOut.
         std::optional<int> deadlineMs;
+        // Tries in all when a try ends with no answer at all: more than one
+        // only for a request the service takes once however often it comes.
+        int tries = 1;
     };
+
+    // Tries of a creation before its failure is reported.
+    static constexpr int kCreationTries = 3;
+    // The creation of a presentation from body, under a key of its own
+    // (Idempotency-Key): should its answer be lost, the same request is sent
+    // again, and the service answers with what the first made.
+    static Request creation(const QJsonObject& body);
 
     // Default of the "timeout" setting (seconds) of the settings store.
     static constexpr int kDefaultTimeoutMs = 30000;

@@ -118,13 +118,11 @@ void ServiceImport::onUploaded(const QHash<QString, QString>&, const QStringList
 
 void ServiceImport::create() {
     emit progress(tr("  Importing… (creating the presentation)"));
-    ServiceConnection::Request request;
-    request.verb = "POST";
-    request.pathAndQuery = QStringLiteral("/api/documents");
-    request.body = QJsonObject{{QStringLiteral("app"), QStringLiteral("zarovu")},
-                               {QStringLiteral("title"), m_title},
-                               {QStringLiteral("content"), m_deck}};
-    ServiceCall* call = m_connection.send(request, this);
+    ServiceCall* call = m_connection.send(
+        ServiceConnection::creation({{QStringLiteral("app"), QStringLiteral("zarovu")},
+                                     {QStringLiteral("title"), m_title},
+                                     {QStringLiteral("content"), m_deck}}),
+        this);
     const quint64 round = m_round;
     connect(call, &ServiceCall::finished, this, [this, round](const ServiceReply& reply) {
         if (round != m_round)

@@ -199,6 +199,7 @@ Outcome AccountStore::removeAccountRows(const QString& email) {
               " (SELECT id FROM documents WHERE account_id = ?)",
               "DELETE FROM documents WHERE account_id = ?",
               "DELETE FROM pictures WHERE account_id = ?",
+              "DELETE FROM creation_keys WHERE account_id = ?",
               "DELETE FROM account_usage WHERE account_id = ?",
               "DELETE FROM accounts WHERE id = ?"}) {
             QSqlQuery q = prepared(db, sql, {id});

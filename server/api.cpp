@@ -280,6 +280,13 @@ bool queryPage(const Call& call, ListPage* page, Reply* error) {
 
 bool readNewDocument(const Call& call, QString* app, QString* title, QByteArray* content,
                      Reply* error) {
+    if (call.hasIdempotencyKey && !wellFormedCreationKey(call.idempotencyKey)) {
+        *error = Reply::error(
+            400, QStringLiteral("The Idempotency-Key header must be 1 to %1 characters, each a "
+                                "letter A-Z or a-z, a digit, \"_\" or \"-\"; nothing was created.")
+                     .arg(kMaxCreationKeyLength));
+        return false;
+    }
     QString appName;
     return readString(call.body, QStringLiteral("app"), &appName, error) &&
            readTitle(call.body, QStringLiteral("title"), title, error) &&
@@ -574,6 +581,17 @@ bool Api::countWrite(const Account& caller, Reply* refusal) {
     return false;
 }
 
+bool Api::answerRepeat(const Account& caller, const Call& call, Reply* reply) {
+    if (!call.hasIdempotencyKey)
+        return false;
+    QString id;
+    const Outcome found = m_store.documents.createdUnder(creationKey(caller, call), &id);
+    if (found == Outcome::NotFound)
+        return false;
+    *reply = answer(found, Reply::ok({{QStringLiteral("id"), id}}, 201), unavailable());
+    return true;
+}
+
 Reply Api::getDocument(const Account& caller, const Call& call) {
     Role role = Role::None;
     QString owner;
@@ -617,7 +635,8 @@ Reply Api::createDocument(const Account& caller, const Call& call) {
     if (!readNewDocument(call, &app, &title, &content, &error))
         return error;
     QString id;
-    const Outcome created = m_store.documents.createDocument(caller.id, app, title, content, &id);
+    const Outcome created = m_store.documents.createDocument(caller.id, app, title, content, &id,
+                                                             creationKey(caller, call));
     return answer(created, Reply::ok({{QStringLiteral("id"), id}}, 201), unavailable(),
                   m_store.quotas());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/creationkeys.h"
 #include "server/documentcache.h"
 #include "server/liveevents.h"
 #include "server/reply.h"
@@ -23,6 +24,8 @@ struct ApiSettings {
     int pageSize = kDefaultPageSize; // list entries when a request names no limit
     // Bytes of presentation replies kept for reads (DocumentCache); 0: none.
     qint64 documentCacheBytes = kDefaultDocumentCacheBytes;
+    // Idempotency-Keys of creations kept per account, the newest.
+    int creationKeysPerAccount = kDefaultCreationKeysPerAccount;
 };
 
 // The reply for what the store found: ok, or notFound, or 507 when the
@@ -126,6 +129,9 @@ public:
     // caller has used up its writes for now. The route table applies it to
     // the routes that write.
     bool countWrite(const Account& caller, Reply* refusal);
+    // A creation repeated under an Idempotency-Key the caller used before:
+    // true with the first creation's answer (or 503) in *reply.
+    bool answerRepeat(const Account& caller, const Call& call, Reply* reply);
 
     // The file a download path names, or an empty string when there is no
     // such file in the downloads directory.
@@ -139,6 +145,11 @@ public:
     LiveEvents& live() { return m_live; }
 
 private:
+    // The caller's key of a creation, if the call names one.
+    CreationKey creationKey(const Account& caller, const Call& call) const {
+        return {caller.id, call.hasIdempotencyKey ? call.idempotencyKey : QByteArray(),
+                m_settings.creationKeysPerAccount};
+    }
     // Tells the presentation's streams what the caller did.
     void announce(const Account& caller, const QString& documentId, const QByteArray& type,
                   QJsonObject data = {});

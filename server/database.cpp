@@ -165,6 +165,18 @@ const QList<QList<Statement>> kMigrations = {
         " PRIMARY KEY (document_id, account_id))",
         "CREATE INDEX shares_by_account ON shares(account_id)",
     },
+    {
+        // The client's names for its creations of presentations, each with
+        // what it made. The presentation's id stays when it is removed, so
+        // that a late repeat does not make it again.
+        "CREATE TABLE creation_keys ("
+        " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+        " name TEXT NOT NULL,"
+        " document_id TEXT NOT NULL,"
+        " created_at BIGINT NOT NULL,"
+        " PRIMARY KEY (account_id, name))",
+        "CREATE INDEX creation_keys_by_time ON creation_keys(created_at)",
+    },
 };
 
 std::atomic<quint64> nextDatabaseId{1};

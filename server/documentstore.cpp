@@ -1,5 +1,6 @@
 #include "server/documentstore.h"
 
+#include "server/creationkeys.h"
 #include "server/preparedquery.h"
 #include "server/sqldialect.h"
 #include "server/sqlwork.h"
@@ -162,15 +163,30 @@ Outcome DocumentStore::documentRevision(const QString& accountId, const QString&
 }
 
 Outcome DocumentStore::createDocument(const QString& accountId, const QString& app,
-                                      const QString& title, const QByteArray& content,
-                                      QString* id) {
+                                      const QString& title, const QByteArray& content, QString* id,
+                                      const CreationKey& key) {
     const UsageCounts::Growth growth{1, 0, content.size(), 0};
-    const Outcome before = m_usage.checkBefore(accountId, growth);
-    if (before != Outcome::Ok)
-        return before;
-    return m_sql.writeNew(id, [&](QSqlDatabase& db, const QString& newId) {
-        const Outcome room = m_usage.lockAndCheck(db, accountId, growth);
-        if (room != Outcome::Ok)
+    const bool keyed = !key.key.isEmpty();
+    // A repeat must not be refused for the room its first creation took.
+    if (!keyed) {
+        const Outcome before = m_usage.checkBefore(accountId, growth);
+        if (before != Outcome::Ok)
+            return before;
+    }
+    QString earlier;
+    const Outcome outcome = m_sql.writeNew(id, [&](QSqlDatabase& db, const QString& newId) {
+        Usage stored;
+        if (const Outcome locked = m_usage.read(db, accountId, true, &stored);
+            locked != Outcome::Ok)
+            return locked;
+        // Under the account's lock: a repeat sent while the first creation
+        // was still at work finds the key it kept.
+        if (keyed) {
+            const Outcome found = ::createdUnder(m_sql, db, key, &earlier);
+            if (found != Outcome::NotFound)
+                return found == Outcome::Ok ? Outcome::Conflict : found;
+        }
+        if (const Outcome room = m_usage.checkRoom(stored, growth); room != Outcome::Ok)
             return room;
         qint64 savedAt = 0;
         if (nextSaveTime(db, accountId, &savedAt) != Outcome::Ok)
@@ -181,8 +197,22 @@ Outcome DocumentStore::createDocument(const QString& accountId, const QString& a
         QSqlQuery q = prepared(db, sql.constData(),
                                {newId, accountId, app, title, m_sql.dialect().contentValue(content),
                                 savedAt, savedAt, qint64(content.size())});
-        return m_sql.exec(q) == Outcome::Ok ? m_usage.add(db, accountId, growth) : Outcome::Failed;
+        if (m_sql.exec(q) != Outcome::Ok)
+            return Outcome::Failed;
+        if (keyed && keepCreationKey(m_sql, db, key, newId) != Outcome::Ok)
+            return Outcome::Failed;
+        return m_usage.add(db, accountId, growth);
     });
+    // The key was found: nothing was written, and the first creation answers.
+    if (outcome == Outcome::Conflict && !earlier.isEmpty()) {
+        *id = earlier;
+        return Outcome::Ok;
+    }
+    return outcome;
+}
+
+Outcome DocumentStore::createdUnder(const CreationKey& key, QString* id) {
+    return m_sql.run([&](QSqlDatabase& db) { return ::createdUnder(m_sql, db, key, id); });
 }
 
 Outcome DocumentStore::saveDocument(const QString& accountId, const QString& id,

@@ -6,6 +6,7 @@ class QSqlDatabase;
 class QString;
 class SqlWork;
 class UsageCounts;
+struct CreationKey;
 
 // A role as the service's JSON names it: "edit" or "view" (empty for
 // others); and back, None for any other text.
@@ -47,8 +48,13 @@ public:
     // before a read.
     Outcome documentRevision(const QString& accountId, const QString& id, qint64* revision,
                              QString* title);
+    // Under a creation key (creationkeys.h) the account has used before,
+    // nothing is made: *id is what the first creation made.
     Outcome createDocument(const QString& accountId, const QString& app, const QString& title,
-                           const QByteArray& content, QString* id);
+                           const QByteArray& content, QString* id, const CreationKey& key = {});
+    // The presentation an earlier creation made under the key: Ok with its
+    // id, or NotFound.
+    Outcome createdUnder(const CreationKey& key, QString* id);
     // The presentation without its content: id, app, title, saved_at and revision.
     Outcome documentHead(const QString& accountId, const QString& id, Document* out);
     // Changed when the stored revision does not meet the condition; *revision

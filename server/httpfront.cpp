@@ -71,6 +71,8 @@ struct HeadFacts {
     QByteArray ifNoneMatch;
     QByteArray requestId;
     QByteArray lastEventId;
+    QByteArray idempotencyKey;
+    bool hasIdempotencyKey = false;
 };
 
 // An event id is short; a longer Last-Event-ID names none of them.
@@ -105,6 +107,10 @@ MHD_Result collectHeader(void* cls, MHD_ValueKind, const char* key, size_t keySi
         facts->ifNoneMatch += (facts->ifNoneMatch.isEmpty() ? "" : ",") + v;
     } else if (namedAs(key, "Last-Event-ID")) {
         facts->lastEventId = v.size() <= kMaxEventIdBytes ? v.trimmed() : QByteArray("unknown");
+    } else if (namedAs(key, "Idempotency-Key")) {
+        // Lines of it joined with "," name no key of the allowed form.
+        facts->idempotencyKey += (facts->hasIdempotencyKey ? "," : "") + v;
+        facts->hasIdempotencyKey = true;
     } else if (namedAs(key, "If-Match")) {
         facts->ifMatch += (facts->ifMatch.isEmpty() ? "" : ",") + v;
         facts->hasIfMatch = true;
@@ -468,6 +474,8 @@ void HttpFront::Impl::prepare(Request* request, const Route& route, std::string_
     if (facts.hasIfMatch)
         request->call.expectedVersions = parseEntityTags(facts.ifMatch);
     request->call.versionsHeld = parseEntityTags(facts.ifNoneMatch);
+    request->call.hasIdempotencyKey = facts.hasIdempotencyKey;
+    request->call.idempotencyKey = facts.idempotencyKey;
     request->lastEventId = facts.lastEventId;
     request->acceptsGzip = acceptsGzip(
         std::string_view(facts.acceptEncoding.constData(), size_t(facts.acceptEncoding.size())));

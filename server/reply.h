@@ -96,6 +96,10 @@ struct Call {
     QHash<QString, QByteArray> objectTexts;
     // The versions a client has already (If-None-Match), for a read.
     QStringList versionsHeld;
+    // The client's name for a creation (Idempotency-Key), as sent: a repeat
+    // of it answers what the first did.
+    bool hasIdempotencyKey = false;
+    QByteArray idempotencyKey;
     // A picture's bytes, for the route that stores them.
     QByteArray bytes;
     // The request is a HEAD: what the answer's body would be is not sent.

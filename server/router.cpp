@@ -25,7 +25,7 @@ const Route kRoutes[] = {
     {"GET", "/api/documents", &Api::listDocuments, Route::DatabaseWorkers, true, Route::NoBody,
      Route::Shared, Route::Unmetered, nullptr},
     {"POST", "/api/documents", &Api::createDocument, Route::DatabaseWorkers, true, Route::Document,
-     Route::Shared, Route::Write, &Api::checkNewDocument},
+     Route::Shared, Route::KeyedWrite, &Api::checkNewDocument},
     {"GET", "/api/documents/", &Api::getDocument, Route::DatabaseWorkers, true, Route::NoBody,
      Route::Shared, Route::Unmetered, nullptr},
     {"PUT", "/api/documents/", &Api::saveDocument, Route::DatabaseWorkers, true, Route::Document,
@@ -234,7 +234,9 @@ Reply runHandler(Api& api, const Route& route, const Account& caller, QByteArray
         return refusal;
     if (route.check && !route.check(*call, &refusal))
         return refusal;
-    if (route.rate == Route::Write && !api.countWrite(caller, &refusal))
+    if (route.rate == Route::KeyedWrite && api.answerRepeat(caller, *call, &refusal))
+        return refusal;
+    if (route.rate != Route::Unmetered && !api.countWrite(caller, &refusal))
         return refusal;
     return (api.*std::get<Api::Handler>(route.handler))(caller, *call);
 }

@@ -46,8 +46,10 @@ struct Route {
     // How the route counts against its caller's rates, once the request's
     // form has passed the route's check.
     enum Rate {
-        Unmetered, // no count
-        Write,     // one of the account's writes (WriteRules), refused with 429 past them
+        Unmetered,  // no count
+        Write,      // one of the account's writes (WriteRules), refused with 429 past them
+        KeyedWrite, // a write, but a repeat under an earlier Idempotency-Key of the
+                    // account is answered as the first was, as a read, uncounted
     };
     // A handler of the caller and the call, or the sign-in, which has no
     // caller yet and runs in two steps so that its wait holds no worker.

@@ -584,6 +584,55 @@ private slots:
         QCOMPARE(firstText(w), QStringLiteral("keep me"));
     }
 
+    // A create whose answer never comes is sent again as it was, under one
+    // Idempotency-Key, a bounded number of times; any answer the service
+    // gives, an error too, is final.
+    void createIsSentAgainOnlyWithoutAnswer_data() {
+        QTest::addColumn<QString>("service"); // "silent once", "silent" or "refuses"
+        QTest::addColumn<int>("tries");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("silent once") << "silent once" << 2 << true;
+        QTest::newRow("silent") << "silent" << ServiceConnection::kCreationTries << false;
+        QTest::newRow("refuses") << "refuses" << 1 << false;
+    }
+
+    void createIsSentAgainOnlyWithoutAnswer() {
+        QFETCH(QString, service);
+        QFETCH(int, tries);
+        QFETCH(bool, created);
+        Service svc;
+        Reply never;
+        never.never = true;
+        if (service == "silent once")
+            svc.once.insert("POST /api/documents", never);
+        else
+            svc.overrides.insert(
+                "POST /api/documents",
+                service == "silent" ? never : HttpStub::json(503, R"({"detail": "Busy."})"));
+        svc.account.connection().setTimeoutMs(300);
+        MainWindow w(svc.account);
+        waitOpened(w, "a/1");
+        w.newDeck();
+        if (created)
+            QTRY_COMPARE_WITH_TIMEOUT(w.presentation().id(), QStringLiteral("new-1"), 5000);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(w.status->text(),
+                                      QStringLiteral("  Couldn't create the presentation"), 5000);
+        const QList<Request> posts = svc.requests("POST");
+        QCOMPARE(posts.size(), tries);
+        const QByteArray key = posts.at(0).header("Idempotency-Key");
+        QCOMPARE(key.size(), 36);
+        for (const Request& post : posts) {
+            QCOMPARE(post.header("Idempotency-Key"), key);
+            QCOMPARE(post.body, posts.at(0).body);
+        }
+        // The next New Deck is another presentation, under another key.
+        svc.overrides.clear();
+        w.newDeck();
+        QTRY_COMPARE_WITH_TIMEOUT(svc.requests("POST").size(), tries + 1, 5000);
+        QVERIFY(svc.requests("POST").last().header("Idempotency-Key") != key);
+    }
+
     void openAfterNewDeckWins() {
         Service svc;
         svc.answerCreateLate();

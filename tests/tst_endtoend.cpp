@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "document/account.h"
 #include "document/deck.h"
+#include "document/serviceconnection.h"
 #include "support/signedinservice.h"
 #include "support/storeanswers.h"
 #include "window/mainwindow.h"
@@ -14,8 +15,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -28,6 +32,11 @@ const char* kForeign = R"({"owner": {"team": "sales"}, "slideNotes": "speak slow
 // thread of their own, a moment after the reply: callers wait for a count.
 int signIns(SignedInService& service) {
     return int(service.server().log().count(R"("method":"POST","route":"/api/auth/native-login")"));
+}
+
+// Creations of presentations the service answered, as it logged them.
+int creations(SignedInService& service) {
+    return int(service.server().log().count(R"("method":"POST","route":"/api/documents")"));
 }
 
 } // namespace
@@ -163,7 +172,51 @@ private slots:
         QCOMPARE(signIns(service), before);
     }
 
+    // A New Deck sent while the service is stopped times out, unanswered,
+    // and is sent again under the same key once it runs again: the service
+    // took both, and made one presentation, which the editor opens.
+    void newDeckWithoutAnAnswerIsMadeOnce() {
+        MainWindow w(*account);
+        QTRY_COMPARE_WITH_TIMEOUT(w.status->text(), QStringLiteral("  Opened"), 10000);
+        const QStringList before = listedIds();
+        QVERIFY(!before.isEmpty());
+        const int createdBefore = creations(service);
+
+        constexpr int kTimeoutMs = 1500;
+        account->connection().setTimeoutMs(kTimeoutMs);
+        const auto restore = qScopeGuard(
+            [this] { account->connection().setTimeoutMs(ServiceConnection::kDefaultTimeoutMs); });
+        const pid_t server = pid_t(service.server().pid());
+        QVERIFY(::kill(server, SIGSTOP) == 0);
+        const auto resume = qScopeGuard([server] { ::kill(server, SIGCONT); });
+        // After the first try's time-out, which this timer follows on the
+        // same event loop, and before the second try's.
+        QTimer::singleShot(kTimeoutMs * 3 / 2, this, [server] { ::kill(server, SIGCONT); });
+        w.newDeck();
+        const auto madeNew = [&] {
+            const QString id = w.presentation().id();
+            return !id.isEmpty() && !before.contains(id);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(madeNew(), 4 * kTimeoutMs + 10000);
+        // The answer the editor got is in the service's log; the first try,
+        // when the service took it at all, went in with it.
+        QTRY_VERIFY_WITH_TIMEOUT(creations(service) > createdBefore, 10000);
+        const QStringList after = listedIds();
+        QCOMPARE(after.size(), before.size() + 1);
+        QVERIFY(after.contains(w.presentation().id()));
+    }
+
 private:
+    QStringList listedIds() {
+        ServiceConnection::Request list;
+        list.pathAndQuery = QStringLiteral("/api/documents?app=zarovu");
+        const ServiceReply reply = service.send(list);
+        QStringList ids;
+        for (const QJsonValue& entry : reply.body.value(QStringLiteral("documents")).toArray())
+            ids << entry.toObject().value(QStringLiteral("id")).toString();
+        return ids;
+    }
+
     SignedInService service;
     std::unique_ptr<Account> account;
     static constexpr int fixtureSignIns = 1;

@@ -59,6 +59,13 @@ bool TestDatabase::execStatement(const QString& sql) {
     return false;
 }
 
+bool TestDatabase::backToSchema(int version, const QStringList& tablesSince) {
+    for (const QString& table : tablesSince)
+        if (!execStatement(QStringLiteral("DROP TABLE ") + table))
+            return false;
+    return exec(QStringLiteral("UPDATE schema_version SET version = ?"), {version});
+}
+
 QVariant TestDatabase::value(const QString& sql, const QVariantList& values) {
     if (!m_database)
         return {};

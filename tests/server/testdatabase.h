@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 
@@ -21,6 +22,9 @@ public:
     // Runs one statement without binding, for those that cannot be
     // prepared (CREATE DATABASE); false (and a warning) on failure.
     bool execStatement(const QString& sql);
+    // Takes the schema back to version, as an older server left it, by
+    // dropping the tables added since: for tests of the upgrade.
+    bool backToSchema(int version, const QStringList& tablesSince);
     // The first column of the first row; an invalid QVariant on failure.
     QVariant value(const QString& sql, const QVariantList& values = {});
     // Adds count pictures of size bytes each to the account, made in the

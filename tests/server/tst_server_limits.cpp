@@ -23,6 +23,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -32,6 +33,7 @@ namespace {
 
 constexpr int kWriteLimit = 40;
 constexpr qint64 kMaxStored = 100000;
+constexpr int kCreationKeys = 3;
 
 // The bytes of every file below dir.
 qint64 bytesBelow(const QString& dir) {
@@ -119,6 +121,23 @@ private:
                             '}');
     }
 
+    ApiClient::Answer createKeyed(const QString& token, const QByteArray& key,
+                                  const QByteArray& content = "{}", ApiClient* client = nullptr) {
+        return (client ? client : &api)
+            ->send("POST", QStringLiteral("/api/documents"), token,
+                   "{\"app\": \"zarovu\", \"title\": \"K\", \"content\": " + content + '}', {},
+                   {{"Idempotency-Key", key}});
+    }
+
+    QStringList listedIds(const QString& token, ApiClient* client = nullptr) {
+        const ApiClient::Answer list =
+            (client ? client : &api)->get(QStringLiteral("/api/documents?app=zarovu"), token);
+        QStringList ids;
+        for (const QJsonValue& entry : list.json.value(QStringLiteral("documents")).toArray())
+            ids << entry.toObject().value(QStringLiteral("id")).toString();
+        return ids;
+    }
+
 private slots:
     void initTestCase() {
         server = std::make_unique<ServerProcess>(
@@ -127,7 +146,8 @@ private slots:
                  0);
         QVERIFY(server->start({QStringLiteral("--write-limit"), QString::number(kWriteLimit),
                                QStringLiteral("--write-window"), QStringLiteral("3600"),
-                               QStringLiteral("--max-stored-bytes"), QString::number(kMaxStored)}));
+                               QStringLiteral("--max-stored-bytes"), QString::number(kMaxStored),
+                               QStringLiteral("--creation-keys"), QString::number(kCreationKeys)}));
         api.setBase(server->baseUrl());
         jsonToken = freshAccount();
         QVERIFY(!jsonToken.isEmpty());
@@ -545,6 +565,184 @@ private slots:
         QCOMPARE(api.get(QStringLiteral("/api/documents?app=zarovu"), token).status, 401);
         if (!sqliteDir.isEmpty())
             QVERIFY2(!filesHold(marker), "the removed account's content is still in a file");
+    }
+
+    // A creation repeated under its Idempotency-Key answers what the first
+    // made, renamed or removed since, and makes nothing: no second copy, no
+    // second charge to the account's room, no write counted.
+    void repeatedCreationMakesOne() {
+        const QString token = freshAccount();
+        QVERIFY(!token.isEmpty());
+        const QByteArray big = "{\"p\": \"" + QByteArray(kMaxStored * 6 / 10, 'p') + "\"}";
+        const ApiClient::Answer first = createKeyed(token, "import-7f3e-A_1", big);
+        QCOMPARE(first.status, 201);
+        const QString id = first.json.value(QStringLiteral("id")).toString();
+        QCOMPARE(api.send("PATCH", QStringLiteral("/api/documents/") + id, token,
+                          "{\"title\": \"Renamed\"}")
+                     .status,
+                 200);
+        // More repeats than the account has writes: none of them counts.
+        for (int i = 0; i < kWriteLimit + 2; ++i) {
+            const ApiClient::Answer again = createKeyed(token, "import-7f3e-A_1", big);
+            QCOMPARE(again.status, 201);
+            QCOMPARE(again.json.value(QStringLiteral("id")).toString(), id);
+        }
+        QCOMPARE(listedIds(token), QStringList{id});
+        // Charged once: the room left takes another of a third the size.
+        const QByteArray third = "{\"p\": \"" + QByteArray(kMaxStored / 3, 'p') + "\"}";
+        QCOMPARE(create(token, "\"Other\"", third).status, 201);
+        QCOMPARE(api.send("DELETE", QStringLiteral("/api/documents/") + id, token).status, 204);
+        const ApiClient::Answer afterRemoval = createKeyed(token, "import-7f3e-A_1", big);
+        QCOMPARE(afterRemoval.status, 201);
+        QCOMPARE(afterRemoval.json.value(QStringLiteral("id")).toString(), id);
+        QCOMPARE(api.get(QStringLiteral("/api/documents/") + id, token).status, 404);
+        QCOMPARE(listedIds(token).size(), 1);
+    }
+
+    // Repeats sent at once, before the first is made, wait for it and
+    // answer what it made.
+    void racingRepeatsMakeOne() {
+        constexpr int kAtOnce = 6;
+        const QString token = freshAccount();
+        QVERIFY(!token.isEmpty());
+        QNetworkAccessManager net;
+        QList<QNetworkReply*> replies;
+        for (int i = 0; i < kAtOnce; ++i) {
+            QNetworkRequest request(QUrl(server->baseUrl() + QStringLiteral("/api/documents")));
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+            request.setRawHeader("Idempotency-Key", "raced");
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+            replies << net.post(request, QByteArray("{\"app\": \"zarovu\", \"title\": \"R\", "
+                                                    "\"content\": {}}"));
+        }
+        QSet<QString> ids;
+        for (QNetworkReply* reply : std::as_const(replies)) {
+            if (!reply->isFinished())
+                QSignalSpy(reply, &QNetworkReply::finished).wait(60000);
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 201);
+            ids << QJsonDocument::fromJson(reply->readAll()).object().value("id").toString();
+            delete reply;
+        }
+        net.clearConnectionCache();
+        QCOMPARE(ids.size(), 1);
+        QCOMPARE(listedIds(token), ids.values());
+    }
+
+    // Each account's keys are its own.
+    void creationKeysArePerAccount() {
+        const QString one = freshAccount();
+        const QString two = freshAccount();
+        QVERIFY(!one.isEmpty() && !two.isEmpty());
+        const ApiClient::Answer mine = createKeyed(one, "same-key");
+        const ApiClient::Answer theirs = createKeyed(two, "same-key");
+        QCOMPARE(mine.status, 201);
+        QCOMPARE(theirs.status, 201);
+        const QString mineId = mine.json.value(QStringLiteral("id")).toString();
+        const QString theirsId = theirs.json.value(QStringLiteral("id")).toString();
+        QVERIFY(mineId != theirsId);
+        QCOMPARE(listedIds(one), QStringList{mineId});
+        QCOMPARE(listedIds(two), QStringList{theirsId});
+    }
+
+    void creationKeyForm_data() {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<int>("status");
+        QTest::newRow("longest") << QByteArray(128, 'k') << 201;
+        QTest::newRow("every kind") << QByteArray("AZaz09_-") << 201;
+        QTest::newRow("empty") << QByteArray("") << 400;
+        QTest::newRow("too long") << QByteArray(129, 'k') << 400;
+        QTest::newRow("space") << QByteArray("a b") << 400;
+        QTest::newRow("two keys") << QByteArray("a,b") << 400;
+        QTest::newRow("dot") << QByteArray("a.b") << 400;
+        QTest::newRow("slash") << QByteArray("../a") << 400;
+        QTest::newRow("quote") << QByteArray("a'--") << 400;
+        QTest::newRow("not ASCII") << QByteArray("k\xc3\xa9y") << 400;
+    }
+
+    // A key of another form is refused before anything is made or counted.
+    void creationKeyForm() {
+        QFETCH(QByteArray, key);
+        QFETCH(int, status);
+        const QString token = freshAccount();
+        QVERIFY(!token.isEmpty());
+        const ApiClient::Answer answer = createKeyed(token, key);
+        QCOMPARE(answer.status, status);
+        QCOMPARE(listedIds(token).size(), status == 201 ? 1 : 0);
+        if (status == 400)
+            QVERIFY2(answer.detail().contains(QStringLiteral("Idempotency-Key")),
+                     qPrintable(answer.detail()));
+    }
+
+    // An account keeps its newest keys only, for a day: an older key, sent
+    // again, makes a new presentation.
+    void creationKeysAreBounded() {
+        const QString token = freshAccount();
+        QVERIFY(!token.isEmpty());
+        QStringList made;
+        for (int i = 0; i <= kCreationKeys; ++i)
+            made << createKeyed(token, "key-" + QByteArray::number(i))
+                        .json.value(QStringLiteral("id"))
+                        .toString();
+        for (int i = kCreationKeys; i >= 1; --i)
+            QCOMPARE(createKeyed(token, "key-" + QByteArray::number(i))
+                         .json.value(QStringLiteral("id"))
+                         .toString(),
+                     made[i]);
+        QCOMPARE(listedIds(token).size(), kCreationKeys + 1);
+        const ApiClient::Answer forgotten = createKeyed(token, "key-0");
+        QCOMPARE(forgotten.status, 201);
+        QVERIFY(!made.contains(forgotten.json.value(QStringLiteral("id")).toString()));
+        QCOMPARE(listedIds(token).size(), kCreationKeys + 2);
+
+        // A day on, a key is forgotten too.
+        TestDatabase db(server->database());
+        QVERIFY(db.exec(QStringLiteral("UPDATE creation_keys SET created_at = created_at - ? "
+                                       "WHERE name = ?"),
+                        {qint64(25) * 3600 * 1000, QStringLiteral("key-3")}));
+        const ApiClient::Answer aged = createKeyed(token, "key-3");
+        QCOMPARE(aged.status, 201);
+        QVERIFY(aged.json.value(QStringLiteral("id")).toString() != made[3]);
+        QCOMPARE(listedIds(token).size(), kCreationKeys + 3);
+    }
+
+    // A database of the schema before creation keys is upgraded, and keys
+    // work on it.
+    void upgradeToCreationKeys() {
+        QString dir;
+        QString database =
+            ServerProcess::testDatabase(TestEnv::root() + QStringLiteral("/keys-upgrade"), &dir);
+        if (dir.isEmpty()) {
+            TestDatabase suite(server->database());
+            QVERIFY(suite.execStatement(QStringLiteral("CREATE DATABASE velmora_keys_upgrade")));
+            QUrl url(database);
+            url.setPath(QStringLiteral("/velmora_keys_upgrade"));
+            database = url.toString();
+        }
+        ServerProcess old(database);
+        QCOMPARE(old.addUser(QStringLiteral("up@example.com"), QStringLiteral("U"), "pw\n"), 0);
+        QVERIFY(old.start());
+        ApiClient client;
+        client.setBase(old.baseUrl());
+        QString token = client.signIn(QStringLiteral("up@example.com"), QStringLiteral("pw"));
+        QCOMPARE(client
+                     .send("POST", QStringLiteral("/api/documents"), token,
+                           "{\"app\": \"zarovu\", \"title\": \"Kept\", \"content\": {}}")
+                     .status,
+                 201);
+        client.dropConnections();
+        QVERIFY(old.stop(SIGTERM));
+        QVERIFY(TestDatabase(database).backToSchema(6, {QStringLiteral("creation_keys")}));
+        QVERIFY(old.start());
+        client.setBase(old.baseUrl());
+        token = client.signIn(QStringLiteral("up@example.com"), QStringLiteral("pw"));
+        const ApiClient::Answer first = createKeyed(token, "after-upgrade", "{}", &client);
+        QCOMPARE(first.status, 201);
+        QCOMPARE(createKeyed(token, "after-upgrade", "{}", &client).json, first.json);
+        QCOMPARE(listedIds(token, &client).size(), 2);
+        client.dropConnections();
+        QVERIFY(old.stop(SIGTERM));
+        TestDatabase after(database);
+        QCOMPARE(after.value(QStringLiteral("SELECT version FROM schema_version")).toInt(), 7);
     }
 
     // One way from body to storage for every size: what is stored reads back

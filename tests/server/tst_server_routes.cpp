@@ -122,8 +122,9 @@ private slots:
                                       "DELETE /api/documents/{}/shares/"};
         for (const Route& route : allRoutes()) {
             const QByteArray name = QByteArray(route.method) + ' ' + route.path;
-            QVERIFY2((route.rate == Route::Write) == writes.contains(name), name);
-            QVERIFY2((route.rate == Route::Write) == (route.check != nullptr), name);
+            QVERIFY2((route.rate != Route::Unmetered) == writes.contains(name), name);
+            QVERIFY2((route.rate != Route::Unmetered) == (route.check != nullptr), name);
+            QVERIFY2((route.rate == Route::KeyedWrite) == (name == "POST /api/documents"), name);
         }
     }
 

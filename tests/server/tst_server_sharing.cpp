@@ -583,12 +583,9 @@ private slots:
             201);
         client.dropConnections();
         QVERIFY(old.stop(SIGTERM));
-        {
-            // Back to the schema before shares, as main's server leaves it.
-            TestDatabase before(database);
-            QVERIFY(before.execStatement(QStringLiteral("DROP TABLE shares")));
-            QVERIFY(before.exec(QStringLiteral("UPDATE schema_version SET version = 5")));
-        }
+        // Back to the schema before shares.
+        QVERIFY(TestDatabase(database).backToSchema(
+            5, {QStringLiteral("creation_keys"), QStringLiteral("shares")}));
         QVERIFY(old.start());
         client.setBase(old.baseUrl());
         const QString again = client.signIn(ada.email, QString::fromUtf8(kPassword));
@@ -608,7 +605,7 @@ private slots:
         client.dropConnections();
         QVERIFY(old.stop(SIGTERM));
         TestDatabase after(database);
-        QCOMPARE(after.value(QStringLiteral("SELECT version FROM schema_version")).toInt(), 6);
+        QCOMPARE(after.value(QStringLiteral("SELECT version FROM schema_version")).toInt(), 7);
     }
 
     // Removing an account removes its shares and the presentations it owns.
