@@ -131,11 +131,6 @@ double median(const std::function<bool()>& run) {
 
 } // namespace
 
-int fail(const char* what) {
-    std::fprintf(stderr, "bench-interchange: %s\n", what);
-    return 1;
-}
-
 int main(int argc, char** argv) {
     const QTemporaryDir home;
     useOwnDirectories(home.path());
@@ -158,13 +153,13 @@ int main(int argc, char** argv) {
     // The same presentation opened from the service, as bench-open opens one.
     LocalService service;
     if (!service.start())
-        return fail("velmora-server did not start, or the sign-in failed");
+        return benchFailed("velmora-server did not start, or the sign-in failed");
     for (const QByteArray& bytes : pictures)
         if (!service.putPicture(bytes))
-            return fail("a picture was not stored");
+            return benchFailed("a picture was not stored");
     const QString id = service.store(source);
     if (id.isEmpty())
-        return fail("the presentation was not stored");
+        return benchFailed("the presentation was not stored");
     MainWindow window(service.account());
     window.show();
     // The first open warms what every later one finds ready.
@@ -173,7 +168,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kRuns; ++i)
         opens.append(timeOpen(window, id));
     if (opens.contains(-1))
-        return fail("the presentation did not open");
+        return benchFailed("the presentation did not open");
     const double open = ::median(opens);
     std::printf("open from the service: %.1f ms (%d slides)\n", open, kSlides);
 

@@ -32,11 +32,6 @@ namespace {
 constexpr int kSaves = 50;
 constexpr int kWaitMs = 30000;
 
-int fail(const char* what) {
-    std::fprintf(stderr, "bench-live: %s\n", what);
-    return 1;
-}
-
 // Runs the event loop until done() holds or the bound passes.
 bool waitFor(const std::function<bool()>& done) {
     QElapsedTimer clock;
@@ -112,10 +107,10 @@ int main(int argc, char* argv[]) {
 
     LocalService service;
     if (!service.start())
-        return fail("velmora-server did not start, or the sign-in failed");
+        return benchFailed("velmora-server did not start, or the sign-in failed");
     const QString id = service.store(benchDeck(20, 10));
     if (id.isEmpty())
-        return fail("the presentation was not stored");
+        return benchFailed("the presentation was not stored");
 
     // Two editors as two computers: each its own connection.
     std::unique_ptr<Account> accounts[2];
@@ -126,7 +121,7 @@ int main(int argc, char* argv[]) {
         windows[i] = std::make_unique<MainWindow>(*accounts[i]);
         windows[i]->show();
         if (!openListening(*windows[i], id))
-            return fail("an editor did not open the presentation or its events");
+            return benchFailed("an editor did not open the presentation or its events");
     }
 
     QList<double> times;
@@ -135,10 +130,10 @@ int main(int argc, char* argv[]) {
         MainWindow& to = *windows[1 - step % 2];
         const double ms = timeSave(from, to, step);
         if (ms < 0)
-            return fail("a save did not reach the other editor");
+            return benchFailed("a save did not reach the other editor");
         // The saving editor hears of its own save too; it is settled first.
         if (!waitFor([&] { return !from.isModified() && !to.isModified(); }))
-            return fail("an editor kept unsaved edits");
+            return benchFailed("an editor kept unsaved edits");
         times.append(ms);
     }
     std::printf("bench-live: slowest %.1f ms\n", percentile(times, 1.0));

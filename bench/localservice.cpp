@@ -6,12 +6,14 @@
 #include "window/canvasview.h"
 #include "window/mainwindow.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 
 QString LocalService::store(const QJsonObject& content) {
     DocumentClient client(account().connection());
@@ -90,6 +92,11 @@ double median(QList<double> values) {
 
 double largest(const QList<double>& values) {
     return *std::max_element(values.begin(), values.end());
+}
+
+int benchFailed(const char* what) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), what);
+    return 1;
 }
 
 void useOwnDirectories(const QString& root) {

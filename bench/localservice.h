@@ -20,6 +20,10 @@ public:
 // draws offscreen unless a platform is named. Call before the application.
 void useOwnDirectories(const QString& root);
 
+// Says on standard error, after the benchmark's name, why it cannot go on;
+// 1, for main to return.
+int benchFailed(const char* what);
+
 // A presentation of slides slides, each of elements text boxes as the editor
 // writes them, with a line of text each (about 200 bytes of JSON per box).
 QJsonObject benchDeck(int slides, int elements);

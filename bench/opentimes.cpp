@@ -77,11 +77,6 @@ Fetched fetchAndParse(const Account& account, const QString& id) {
     return out;
 }
 
-int fail(const char* what) {
-    std::fprintf(stderr, "bench-open: %s\n", what);
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -92,12 +87,12 @@ int main(int argc, char* argv[]) {
 
     LocalService service;
     if (!service.start())
-        return fail("velmora-server did not start, or the sign-in failed");
+        return benchFailed("velmora-server did not start, or the sign-in failed");
     const QString small = service.store(benchDeck(20, 40));
     const QString large = service.store(benchDeck(500, 40));
     const QString rich = service.store(richBenchDeck(500, 40));
     if (small.isEmpty() || large.isEmpty() || rich.isEmpty())
-        return fail("the presentations were not stored");
+        return benchFailed("the presentations were not stored");
 
     // An empty window: signed out, its list fails and it opens nothing.
     Account editor(service.baseUrl());
@@ -114,7 +109,7 @@ int main(int argc, char* argv[]) {
     const double first = timeOpen(window, large);
     const qint64 peakKb = statusKb("VmHWM");
     if (first < 0)
-        return fail("the 500-slide presentation did not open");
+        return benchFailed("the 500-slide presentation did not open");
     std::printf("bench-open: first open of 500 slides %.1f ms\n", first);
     // The slide list's pictures come after the first paint, from the event
     // loop: how long until those of the rows in sight are all drawn.
@@ -142,7 +137,7 @@ int main(int argc, char* argv[]) {
     }
     for (const QList<double>* times : {&smallMs, &largeMs, &bareMs, &richMs, &richBareMs}) {
         if (times->contains(-1))
-            return fail("an open or a fetch failed");
+            return benchFailed("an open or a fetch failed");
     }
     std::printf("bench-open: 20 slides median %.1f ms, max %.1f ms\n", median(smallMs),
                 largest(smallMs));

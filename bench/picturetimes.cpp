@@ -40,11 +40,6 @@ namespace {
 constexpr int kPhotos = 20;
 constexpr int kWaitMs = 120000;
 
-int fail(const char* what) {
-    std::fprintf(stderr, "bench-pictures: %s\n", what);
-    return 1;
-}
-
 // A JPEG of noise of about 3 MB; returns its size in bytes, 0 on failure.
 qint64 writePhoto(const QString& path, quint32 seed) {
     QImage image(2400, 1600, QImage::Format_RGB32);
@@ -134,7 +129,7 @@ int main(int argc, char* argv[]) {
 
     LocalService service;
     if (!service.start({QStringLiteral("--write-limit"), QStringLiteral("10000")}))
-        return fail("velmora-server did not start, or the sign-in failed");
+        return benchFailed("velmora-server did not start, or the sign-in failed");
 
     const QString photos = home.path() + QStringLiteral("/photos");
     QDir().mkpath(photos);
@@ -144,12 +139,12 @@ int main(int argc, char* argv[]) {
         paths.append(photos + QStringLiteral("/photo%1.jpg").arg(i));
         const qint64 size = writePhoto(paths.last(), quint32(i + 1));
         if (size <= 0)
-            return fail("a photo could not be written");
+            return benchFailed("a photo could not be written");
         bytes += size;
     }
     const QString id = service.store(photoDeck(paths));
     if (id.isEmpty())
-        return fail("the presentation was not stored");
+        return benchFailed("the presentation was not stored");
 
     double firstSave = -1;
     double secondSave = -1;
@@ -157,12 +152,12 @@ int main(int argc, char* argv[]) {
         MainWindow window(service.account());
         window.show();
         if (timeOpenWithPictures(window, id).allInMs < 0)
-            return fail("the presentation did not open with its photos");
+            return benchFailed("the presentation did not open with its photos");
         firstSave = timeSave(window);
         secondSave = timeSave(window);
     }
     if (firstSave < 0 || secondSave < 0)
-        return fail("a save failed");
+        return benchFailed("a save failed");
 
     // Another computer: neither the files nor the cache of fetched pictures.
     QDir(photos).removeRecursively();
@@ -171,7 +166,7 @@ int main(int argc, char* argv[]) {
     elsewhere.show();
     const Opened opened = timeOpenWithPictures(elsewhere, id);
     if (opened.firstPaintMs < 0 || opened.allInMs < 0)
-        return fail("the photos did not come from the service");
+        return benchFailed("the photos did not come from the service");
 
     std::printf("pictures: %d photos of %.1f MB; save first %.0f ms, second %.0f ms; empty "
                 "cache: first paint %.1f ms after the reply, all pictures in %.0f ms\n",

@@ -99,11 +99,6 @@ struct Milestones {
     }
 };
 
-int fail(const char* what) {
-    std::fprintf(stderr, "bench-startup: %s\n", what);
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -119,15 +114,15 @@ int main(int argc, char* argv[]) {
 
     LocalService service;
     if (!service.start())
-        return fail("velmora-server did not start, or the sign-in failed");
+        return benchFailed("velmora-server did not start, or the sign-in failed");
     if (service.store(benchDeck(20, 40)).isEmpty())
-        return fail("the presentation was not stored");
+        return benchFailed("the presentation was not stored");
     if (!StoreAnswers::write(service.account().credentials(), service.account().token()))
-        return fail("no credential store to hold the token: run bench/bench-startup");
+        return benchFailed("no credential store to hold the token: run bench/bench-startup");
 
     // One run of each first, so both start from warm caches.
     if (traceRun(editor, lastEditor).order.isEmpty() || traceRun(bare, lastBare).order.isEmpty())
-        return fail("the editor or the bare window did not reach its first paint");
+        return benchFailed("the editor or the bare window did not reach its first paint");
 
     Milestones editorRuns;
     Milestones bareRuns;
@@ -135,7 +130,7 @@ int main(int argc, char* argv[]) {
         const Trace b = traceRun(bare, lastBare);
         const Trace e = traceRun(editor, lastEditor);
         if (b.order.isEmpty() || e.order.isEmpty())
-            return fail("a run did not reach its first paint");
+            return benchFailed("a run did not reach its first paint");
         bareRuns.add(b);
         editorRuns.add(e);
     }
