@@ -403,6 +403,16 @@ bool Api::readable(const Account& caller, const QString& id, Role* role, QString
     return true;
 }
 
+bool Api::editable(const Account& caller, const QString& id, Role* role, QString* ownerId,
+                   Reply* refusal) {
+    if (!readable(caller, id, role, ownerId, refusal))
+        return false;
+    if (*role >= Role::Edit)
+        return true;
+    *refusal = viewOnly();
+    return false;
+}
+
 SignInAttempt Api::beginSignIn(const QJsonObject& body, const QString& address) {
     SignInAttempt attempt;
     attempt.decided = true;
@@ -660,10 +670,8 @@ Reply Api::saveDocument(const Account& caller, const Call& call) {
     }
     Role role = Role::None;
     QString owner;
-    if (!readable(caller, call.id, &role, &owner, &error))
+    if (!editable(caller, call.id, &role, &owner, &error))
         return error;
-    if (role < Role::Edit)
-        return viewOnly();
     // Counted against the owner's quotas, whoever saves.
     qint64 revision = 0;
     const Outcome saved = m_store.documents.saveDocument(owner, call.id, title, content, condition,
@@ -704,10 +712,8 @@ Reply Api::renameDocument(const Account& caller, const Call& call) {
         return error;
     Role role = Role::None;
     QString owner;
-    if (!readable(caller, call.id, &role, &owner, &error))
+    if (!editable(caller, call.id, &role, &owner, &error))
         return error;
-    if (role < Role::Edit)
-        return viewOnly();
     const Outcome renamed = m_store.documents.renameDocument(owner, call.id, title, caller.id);
     if (renamed == Outcome::Ok)
         announce(caller, call.id, "renamed", {{QStringLiteral("title"), title}});

@@ -154,12 +154,16 @@ private:
     void announce(const Account& caller, const QString& documentId, const QByteArray& type,
                   QJsonObject data = {});
 
+    // True when caller owns presentation id; else *refusal is what to answer.
+    bool ownsDocument(const Account& caller, const QString& id, Reply* refusal);
     // The caller's role on the presentation id and its owner; false with
     // the answer to send when the caller may not even read it (the 404 of
     // an unknown id) or the database failed.
-    // True when caller owns presentation id; else *refusal is what to answer.
-    bool ownsDocument(const Account& caller, const QString& id, Reply* refusal);
     bool readable(const Account& caller, const QString& id, Role* role, QString* ownerId,
+                  Reply* refusal);
+    // The same for one who may change it: an owner or an editor; a viewer
+    // is refused as view only.
+    bool editable(const Account& caller, const QString& id, Role* role, QString* ownerId,
                   Reply* refusal);
     bool pictureAccount(const Account& caller, const Call& call, bool write, QString* accountId,
                         Reply* refusal);

@@ -33,21 +33,16 @@ bool Api::pictureAccount(const Account& caller, const Call& call, bool write, QS
     if (!call.query.contains(QStringLiteral("document")))
         return true;
     Role role = Role::None;
-    if (!readable(caller, call.query.value(QStringLiteral("document")), &role, accountId,
-                  refusal)) {
-        if (!write && refusal->status == 404)
+    const QString document = call.query.value(QStringLiteral("document"));
+    if (write)
+        return editable(caller, document, &role, accountId, refusal);
+    if (!readable(caller, document, &role, accountId, refusal)) {
+        if (refusal->status == 404)
             *refusal = noPicture();
         return false;
     }
-    if (write) {
-        if (role >= Role::Edit)
-            return true;
-        *refusal = viewOnly();
-        return false;
-    }
     bool names = false;
-    if (m_store.documents.namesPicture(*accountId, call.query.value(QStringLiteral("document")),
-                                       call.id, &names) != Outcome::Ok) {
+    if (m_store.documents.namesPicture(*accountId, document, call.id, &names) != Outcome::Ok) {
         *refusal = storeAnswer(Outcome::Failed, {}, {});
         return false;
     }
