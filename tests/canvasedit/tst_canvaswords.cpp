@@ -3,6 +3,7 @@
 // corrections menu, and the presentation's language chosen from its menu.
 #include "canvaswindow.h"
 #include "spelling/spellingsession.h"
+#include "support/popupdriver.h"
 #include "window/canvasspelling.h"
 #include "window/findbar.h"
 #include "window/languagemenu.h"
@@ -74,15 +75,6 @@ QStringList wavyWords(const QTextDocument* document) {
         }
     }
     return words;
-}
-
-QAction* actionNamed(QMenu& menu, const QString& text) {
-    const QList<QAction*> actions = menu.actions();
-    for (QAction* a : actions) {
-        if (a->text() == text)
-            return a;
-    }
-    return nullptr;
 }
 
 // A window showing deck, with the find bar opened by its keys.

@@ -2,6 +2,7 @@
 // context menu corrects, ignores or adds the word under the click.
 #include "document/presentation.h"
 #include "spelling/personalwords.h"
+#include "support/popupdriver.h"
 #include "window/notespane.h"
 #include "window/spellinghighlighter.h"
 
@@ -37,15 +38,6 @@ QPoint pointAt(NotesPane& pane, int position) {
     QTextCursor cursor(pane.document());
     cursor.setPosition(position);
     return pane.cursorRect(cursor).center() + QPoint(1, 0);
-}
-
-QAction* actionNamed(QMenu& menu, const QString& text) {
-    const QList<QAction*> actions = menu.actions();
-    for (QAction* a : actions) {
-        if (a->text() == text)
-            return a;
-    }
-    return nullptr;
 }
 
 // A pane shown on one slide's notes, and the signal that its underlines

@@ -7,6 +7,16 @@
 #include <QStringList>
 #include <QTest>
 
+// The entry of menu captioned text, or nullptr.
+inline QAction* actionNamed(QMenu& menu, const QString& text) {
+    const QList<QAction*> actions = menu.actions();
+    for (QAction* a : actions) {
+        if (a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+
 // Answers the next popup menu the code under test shows: remembers its
 // entries, then clicks the one captioned choice with the mouse (or closes the
 // menu when there is none). Nothing polls, and nothing waits for a person.
