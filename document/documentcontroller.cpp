@@ -47,10 +47,14 @@ QString DocumentController::title() const {
     // may not be listed yet. Edits kept of a presentation deleted elsewhere
     // keep its title until they are stored anew.
     const QString& id = m_presentation.id();
-    if (id.isEmpty() && m_titleForNew)
+    if (showsUnlisted())
         return *m_titleForNew;
     const QString title = id.isEmpty() ? QString() : listedEntry(id).title;
     return title.isEmpty() ? DocumentClient::untitled() : title;
+}
+
+bool DocumentController::showsUnlisted() const {
+    return m_presentation.id().isEmpty() && m_titleForNew.has_value();
 }
 
 QString DocumentController::sharedDocument() const {

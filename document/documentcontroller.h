@@ -74,6 +74,9 @@ public:
     // its title, which follows the list and renames.
     QString openId() const;
     QString title() const;
+    // Whether what is on screen is listed nowhere yet (edits kept of a
+    // presentation deleted elsewhere, or one being created under a title).
+    bool showsUnlisted() const;
     // The open presentation's id when another account shares it with this
     // one; empty otherwise.
     QString sharedDocument() const;

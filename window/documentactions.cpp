@@ -107,7 +107,7 @@ void MainWindow::selectOpenDocInPicker() {
     if (index >= 0) {
         const QSignalBlocker blocker(docPicker);
         docPicker->setCurrentIndex(index);
-    } else if (m_presentation.id().isEmpty() && docPicker->count() > 0) {
+    } else if (controller->showsUnlisted()) {
         // Edits kept of a presentation deleted elsewhere are listed nowhere:
         // the picker shows their title rather than another presentation's.
         const QSignalBlocker blocker(docPicker);
