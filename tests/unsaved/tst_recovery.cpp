@@ -354,9 +354,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.controller->title(), kDeletedTitle, 10000);
         ServiceConnection::Request read;
         read.pathAndQuery = QStringLiteral("/api/documents/") + restored;
-        const ServiceReply stored = service.send(read);
-        QCOMPARE(stored.body.value("title").toString(), kDeletedTitle);
-        QCOMPARE(stored.body.value("content").toObject(), edited);
+        // The title goes up as a rename after the creation; the editor may
+        // show it from its list before the service has it.
+        QTRY_COMPARE_WITH_TIMEOUT(service.send(read).body.value("title").toString(), kDeletedTitle,
+                                  10000);
+        QCOMPARE(service.send(read).body.value("content").toObject(), edited);
         w.recovery.store().flush();
         QVERIFY(!TestEnv::anyFileContains(w.recovery.store().directory(), kOrphaned));
     }
